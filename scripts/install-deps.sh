@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs, with apt-get, the Debian packages the build and the tests need that are missing.
+set -euo pipefail
+packages=(
+  cmake make g++ clang pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev zlib1g-dev
+  console-setup-linux   # the 8 x 16 console font compiled into the program
+  xvfb xdotool x11-apps imagemagick   # window-host tests under a virtual X display
+)
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+echo "Installing: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

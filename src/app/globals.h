@@ -1,0 +1,120 @@
+#pragma once
+// The editor's whole state: global records, arrays and flags that live for the run.
+// Record types whose name is also the name of a global carry the suffix RECORD.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavix {
+
+struct LEVELHEADER {
+  uint8_t BACKGROUND = 0;
+  uint8_t MUSIC = 0;
+  uint16_t XLENGTH = 0;
+  uint16_t YLENGTH = 0;
+  uint16_t DATASTART = 0;
+  int16_t NUMBERACTORS = 0;
+};
+
+struct XY {
+  int16_t X = 0;
+  int32_t Y = 0;
+};
+
+struct ACTORRECORD {
+  int16_t ID = 0;
+  int16_t XPOSITION = 0;
+  int16_t YPOSITION = 0;
+};
+
+struct ACTORINFORECORD {
+  int16_t XLENGTH = 0;
+  int16_t YLENGTH = 0;
+  int32_t DATASTART = 0;
+};
+
+struct ACTORCODERECORD {
+  int16_t SPRITE = 0;
+  int16_t IMPOSEDSPRITE = 0;
+  int16_t SPECIAL = 0;
+};
+
+struct TAVIXRECORD {
+  uint8_t LEVEL = 0;
+  uint8_t EPISODE = 0;
+};
+
+struct SELECTEDACTORRECORD {
+  int32_t X = 0;
+  int32_t Y = 0;
+  int16_t CODE = 0;
+};
+
+struct BACKGROUNDRECORD {
+  std::string FILENAME; // without the padding of the 12-character field
+  uint8_t CODE = 0;
+};
+
+constexpr uint8_t FALSE = 0;
+constexpr uint8_t TRUE = 1;
+constexpr uint8_t MOVELEFT = 0;
+constexpr uint8_t MOVERIGHT = 1;
+constexpr uint8_t MOVEUP = 2;
+constexpr uint8_t MOVEDOWN = 3;
+constexpr uint8_t TILES = 0;
+constexpr uint8_t ACTORS = 1;
+
+constexpr int MAPCELLS = 32767;         // stored map cells, indices 0..32766
+constexpr int ACTORTYPES = 296;         // type numbers 0..295
+constexpr int FRAMES = 514;             // sprite frames 0..513
+constexpr int ACTORDATABYTES = 191910;
+constexpr int BUFFERENTRIES = 9280;
+constexpr int MAXSAVEDACTORS = 21845;   // 3 words each in a 16-bit word count
+
+// Level and its undo copy.
+extern LEVELHEADER LEVEL;
+extern std::array<uint16_t, MAPCELLS> LEVELDATA;
+extern std::array<uint16_t, MAPCELLS> BACKUPLEVELDATA;
+extern std::vector<ACTORRECORD> ACTOR; // 0..LEVEL.NUMBERACTORS; element 0 unused
+
+// Graphics taken from the resource files, and the actor type table.
+extern std::array<ACTORCODERECORD, ACTORTYPES> ACTORCODE;
+extern std::array<ACTORINFORECORD, FRAMES> ACTORINFO;
+extern std::vector<uint8_t> ACTORDATA; // ACTORDATABYTES once sized at start-up
+extern std::array<std::array<uint8_t, 40>, 100> FONTS;
+extern std::array<uint8_t, 600> TAVIXSPRITE;
+extern std::array<uint8_t, 5120> REPAIRTILES;
+
+// Brush and actor picker.
+extern std::array<int32_t, BUFFERENTRIES> BUFFER;
+extern std::array<SELECTEDACTORRECORD, 300> SELECTEDACTOR;
+
+// Fixed per-episode tables: NUMBERLEVELS[episode], BACKGROUND[entry][episode], MUSIC[entry][episode].
+extern std::array<uint8_t, 4> NUMBERLEVELS;
+extern BACKGROUNDRECORD BACKGROUND[12][4];
+extern BACKGROUNDRECORD MUSIC[11][4];
+
+// Scalars.
+extern uint8_t LEVELSAVED;
+extern XY TILEDRAW;
+extern XY LEVELPOSITION;
+extern int32_t TILEID;
+extern int16_t LIBRARYPOSITION;
+extern int16_t TILENUM;
+extern TAVIXRECORD TAVIX;
+extern uint8_t EDITMODE;
+extern uint8_t ACTORSON;
+extern int16_t ACTORBUFFER;
+extern XY CURSORPOS;
+extern std::string VERSION;
+
+// TRUE while the previous main-loop pass had the left button down in TILES mode, so the
+// brush stamp takes its undo copy only at the first stamp of a stroke.
+extern uint8_t STROKEACTIVE;
+
+// Every global back to its value before start-up (all zero, empty list of two elements
+// not yet made): a fresh editor for each test and each run.
+void RESETGLOBALS();
+
+} // namespace tavix

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tavix {
+
+[[noreturn]] void STARTEDITOR();
+[[noreturn]] void RUNEDITOR();
+
+} // namespace tavix

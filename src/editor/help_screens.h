@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tavix {
+
+void DISPLAYHELP();
+void ENDTEXT();
+
+} // namespace tavix

@@ -1,0 +1,7 @@
+#include "level/unknown_actors.h"
+
+namespace tavix {
+
+void CHECKFORUNKNOWNACTORS() {}
+
+} // namespace tavix

@@ -1,0 +1,7 @@
+#include "pickers/actor_picker.h"
+
+namespace tavix {
+
+void SELECTACTORS() {}
+
+} // namespace tavix

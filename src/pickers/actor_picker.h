@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tavix {
+
+void SELECTACTORS();
+
+} // namespace tavix

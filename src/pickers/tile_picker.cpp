@@ -1,0 +1,10 @@
+#include "pickers/tile_picker.h"
+
+namespace tavix {
+
+void SELECTTILES() {}
+void DRAWTILES() {}
+void SELECTMASKTILES() {}
+void DRAWMASKTILES() {}
+
+} // namespace tavix

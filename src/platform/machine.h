@@ -1,0 +1,31 @@
+#pragma once
+// The emulated machine as a whole: the host that feeds it input, and the end of the program.
+#include <cstdint>
+
+namespace platform {
+
+enum class PollSource { KeyboardRead, LineInputRead, WaitKeyRead, MouseQuery };
+
+// A front-end. Every poll of the platform calls poll() first, so the host can deliver
+// the next input (or end the run) before the platform answers.
+class Host {
+public:
+  virtual ~Host() = default;
+  virtual void poll(PollSource source) = 0;
+};
+
+void set_host(Host* host); // nullptr: polls deliver nothing
+Host* current_host();
+void poll(PollSource source);
+
+// Ending the program is an exception the host's entry catches.
+struct ProgramEnd {
+  int status = 0;
+};
+[[noreturn]] void end_program(int status = 0);
+
+// Back to power-on: VGA in mode 12h and cleared, text cursor home, keyboard empty,
+// mouse reset and present, files closed. The host and the directory are kept.
+void machine_reset();
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+// Screen services over the VGA: clear, text on the 80 x 30 grid of 8 x 16 cells,
+// line input with echo, rectangle outlines; and conversion of the planar screen
+// to pixels for the hosts. Every service leaves write mode 0, Bit Mask FFh, Map Mask 0Fh.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+constexpr int TEXT_COLUMNS = 80;
+constexpr int TEXT_ROWS = 30;
+constexpr int TAB_ZONE = 14;
+constexpr uint8_t TEXT_COLOUR = 15; // light foreground, on black
+
+// Default 16-colour palette as 0xRRGGBB.
+constexpr std::array<uint32_t, 16> DEFAULT_PALETTE = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+// Clears the visible screen to colour 0 and puts the text cursor at row 1, column 1.
+void screen_clear();
+
+// Text cursor, rows 1..30 and columns 1..80.
+void text_locate(int row, int column);
+int text_row();
+int text_column();
+
+// Prints at the cursor and advances it; each character cell is painted whole
+// (glyph in TEXT_COLOUR, the rest black). Past column 80 the text wraps to the next row;
+// past row 30 the screen scrolls up one text row.
+void text_print(std::string_view text);
+// Moves the cursor to column 1 of the next row.
+void text_newline();
+// text_print then text_newline.
+void text_print_line(std::string_view text = {});
+// Moves the cursor to the start of the next 14-column zone (columns 1, 15, 29, ...).
+void text_tab();
+
+// Reads a line at the cursor with echo: printable characters are added, Backspace removes
+// the last one, Enter ends. With question_mark, "? " is printed first. After Enter the cursor
+// moves to column 1 of the next row, unless stay_on_row is set (then it stays where the
+// echo ended). Each character read is one keyboard poll.
+std::string text_input(bool question_mark, bool stay_on_row = false);
+
+// Rectangle outline between two pixel corners (any order) in a colour, clipped to the screen.
+void draw_rectangle(int x1, int y1, int x2, int y2, uint8_t colour);
+
+// The 16 pixel rows of the glyph for a character (bit 7 = leftmost pixel).
+const uint8_t* font_glyph(unsigned char character);
+
+// Colour index 0..15 of one screen pixel, read from the planes.
+uint8_t screen_pixel(int x, int y);
+// All 640 x 480 colour indices, row by row.
+void screen_to_indexed(uint8_t* out);
+// All 640 x 480 pixels as 0x00RRGGBB in the default palette, row by row.
+void screen_to_rgb(uint32_t* out);
+
+} // namespace platform

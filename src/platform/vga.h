@@ -1,0 +1,55 @@
+#pragma once
+// VGA adapter in mode 12h: four 64 KiB planes behind one window at A000h,
+// reached through the Sequencer and Graphics Controller index/data ports.
+#include <cstdint>
+
+namespace platform {
+
+constexpr uint16_t SEQUENCER_INDEX_PORT = 0x3C4;
+constexpr uint16_t SEQUENCER_DATA_PORT = 0x3C5;
+constexpr uint16_t GRAPHICS_INDEX_PORT = 0x3CE;
+constexpr uint16_t GRAPHICS_DATA_PORT = 0x3CF;
+
+constexpr uint8_t SEQUENCER_MAP_MASK = 2;
+constexpr uint8_t GRAPHICS_SET_RESET = 0;
+constexpr uint8_t GRAPHICS_ENABLE_SET_RESET = 1;
+constexpr uint8_t GRAPHICS_DATA_ROTATE = 3;
+constexpr uint8_t GRAPHICS_READ_MAP_SELECT = 4;
+constexpr uint8_t GRAPHICS_MODE = 5;
+constexpr uint8_t GRAPHICS_BIT_MASK = 8;
+
+constexpr uint32_t VGA_WINDOW_BYTES = 65536;  // per plane
+constexpr uint32_t VGA_VISIBLE_BYTES = 38400; // 480 rows of 80 bytes
+constexpr int SCREEN_WIDTH = 640;
+constexpr int SCREEN_HEIGHT = 480;
+
+// Sets mode 12h: clears all four planes and puts every register at its mode-12h value
+// (Map Mask 0Fh, Read Map Select 0, write mode 0, Bit Mask FFh, Set/Reset off, no rotate).
+void vga_set_mode_12h();
+
+// One byte written to an I/O port (index or data register of a pair).
+void port_out(uint16_t port, uint8_t value);
+
+// Memory access through the window: offsets 0..65535; anything beyond is ignored (reads give 0).
+// A read loads all four latches and returns the plane chosen by Read Map Select.
+uint8_t vga_read(uint32_t offset);
+// A write goes to the planes enabled in Map Mask: write mode 0 stores the value,
+// write mode 1 stores the latches.
+void vga_write(uint32_t offset, uint8_t value);
+
+// Raw plane contents, for the hosts' display and for tests (65536 bytes each).
+const uint8_t* vga_plane(int plane);
+// Direct write of one plane byte, bypassing the registers (used by the screen services).
+void vga_plane_poke(int plane, uint32_t offset, uint8_t value);
+
+// Register values, for tests and for the services that must restore them.
+uint8_t vga_map_mask();
+uint8_t vga_read_map_select();
+uint8_t vga_write_mode();
+uint8_t vga_bit_mask();
+
+// Changes whenever a byte of the visible screen (offsets 0..38399) may have changed;
+// lets a host skip presenting an unchanged screen.
+uint64_t vga_screen_generation();
+
+} // namespace platform

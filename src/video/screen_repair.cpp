@@ -1,0 +1,8 @@
+#include "video/screen_repair.h"
+
+namespace tavix {
+
+void LOADREPAIRGRAPHICS() {}
+void REPAIRGRAPHICS() {}
+
+} // namespace tavix

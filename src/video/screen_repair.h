@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tavix {
+
+void LOADREPAIRGRAPHICS();
+void REPAIRGRAPHICS();
+
+} // namespace tavix

@@ -1,0 +1,80 @@
+#include "support/editor_fixture.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "app/globals.h"
+#include "platform/files.h"
+#include "platform/machine.h"
+#include "platform/screen.h"
+
+namespace tavix::testing {
+
+void EditorTest::SetUp() {
+  std::random_device random;
+  dir_ = std::filesystem::temp_directory_path() /
+         ("tavix-test-" + std::to_string(random()) + std::to_string(random()));
+  std::filesystem::create_directories(dir_);
+  platform::set_host(nullptr);
+  platform::files_set_directory(dir_);
+  platform::machine_reset();
+  RESETGLOBALS();
+}
+
+void EditorTest::TearDown() {
+  platform::file_close_all();
+  platform::set_host(nullptr);
+  std::error_code ignored;
+  std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
+  std::filesystem::remove_all(dir_, ignored);
+}
+
+void EditorTest::write_file(const std::string& name, const std::vector<uint8_t>& bytes) const {
+  std::ofstream out(dir_ / name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint8_t> EditorTest::read_file(const std::string& name) const {
+  std::ifstream in(dir_ / name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool EditorTest::file_exists(const std::string& name) const {
+  return std::filesystem::exists(dir_ / name);
+}
+
+int EditorTest::pixel(int x, int y) { return platform::screen_pixel(x, y); }
+
+char EditorTest::text_at(int row, int column) {
+  const int x0 = (column - 1) * 8;
+  const int y0 = (row - 1) * 16;
+  int colour = -1;
+  uint8_t bits[16] = {};
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const int c = platform::screen_pixel(x0 + x, y0 + y);
+      if (c == 0) continue;
+      if (colour >= 0 && c != colour) return '~';
+      colour = c;
+      bits[y] |= static_cast<uint8_t>(0x80 >> x);
+    }
+  }
+  if (colour < 0) return ' ';
+  for (int ch = 33; ch < 127; ++ch) {
+    const uint8_t* glyph = platform::font_glyph(static_cast<unsigned char>(ch));
+    bool same = true;
+    for (int y = 0; y < 16 && same; ++y) same = glyph[y] == bits[y];
+    if (same) return static_cast<char>(ch);
+  }
+  return '~';
+}
+
+std::string EditorTest::text_row(int row) {
+  std::string text;
+  for (int column = 1; column <= 80; ++column) text += text_at(row, column);
+  return text;
+}
+
+} // namespace tavix::testing

@@ -1,0 +1,35 @@
+#pragma once
+// Every test starts from a fresh machine and a fresh editor state, in its own temporary
+// directory that plays the current directory.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace tavix::testing {
+
+class EditorTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Directory for this test's files (the platform's current directory).
+  const std::filesystem::path& dir() const { return dir_; }
+  void write_file(const std::string& name, const std::vector<uint8_t>& bytes) const;
+  std::vector<uint8_t> read_file(const std::string& name) const;
+  bool file_exists(const std::string& name) const;
+
+  // Colour index of a screen pixel, read back from the emulated planes.
+  static int pixel(int x, int y);
+  // The text shown in one 8 x 16 cell (row, column from 1): the character whose glyph it
+  // shows in one colour on black, ' ' for an all-black cell, '~' for anything else.
+  static char text_at(int row, int column);
+  // A whole text row, 80 characters.
+  static std::string text_row(int row);
+
+private:
+  std::filesystem::path dir_;
+};
+
+} // namespace tavix::testing
