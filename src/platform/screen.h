@@ -52,6 +52,9 @@ const uint8_t* font_glyph(unsigned char character);
 
 // Colour index 0..15 of one screen pixel, read from the planes.
 uint8_t screen_pixel(int x, int y);
+// What one 8 x 16 text cell (row, column from 1) shows: the character whose glyph it shows in
+// one colour on black, ' ' for an all-black cell, '~' for anything else.
+char screen_text_at(int row, int column);
 // All 640 x 480 colour indices, row by row.
 void screen_to_indexed(uint8_t* out);
 // All 640 x 480 pixels as 0x00RRGGBB in the default palette, row by row.

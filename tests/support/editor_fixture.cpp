@@ -47,29 +47,7 @@ bool EditorTest::file_exists(const std::string& name) const {
 
 int EditorTest::pixel(int x, int y) { return platform::screen_pixel(x, y); }
 
-char EditorTest::text_at(int row, int column) {
-  const int x0 = (column - 1) * 8;
-  const int y0 = (row - 1) * 16;
-  int colour = -1;
-  uint8_t bits[16] = {};
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      const int c = platform::screen_pixel(x0 + x, y0 + y);
-      if (c == 0) continue;
-      if (colour >= 0 && c != colour) return '~';
-      colour = c;
-      bits[y] |= static_cast<uint8_t>(0x80 >> x);
-    }
-  }
-  if (colour < 0) return ' ';
-  for (int ch = 33; ch < 127; ++ch) {
-    const uint8_t* glyph = platform::font_glyph(static_cast<unsigned char>(ch));
-    bool same = true;
-    for (int y = 0; y < 16 && same; ++y) same = glyph[y] == bits[y];
-    if (same) return static_cast<char>(ch);
-  }
-  return '~';
-}
+char EditorTest::text_at(int row, int column) { return platform::screen_text_at(row, column); }
 
 std::string EditorTest::text_row(int row) {
   std::string text;
