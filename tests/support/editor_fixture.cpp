@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
+#include "sampledata/sample_data.h"
 
 namespace tavix::testing {
 
@@ -44,6 +45,8 @@ std::vector<uint8_t> EditorTest::read_file(const std::string& name) const {
 bool EditorTest::file_exists(const std::string& name) const {
   return std::filesystem::exists(dir_ / name);
 }
+
+void EditorTest::install_sample_data() const { sampledata::write_sample_data(dir_); }
 
 int EditorTest::pixel(int x, int y) { return platform::screen_pixel(x, y); }
 

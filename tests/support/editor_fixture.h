@@ -19,6 +19,8 @@ protected:
   void write_file(const std::string& name, const std::vector<uint8_t>& bytes) const;
   std::vector<uint8_t> read_file(const std::string& name) const;
   bool file_exists(const std::string& name) const;
+  // Writes the bundled sample data set (resource files, levels, library) into dir().
+  void install_sample_data() const;
 
   // Colour index of a screen pixel, read back from the emulated planes.
   static int pixel(int x, int y);
