@@ -1,15 +1,59 @@
 #include "editing/brush.h"
 
+#include <algorithm>
+
 #include "app/globals.h"
+#include "editing/selection_drag.h"
+#include "editor/mouse_interface.h"
+#include "level/map_cells.h"
+#include "video/level_view.h"
 
 namespace tavix {
 
+namespace {
+constexpr int VIEWCOLUMNS = 80;
+constexpr int VIEWROWS = 58;
+constexpr int VIEWTOPCELLROW = 2; // the view starts below the text line, at screen cell row 2
+
+int FLOORDIV8(int PIXEL) { return PIXEL >= 0 ? PIXEL / 8 : -((7 - PIXEL) / 8); }
+} // namespace
+
 void CLEARBUFFER() { BUFFER.fill(-1); }
+
 void PUTBUFFER(int16_t X, int16_t Y) {
-  (void)X;
-  (void)Y;
+  LEVELSAVED = FALSE;
+  // Later passes of a held stroke keep the copy taken before its first stamp, so one undo
+  // takes back the whole stroke (a click lasts many passes).
+  if (STROKEACTIVE == FALSE) BACKUPLEVELDATA = LEVELDATA;
+  const int32_t C0 = LEVELPOSITION.X + FLOORDIV8(X);
+  const int32_t R0 = LEVELPOSITION.Y + FLOORDIV8(Y) - VIEWTOPCELLROW;
+  // Cells past the map's right edge or last stored cell are dropped, never wrapped into
+  // another row.
+  WALKBUFFER([&](int ROW, int COLUMN, uint16_t VALUE) {
+    const int32_t INDEX = MAPCELLINDEX(C0 + COLUMN, R0 + ROW);
+    if (INDEX >= 0) LEVELDATA[INDEX] = VALUE;
+  });
+  DRAWLEVEL();
 }
-void BUFFERLEVEL() {}
+
+void BUFFERLEVEL() {
+  ACTORSON = FALSE; // the redraws during the drag leave the actors out
+  int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
+  MOUSEINFO(RGT, LFT, CTR, ROW, COL);
+  CLEARBUFFER();
+  const SELECTION S = DRAGSELECTION(COL, ROW, DRAWLEVEL);
+  ACTORSON = TRUE;
+  DRAWLEVEL();
+
+  const int FIRSTVIEWCOLUMN = S.X1 / 8;
+  const int FIRSTVIEWROW = S.Y1 / 8 - VIEWTOPCELLROW;
+  // View cells beyond a narrow map hold no map cell; MAPCELLVALUE gives 0 (solid tile 0)
+  // for them rather than a cell of the next map row.
+  STOREBUFFERBLOCK(SELECTIONCOLUMNS(S), SELECTIONROWS(S), [&](int ROW, int COLUMN) {
+    return MAPCELLVALUE(LEVELPOSITION.X + FIRSTVIEWCOLUMN + COLUMN,
+                        LEVELPOSITION.Y + FIRSTVIEWROW + ROW);
+  });
+}
 
 void WALKBUFFER(const std::function<void(int ROW, int COLUMN, uint16_t VALUE)>& CELL) {
   int ROW = 0;
@@ -23,6 +67,19 @@ void WALKBUFFER(const std::function<void(int ROW, int COLUMN, uint16_t VALUE)>& 
     } else {
       CELL(ROW, COLUMN, VALUE);
       ++COLUMN;
+    }
+  }
+}
+
+void STOREBUFFERBLOCK(int COLUMNS, int ROWS, const std::function<uint16_t(int ROW, int COLUMN)>& CELL) {
+  COLUMNS = std::min(COLUMNS, VIEWCOLUMNS);
+  ROWS = std::min(ROWS, VIEWROWS);
+  if (COLUMNS <= 0 || ROWS <= 0) return;
+  int ENTRY = 0;
+  for (int ROW = 0; ROW < ROWS; ++ROW) {
+    for (int COLUMN = 0; COLUMN < COLUMNS; ++COLUMN) {
+      BUFFER[ENTRY] = CELL(ROW, COLUMN);
+      ENTRY += COLUMN + 1 == COLUMNS ? 80 : 1;
     }
   }
 }
