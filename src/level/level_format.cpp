@@ -1,25 +1,111 @@
 #include "level/level_format.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace tavix {
 
+namespace {
+
+constexpr uint32_t HEADERBYTES = 6;
+constexpr uint32_t ACTORRECORDWORDS = 3;
+
+// Division rounded to the nearest integer, halves to the even neighbour: the machine's
+// float-to-integer conversion, on which the stored level sizes were computed.
+uint32_t ROUNDEDQUOTIENT(uint32_t NUMERATOR, uint32_t DENOMINATOR) {
+  uint32_t quotient = NUMERATOR / DENOMINATOR;
+  const uint32_t twiceRemainder = 2 * (NUMERATOR % DENOMINATOR);
+  if (twiceRemainder > DENOMINATOR || (twiceRemainder == DENOMINATOR && quotient % 2 == 1)) ++quotient;
+  return quotient;
+}
+
+// Bytes past the end of the file read as 0.
+class BYTEREADER {
+public:
+  BYTEREADER(const uint8_t* bytes, size_t size) : bytes_(bytes), size_(size) {}
+  uint8_t BYTEAT(uint64_t offset) const { return offset < size_ ? bytes_[offset] : 0; }
+  uint16_t WORDAT(uint64_t offset) const {
+    return static_cast<uint16_t>(BYTEAT(offset) | (BYTEAT(offset + 1) << 8));
+  }
+
+private:
+  const uint8_t* bytes_;
+  size_t size_;
+};
+
+void PUTWORD(std::vector<uint8_t>& out, uint16_t value) {
+  out.push_back(static_cast<uint8_t>(value & 0xFF));
+  out.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+} // namespace
+
+// Width 0 has no height (32767 / 0): such a level counts as empty, height 0, so no grid
+// cell exists and nothing is drawn. Any other width keeps the rounded height, even when
+// the grid reaches past the 32,767 stored cells (widths of 9, 40000, ...): the cells
+// without storage are handled where the map is indexed (map_cells.h).
 uint16_t LEVELHEIGHT(uint16_t XLENGTH) {
-  (void)XLENGTH;
-  return 0;
+  if (XLENGTH == 0) return 0;
+  return static_cast<uint16_t>(ROUNDEDQUOTIENT(MAPCELLS, XLENGTH));
 }
 
 LEVELFILE DECODELEVELFILE(const uint8_t* BYTES, size_t SIZE) {
-  (void)BYTES;
-  (void)SIZE;
-  return {};
+  const BYTEREADER file(BYTES, SIZE);
+  LEVELFILE level;
+  level.HEADER.BACKGROUND = file.BYTEAT(0);
+  level.HEADER.MUSIC = file.BYTEAT(1);
+  level.HEADER.XLENGTH = file.WORDAT(2);
+  level.HEADER.YLENGTH = LEVELHEIGHT(level.HEADER.XLENGTH);
+  level.ACTORWORDS = file.WORDAT(4);
+  level.MAPOFFSET = HEADERBYTES + 2 * level.ACTORWORDS;
+  // The 16-bit DATASTART cannot hold a map offset past 65535 (word counts above 32764,
+  // only in foreign files): it then holds 65535, and readers use MAPOFFSET.
+  level.HEADER.DATASTART =
+      static_cast<uint16_t>(std::min<uint32_t>(level.MAPOFFSET, std::numeric_limits<uint16_t>::max()));
+
+  for (uint32_t cell = 0; cell < MAPCELLS; ++cell) level.MAP[cell] = file.WORDAT(level.MAPOFFSET + 2 * cell);
+
+  // A count that is not a multiple of 3 rounds (4 words give 1 actor, 5 give 2); at most
+  // 21,845 actors, so the count fits NUMBERACTORS.
+  const uint32_t actors = ROUNDEDQUOTIENT(level.ACTORWORDS, ACTORRECORDWORDS);
+  level.HEADER.NUMBERACTORS = static_cast<int16_t>(actors);
+  level.ACTORS.assign(actors + 1, ACTORRECORD{});
+  for (uint32_t i = 1; i <= actors; ++i) {
+    const uint64_t record = HEADERBYTES + uint64_t{6} * (i - 1);
+    ACTORRECORD& actor = level.ACTORS[i];
+    actor.ID = static_cast<int16_t>(file.WORDAT(record));
+    actor.XPOSITION = static_cast<int16_t>(file.WORDAT(record + 2));
+    actor.YPOSITION = static_cast<int16_t>(file.WORDAT(record + 4));
+  }
+  return level;
 }
 
 std::vector<uint8_t> ENCODELEVELFILE(const LEVELHEADER& HEADER, const std::vector<ACTORRECORD>& ACTORLIST,
                                      int NUMBERACTORS, const std::array<uint16_t, MAPCELLS>& MAP) {
-  (void)HEADER;
-  (void)ACTORLIST;
-  (void)NUMBERACTORS;
-  (void)MAP;
-  return {};
+  // Only entries that exist in the list are considered, whatever the count claims.
+  const size_t last = ACTORLIST.empty() ? 0 : std::min<size_t>(std::max(NUMBERACTORS, 0), ACTORLIST.size() - 1);
+  size_t live = 0;
+  for (size_t i = 1; i <= last; ++i)
+    if (ACTORLIST[i].ID >= 0) ++live;
+  // More live actors than the 16-bit word count can describe: no file rather than a
+  // wrapped count that would misplace the map.
+  if (live > static_cast<size_t>(MAXSAVEDACTORS)) return {};
+
+  std::vector<uint8_t> out;
+  out.reserve(HEADERBYTES + 6 * live + 2 * MAPCELLS);
+  out.push_back(HEADER.BACKGROUND);
+  out.push_back(HEADER.MUSIC);
+  PUTWORD(out, HEADER.XLENGTH);
+  PUTWORD(out, static_cast<uint16_t>(ACTORRECORDWORDS * live));
+  for (size_t i = 1; i <= last; ++i) {
+    const ACTORRECORD& actor = ACTORLIST[i];
+    if (actor.ID < 0) continue;
+    PUTWORD(out, static_cast<uint16_t>(actor.ID));
+    PUTWORD(out, static_cast<uint16_t>(actor.XPOSITION));
+    PUTWORD(out, static_cast<uint16_t>(actor.YPOSITION));
+  }
+  for (uint16_t cell : MAP) PUTWORD(out, cell);
+  return out;
 }
 
 } // namespace tavix
