@@ -1,18 +1,73 @@
 #include "editing/actor_placement.h"
 
+#include <string>
+
+#include "app/globals.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "video/level_view.h"
+#include "video/text_line.h"
+
 namespace tavix {
 
+namespace {
+
+int16_t FLOORDIV8(int16_t VALUE) { return static_cast<int16_t>(VALUE >= 0 ? VALUE / 8 : -((7 - VALUE) / 8)); }
+
+int16_t CURSORCOLUMN(int16_t X) { return static_cast<int16_t>(LEVELPOSITION.X + FLOORDIV8(X)); }
+int16_t CURSORROW(int16_t Y) { return static_cast<int16_t>(LEVELPOSITION.Y + FLOORDIV8(Y) - 2); }
+
+// Index of the first entry (deleted ones included) anchored on the cell, or 0 for none.
+// Never looks past the list, whatever NUMBERACTORS claims.
+size_t FINDACTOR(int16_t COLUMN, int16_t ROW) {
+  const size_t LAST = LEVEL.NUMBERACTORS > 0 ? static_cast<size_t>(LEVEL.NUMBERACTORS) : 0;
+  for (size_t I = 1; I <= LAST && I < ACTOR.size(); ++I)
+    if (ACTOR[I].XPOSITION == COLUMN && ACTOR[I].YPOSITION == ROW) return I;
+  return 0;
+}
+
+// The level file counts its actor data in 16-bit words, three per actor: a further entry
+// could be neither saved nor counted, so the text line says so until a key is pressed.
+void ACTORLIMITREACHED() {
+  CLEARTEXTLINE();
+  platform::text_locate(1, 1);
+  platform::text_print_line("Actor Limit Reached - Press Any Key");
+  platform::keyboard_wait_key();
+  PRINTTEXT();
+}
+
+} // namespace
+
 void PUTACTOR(int16_t X, int16_t Y) {
-  (void)X;
-  (void)Y;
+  const int16_t COLUMN = CURSORCOLUMN(X);
+  const int16_t ROW = CURSORROW(Y);
+  const size_t FOUND = FINDACTOR(COLUMN, ROW);
+  if (FOUND == 0 && LEVEL.NUMBERACTORS >= MAXSAVEDACTORS) {
+    ACTORLIMITREACHED();
+    return;
+  }
+  LEVELSAVED = FALSE;
+  if (FOUND != 0) {
+    ACTOR[FOUND].ID = ACTORBUFFER;
+  } else {
+    LEVEL.NUMBERACTORS = static_cast<int16_t>(LEVEL.NUMBERACTORS + 1);
+    ACTOR.resize(static_cast<size_t>(LEVEL.NUMBERACTORS) + 1);
+    ACTOR[LEVEL.NUMBERACTORS] = ACTORRECORD{ACTORBUFFER, COLUMN, ROW};
+  }
+  DRAWLEVEL();
 }
+
 void CLEARACTOR(int16_t X, int16_t Y) {
-  (void)X;
-  (void)Y;
+  LEVELSAVED = FALSE;
+  const size_t FOUND = FINDACTOR(CURSORCOLUMN(X), CURSORROW(Y));
+  if (FOUND == 0) return;
+  ACTOR[FOUND].ID = -1;
+  DRAWLEVEL();
 }
+
 void COPYACTOR(int16_t X, int16_t Y) {
-  (void)X;
-  (void)Y;
+  const size_t FOUND = FINDACTOR(CURSORCOLUMN(X), CURSORROW(Y));
+  if (FOUND != 0) ACTORBUFFER = ACTOR[FOUND].ID;
 }
 
 } // namespace tavix

@@ -1,4 +1,6 @@
 #pragma once
+// Actor editing at the pointer: place the current type, remove, copy a type. Each takes the
+// pointer position in screen pixels and acts on the first list entry anchored on the cursor cell.
 #include <cstdint>
 
 namespace tavix {

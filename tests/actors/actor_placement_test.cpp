@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "app/globals.h"
+#include "editing/actor_placement.h"
+#include "platform/keyboard.h"
+#include "platform/vga.h"
+#include "actors/script_host.h"
+#include "support/editor_fixture.h"
+
+namespace tavix {
+namespace {
+
+// Pointer pixel of view cell (column, row): the cursor cell is LEVELPOSITION plus that cell.
+int16_t PX(int column) { return static_cast<int16_t>(column * 8 + 3); }
+int16_t PY(int row) { return static_cast<int16_t>((row + 2) * 8 + 5); }
+
+class ActorPlacementTest : public testing::EditorTest {
+protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    LEVEL.XLENGTH = 128;
+    LEVEL.YLENGTH = 256;
+    LEVELSAVED = TRUE;
+    ACTOR.assign(1, ACTORRECORD{});
+  }
+  // Appends an entry as a level file would hold it.
+  static void ADD(int16_t id, int16_t x, int16_t y) {
+    ACTOR.push_back(ACTORRECORD{id, x, y});
+    LEVEL.NUMBERACTORS = static_cast<int16_t>(ACTOR.size() - 1);
+  }
+};
+
+TEST_F(ActorPlacementTest, PlacementAppendsAtTheCursorCellOfTheScrolledView) {
+  LEVELPOSITION.X = 20;
+  LEVELPOSITION.Y = 15;
+  ACTORBUFFER = 42;
+  PUTACTOR(PX(7), PY(3));
+  ASSERT_EQ(LEVEL.NUMBERACTORS, 1);
+  ASSERT_EQ(ACTOR.size(), 2u);
+  EXPECT_EQ(ACTOR[1].ID, 42);
+  EXPECT_EQ(ACTOR[1].XPOSITION, 27);
+  EXPECT_EQ(ACTOR[1].YPOSITION, 18);
+  EXPECT_EQ(LEVELSAVED, FALSE);
+}
+
+TEST_F(ActorPlacementTest, PlacementOnAnOccupiedCellRetypesWithoutGrowth) {
+  ADD(5, 3, 4);
+  ACTORBUFFER = 9;
+  PUTACTOR(PX(3), PY(4));
+  EXPECT_EQ(LEVEL.NUMBERACTORS, 1);
+  EXPECT_EQ(ACTOR.size(), 2u);
+  EXPECT_EQ(ACTOR[1].ID, 9);
+}
+
+TEST_F(ActorPlacementTest, RemoveThenPlaceReusesTheDeletedEntry) {
+  ADD(5, 3, 4);
+  ADD(6, 10, 4);
+  CLEARACTOR(PX(3), PY(4));
+  EXPECT_EQ(ACTOR[1].ID, -1);
+  ACTORBUFFER = 7;
+  PUTACTOR(PX(3), PY(4));
+  EXPECT_EQ(LEVEL.NUMBERACTORS, 2);
+  EXPECT_EQ(ACTOR[1].ID, 7);
+  EXPECT_EQ(ACTOR[2].ID, 6);
+}
+
+TEST_F(ActorPlacementTest, CopyTakesTheTypeOfTheFirstEntryIncludingDeletedOnes) {
+  ADD(-1, 3, 4);
+  ADD(8, 3, 4);
+  ACTORBUFFER = 12;
+  LEVELSAVED = TRUE;
+  COPYACTOR(PX(3), PY(4));
+  EXPECT_EQ(ACTORBUFFER, -1);
+  EXPECT_EQ(LEVELSAVED, TRUE);
+
+  ACTORBUFFER = 12;
+  COPYACTOR(PX(4), PY(4)); // nothing there
+  EXPECT_EQ(ACTORBUFFER, 12);
+
+  // Placing -1 on an empty cell appends a deleted entry.
+  ACTORBUFFER = -1;
+  PUTACTOR(PX(0), PY(0));
+  ASSERT_EQ(LEVEL.NUMBERACTORS, 3);
+  EXPECT_EQ(ACTOR[3].ID, -1);
+}
+
+TEST_F(ActorPlacementTest, TwoFileActorsOnOneCellTheEarlierOneActs) {
+  ADD(11, 6, 6);
+  ADD(22, 6, 6);
+  COPYACTOR(PX(6), PY(6));
+  EXPECT_EQ(ACTORBUFFER, 11);
+
+  CLEARACTOR(PX(6), PY(6));
+  CLEARACTOR(PX(6), PY(6)); // finds the same deleted entry again
+  EXPECT_EQ(ACTOR[1].ID, -1);
+  EXPECT_EQ(ACTOR[2].ID, 22);
+
+  ACTORBUFFER = 33;
+  PUTACTOR(PX(6), PY(6));
+  EXPECT_EQ(ACTOR[1].ID, 33);
+  EXPECT_EQ(ACTOR[2].ID, 22);
+  EXPECT_EQ(LEVEL.NUMBERACTORS, 2);
+}
+
+TEST_F(ActorPlacementTest, OnlyTheAnchorCellCounts) {
+  ADD(11, 6, 6);
+  CLEARACTOR(PX(7), PY(6));
+  CLEARACTOR(PX(6), PY(5));
+  EXPECT_EQ(ACTOR[1].ID, 11);
+}
+
+TEST_F(ActorPlacementTest, RemovalOnAnEmptyCellMarksUnsavedButDoesNotRedraw) {
+  ADD(11, 6, 6);
+  const uint64_t before = platform::vga_screen_generation();
+  CLEARACTOR(PX(20), PY(20));
+  EXPECT_EQ(LEVELSAVED, FALSE);
+  EXPECT_EQ(ACTOR[1].ID, 11);
+  EXPECT_EQ(platform::vga_screen_generation(), before);
+}
+
+TEST_F(ActorPlacementTest, ViewRowAboveTheMapGivesANegativeRow) {
+  // The text line lies above the view: y 0..15 is view row -2 and -1.
+  PUTACTOR(PX(1), 3);
+  ASSERT_EQ(LEVEL.NUMBERACTORS, 1);
+  EXPECT_EQ(ACTOR[1].YPOSITION, -2);
+}
+
+class ActorLimitTest : public ActorPlacementTest {
+protected:
+  void SetUp() override {
+    ActorPlacementTest::SetUp();
+    ACTOR.assign(MAXSAVEDACTORS + 1, ACTORRECORD{1, 0, 0});
+    for (int i = 1; i <= MAXSAVEDACTORS; ++i) {
+      ACTOR[i].XPOSITION = static_cast<int16_t>(i % 128);
+      ACTOR[i].YPOSITION = static_cast<int16_t>(100 + i / 128);
+    }
+    ACTOR[0] = ACTORRECORD{};
+    LEVEL.NUMBERACTORS = MAXSAVEDACTORS;
+  }
+};
+
+TEST_F(ActorLimitTest, AFullListRefusesANewEntryAndLeavesEverythingAsItWas) {
+  testing::ScriptHost host;
+  std::string shown;
+  host.on_key_wait = [&] {
+    shown = text_row(1);
+    platform::keyboard_push(' ');
+  };
+  ACTORBUFFER = 3;
+  PUTACTOR(PX(5), PY(5));
+  EXPECT_EQ(LEVEL.NUMBERACTORS, MAXSAVEDACTORS);
+  EXPECT_EQ(ACTOR.size(), static_cast<size_t>(MAXSAVEDACTORS) + 1);
+  EXPECT_EQ(LEVELSAVED, TRUE);
+  EXPECT_EQ(shown.rfind("Actor Limit Reached - Press Any Key", 0), 0u) << shown;
+  EXPECT_EQ(platform::keyboard_pending(), 0u);
+}
+
+TEST_F(ActorLimitTest, AFullListStillRetypesAndReusesEntries) {
+  const int16_t x = ACTOR[MAXSAVEDACTORS].XPOSITION;
+  const int16_t y = ACTOR[MAXSAVEDACTORS].YPOSITION;
+  LEVELPOSITION.X = x;
+  LEVELPOSITION.Y = y;
+  CLEARACTOR(PX(0), PY(0));
+  EXPECT_EQ(ACTOR[MAXSAVEDACTORS].ID, -1);
+  ACTORBUFFER = 4;
+  PUTACTOR(PX(0), PY(0));
+  EXPECT_EQ(ACTOR[MAXSAVEDACTORS].ID, 4);
+  EXPECT_EQ(LEVEL.NUMBERACTORS, MAXSAVEDACTORS);
+  EXPECT_EQ(platform::keyboard_pending(), 0u);
+}
+
+} // namespace
+} // namespace tavix
