@@ -1,0 +1,21 @@
+#include "editor/commands.h"
+#include "editor/help_screens.h"
+#include "editor/offer_save.h"
+#include "editor/prompts.h"
+#include "platform/machine.h"
+#include "video/text_line.h"
+
+namespace tavix {
+
+void QUITCOMMAND() {
+  CLEARTEXTLINE();
+  if (!YESREPLY(TEXTPROMPT("Quit Y/N", false))) {
+    PRINTTEXT();
+    return;
+  }
+  if (!OFFERSAVE()) return;
+  ENDTEXT();
+  platform::end_program(0);
+}
+
+} // namespace tavix

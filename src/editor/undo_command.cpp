@@ -1,0 +1,12 @@
+#include "app/globals.h"
+#include "editor/commands.h"
+#include "video/level_view.h"
+
+namespace tavix {
+
+void UNDOCOMMAND() {
+  LEVELDATA = BACKUPLEVELDATA;
+  DRAWLEVEL();
+}
+
+} // namespace tavix
