@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/machine.h"
+
 namespace platform {
 
 constexpr uint8_t SCAN_UP = 0x48;
@@ -29,5 +31,7 @@ void keyboard_clear();
 std::string keyboard_inkey();
 // Polls until a key arrives and consumes it.
 void keyboard_wait_key();
+// One poll of the given source, then what keyboard_inkey gives (the line input's reads).
+std::string keyboard_read(PollSource source);
 
 } // namespace platform

@@ -24,6 +24,13 @@ struct ProgramEnd {
 };
 [[noreturn]] void end_program(int status = 0);
 
+// The status a run ends with when it waits for input that can never come: a wait for a key
+// (or a line) with no host installed and nothing in the keyboard buffer. Hanging for ever
+// would be the only alternative.
+constexpr int END_STATUS_NO_INPUT = 3;
+// Ends the program with END_STATUS_NO_INPUT when no host is installed.
+void end_program_if_input_impossible();
+
 // Back to power-on: VGA in mode 12h and cleared, text cursor home, keyboard empty,
 // mouse reset and present, files closed. The host and the directory are kept.
 void machine_reset();

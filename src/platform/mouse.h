@@ -29,6 +29,9 @@ struct MouseState {
 const MouseState& mouse_state();
 bool mouse_pointer_visible();
 
+// Power-on: the driver present and in its reset state.
+void mouse_power_on();
+
 // Host side.
 void mouse_set_present(bool present);
 void mouse_host_move(int x, int y); // held inside the confinement rectangle

@@ -1,0 +1,123 @@
+// The emulated adapter: plane selection, latched copies, register state, change tracking.
+#include <gtest/gtest.h>
+
+#include "platform/vga.h"
+#include "support/editor_fixture.h"
+
+namespace {
+
+using namespace platform;
+
+void set_map_mask(uint8_t planes) {
+  port_out(SEQUENCER_INDEX_PORT, SEQUENCER_MAP_MASK);
+  port_out(SEQUENCER_DATA_PORT, planes);
+}
+
+void set_graphics(uint8_t index, uint8_t value) {
+  port_out(GRAPHICS_INDEX_PORT, index);
+  port_out(GRAPHICS_DATA_PORT, value);
+}
+
+class VgaTest : public tavix::testing::EditorTest {};
+
+TEST_F(VgaTest, MapMaskChoosesThePlanesAWriteReaches) {
+  struct Case {
+    uint8_t mask;
+    bool written[4];
+  };
+  const Case cases[] = {{0x0F, {true, true, true, true}}, {0x01, {true, false, false, false}},
+                        {0x02, {false, true, false, false}}, {0x04, {false, false, true, false}},
+                        {0x08, {false, false, false, true}}, {0x00, {false, false, false, false}},
+                        {0x05, {true, false, true, false}}};
+  for (const Case& c : cases) {
+    vga_set_mode_12h();
+    set_map_mask(c.mask);
+    vga_write(1234, 0xA5);
+    for (int plane = 0; plane < 4; ++plane)
+      EXPECT_EQ(vga_plane(plane)[1234], c.written[plane] ? 0xA5 : 0x00)
+          << "mask " << int(c.mask) << " plane " << plane;
+  }
+}
+
+TEST_F(VgaTest, ReadMapSelectChoosesThePlaneARead) {
+  for (int plane = 0; plane < 4; ++plane) vga_plane_poke(plane, 500, uint8_t(0x10 + plane));
+  for (int plane = 0; plane < 4; ++plane) {
+    set_graphics(GRAPHICS_READ_MAP_SELECT, uint8_t(plane));
+    EXPECT_EQ(vga_read_map_select(), plane);
+    EXPECT_EQ(vga_read(500), 0x10 + plane);
+  }
+}
+
+TEST_F(VgaTest, LatchedCopyMovesAllFourPlanes) {
+  for (int plane = 0; plane < 4; ++plane) vga_plane_poke(plane, 41536, uint8_t(0x81 << plane));
+  set_graphics(GRAPHICS_MODE, 1);
+  EXPECT_EQ(vga_write_mode(), 1);
+  vga_read(41536);
+  vga_write(80, 0x00); // the value written is ignored, the latches are stored
+  for (int plane = 0; plane < 4; ++plane) EXPECT_EQ(vga_plane(plane)[80], uint8_t(0x81 << plane));
+
+  // With some planes masked off only the enabled planes take their latch.
+  set_map_mask(0x0A);
+  vga_read(41536 + 1); // all-zero source
+  vga_write(80, 0xFF);
+  for (int plane = 0; plane < 4; ++plane)
+    EXPECT_EQ(vga_plane(plane)[80], (plane & 1) ? 0 : uint8_t(0x81 << plane)) << plane;
+}
+
+TEST_F(VgaTest, MaskedPlaneUpdateReadsAndWritesOnePlane) {
+  vga_plane_poke(2, 7, 0xF0);
+  vga_plane_poke(3, 7, 0x3C);
+  set_graphics(GRAPHICS_READ_MAP_SELECT, 2);
+  set_map_mask(1 << 2);
+  const uint8_t combined = vga_read(7) | 0x0F;
+  vga_write(7, combined);
+  EXPECT_EQ(vga_plane(2)[7], 0xFF);
+  EXPECT_EQ(vga_plane(3)[7], 0x3C);
+}
+
+TEST_F(VgaTest, OtherRegistersKeepWhatIsWrittenAndBitMaskProtectsLatchedBits) {
+  EXPECT_EQ(vga_bit_mask(), 0xFF);
+  vga_plane_poke(0, 9, 0xAA);
+  set_graphics(GRAPHICS_BIT_MASK, 0x0F);
+  EXPECT_EQ(vga_bit_mask(), 0x0F);
+  set_map_mask(0x01);
+  vga_read(9);
+  vga_write(9, 0x55);
+  EXPECT_EQ(vga_plane(0)[9], 0xA5); // high nibble from the latch, low nibble from the CPU
+}
+
+TEST_F(VgaTest, Mode12hPutsRegistersBackAndClearsThePlanes) {
+  set_map_mask(0x03);
+  set_graphics(GRAPHICS_READ_MAP_SELECT, 3);
+  set_graphics(GRAPHICS_MODE, 1);
+  set_graphics(GRAPHICS_BIT_MASK, 0x00);
+  vga_plane_poke(1, 65535, 0x77);
+  vga_set_mode_12h();
+  EXPECT_EQ(vga_map_mask(), 0x0F);
+  EXPECT_EQ(vga_read_map_select(), 0);
+  EXPECT_EQ(vga_write_mode(), 0);
+  EXPECT_EQ(vga_bit_mask(), 0xFF);
+  EXPECT_EQ(vga_plane(1)[65535], 0);
+}
+
+TEST_F(VgaTest, OffsetsOutsideTheWindowAreIgnored) {
+  vga_write(VGA_WINDOW_BYTES, 0xFF);
+  vga_write(0xFFFFFFFFu, 0xFF);
+  EXPECT_EQ(vga_read(VGA_WINDOW_BYTES), 0);
+  vga_write(VGA_WINDOW_BYTES - 1, 0x42);
+  EXPECT_EQ(vga_read(VGA_WINDOW_BYTES - 1), 0x42);
+}
+
+TEST_F(VgaTest, GenerationMovesOnlyForVisibleWrites) {
+  uint64_t before = vga_screen_generation();
+  vga_write(VGA_VISIBLE_BYTES, 1);
+  vga_plane_poke(0, 50000, 1);
+  EXPECT_EQ(vga_screen_generation(), before);
+  vga_write(VGA_VISIBLE_BYTES - 1, 1);
+  EXPECT_NE(vga_screen_generation(), before);
+  before = vga_screen_generation();
+  vga_plane_poke(3, 0, 1);
+  EXPECT_NE(vga_screen_generation(), before);
+}
+
+} // namespace
