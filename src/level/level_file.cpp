@@ -1,9 +1,101 @@
 #include "level/level_file.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "app/globals.h"
+#include "level/level_format.h"
+#include "level/level_names.h"
+#include "level/unknown_actors.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "video/level_view.h"
+#include "video/text_line.h"
+
 namespace tavix {
 
-void SELECTLEVEL() {}
-void LOADLEVEL(const std::string& FILENAME) { (void)FILENAME; }
-bool SAVELEVEL() { return false; }
+namespace {
+
+// Bytes of a level file the layout can reach: header, actor words, then the map. Anything
+// after it is never read, however long the file.
+uint32_t LEVELFILESPAN(uint16_t ACTORWORDS) { return 6 + 2 * uint32_t{ACTORWORDS} + 2 * uint32_t{MAPCELLS}; }
+
+void REPORTMISSINGLEVEL() {
+  CLEARTEXTLINE();
+  platform::text_print_line("File Not Found - Press any key");
+  platform::keyboard_wait_key();
+  PRINTTEXT();
+}
+
+// The new file is written under this name beside the old one and only then renamed over
+// it, so a failed save leaves the old level as it was. "A1.mni" is written as "A1.tmp".
+std::string SAVETEMPNAME(const std::string& FILENAME) {
+  return FILENAME.substr(0, FILENAME.rfind('.')) + ".tmp";
+}
+
+bool WRITEFILE(const std::string& NAME, const std::vector<uint8_t>& BYTES) {
+  // A leftover of an interrupted save must not add its tail to the new file.
+  if (platform::file_exists(NAME) && !platform::file_delete(NAME)) return false;
+  if (!platform::file_open(NAME)) return false;
+  const bool written = platform::file_length() == 0 && platform::file_write_block(BYTES.data(), BYTES.size()) &&
+                       platform::file_flush();
+  platform::file_close_all();
+  return written;
+}
+
+} // namespace
+
+void SELECTLEVEL() {
+  LOADLEVEL(LEVELFILENAME(TAVIX.EPISODE, TAVIX.LEVEL));
+  LEVELPOSITION.X = 0;
+  LEVELPOSITION.Y = 0;
+  DRAWLEVEL();
+}
+
+void LOADLEVEL(const std::string& FILENAME) {
+  LEVELSAVED = TRUE;
+  const bool opened = platform::file_open(FILENAME);
+  if (!opened || platform::file_length() == 0) {
+    platform::file_close_all();
+    // Only the empty file that opening made (or found) is removed; a file that could not
+    // be opened is not ours to delete.
+    if (opened) platform::file_delete(FILENAME);
+    REPORTMISSINGLEVEL();
+    return;
+  }
+
+  platform::file_seek(4);
+  const uint16_t actorWords = platform::file_read_word();
+  std::vector<uint8_t> bytes(std::min(platform::file_length(), LEVELFILESPAN(actorWords)));
+  platform::file_seek(0);
+  platform::file_read_block(bytes.data(), bytes.size());
+  platform::file_close_all();
+
+  LEVELFILE level = DECODELEVELFILE(bytes.data(), bytes.size());
+  LEVEL = level.HEADER;
+  LEVELDATA = level.MAP;
+  ACTOR = std::move(level.ACTORS);
+
+  CHECKFORUNKNOWNACTORS();
+  platform::screen_clear();
+}
+
+bool SAVELEVEL() {
+  const std::vector<uint8_t> bytes = ENCODELEVELFILE(LEVEL, ACTOR, LEVEL.NUMBERACTORS, LEVELDATA);
+  if (bytes.empty()) return false;
+
+  const std::string name = LEVELFILENAME(TAVIX.EPISODE, TAVIX.LEVEL);
+  const std::string temp = SAVETEMPNAME(name);
+  if (!WRITEFILE(temp, bytes) || !platform::file_rename(temp, name)) {
+    platform::file_delete(temp);
+    return false;
+  }
+  // As after the old in-place save: DATASTART holds the word count just written; the list
+  // keeps its deleted entries and NUMBERACTORS its length.
+  LEVEL.DATASTART = static_cast<uint16_t>(bytes[4] | (bytes[5] << 8));
+  LEVELSAVED = TRUE;
+  return true;
+}
 
 } // namespace tavix

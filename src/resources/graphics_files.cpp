@@ -1,11 +1,78 @@
 #include "resources/graphics_files.h"
 
+#include <array>
+
 #include "app/globals.h"
+#include "app/openfile.h"
+#include "platform/files.h"
 
 namespace tavix {
 
-void LOADGRAPHICS() {}
+namespace {
 
-int32_t FRAMESTART(int FRAME) { return ACTORINFO[FRAME].DATASTART; }
+constexpr uint32_t FRAMETABLEOFFSET = 534;
+constexpr size_t FRAMERECORDBYTES = 8;
+constexpr uint32_t HEROOFFSET = 16400;
+
+int16_t WORDAT(const uint8_t* bytes) { return static_cast<int16_t>(bytes[0] | (bytes[1] << 8)); }
+
+void LOADFRAMETABLE() {
+  OPENFILE("actrinfo.mni");
+  std::array<uint8_t, FRAMES * FRAMERECORDBYTES> records;
+  platform::file_seek(FRAMETABLEOFFSET);
+  platform::file_read_block(records.data(), records.size());
+  platform::file_close_all();
+
+  // The running offset is 32-bit and wraps: a foreign file's frame sizes can add up past
+  // it. The sprite drawing checks every frame against ACTORDATA before reading it.
+  uint32_t FILEPOSITION = 0;
+  for (int f = 0; f < FRAMES; ++f) {
+    const int16_t YSPRITE = WORDAT(&records[f * FRAMERECORDBYTES]);
+    const int16_t XSPRITE = WORDAT(&records[f * FRAMERECORDBYTES + 2]);
+    ACTORINFO[f].DATASTART = static_cast<int32_t>(FILEPOSITION);
+    ACTORINFO[f].XLENGTH = XSPRITE;
+    ACTORINFO[f].YLENGTH = YSPRITE;
+    FILEPOSITION += static_cast<uint32_t>(int64_t{40} * XSPRITE * YSPRITE);
+  }
+}
+
+void LOADSPRITEDATA() {
+  OPENFILE("actors.mni");
+  ACTORDATA.resize(ACTORDATABYTES);
+  platform::file_read_block(ACTORDATA.data(), ACTORDATA.size());
+  platform::file_close_all();
+}
+
+void LOADFONTS() {
+  OPENFILE("fonts.mni");
+  for (auto& font : FONTS) platform::file_read_block(font.data(), font.size());
+  platform::file_close_all();
+}
+
+void LOADHERO() {
+  OPENFILE("players.mni");
+  platform::file_seek(HEROOFFSET);
+  platform::file_read_block(TAVIXSPRITE.data(), TAVIXSPRITE.size());
+  platform::file_close_all();
+}
+
+} // namespace
+
+void LOADGRAPHICS() {
+  LOADFRAMETABLE();
+  LOADSPRITEDATA();
+  LOADFONTS();
+  LOADHERO();
+}
+
+// actors.mni holds 15 bytes of no frame between frames 209 and 210, and 655 more between
+// frames 358 and 359. A frame number outside the table has no start: -1.
+int32_t FRAMESTART(int FRAME) {
+  if (FRAME < 0 || FRAME >= FRAMES) return -1;
+  uint32_t start = static_cast<uint32_t>(ACTORINFO[FRAME].DATASTART);
+  if (FRAME >= 210) start += 15;
+  if (FRAME >= 359) start += 655;
+  return static_cast<int32_t>(start);
+}
 
 } // namespace tavix

@@ -1,0 +1,63 @@
+#include <algorithm>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "app/globals.h"
+#include "resources/actor_table.h"
+#include "support/editor_fixture.h"
+
+namespace tavix {
+namespace {
+
+using ActorTableTest = testing::EditorTest;
+
+TEST_F(ActorTableTest, RowsAreDistinctKnownTypesInIncreasingOrder) {
+  ASSERT_EQ(ACTORTABLEROWS, 223u);
+  std::set<int> types;
+  for (size_t i = 0; i < ACTORTABLEROWS; ++i) {
+    const ACTORTABLEROW& row = ACTORTABLE[i];
+    EXPECT_GE(row.TYPE, 0);
+    EXPECT_LT(row.TYPE, ACTORTYPES);
+    if (i > 0) {
+      EXPECT_GT(row.TYPE, ACTORTABLE[i - 1].TYPE) << "row " << i;
+    }
+    types.insert(row.TYPE);
+  }
+  EXPECT_EQ(types.size(), 223u);
+}
+
+TEST_F(ActorTableTest, ReadActorsFillsEveryTypeNumber) {
+  READACTORS();
+  struct Case {
+    int type;
+    ACTORCODERECORD code;
+  };
+  const Case cases[] = {
+      {0, {-3, 0, 0}},     {1, {-1, 571, 1}},   {8, {-1, 532, 1}},    {9, {-2, -2, 0}},
+      {22, {-1, 576, 1}},  {135, {228, 0, -2}}, {181, {-1, 560, 1}},  {221, {456, 540, -3}},
+      {283, {385, 0, 3}},  {293, {-2, -2, 0}},  {294, {65, 516, 0}},  {295, {3, 516, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    EXPECT_EQ(ACTORCODE[c.type].SPRITE, c.code.SPRITE);
+    EXPECT_EQ(ACTORCODE[c.type].IMPOSEDSPRITE, c.code.IMPOSEDSPRITE);
+    EXPECT_EQ(ACTORCODE[c.type].SPECIAL, c.code.SPECIAL);
+  }
+  auto sprites = [](int16_t value) {
+    return std::count_if(ACTORCODE.begin(), ACTORCODE.end(), [&](const ACTORCODERECORD& c) { return c.SPRITE == value; });
+  };
+  EXPECT_EQ(ACTORTYPES - sprites(-2), 223);
+  EXPECT_EQ(sprites(-1), 10);
+  EXPECT_EQ(sprites(-3), 1);
+}
+
+TEST_F(ActorTableTest, TypesWithoutRowHaveNoDescription) {
+  EXPECT_STREQ(ACTORDESCRIPTION(0), "tavix (the hero)");
+  EXPECT_STREQ(ACTORDESCRIPTION(152), "jump on level (4)");
+  EXPECT_STREQ(ACTORDESCRIPTION(295), "star");
+  for (int type : {-1, 9, 46, 293, 296, 500}) EXPECT_EQ(ACTORDESCRIPTION(type), nullptr) << type;
+}
+
+} // namespace
+} // namespace tavix
