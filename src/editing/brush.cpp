@@ -61,7 +61,9 @@ void WALKBUFFER(const std::function<void(int ROW, int COLUMN, uint16_t VALUE)>& 
   for (int i = 0; i < BUFFERENTRIES; ++i) {
     const uint16_t VALUE = static_cast<uint16_t>(BUFFER[i] & 0xFFFF);
     if (VALUE == 0xFFFF) {
-      i += 79;
+      // The next row starts 79 entries after this end-of-row entry (80 after the row's last
+      // cell); skipping one more would lose every later row's first cell.
+      i += 78;
       ++ROW;
       COLUMN = 0;
     } else {

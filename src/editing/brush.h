@@ -9,8 +9,9 @@ void CLEARBUFFER();
 void PUTBUFFER(int16_t X, int16_t Y);
 // Drags a block of the map into the brush with the right button.
 void BUFFERLEVEL();
-// Walks the brush as the stamp does (end of row by the low 16 bits, then 79 entries
-// skipped): CELL(row, column, value) for every cell, in brush order.
+// Walks the brush as the stamp does: an entry whose low 16 bits are all ones ends the row,
+// and the next row starts 80 entries after the row's last cell. CELL(row, column, value)
+// for every cell, in brush order.
 void WALKBUFFER(const std::function<void(int ROW, int COLUMN, uint16_t VALUE)>& CELL);
 // Stores a block of COLUMNS x ROWS cells in the brush layout, asking CELL(row, column) for
 // each value top row first, left to right: the entry index goes up by 1 after each cell and
