@@ -1,22 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "data/data_test_support.h"
 #include "level/level_format.h"
 #include "level/level_names.h"
 
 namespace tavix {
 namespace {
 
-// A level file's bytes built by hand: header, raw actor words, then the given map words.
-std::vector<uint8_t> RawLevel(uint8_t background, uint8_t music, uint16_t width, uint16_t count,
-                              const std::vector<uint16_t>& words) {
-  std::vector<uint8_t> bytes = {background, music, uint8_t(width & 0xFF), uint8_t(width >> 8),
-                                uint8_t(count & 0xFF), uint8_t(count >> 8)};
-  for (uint16_t w : words) {
-    bytes.push_back(uint8_t(w & 0xFF));
-    bytes.push_back(uint8_t(w >> 8));
-  }
-  return bytes;
-}
+using testing::RawLevel;
 
 TEST(LevelHeight, RoundsToNearestAndWidthZeroIsEmpty) {
   struct Case {
