@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/globals.h"
+#include "editing/selection_drag.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "video/level_view.h"
@@ -12,10 +13,9 @@ namespace tavix {
 
 namespace {
 
-int16_t FLOORDIV8(int16_t VALUE) { return static_cast<int16_t>(VALUE >= 0 ? VALUE / 8 : -((7 - VALUE) / 8)); }
-
-int16_t CURSORCOLUMN(int16_t X) { return static_cast<int16_t>(LEVELPOSITION.X + FLOORDIV8(X)); }
-int16_t CURSORROW(int16_t Y) { return static_cast<int16_t>(LEVELPOSITION.Y + FLOORDIV8(Y) - 2); }
+// The view starts below the text line, at screen cell row 2.
+int16_t CURSORCOLUMN(int16_t X) { return static_cast<int16_t>(LEVELPOSITION.X + ROUNDDOWNTOCELL(X) / 8); }
+int16_t CURSORROW(int16_t Y) { return static_cast<int16_t>(LEVELPOSITION.Y + ROUNDDOWNTOCELL(Y) / 8 - 2); }
 
 // Index of the first entry (deleted ones included) anchored on the cell, or 0 for none.
 // Never looks past the list, whatever NUMBERACTORS claims.
@@ -30,7 +30,6 @@ size_t FINDACTOR(int16_t COLUMN, int16_t ROW) {
 // could be neither saved nor counted, so the text line says so until a key is pressed.
 void ACTORLIMITREACHED() {
   CLEARTEXTLINE();
-  platform::text_locate(1, 1);
   platform::text_print_line("Actor Limit Reached - Press Any Key");
   platform::keyboard_wait_key();
   PRINTTEXT();

@@ -1,0 +1,23 @@
+#pragma once
+// The block library file "LIBRARY.TVX": a sheet 80 cells wide and as long as written, each
+// cell an unsigned 16-bit map cell value, low byte first, row after row. It has no header;
+// cells past its end read as 0. Opened as file #1 while the library screen shows.
+#include <cstdint>
+
+namespace tavix {
+
+constexpr int LIBRARYCOLUMNS = 80;
+
+// Opens the file, creating it empty when missing; false when it cannot be opened or made.
+bool OPENLIBRARY();
+void CLOSELIBRARY();
+
+// One cell of the open file. Rows before the sheet and columns outside 0..79 hold nothing:
+// reading them gives 0 and writing them is dropped (never wrapped into a neighbouring row).
+uint16_t READLIBRARYCELL(int32_t ROW, int32_t COLUMN);
+// False only when the system refused the write; the gap a write past the end leaves reads 0.
+bool WRITELIBRARYCELL(int32_t ROW, int32_t COLUMN, uint16_t VALUE);
+// ROWS whole rows from TOPROW into CELLS (ROWS x 80 values), 0 past the end.
+void READLIBRARYROWS(int32_t TOPROW, int ROWS, uint16_t* CELLS);
+
+} // namespace tavix
