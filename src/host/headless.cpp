@@ -1,0 +1,140 @@
+#include "host/headless.h"
+
+#include <cstdint>
+#include <iostream>
+#include <utility>
+#include <vector>
+
+#include "app/startup.h"
+#include "host/png_writer.h"
+#include "host/script.h"
+#include "host/state_dump.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "platform/vga.h"
+
+namespace host {
+namespace {
+
+constexpr int STATUS_BAD_SCRIPT = 2;
+constexpr int STATUS_SCRIPT_RAN_OUT = 3;
+// Once the script is used up, a loop that reads only the mouse (a drag waiting for the
+// button to come up) would never reach a keyboard read; end it after this many polls.
+constexpr long IDLE_POLL_LIMIT = 1000000;
+
+bool is_keyboard_read(platform::PollSource source) {
+  return source != platform::PollSource::MouseQuery;
+}
+
+// Steps happen on a timeline of polls: each poll first lets the next step happen (the
+// instantaneous screenshot and dump steps together with the step after them), then the
+// platform answers.
+class HeadlessHost : public platform::Host {
+public:
+  HeadlessHost(const std::vector<ScriptStep>& steps, std::filesystem::path start_dir)
+      : steps_(steps), start_dir_(std::move(start_dir)) {}
+
+  void poll(platform::PollSource source) override {
+    bool step_took_time = false;
+    while (next_ < steps_.size() && !step_took_time) step_took_time = run_step(steps_[next_]);
+    if (step_took_time || next_ < steps_.size()) return;
+    if (is_keyboard_read(source) && platform::keyboard_pending() == 0)
+      throw platform::ProgramEnd{STATUS_SCRIPT_RAN_OUT};
+    if (++polls_after_script_ > IDLE_POLL_LIMIT) throw platform::ProgramEnd{STATUS_SCRIPT_RAN_OUT};
+  }
+
+private:
+  // Runs (part of) the current step; true when it used up this poll.
+  bool run_step(const ScriptStep& step) {
+    switch (step.kind) {
+    case StepKind::Keys:
+      for (const ScriptKey& key : step.keys) platform::keyboard_push(key.character, key.scan_code);
+      ++next_;
+      return true;
+    case StepKind::Mouse:
+      platform::mouse_host_move(step.x, step.y);
+      platform::mouse_host_buttons(step.buttons);
+      ++next_;
+      return true;
+    case StepKind::Wait:
+      if (waited_ >= step.polls) { // wait 0 takes no time
+        waited_ = 0;
+        ++next_;
+        return false;
+      }
+      if (++waited_ == step.polls) {
+        waited_ = 0;
+        ++next_;
+      }
+      return true;
+    case StepKind::Screenshot:
+      write_output(step, screenshot_png());
+      ++next_;
+      return false;
+    case StepKind::Dump: {
+      const std::string json = state_dump_json() + "\n";
+      write_output(step, std::vector<uint8_t>(json.begin(), json.end()));
+      ++next_;
+      return false;
+    }
+    }
+    return false;
+  }
+
+  static std::vector<uint8_t> screenshot_png() {
+    std::vector<uint32_t> pixels(static_cast<size_t>(platform::SCREEN_WIDTH) * platform::SCREEN_HEIGHT);
+    platform::screen_to_rgb(pixels.data());
+    return encode_png_rgb(platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, pixels.data());
+  }
+
+  void write_output(const ScriptStep& step, const std::vector<uint8_t>& bytes) const {
+    const std::filesystem::path path = start_dir_ / step.file; // an absolute file stays as it is
+    if (write_file_replacing(path, bytes)) return;
+    std::cerr << "tavix-edit: script line " << step.line_number << ": cannot write " << path.string()
+              << "\n";
+    throw platform::ProgramEnd{STATUS_BAD_SCRIPT};
+  }
+
+  const std::vector<ScriptStep>& steps_;
+  const std::filesystem::path start_dir_;
+  size_t next_ = 0;
+  long waited_ = 0;
+  long polls_after_script_ = 0;
+};
+
+} // namespace
+
+int run_headless(const HeadlessRun& run) {
+  return run_headless(run, [] { tavix::TAVIXMAIN(); });
+}
+
+int run_headless(const HeadlessRun& run, const std::function<void()>& program) {
+  const ParsedScript script = parse_script(run.script);
+  if (script.error) {
+    std::cerr << "tavix-edit: " << script.error->message() << "\n";
+    return STATUS_BAD_SCRIPT;
+  }
+  HeadlessHost headless(script.steps, run.start_dir);
+  platform::files_set_directory(run.data_dir.empty() ? std::filesystem::current_path() : run.data_dir);
+  platform::machine_reset();
+  platform::mouse_set_present(run.mouse);
+  platform::set_host(&headless);
+  int status = 0;
+  try {
+    program();
+  } catch (const platform::ProgramEnd& end) {
+    status = end.status;
+  } catch (...) {
+    platform::set_host(nullptr);
+    platform::file_close_all();
+    throw;
+  }
+  platform::set_host(nullptr);
+  platform::file_close_all();
+  return status;
+}
+
+} // namespace host

@@ -1,0 +1,71 @@
+#include "host/options.h"
+
+#include <cctype>
+
+namespace host {
+namespace {
+
+std::optional<int> parse_scale(const std::string& text) {
+  if (text.empty() || text.size() > 2) return std::nullopt;
+  for (char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+  const int value = std::stoi(text);
+  if (value < 1 || value > MAX_SCALE) return std::nullopt;
+  return value;
+}
+
+} // namespace
+
+ParsedOptions parse_options(const std::vector<std::string>& arguments) {
+  ParsedOptions parsed;
+  Options& options = parsed.options;
+  const auto fail = [&](const std::string& message) {
+    parsed.error = message;
+    return parsed;
+  };
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    const bool takes_value = option == "--dir" || option == "--scale" || option == "--script";
+    if (takes_value && i + 1 == arguments.size()) return fail(option + " needs a value");
+    if (option == "--dir") {
+      options.dir = arguments[++i];
+      std::error_code error;
+      if (!std::filesystem::is_directory(*options.dir, error))
+        return fail("--dir " + options.dir->string() + ": not a directory");
+    } else if (option == "--scale") {
+      const std::optional<int> scale = parse_scale(arguments[++i]);
+      if (!scale)
+        return fail("--scale " + arguments[i] + ": expected a whole number from 1 to " +
+                    std::to_string(MAX_SCALE));
+      options.scale = *scale;
+    } else if (option == "--script") {
+      options.script = arguments[++i];
+    } else if (option == "--headless") {
+      options.headless = true;
+    } else if (option == "--no-mouse") {
+      options.mouse = false;
+    } else if (option == "--help") {
+      options.help = true;
+    } else {
+      return fail("unknown option " + option);
+    }
+  }
+  if (options.headless && !options.script) return fail("--headless needs --script FILE");
+  if (options.script && !options.headless) return fail("--script needs --headless");
+  return parsed;
+}
+
+std::string usage_text(bool window_available) {
+  std::string text =
+      "usage: tavix-edit [--dir DIR] [--scale N] [--headless --script FILE] [--no-mouse] [--help]\n"
+      "  --dir DIR               the directory with the game's data files (default: here)\n"
+      "  --scale N               window scale factor 1-16 (default: the largest that fits)\n"
+      "  --headless --script FILE  no window: input comes from the script FILE\n"
+      "  --no-mouse              the mouse driver reports that no mouse is present\n"
+      "  --help                  show this list\n"
+      "exit status: 0 the editor ended, 2 a bad option or script line, 3 the script ran out\n";
+  if (!window_available) text += "this build has no window: only --headless is supported\n";
+  return text;
+}
+
+} // namespace host

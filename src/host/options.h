@@ -1,0 +1,31 @@
+#pragma once
+// The command line of tavix-edit; the editor itself reads no options.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+constexpr int MAX_SCALE = 16;
+
+struct Options {
+  std::optional<std::filesystem::path> dir; // --dir: plays the current directory
+  int scale = 0;                            // --scale: 0 means fit the display
+  bool headless = false;                    // --headless
+  std::optional<std::filesystem::path> script; // --script (with --headless)
+  bool mouse = true;                        // --no-mouse clears it
+  bool help = false;                        // --help
+};
+
+struct ParsedOptions {
+  Options options;
+  std::optional<std::string> error; // what is wrong, for stderr
+};
+
+// The arguments after the program name.
+ParsedOptions parse_options(const std::vector<std::string>& arguments);
+
+std::string usage_text(bool window_available);
+
+} // namespace host

@@ -1,0 +1,186 @@
+#include "host/script.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <sstream>
+#include <utility>
+
+#include "platform/keyboard.h"
+
+namespace host {
+namespace {
+
+constexpr uint8_t ESC = 27;
+constexpr uint8_t ENTER = 13;
+constexpr uint8_t BACKSPACE = 8;
+constexpr uint8_t TAB = 9;
+constexpr int FUNCTION_KEYS = 10;
+// Far beyond any screen; the driver holds the pointer inside its confinement anyway.
+constexpr long COORDINATE_LIMIT = 100000;
+
+struct NamedKey {
+  const char* name;
+  ScriptKey key;
+};
+
+constexpr NamedKey NAMED_KEYS[] = {
+    {"esc", {ESC, 0}},
+    {"enter", {ENTER, 0}},
+    {"backspace", {BACKSPACE, 0}},
+    {"tab", {TAB, 0}},
+    {"space", {' ', 0}},
+    {"up", {0, platform::SCAN_UP}},
+    {"down", {0, platform::SCAN_DOWN}},
+    {"left", {0, platform::SCAN_LEFT}},
+    {"right", {0, platform::SCAN_RIGHT}},
+    {"home", {0, platform::SCAN_HOME}},
+    {"end", {0, platform::SCAN_END}},
+    {"pgup", {0, platform::SCAN_PGUP}},
+    {"pgdn", {0, platform::SCAN_PGDN}},
+    {"ins", {0, platform::SCAN_INS}},
+    {"del", {0, platform::SCAN_DEL}},
+};
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string trim(const std::string& text) {
+  size_t begin = 0, end = text.size();
+  while (begin < end && is_blank(text[begin])) ++begin;
+  while (end > begin && is_blank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+std::vector<std::string> words(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) result.push_back(word);
+  return result;
+}
+
+// A whole decimal integer with an optional sign, nothing else.
+std::optional<long> parse_integer(const std::string& text, long min, long max) {
+  if (text.empty()) return std::nullopt;
+  size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  if (i == text.size()) return std::nullopt;
+  for (size_t j = i; j < text.size(); ++j)
+    if (!std::isdigit(static_cast<unsigned char>(text[j]))) return std::nullopt;
+  if (text.size() - i > 9) return std::nullopt; // keeps the value well inside long
+  const long value = std::strtol(text.c_str(), nullptr, 10);
+  if (value < min || value > max) return std::nullopt;
+  return value;
+}
+
+std::optional<uint16_t> parse_buttons(const std::string& letters) {
+  uint16_t buttons = 0;
+  for (char c : letters) {
+    switch (c) {
+    case 'l': buttons |= 1; break;
+    case 'r': buttons |= 2; break;
+    case 'm': buttons |= 4; break;
+    default: return std::nullopt;
+    }
+  }
+  return buttons;
+}
+
+std::vector<ScriptKey> keys_of_text(const std::string& text) {
+  std::vector<ScriptKey> keys;
+  for (char c : text) keys.push_back({static_cast<uint8_t>(c), 0});
+  return keys;
+}
+
+// Fills `step` from one non-blank, non-comment line; returns the reason when it is bad.
+std::optional<std::string> parse_step(const std::string& line, ScriptStep& step) {
+  size_t start = 0;
+  while (start < line.size() && is_blank(line[start])) ++start;
+  size_t command_end = start;
+  while (command_end < line.size() && !is_blank(line[command_end])) ++command_end;
+  const std::string command = line.substr(start, command_end - start);
+  // type and line keep their text exactly: only the one blank after the command is dropped.
+  const std::string text = command_end < line.size() ? line.substr(command_end + 1) : std::string();
+  const std::string argument = trim(text);
+
+  if (command == "key") {
+    const std::optional<ScriptKey> key = script_key_by_name(argument);
+    if (!key) return "unknown key";
+    step.kind = StepKind::Keys;
+    step.keys = {*key};
+  } else if (command == "type") {
+    if (text.empty()) return "nothing to type";
+    step.kind = StepKind::Keys;
+    step.keys = keys_of_text(text);
+  } else if (command == "line") {
+    step.kind = StepKind::Keys;
+    step.keys = keys_of_text(text);
+    step.keys.push_back({ENTER, 0});
+  } else if (command == "mouse") {
+    const std::vector<std::string> parts = words(argument);
+    if (parts.size() < 2 || parts.size() > 3) return "expected mouse X Y [BUTTONS]";
+    const auto x = parse_integer(parts[0], -COORDINATE_LIMIT, COORDINATE_LIMIT);
+    const auto y = parse_integer(parts[1], -COORDINATE_LIMIT, COORDINATE_LIMIT);
+    if (!x || !y) return "bad pointer position";
+    const auto buttons = parts.size() == 3 ? parse_buttons(parts[2]) : std::optional<uint16_t>(0);
+    if (!buttons) return "buttons must be letters l, r, m";
+    step.kind = StepKind::Mouse;
+    step.x = static_cast<int>(*x);
+    step.y = static_cast<int>(*y);
+    step.buttons = *buttons;
+  } else if (command == "wait") {
+    const auto polls = parse_integer(argument, 0, INT_MAX);
+    if (!polls) return "expected wait N with N a whole number from 0";
+    step.kind = StepKind::Wait;
+    step.polls = *polls;
+  } else if (command == "screenshot" || command == "dump") {
+    if (argument.empty()) return "missing file name";
+    step.kind = command == "dump" ? StepKind::Dump : StepKind::Screenshot;
+    step.file = argument;
+  } else {
+    return "unknown step";
+  }
+  return std::nullopt;
+}
+
+} // namespace
+
+std::string ScriptError::message() const {
+  return "script line " + std::to_string(line_number) + ": " + reason + ": " + line;
+}
+
+std::optional<ScriptKey> script_key_by_name(const std::string& name) {
+  if (name.size() == 1) return ScriptKey{static_cast<uint8_t>(name[0]), 0};
+  const std::string wanted = lower(name);
+  for (const NamedKey& named : NAMED_KEYS)
+    if (wanted == named.name) return named.key;
+  for (int number = 1; number <= FUNCTION_KEYS; ++number)
+    if (wanted == "f" + std::to_string(number))
+      return ScriptKey{0, static_cast<uint8_t>(platform::SCAN_F1 + number - 1)};
+  return std::nullopt;
+}
+
+ParsedScript parse_script(const std::string& text) {
+  ParsedScript parsed;
+  std::istringstream in(text);
+  int line_number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++line_number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string trimmed = trim(line);
+    if (trimmed.empty() || trimmed[0] == '#') continue;
+    ScriptStep step;
+    step.line_number = line_number;
+    if (const std::optional<std::string> reason = parse_step(line, step)) {
+      parsed.error = ScriptError{line_number, line, *reason};
+      return parsed;
+    }
+    parsed.steps.push_back(std::move(step));
+  }
+  return parsed;
+}
+
+} // namespace host

@@ -1,0 +1,45 @@
+#pragma once
+// The headless host's input script: one step per line, parsed whole before the run starts.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct ScriptKey {
+  uint8_t character = 0; // 0 for an extended key
+  uint8_t scan_code = 0;
+};
+
+enum class StepKind { Keys, Mouse, Wait, Screenshot, Dump };
+
+struct ScriptStep {
+  StepKind kind = StepKind::Keys;
+  int line_number = 0;           // 1-based line of the script
+  std::vector<ScriptKey> keys;   // Keys: all enter the keyboard buffer together
+  int x = 0, y = 0;              // Mouse
+  uint16_t buttons = 0;          // Mouse: bit 0 left, bit 1 right, bit 2 middle
+  long polls = 0;                // Wait
+  std::string file;              // Screenshot, Dump: as written in the script
+};
+
+struct ScriptError {
+  int line_number = 0;
+  std::string line; // the text of the bad line
+  std::string reason;
+  // "script line N: REASON: TEXT"
+  std::string message() const;
+};
+
+struct ParsedScript {
+  std::vector<ScriptStep> steps;
+  std::optional<ScriptError> error; // set when a line is bad; steps are then incomplete
+};
+
+ParsedScript parse_script(const std::string& text);
+
+// The key a `key` step names: one character as it is, or a name such as "esc", "up", "f10".
+std::optional<ScriptKey> script_key_by_name(const std::string& name);
+
+} // namespace host

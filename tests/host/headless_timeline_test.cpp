@@ -1,0 +1,216 @@
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "host/headless.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "png_reader.h"
+#include "support/editor_fixture.h"
+
+namespace {
+
+using platform::PollSource;
+
+// Stand-ins for the editor: each records what the machine answered.
+std::string read_key() { return platform::keyboard_inkey(); }
+
+std::pair<int, int> query_mouse() {
+  platform::MouseRegisters in;
+  in.ax = 3;
+  const platform::MouseRegisters out = platform::mouse_interrupt(in);
+  return {out.cx, out.dx};
+}
+
+class HeadlessTimelineTest : public tavix::testing::EditorTest {
+protected:
+  int run(const std::string& script, const std::function<void()>& program) {
+    host::HeadlessRun headless;
+    headless.data_dir = dir();
+    headless.start_dir = dir();
+    headless.script = script;
+    return host::run_headless(headless, program);
+  }
+
+  std::string file_text(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+};
+
+TEST_F(HeadlessTimelineTest, KeysPileUpWhileNothingReadsTheKeyboard) {
+  std::string typed;
+  const int status = run("type ab\nkey up\nline c\n", [&] {
+    for (int i = 0; i < 5; ++i) query_mouse(); // three polls deliver the steps, two find none
+    for (;;) typed += read_key();
+  });
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(typed, std::string("ab\0Hc\r", 6));
+}
+
+TEST_F(HeadlessTimelineTest, EachStepTakesOnePollAndWaitCountsPolls) {
+  std::vector<std::string> reads;
+  const int status = run("key a\nwait 3\ntype bc\nkey d\n", [&] {
+    for (;;) reads.push_back(read_key());
+  });
+  EXPECT_EQ(status, 3);
+  // "a", three polls with nothing new, "bc" together (one step), then "d" at its own poll.
+  EXPECT_EQ(reads, (std::vector<std::string>{"a", "", "", "", "b", "c", "d"}));
+}
+
+TEST_F(HeadlessTimelineTest, ScreenshotAndDumpTakeNoTime) {
+  std::vector<std::pair<int, int>> positions;
+  const int status = run("mouse 10 20\nscreenshot shot.png\ndump state.json\nmouse 30 40\n", [&] {
+    for (int i = 0; i < 3; ++i) positions.push_back(query_mouse());
+    read_key();
+  });
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(positions, (std::vector<std::pair<int, int>>{{10, 20}, {30, 40}, {30, 40}}));
+  EXPECT_NE(file_text(dir() / "state.json").find("\"x\": 10, \"y\": 20"), std::string::npos)
+      << "the dump shows the pointer before the step after it";
+  EXPECT_TRUE(host_test::decode_png(read_file("shot.png")));
+}
+
+TEST_F(HeadlessTimelineTest, MouseStepHoldsThePointerInsideTheConfinementAndSetsButtons) {
+  platform::MouseState seen;
+  run("mouse 700 -3 lm\n", [&] {
+    platform::MouseRegisters range;
+    range.ax = 8;
+    range.cx = 16;
+    range.dx = 479;
+    platform::mouse_interrupt(range);
+    platform::MouseRegisters in;
+    in.ax = 3;
+    const platform::MouseRegisters out = platform::mouse_interrupt(in);
+    seen.x = out.cx;
+    seen.y = out.dx;
+    seen.buttons = out.bx;
+    read_key();
+  });
+  EXPECT_EQ(seen.x, 639);
+  EXPECT_EQ(seen.y, 16);
+  EXPECT_EQ(seen.buttons, 5);
+}
+
+TEST_F(HeadlessTimelineTest, RunEndsAtTheFirstKeyboardPollWithNoStepsAndNoKeys) {
+  for (PollSource source : {PollSource::KeyboardRead, PollSource::LineInputRead, PollSource::WaitKeyRead}) {
+    std::vector<std::string> events;
+    const int status = run("key x\n", [&] {
+      query_mouse();                          // delivers the key
+      query_mouse();                          // no steps left, but not a keyboard read
+      events.push_back("mouse answered");
+      events.push_back(read_key());           // a key is still waiting: answered
+      query_mouse();
+      events.push_back("mouse answered");
+      platform::poll(source);                 // nothing left at all: the run ends here
+      events.push_back("never");
+    });
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(events, (std::vector<std::string>{"mouse answered", "x", "mouse answered"}));
+  }
+}
+
+TEST_F(HeadlessTimelineTest, AnEmptyScriptEndsAtTheFirstKeyboardRead) {
+  int mouse_queries = 0;
+  EXPECT_EQ(run("# nothing\n", [&] {
+              query_mouse();
+              ++mouse_queries;
+              read_key();
+              ++mouse_queries;
+            }),
+            3);
+  EXPECT_EQ(mouse_queries, 1);
+}
+
+TEST_F(HeadlessTimelineTest, ALoopReadingOnlyTheMouseStillEnds) {
+  // A drag that waits for the button to come up, left with the button down by the script.
+  const int status = run("mouse 5 20 r\n", [] {
+    for (;;) query_mouse();
+  });
+  EXPECT_EQ(status, 3);
+}
+
+TEST_F(HeadlessTimelineTest, ProgramEndingOnItsOwnGivesItsStatus) {
+  EXPECT_EQ(run("key a\nkey b\n", [] {
+              read_key();
+              platform::end_program(0);
+            }),
+            0);
+}
+
+TEST_F(HeadlessTimelineTest, NoMouseMakesTheResetReportAbsence) {
+  for (bool mouse : {true, false}) {
+    host::HeadlessRun headless;
+    headless.data_dir = dir();
+    headless.mouse = mouse;
+    uint16_t reset = 0;
+    host::run_headless(headless, [&] {
+      platform::MouseRegisters in;
+      reset = platform::mouse_interrupt(in).ax;
+      read_key();
+    });
+    EXPECT_EQ(reset, mouse ? 0xFFFF : 0) << mouse;
+  }
+}
+
+TEST_F(HeadlessTimelineTest, RelativeFilesAreRelativeToTheStartDirectoryNotTheDataDirectory) {
+  std::filesystem::create_directories(dir() / "start");
+  std::filesystem::create_directories(dir() / "data");
+  host::HeadlessRun headless;
+  headless.data_dir = dir() / "data";
+  headless.start_dir = dir() / "start";
+  headless.script = "screenshot shot.png\ndump " + (dir() / "absolute.json").string() + "\n";
+  EXPECT_EQ(host::run_headless(headless, [] { read_key(); }), 3);
+  EXPECT_TRUE(file_exists("start/shot.png"));
+  EXPECT_FALSE(file_exists("data/shot.png"));
+  EXPECT_TRUE(file_exists("absolute.json"));
+}
+
+TEST_F(HeadlessTimelineTest, BadScriptLineStopsBeforeTheProgramRuns) {
+  bool ran = false;
+  ::testing::internal::CaptureStderr();
+  const int status = run("key a\nwait soon\n", [&] { ran = true; });
+  const std::string message = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 2);
+  EXPECT_FALSE(ran);
+  EXPECT_NE(message.find("line 2"), std::string::npos) << message;
+  EXPECT_NE(message.find("wait soon"), std::string::npos) << message;
+}
+
+TEST_F(HeadlessTimelineTest, AnUnwritableScreenshotEndsTheRunAsAFailure) {
+  ::testing::internal::CaptureStderr();
+  const int status = run("key a\nscreenshot no/such/dir/shot.png\nkey b\n", [] {
+    for (;;) read_key();
+  });
+  const std::string message = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 2);
+  EXPECT_NE(message.find("line 2"), std::string::npos) << message;
+}
+
+TEST_F(HeadlessTimelineTest, ScreenshotShowsTheScreenWithoutThePointer) {
+  const int status = run("mouse 0 0\nscreenshot shot.png\n", [] {
+    platform::MouseRegisters show;
+    show.ax = 1;
+    platform::mouse_interrupt(show);
+    platform::text_locate(1, 1);
+    platform::text_print("Hi");
+    platform::draw_rectangle(100, 100, 200, 150, 12);
+    query_mouse();
+    query_mouse();
+    read_key();
+  });
+  EXPECT_EQ(status, 3);
+  const auto png = host_test::decode_png(read_file("shot.png"));
+  ASSERT_TRUE(png);
+  ASSERT_EQ(png->width, 640);
+  ASSERT_EQ(png->height, 480);
+  std::vector<uint32_t> screen(640 * 480);
+  platform::screen_to_rgb(screen.data());
+  EXPECT_EQ(png->pixels, screen);
+  EXPECT_EQ(png->pixels[150 * 640 + 150], platform::DEFAULT_PALETTE[12]);
+}
+
+} // namespace

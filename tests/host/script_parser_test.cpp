@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "host/script.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+using host::ScriptKey;
+using host::StepKind;
+
+std::vector<std::pair<int, int>> keys_of(const host::ScriptStep& step) {
+  std::vector<std::pair<int, int>> keys;
+  for (const ScriptKey& key : step.keys) keys.emplace_back(key.character, key.scan_code);
+  return keys;
+}
+
+TEST(ScriptParser, KeyNamesGiveCharactersAndScanCodes) {
+  const struct {
+    const char* name;
+    int character, scan_code;
+  } cases[] = {
+      {"a", 'a', 0},       {"A", 'A', 0},        {"#", '#', 0},      {"esc", 27, 0},
+      {"ESC", 27, 0},      {"enter", 13, 0},     {"backspace", 8, 0}, {"tab", 9, 0},
+      {"space", ' ', 0},   {"up", 0, 0x48},      {"down", 0, 0x50},  {"left", 0, 0x4B},
+      {"right", 0, 0x4D},  {"home", 0, 0x47},    {"end", 0, 0x4F},   {"pgup", 0, 0x49},
+      {"pgdn", 0, 0x51},   {"ins", 0, 0x52},     {"del", 0, 0x53},   {"f1", 0, 0x3B},
+      {"f10", 0, 0x44},
+  };
+  for (const auto& c : cases) {
+    const auto key = host::script_key_by_name(c.name);
+    ASSERT_TRUE(key) << c.name;
+    EXPECT_EQ(key->character, c.character) << c.name;
+    EXPECT_EQ(key->scan_code, c.scan_code) << c.name;
+  }
+  for (const char* bad : {"", "f0", "f11", "f1x", "f01", "escape", "ab"})
+    EXPECT_FALSE(host::script_key_by_name(bad)) << bad;
+}
+
+TEST(ScriptParser, GoodLines) {
+  const auto parsed = host::parse_script(
+      "# a comment\n"
+      "\n"
+      "   \t\n"
+      "key up\n"
+      "type Hello, World\n"
+      "type  two\n"
+      "line 12\n"
+      "line\n"
+      "mouse 100 200\n"
+      "mouse -5 999 lrm\n"
+      "mouse 1 2 r\n"
+      "wait 0\n"
+      "wait 25\n"
+      "screenshot out/shot one.png\r\n"
+      "dump /tmp/state.json\n"
+      "  key q\n");
+  ASSERT_FALSE(parsed.error) << parsed.error->message();
+  const auto& s = parsed.steps;
+  ASSERT_EQ(s.size(), 13u);
+  EXPECT_EQ(s[0].line_number, 4);
+  EXPECT_EQ(keys_of(s[0]), (std::vector<std::pair<int, int>>{{0, platform::SCAN_UP}}));
+  EXPECT_EQ(s[1].keys.size(), 12u);
+  EXPECT_EQ(s[1].keys[5].character, ',');
+  EXPECT_EQ(s[2].keys.size(), 4u) << "only the one blank after the step's name is dropped";
+  EXPECT_EQ(keys_of(s[3]), (std::vector<std::pair<int, int>>{{'1', 0}, {'2', 0}, {13, 0}}));
+  EXPECT_EQ(keys_of(s[4]), (std::vector<std::pair<int, int>>{{13, 0}}));
+  EXPECT_EQ(s[5].kind, StepKind::Mouse);
+  EXPECT_EQ(s[5].x, 100);
+  EXPECT_EQ(s[5].y, 200);
+  EXPECT_EQ(s[5].buttons, 0);
+  EXPECT_EQ(s[6].x, -5);
+  EXPECT_EQ(s[6].buttons, 7);
+  EXPECT_EQ(s[7].buttons, 2);
+  EXPECT_EQ(s[8].kind, StepKind::Wait);
+  EXPECT_EQ(s[8].polls, 0);
+  EXPECT_EQ(s[9].polls, 25);
+  EXPECT_EQ(s[10].kind, StepKind::Screenshot);
+  EXPECT_EQ(s[10].file, "out/shot one.png");
+  EXPECT_EQ(s[11].kind, StepKind::Dump);
+  EXPECT_EQ(s[11].file, "/tmp/state.json");
+  EXPECT_EQ(s[12].line_number, 16);
+}
+
+TEST(ScriptParser, BadLinesAreNamedWithTheirNumber) {
+  const char* bad_lines[] = {
+      "press a",          "Key a",       "key",           "key escape",   "key f11",
+      "type",             "mouse",       "mouse 10",      "mouse x 10",   "mouse 10 20 q",
+      "mouse 10 20 l r",  "mouse 1.5 2", "mouse 10 20 L", "wait",         "wait -1",
+      "wait 3x",          "wait 99999999999", "screenshot", "dump   ",
+  };
+  for (const char* line : bad_lines) {
+    const auto parsed = host::parse_script(std::string("key a\n# fine\n") + line + "\nkey b\n");
+    ASSERT_TRUE(parsed.error) << line;
+    EXPECT_EQ(parsed.error->line_number, 3) << line;
+    EXPECT_EQ(parsed.error->line, line);
+    const std::string message = parsed.error->message();
+    EXPECT_EQ(message.rfind("script line 3: ", 0), 0u) << message;
+    EXPECT_NE(message.find(line), std::string::npos) << message;
+  }
+}
+
+} // namespace
