@@ -1,0 +1,81 @@
+#include "leveltool/level_check.h"
+
+#include <map>
+#include <utility>
+
+#include "app/globals.h"
+#include "resources/actor_table.h"
+
+namespace leveltools {
+
+namespace {
+
+constexpr uint16_t FIRST_MASKED_VALUE = 16000;
+
+bool well_formed_cell(uint16_t value) {
+  if (value < FIRST_MASKED_VALUE) return value % 8 == 0;
+  const uint32_t offset = value - FIRST_MASKED_VALUE;
+  return offset % 40 == 0 && offset / 40 < 1000;
+}
+
+std::string cell_text(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+void check_header(const LevelSource& source, std::vector<std::string>& problems) {
+  const tavix::LEVELFILE& level = source.level;
+  const uint16_t width = level.HEADER.XLENGTH;
+  if (width != 64 && width != 128 && width != 256 && width != 512)
+    problems.push_back("width " + std::to_string(width) + " is not one of 64, 128, 256, 512");
+  if (level.ACTORWORDS % 3 != 0)
+    problems.push_back("actor word count " + std::to_string(level.ACTORWORDS) + " is not a multiple of 3");
+  const uint64_t implied = implied_file_size(level);
+  if (source.bytes.size() < implied)
+    problems.push_back("file is " + std::to_string(source.bytes.size()) + " bytes, shorter than the " +
+                       std::to_string(implied) + " its header implies");
+  else if (source.bytes.size() > implied)
+    problems.push_back("file is " + std::to_string(source.bytes.size()) + " bytes, longer than the " +
+                       std::to_string(implied) + " its header implies");
+}
+
+void check_cells(const tavix::LEVELFILE& level, std::vector<std::string>& problems) {
+  int bad = 0;
+  int first = -1;
+  for (int i = 0; i < tavix::MAPCELLS; ++i) {
+    if (well_formed_cell(level.MAP[i])) continue;
+    if (bad++ == 0) first = i;
+  }
+  if (bad == 0) return;
+  const int width = level.HEADER.XLENGTH ? level.HEADER.XLENGTH : 1;
+  problems.push_back(std::to_string(bad) + " map cells hold values that name no tile, the first " +
+                     cell_text(first % width, first / width) + " with " + std::to_string(level.MAP[first]));
+}
+
+void check_actors(const tavix::LEVELFILE& level, std::vector<std::string>& problems) {
+  int heroes = 0;
+  std::map<std::pair<int, int>, int> first_on_cell;
+  for (size_t i = 1; i < level.ACTORS.size(); ++i) {
+    const tavix::ACTORRECORD& actor = level.ACTORS[i];
+    const std::string name = "actor " + std::to_string(i) + " (type " + std::to_string(actor.ID) + ")";
+    if (actor.ID == 0) ++heroes;
+    if (!tavix::ACTORDESCRIPTION(actor.ID)) problems.push_back(name + " is of an unknown type");
+    if (actor.XPOSITION < 0 || actor.XPOSITION >= level.HEADER.XLENGTH || actor.YPOSITION < 0 ||
+        actor.YPOSITION >= level.HEADER.YLENGTH)
+      problems.push_back(name + " at " + cell_text(actor.XPOSITION, actor.YPOSITION) + " is outside the map");
+    const auto [it, fresh] = first_on_cell.emplace(std::make_pair(actor.XPOSITION, actor.YPOSITION), int(i));
+    if (!fresh)
+      problems.push_back(name + " shares cell " + cell_text(actor.XPOSITION, actor.YPOSITION) + " with actor " +
+                         std::to_string(it->second));
+  }
+  if (heroes != 1) problems.push_back("the level has " + std::to_string(heroes) + " heroes instead of one");
+}
+
+} // namespace
+
+std::vector<std::string> check_level(const LevelSource& source) {
+  std::vector<std::string> problems;
+  check_header(source, problems);
+  check_cells(source.level, problems);
+  check_actors(source.level, problems);
+  return problems;
+}
+
+} // namespace leveltools

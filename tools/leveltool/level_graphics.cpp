@@ -1,0 +1,29 @@
+#include "leveltool/level_graphics.h"
+
+#include "app/startup.h"
+#include "leveltool/level_source.h"
+#include "platform/files.h"
+#include "platform/machine.h"
+#include "resources/actor_table.h"
+#include "resources/graphics_files.h"
+#include "video/tile_store.h"
+
+namespace leveltools {
+
+void load_graphics(const std::filesystem::path& data_dir) {
+  for (const char* name : {"actrinfo.mni", "actors.mni", "fonts.mni", "players.mni", "tiles.mni", "masktile.mni"}) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(data_dir / name, error);
+    if (error || size == 0)
+      throw ToolError{"missing graphics file " + (data_dir / name).string()};
+  }
+  platform::set_host(nullptr);
+  platform::files_set_directory(data_dir);
+  platform::machine_reset();
+  tavix::INITIALISEGLOBALS();
+  tavix::LOADGRAPHICS();
+  tavix::LOADGRAPHICSTOVRAM();
+  tavix::READACTORS();
+}
+
+} // namespace leveltools

@@ -1,0 +1,135 @@
+#include "leveltool/level_info.h"
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "app/globals.h"
+#include "resources/actor_table.h"
+
+namespace leveltools {
+
+namespace {
+
+struct TypeCount {
+  int type;
+  int count;
+  const char* description; // nullptr: the table has no row for it
+};
+
+struct Summary {
+  int live_actors = 0;
+  std::vector<TypeCount> types; // ascending type number
+  std::vector<int> unknown;     // types with no row
+};
+
+Summary summarise(const tavix::LEVELFILE& level) {
+  std::map<int, int> counts;
+  for (size_t i = 1; i < level.ACTORS.size(); ++i)
+    if (level.ACTORS[i].ID >= 0) ++counts[level.ACTORS[i].ID];
+  Summary summary;
+  for (const auto& [type, count] : counts) {
+    summary.live_actors += count;
+    const char* description = tavix::ACTORDESCRIPTION(type);
+    summary.types.push_back({type, count, description});
+    if (!description) summary.unknown.push_back(type);
+  }
+  return summary;
+}
+
+// The entries of one episode's table that carry a code.
+template <size_t ENTRIES>
+std::vector<std::string> names_for(const tavix::BACKGROUNDRECORD (&table)[ENTRIES][4], int episode, uint8_t code) {
+  std::vector<std::string> names;
+  for (size_t entry = 1; entry < ENTRIES; ++entry)
+    if (table[entry][episode].CODE == code) names.push_back(table[entry][episode].FILENAME);
+  return names;
+}
+
+std::string json_string(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string join_names(const std::vector<std::string>& names) {
+  if (names.empty()) return "(none)";
+  std::string out;
+  for (const auto& name : names) out += (out.empty() ? "" : ", ") + (name.empty() ? std::string("(empty entry)") : name);
+  return out;
+}
+
+template <size_t ENTRIES>
+std::string json_names_per_episode(const tavix::BACKGROUNDRECORD (&table)[ENTRIES][4], uint8_t code) {
+  std::string out = "{";
+  for (int episode = 1; episode <= 3; ++episode) {
+    out += (episode > 1 ? ", " : "") + std::string("\"") + std::to_string(episode) + "\": [";
+    bool first = true;
+    for (const auto& name : names_for(table, episode, code)) {
+      out += (first ? "" : ", ") + json_string(name);
+      first = false;
+    }
+    out += "]";
+  }
+  return out + "}";
+}
+
+} // namespace
+
+std::string level_info_text(const LevelSource& source) {
+  const tavix::LEVELFILE& level = source.level;
+  const Summary summary = summarise(level);
+  std::ostringstream out;
+  out << "width: " << level.HEADER.XLENGTH << "\n";
+  out << "height: " << level.HEADER.YLENGTH << "\n";
+  out << "background: " << int{level.HEADER.BACKGROUND} << "\n";
+  for (int episode = 1; episode <= 3; ++episode)
+    out << "  episode " << episode << ": " << join_names(names_for(tavix::BACKGROUND, episode, level.HEADER.BACKGROUND)) << "\n";
+  out << "music: " << int{level.HEADER.MUSIC} << "\n";
+  for (int episode = 1; episode <= 3; ++episode)
+    out << "  episode " << episode << ": " << join_names(names_for(tavix::MUSIC, episode, level.HEADER.MUSIC)) << "\n";
+  out << "actors: " << summary.live_actors << "\n";
+  for (const TypeCount& type : summary.types)
+    out << "  " << type.type << " x" << type.count << "  " << (type.description ? type.description : "unknown type") << "\n";
+  out << "unknown types:";
+  if (summary.unknown.empty()) out << " none";
+  for (const int type : summary.unknown) out << " " << type;
+  out << "\n";
+  out << "file size: " << source.bytes.size() << " (the header implies " << implied_file_size(level) << ")\n";
+  return out.str();
+}
+
+std::string level_info_json(const LevelSource& source) {
+  const tavix::LEVELFILE& level = source.level;
+  const Summary summary = summarise(level);
+  std::ostringstream out;
+  out << "{\"width\": " << level.HEADER.XLENGTH << ", \"height\": " << level.HEADER.YLENGTH
+      << ", \"background\": {\"code\": " << int{level.HEADER.BACKGROUND}
+      << ", \"files\": " << json_names_per_episode(tavix::BACKGROUND, level.HEADER.BACKGROUND) << "}"
+      << ", \"music\": {\"code\": " << int{level.HEADER.MUSIC}
+      << ", \"files\": " << json_names_per_episode(tavix::MUSIC, level.HEADER.MUSIC) << "}"
+      << ", \"actors\": " << summary.live_actors << ", \"types\": [";
+  for (size_t i = 0; i < summary.types.size(); ++i) {
+    const TypeCount& type = summary.types[i];
+    out << (i ? ", " : "") << "{\"type\": " << type.type << ", \"count\": " << type.count
+        << ", \"description\": " << (type.description ? json_string(type.description) : "null") << "}";
+  }
+  out << "], \"unknown_types\": [";
+  for (size_t i = 0; i < summary.unknown.size(); ++i) out << (i ? ", " : "") << summary.unknown[i];
+  out << "], \"file_size\": " << source.bytes.size() << ", \"implied_size\": " << implied_file_size(level) << "}\n";
+  return out.str();
+}
+
+} // namespace leveltools

@@ -1,0 +1,13 @@
+#pragma once
+// What a level file holds, for people: sizes, background and music, actors per type.
+#include <string>
+
+#include "leveltool/level_source.h"
+
+namespace leveltools {
+
+// Needs the actor table (tavix::READACTORS) and the fixed tables (INITIALISEGLOBALS).
+std::string level_info_text(const LevelSource& source);
+std::string level_info_json(const LevelSource& source);
+
+} // namespace leveltools

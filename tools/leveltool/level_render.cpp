@@ -1,0 +1,106 @@
+#include "leveltool/level_render.h"
+
+#include "app/globals.h"
+#include "leveltool/level_source.h"
+#include "level/map_cells.h"
+#include "platform/vga.h"
+#include "video/actor_geometry.h"
+#include "video/tile_store.h"
+
+namespace leveltools {
+
+namespace {
+
+constexpr uint8_t GRID_COLOUR = 8;
+
+// The colour of pixel `bit` (7 = leftmost) from four plane bytes.
+uint8_t plane_colour(const uint8_t planes[4], int bit) {
+  uint8_t colour = 0;
+  for (int p = 0; p < 4; ++p) colour = static_cast<uint8_t>(colour | (((planes[p] >> bit) & 1) << p));
+  return colour;
+}
+
+void draw_tiles(Image& image) {
+  for (int y = 0; y < tavix::LEVEL.YLENGTH; ++y) {
+    for (int x = 0; x < tavix::LEVEL.XLENGTH; ++x) {
+      const int32_t address = tavix::TILESTOREADDRESS(tavix::MAPCELLVALUE(x, y));
+      if (address < 0) continue; // names no stored tile: left black
+      for (int row = 0; row < 8; ++row) {
+        uint8_t planes[4];
+        for (int p = 0; p < 4; ++p) planes[p] = platform::vga_plane(p)[address + row];
+        uint8_t* out = &image.pixels[(size_t(y) * 8 + row) * image.width + size_t(x) * 8];
+        for (int bit = 7; bit >= 0; --bit) *out++ = plane_colour(planes, bit);
+      }
+    }
+  }
+}
+
+// One cell of frame data (40 bytes: per pixel row a mask byte and four plane bytes) at pixel
+// (left, top), with the view's rule per plane: keep the bits the mask keeps, OR the colour in.
+void draw_cell(Image& image, const uint8_t* cell, int left, int top, bool upside_down, bool opaque) {
+  for (int k = 0; k < 8; ++k) {
+    const int y = top + k;
+    if (y < 0 || y >= image.height) continue;
+    const uint8_t* row = cell + 5 * (upside_down ? 7 - k : k);
+    for (int bit = 7; bit >= 0; --bit) {
+      const int x = left + 7 - bit;
+      if (x < 0 || x >= image.width) continue;
+      uint8_t& pixel = image.pixels[size_t(y) * image.width + x];
+      const uint8_t colour = plane_colour(row + 1, bit);
+      const bool keep = !opaque && ((row[0] >> bit) & 1);
+      pixel = static_cast<uint8_t>((keep ? pixel : 0) | colour);
+    }
+  }
+}
+
+void draw_part(Image& image, const tavix::SPRITEPART& part, int anchor_x, int anchor_y) {
+  for (int j = 0; j < part.HEIGHT; ++j) {
+    const int source_row = part.UPSIDEDOWN ? part.HEIGHT - 1 - j : j;
+    for (int i = 0; i < part.WIDTH; ++i) {
+      const size_t offset = 40u * (size_t(source_row) * part.WIDTH + i);
+      if (offset + 40 > part.DATABYTES) continue;
+      draw_cell(image, part.DATA + offset, (anchor_x + part.DX + i) * 8, (anchor_y + part.DY + j) * 8,
+                part.UPSIDEDOWN, part.OPAQUE);
+    }
+  }
+}
+
+void draw_actors(Image& image) {
+  for (int i = 1; i <= tavix::LEVEL.NUMBERACTORS; ++i) {
+    const tavix::ACTORRECORD& actor = tavix::ACTOR[i];
+    if (actor.ID < 0) continue;
+    tavix::SPRITEPART parts[tavix::MAXACTORPARTS];
+    const int count = tavix::ACTORPARTS(actor.ID, parts);
+    for (int p = 0; p < count; ++p) draw_part(image, parts[p], actor.XPOSITION, actor.YPOSITION);
+  }
+}
+
+void draw_grid(Image& image) {
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (x % 8 == 0 || y % 8 == 0) image.pixels[size_t(y) * image.width + x] = GRID_COLOUR;
+}
+
+} // namespace
+
+void open_in_editor(const tavix::LEVELFILE& level) {
+  tavix::LEVEL = level.HEADER;
+  tavix::LEVELDATA = level.MAP;
+  tavix::ACTOR = level.ACTORS;
+}
+
+Image render_level(const tavix::LEVELFILE& level, const RenderOptions& options) {
+  if (level.HEADER.XLENGTH == 0 || level.HEADER.YLENGTH == 0)
+    throw ToolError{"the level has no cells (width " + std::to_string(level.HEADER.XLENGTH) + ")"};
+  open_in_editor(level);
+  Image image;
+  image.width = level.HEADER.XLENGTH * 8;
+  image.height = level.HEADER.YLENGTH * 8;
+  image.pixels.assign(size_t(image.width) * image.height, 0);
+  draw_tiles(image);
+  if (options.actors) draw_actors(image);
+  if (options.grid) draw_grid(image);
+  return image;
+}
+
+} // namespace leveltools

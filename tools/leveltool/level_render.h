@@ -1,0 +1,28 @@
+#pragma once
+// The whole map of a level as one picture, drawn by the level view's rules: tiles from the
+// tile store, actors from the placement geometry with the sprites' mask rule.
+#include <cstdint>
+#include <vector>
+
+#include "level/level_format.h"
+
+namespace leveltools {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels; // colour indices 0..15, row by row
+};
+
+struct RenderOptions {
+  bool actors = true;
+  bool grid = false; // a dark grey line on every cell edge
+};
+
+// Needs load_graphics first. Throws ToolError for a level without cells (width or height 0).
+Image render_level(const tavix::LEVELFILE& level, const RenderOptions& options);
+
+// The level as the open level of the editor's globals, so the editor's map rules apply to it.
+void open_in_editor(const tavix::LEVELFILE& level);
+
+} // namespace leveltools

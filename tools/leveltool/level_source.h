@@ -1,0 +1,30 @@
+#pragma once
+// A level file as the tools see it: its bytes and the editor's reading of them.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "level/level_format.h"
+
+namespace leveltools {
+
+struct LevelSource {
+  std::filesystem::path path;
+  std::vector<uint8_t> bytes;
+  tavix::LEVELFILE level;
+};
+
+// Reads and decodes a level file. Throws ToolError when it cannot be read.
+LevelSource read_level(const std::filesystem::path& path);
+// Decodes bytes already in memory (the fuzz target's entry).
+LevelSource decode_level(std::vector<uint8_t> bytes);
+
+// The size a file with this header should have: header, actor list, 32,767 map words.
+uint64_t implied_file_size(const tavix::LEVELFILE& level);
+
+// A failure worth one clear line on stderr and a non-zero exit.
+struct ToolError {
+  std::string message;
+};
+
+} // namespace leveltools
