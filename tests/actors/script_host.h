@@ -34,6 +34,7 @@ public:
   }
 
   void poll(platform::PollSource source) override {
+    if (on_poll) on_poll(source);
     if (source == platform::PollSource::MouseQuery) {
       ++mouse_queries;
       if (!pointers.empty()) {
@@ -57,6 +58,7 @@ public:
 
   std::deque<Pointer> pointers;
   std::function<void()> on_key_wait; // should push a key
+  std::function<void(platform::PollSource)> on_poll; // sees every poll first
   int mouse_queries = 0;
   int idle_polls = 0;
   int idle_limit = 10000;

@@ -1,0 +1,310 @@
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "actors/script_host.h"
+#include "app/globals.h"
+#include "editing/brush.h"
+#include "library/block_library.h"
+#include "library/library_file.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/vga.h"
+#include "support/editor_fixture.h"
+#include "video/tile_store.h"
+
+namespace tavix {
+namespace {
+
+using testing::LEFT;
+using testing::RIGHT;
+using testing::ScriptHost;
+
+const char* const LIBRARY = "LIBRARY.TVX";
+constexpr uint16_t LEVELTILE = 8 * 200;   // colour 2 (beyond the tiles screen repair rewrites)
+constexpr uint16_t LIBRARYTILE = 8 * 300; // colour 4
+constexpr int VIEWTOP = 16;
+
+// Pointer pixel inside view cell (column, row).
+int PX(int column) { return column * 8 + 3; }
+int PY(int row) { return VIEWTOP + row * 8 + 5; }
+// Colour of view cell (column, row), read at its top-left pixel.
+int VIEWCOLOUR(int column, int row) { return platform::screen_pixel(column * 8, VIEWTOP + row * 8); }
+
+std::vector<uint8_t> CELLS(const std::vector<uint16_t>& values) {
+  std::vector<uint8_t> bytes;
+  for (uint16_t value : values) {
+    bytes.push_back(static_cast<uint8_t>(value & 0xFF));
+    bytes.push_back(static_cast<uint8_t>(value >> 8));
+  }
+  return bytes;
+}
+
+class LibraryTest : public testing::EditorTest {
+protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    VERSION = "1.0";
+    EDITMODE = TILES;
+    ACTORSON = FALSE;
+    ACTOR.assign(1, ACTORRECORD{});
+    LEVEL.XLENGTH = 64;
+    LEVEL.YLENGTH = 512;
+    LEVELDATA.fill(LEVELTILE);
+    SOLIDTILE(200, 2);
+    SOLIDTILE(300, 4);
+    CLEARBUFFER();
+  }
+
+  // Solid tile n in one colour, straight into the tile store's planes.
+  static void SOLIDTILE(int n, uint8_t colour) {
+    for (int plane = 0; plane < 4; ++plane)
+      for (int row = 0; row < 8; ++row)
+        platform::vga_plane_poke(plane, SOLIDSTORE + 8 * n + row, (colour >> plane) & 1 ? 0xFF : 0x00);
+  }
+
+  // A library of `rows` full rows, every cell `value`.
+  void LIBRARYOF(int rows, uint16_t value) const {
+    write_file(LIBRARY, CELLS(std::vector<uint16_t>(static_cast<size_t>(rows) * 80, value)));
+  }
+
+  // The brush: w x h cells with distinct values.
+  static uint16_t BRUSHVALUE(int row, int column) { return static_cast<uint16_t>(0x1000 + row * 16 + column); }
+  static void BRUSH(int w, int h) {
+    CLEARBUFFER();
+    STOREBUFFERBLOCK(w, h, BRUSHVALUE);
+  }
+
+  // Answers every wait for a key, noting the text line it showed.
+  static void ANSWERKEYWAITS(ScriptHost& host, std::vector<std::string>& shown) {
+    host.on_key_wait = [&shown] {
+      shown.push_back(text_row(1));
+      platform::keyboard_push(' ');
+    };
+  }
+};
+
+// --- Writing the brush into the file ---
+
+TEST_F(LibraryTest, BrushCellsLandAtTheirOffsetsAndNothingElseChanges) {
+  struct Write {
+    const char* name;
+    int16_t position;
+    int column, row; // view cell under the pointer
+    int w, h;
+    size_t initial; // bytes of 0xAA before the write
+    size_t length;  // after it
+    size_t first;   // offset of the brush's top-left cell
+  };
+  const Write cases[] = {
+      {"one cell at 15 + row 3, column 5", 15, 5, 3, 1, 1, 4000, 4000, 2890},
+      {"into an empty file at row 100", 60, 0, 40, 1, 1, 0, 16002, 16000},
+      {"three rows from the last view row", 0, 10, 57, 2, 3, 0, (59 * 80 + 12) * 2, 9140},
+      {"a row reaching past column 79", 0, 78, 2, 4, 2, 0, (3 * 80 + 80) * 2, 476},
+  };
+  for (const Write& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_file(LIBRARY, std::vector<uint8_t>(c.initial, 0xAA));
+    LIBRARYPOSITION = c.position;
+    BRUSH(c.w, c.h);
+    ASSERT_TRUE(OPENLIBRARY());
+    PUTBUFFERLIBRARY(static_cast<int16_t>(PX(c.column)), static_cast<int16_t>(PY(c.row)));
+    CLOSELIBRARY();
+
+    std::vector<uint8_t> expected(c.initial, 0xAA);
+    expected.resize(c.length, 0); // the gap before a cell past the end holds zero bytes
+    for (int r = 0; r < c.h; ++r)
+      for (int k = 0; k < c.w && c.column + k < 80; ++k) {
+        const size_t offset = ((c.position + c.row + r) * 80 + c.column + k) * 2;
+        expected[offset] = BRUSHVALUE(r, k) & 0xFF;
+        expected[offset + 1] = BRUSHVALUE(r, k) >> 8;
+      }
+    const std::vector<uint8_t> written = read_file(LIBRARY);
+    ASSERT_EQ(written.size(), c.length);
+    EXPECT_EQ(written[c.first] | written[c.first + 1] << 8, BRUSHVALUE(0, 0));
+    EXPECT_EQ(written, expected);
+  }
+}
+
+TEST_F(LibraryTest, RowsWrittenBelowTheScreenShowAfterScrolling) {
+  CLEARBUFFER();
+  STOREBUFFERBLOCK(1, 3, [](int, int) { return LIBRARYTILE; });
+  ASSERT_TRUE(OPENLIBRARY());
+  PUTBUFFERLIBRARY(static_cast<int16_t>(PX(10)), static_cast<int16_t>(PY(57)));
+  EXPECT_EQ(VIEWCOLOUR(10, 57), 4);
+  LIBRARYPOSITION = 15;
+  DRAWLIBRARY();
+  CLOSELIBRARY();
+  EXPECT_EQ(VIEWCOLOUR(10, 41), 0); // row 56: tile 0
+  for (int row = 42; row <= 44; ++row) EXPECT_EQ(VIEWCOLOUR(10, row), 4) << row;
+  EXPECT_EQ(VIEWCOLOUR(10, 45), 0);
+}
+
+// --- Taking a block into the brush ---
+
+TEST_F(LibraryTest, ABlockIsReadFromTheShownRowsAndIsZeroPastTheEnd) {
+  std::vector<uint16_t> values(20 * 80);
+  for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<uint16_t>(i + 1);
+  write_file(LIBRARY, CELLS(values));
+  const struct {
+    int16_t position;
+    uint16_t first; // value expected at view cell (2, 1)
+  } cases[] = {{15, 16 * 80 + 2 + 1}, {100, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.position);
+    LIBRARYPOSITION = c.position;
+    BUFFER.fill(7);
+    ASSERT_TRUE(OPENLIBRARY());
+    {
+      ScriptHost host;
+      // Press in view cell (2, 1), release inside (4, 2): columns 2-4 of view rows 1-2.
+      host.then(PX(2), PY(1), RIGHT).then(39, PY(2), RIGHT).then(39, PY(2));
+      BUFFERLIBRARY();
+    }
+    CLOSELIBRARY();
+    const int w = 3;
+    for (int r = 0; r < 2; ++r) {
+      for (int k = 0; k < w; ++k) {
+        const uint16_t expected = c.first == 0 ? 0 : static_cast<uint16_t>(c.first + r * 80 + k);
+        EXPECT_EQ(BUFFER[r * (w + 79) + k], expected) << r << "," << k;
+      }
+      EXPECT_EQ(BUFFER[r * (w + 79) + w], -1);
+    }
+    EXPECT_EQ(BUFFER[2 * (w + 79)], -1);
+    EXPECT_EQ(ACTORSON, FALSE);
+  }
+}
+
+// --- The library screen ---
+
+TEST_F(LibraryTest, ArrowsScrollByFifteenRowsWithinTheShownRange) {
+  const struct {
+    int16_t start;
+    uint8_t scan;
+    int presses;
+    int16_t expected;
+  } cases[] = {
+      {0, platform::SCAN_DOWN, 130, 1941},
+      {10, platform::SCAN_UP, 1, 0},
+      {20, platform::SCAN_UP, 1, 5},
+      {1930, platform::SCAN_DOWN, 1, 1941},
+      {0, 'p', 2, 30}, // the scan code is upper-cased too
+  };
+  LIBRARYOF(1, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    LIBRARYPOSITION = c.start;
+    for (int i = 0; i < c.presses; ++i) platform::keyboard_push(0, c.scan);
+    platform::keyboard_push(27);
+    ScriptHost host;
+    SELECTLIBRARY();
+    EXPECT_EQ(LIBRARYPOSITION, c.expected);
+    EXPECT_FALSE(platform::file_is_open());
+  }
+}
+
+TEST_F(LibraryTest, EscOverANarrowLevelLeavesTheLibraryBeyondItsColumns) {
+  std::vector<uint16_t> values(1999 * 80, 0);
+  values[1941 * 80 + 70] = LIBRARYTILE; // top shown row
+  values[1998 * 80 + 70] = LIBRARYTILE; // bottom shown row
+  write_file(LIBRARY, CELLS(values));
+  LIBRARYPOSITION = 1941;
+  platform::keyboard_push(27);
+  ScriptHost host;
+  std::string heading;
+  host.on_poll = [&](platform::PollSource source) {
+    if (source == platform::PollSource::KeyboardRead && heading.empty()) heading = text_row(1);
+  };
+  SELECTLIBRARY();
+  EXPECT_EQ(heading.substr(0, 8), "LIBRARY ");
+  EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
+  EXPECT_EQ(VIEWCOLOUR(10, 0), 2);  // the level
+  EXPECT_EQ(VIEWCOLOUR(63, 57), 2);
+  EXPECT_EQ(VIEWCOLOUR(70, 0), 4);  // the library, still showing
+  EXPECT_EQ(VIEWCOLOUR(70, 57), 4);
+  EXPECT_EQ(VIEWCOLOUR(71, 0), 0);
+  EXPECT_EQ(read_file(LIBRARY), CELLS(values));
+}
+
+TEST_F(LibraryTest, AMissingLibraryIsCreatedEmpty) {
+  SOLIDTILE(0, 6);
+  platform::keyboard_push(27);
+  ScriptHost host;
+  SELECTLIBRARY();
+  ASSERT_TRUE(file_exists(LIBRARY));
+  EXPECT_TRUE(read_file(LIBRARY).empty());
+  EXPECT_EQ(VIEWCOLOUR(79, 30), 6); // drawn as tile 0
+}
+
+TEST_F(LibraryTest, AZeroSizeDragEmptiesTheBrushAndClearsBackToTheLevel) {
+  LIBRARYOF(58, LIBRARYTILE);
+  BRUSH(2, 2);
+  ScriptHost host;
+  // The loop's reading sees the right button; the drag's press and release are on one corner.
+  host.then(80, 80, RIGHT).then(80, 80, RIGHT).then(80, 80);
+  SELECTLIBRARY();
+  for (int32_t entry : BUFFER) ASSERT_EQ(entry, -1);
+  EXPECT_FALSE(platform::file_is_open());
+  EXPECT_EQ(VIEWCOLOUR(10, 10), 2);
+  EXPECT_EQ(VIEWCOLOUR(70, 10), 0); // the screen was cleared before the level came back
+  EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
+}
+
+TEST_F(LibraryTest, LeftButtonWritesTheBrushThenRightTakesABlockAndLeaves) {
+  LIBRARYOF(2, 0);
+  CLEARBUFFER();
+  STOREBUFFERBLOCK(1, 1, [](int, int) { return LIBRARYTILE; });
+  ScriptHost host;
+  // Both buttons in one reading: the write comes first, so the block taken holds it.
+  host.then(PX(4), PY(1), LEFT | RIGHT).then(PX(4), PY(1), RIGHT).then(39, PY(1));
+  SELECTLIBRARY();
+  const std::vector<uint8_t> bytes = read_file(LIBRARY);
+  ASSERT_EQ(bytes.size(), 320u);
+  EXPECT_EQ(bytes[(80 + 4) * 2], LIBRARYTILE & 0xFF);
+  EXPECT_EQ(BUFFER[0], LIBRARYTILE);
+  EXPECT_EQ(BUFFER[1], -1);
+}
+
+// --- An unusable library file ---
+
+TEST_F(LibraryTest, ALibraryThatCannotBeOpenedIsReportedAndEditingGoesOn) {
+  std::filesystem::create_directory(dir() / LIBRARY); // no file can be made under that name
+  BRUSH(1, 1);
+  const auto brush = BUFFER;
+  ScriptHost host;
+  std::vector<std::string> shown;
+  ANSWERKEYWAITS(host, shown);
+  SELECTLIBRARY();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].rfind("Library Not Available - Press Any Key", 0), 0u) << shown[0];
+  EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
+  EXPECT_EQ(BUFFER, brush);
+  EXPECT_FALSE(platform::file_is_open());
+}
+
+TEST_F(LibraryTest, ARefusedWriteIsReportedAndTheLevelComesBack) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
+  std::filesystem::create_symlink("/dev/full", dir() / LIBRARY); // every write: disk full
+  BRUSH(1, 1);
+  const auto brush = BUFFER;
+  ScriptHost host;
+  host.then(PX(4), PY(1), LEFT).then(PX(4), PY(1));
+  std::vector<std::string> shown;
+  ANSWERKEYWAITS(host, shown);
+  SELECTLIBRARY();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].rfind("Library Write Failed - Press Any Key", 0), 0u) << shown[0];
+  EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
+  EXPECT_EQ(VIEWCOLOUR(10, 10), 2);
+  EXPECT_EQ(VIEWCOLOUR(70, 10), 0);
+  EXPECT_EQ(BUFFER, brush);
+  EXPECT_FALSE(platform::file_is_open());
+}
+
+} // namespace
+} // namespace tavix
