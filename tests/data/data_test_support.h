@@ -1,23 +1,33 @@
 #pragma once
 // Helpers for the data-layer tests: a host that answers every key wait, and level files
 // built word by word.
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/screen.h"
 
 namespace tavix::testing {
 
-// Pushes one key whenever the program waits for one, and counts the waits.
+// Pushes one key whenever the program waits for one, counts the waits and keeps the text
+// rows shown during the last one (the screen may be redrawn right after the key).
 class KeyHost : public platform::Host {
 public:
   void poll(platform::PollSource source) override {
     if (source != platform::PollSource::WaitKeyRead || platform::keyboard_pending() > 0) return;
+    for (int row = 1; row <= platform::TEXT_ROWS; ++row) {
+      rowsAtWait[row].clear();
+      for (int column = 1; column <= platform::TEXT_COLUMNS; ++column)
+        rowsAtWait[row] += platform::screen_text_at(row, column);
+    }
     platform::keyboard_push(' ');
     ++waits;
   }
   int waits = 0;
+  std::array<std::string, platform::TEXT_ROWS + 1> rowsAtWait; // rows 1..30
 };
 
 inline void PutWord(std::vector<uint8_t>& bytes, uint16_t word) {

@@ -146,7 +146,8 @@ TEST_F(LevelFileTest, MissingOrEmptyLevelKeepsTheOldOne) {
     EXPECT_EQ(LEVEL.NUMBERACTORS, 1);
     EXPECT_EQ(ACTOR[1].ID, 33);
     EXPECT_EQ(LEVELDATA[0], 77);
-    EXPECT_EQ(text_row(1).substr(0, 30), "File Not Found - Press any key");
+    EXPECT_EQ(keys.rowsAtWait[1].substr(0, 31), "File Not Found - Press any key ");
+    EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0"); // the text line is back
   }
 }
 
