@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "host/options.h"
+#include "support/editor_fixture.h"
+
+namespace {
+
+class OptionsTest : public tavix::testing::EditorTest {};
+
+TEST_F(OptionsTest, GoodCommandLines) {
+  const std::string data = dir().string();
+  const auto none = host::parse_options({});
+  ASSERT_FALSE(none.error);
+  EXPECT_FALSE(none.options.dir);
+  EXPECT_EQ(none.options.scale, 0);
+  EXPECT_FALSE(none.options.headless);
+  EXPECT_TRUE(none.options.mouse);
+
+  const auto all = host::parse_options({"--dir", data, "--scale", "3", "--no-mouse"});
+  ASSERT_FALSE(all.error) << *all.error;
+  EXPECT_EQ(*all.options.dir, dir());
+  EXPECT_EQ(all.options.scale, 3);
+  EXPECT_FALSE(all.options.mouse);
+
+  const auto headless = host::parse_options({"--script", "steps.txt", "--headless"});
+  ASSERT_FALSE(headless.error) << *headless.error;
+  EXPECT_TRUE(headless.options.headless);
+  EXPECT_EQ(*headless.options.script, "steps.txt");
+
+  EXPECT_TRUE(host::parse_options({"--help"}).options.help);
+}
+
+TEST_F(OptionsTest, BadCommandLinesAreRefusedWithAReason) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--dir"},
+      {"--dir", (dir() / "missing").string()},
+      {"--scale", "0"},
+      {"--scale", "17"},
+      {"--scale", "two"},
+      {"--scale", "-1"},
+      {"--headless"},
+      {"--script", "steps.txt"},
+      {"--headless", "--script"},
+      {"--fullscreen"},
+      {"data"},
+  };
+  for (const auto& arguments : bad) {
+    const auto parsed = host::parse_options(arguments);
+    ASSERT_TRUE(parsed.error) << arguments[0];
+    EXPECT_FALSE(parsed.error->empty());
+  }
+}
+
+TEST_F(OptionsTest, UsageSaysWhenOnlyHeadlessRunsAreBuilt) {
+  EXPECT_EQ(host::usage_text(true).find("only --headless"), std::string::npos);
+  EXPECT_NE(host::usage_text(false).find("only --headless"), std::string::npos);
+}
+
+} // namespace
