@@ -1,0 +1,79 @@
+// Borrowing the editor's tables and placement rules, then handing its globals back in
+// their start-up state.
+#include "sampledata/editor_state.h"
+
+#include <algorithm>
+
+#include "app/globals.h"
+#include "app/startup.h"
+#include "resources/actor_table.h"
+#include "video/actor_geometry.h"
+
+namespace sampledata {
+
+namespace {
+
+constexpr int EPISODES = 3;
+constexpr int BACKGROUND_ENTRIES = 11;
+constexpr int MUSIC_ENTRIES = 10;
+
+// Placements whose frame hangs from the anchor cell.
+bool hanging_placement(int special) { return special == 1 || special == -2 || special == 3; }
+
+std::vector<FileEntry> table_column(const tavix::BACKGROUNDRECORD (*table)[4], int entries, int episode) {
+  std::vector<FileEntry> column(static_cast<size_t>(entries) + 1);
+  for (int entry = 1; entry <= entries; ++entry)
+    column[static_cast<size_t>(entry)] = {table[entry][episode].FILENAME, table[entry][episode].CODE};
+  return column;
+}
+
+} // namespace
+
+EpisodeTables editor_file_tables() {
+  tavix::INITIALISEGLOBALS();
+  EpisodeTables tables;
+  tables.backgrounds.resize(EPISODES + 1);
+  tables.music.resize(EPISODES + 1);
+  for (int episode = 1; episode <= EPISODES; ++episode) {
+    tables.backgrounds[static_cast<size_t>(episode)] = table_column(tavix::BACKGROUND, BACKGROUND_ENTRIES, episode);
+    tables.music[static_cast<size_t>(episode)] = table_column(tavix::MUSIC, MUSIC_ENTRIES, episode);
+  }
+  return tables;
+}
+
+std::vector<Footprint> actor_footprints(const std::array<FrameSize, FRAME_COUNT>& sizes) {
+  tavix::INITIALISEGLOBALS();
+  tavix::READACTORS();
+  // The frame table as the editor's loader builds it: frames back to back; the sprite
+  // data itself plays no part in where a picture goes.
+  int32_t start = 0;
+  for (int frame = 0; frame < FRAME_COUNT; ++frame) {
+    const FrameSize& size = sizes[static_cast<size_t>(frame)];
+    tavix::ACTORINFO[static_cast<size_t>(frame)] = {static_cast<int16_t>(size.width),
+                                                     static_cast<int16_t>(size.height), start};
+    start += 40 * size.width * size.height;
+  }
+
+  std::vector<Footprint> footprints(tavix::ACTORTYPES);
+  for (size_t row = 0; row < tavix::ACTORTABLEROWS; ++row) {
+    const tavix::ACTORTABLEROW& actor = tavix::ACTORTABLE[row];
+    tavix::SPRITEPART parts[tavix::MAXACTORPARTS];
+    const int count = tavix::ACTORPARTS(actor.TYPE, parts);
+    Footprint& footprint = footprints[static_cast<size_t>(actor.TYPE)];
+    footprint.hangs = hanging_placement(actor.SPECIAL);
+    for (int i = 0; i < count; ++i) {
+      const tavix::SPRITEPART& part = parts[i];
+      const int right = part.DX + part.WIDTH - 1;
+      const int bottom = part.DY + part.HEIGHT - 1;
+      if (i == 0) footprint = {part.DX, right, part.DY, bottom, footprint.hangs};
+      footprint.left = std::min(footprint.left, part.DX);
+      footprint.right = std::max(footprint.right, right);
+      footprint.top = std::min(footprint.top, part.DY);
+      footprint.bottom = std::max(footprint.bottom, bottom);
+    }
+  }
+  tavix::INITIALISEGLOBALS();
+  return footprints;
+}
+
+} // namespace sampledata
