@@ -41,6 +41,11 @@ void vga_write(uint32_t offset, uint8_t value);
 const uint8_t* vga_plane(int plane);
 // Direct write of one plane byte, bypassing the registers (used by the screen services).
 void vga_plane_poke(int plane, uint32_t offset, uint8_t value);
+// Direct block operations on all four planes at once, bypassing the registers (the screen
+// services' clear and scroll). Ranges are cut at the end of the window.
+void vga_planes_move(uint32_t destination, uint32_t source, uint32_t count);
+// Fills a range with one colour: plane p gets FFh where bit p of the colour is set, else 0.
+void vga_planes_fill(uint32_t offset, uint32_t count, uint8_t colour);
 
 // Register values, for tests and for the services that must restore them.
 uint8_t vga_map_mask();

@@ -1,5 +1,6 @@
 // The four planes behind the A000h window, the latches, and the port decoding that routes
 // register writes to the Sequencer and the Graphics Controller.
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -117,6 +118,21 @@ void vga_plane_poke(int plane, uint32_t offset, uint8_t value) {
   if (plane < 0 || plane > 3 || offset >= VGA_WINDOW_BYTES) return;
   planes[plane][offset] = value;
   note_write(offset);
+}
+
+void vga_planes_move(uint32_t destination, uint32_t source, uint32_t count) {
+  if (destination >= VGA_WINDOW_BYTES || source >= VGA_WINDOW_BYTES) return;
+  count = std::min({count, VGA_WINDOW_BYTES - destination, VGA_WINDOW_BYTES - source});
+  for (auto& plane : planes) std::memmove(&plane[destination], &plane[source], count);
+  if (count > 0) note_write(destination);
+}
+
+void vga_planes_fill(uint32_t offset, uint32_t count, uint8_t colour) {
+  if (offset >= VGA_WINDOW_BYTES) return;
+  count = std::min(count, VGA_WINDOW_BYTES - offset);
+  for (int plane = 0; plane < 4; ++plane)
+    std::memset(&planes[plane][offset], ((colour >> plane) & 1) ? 0xFF : 0x00, count);
+  if (count > 0) note_write(offset);
 }
 
 uint8_t vga_map_mask() { return sequencer().map_mask.planes; }

@@ -1,0 +1,44 @@
+// Planar-to-pixel conversion: bit order, plane weights, and agreement of the three readers.
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/screen.h"
+#include "platform/vga.h"
+#include "support/editor_fixture.h"
+
+namespace {
+
+using namespace platform;
+
+class ScreenConvertTest : public tavix::testing::EditorTest {};
+
+TEST_F(ScreenConvertTest, MostSignificantBitIsTheLeftmostPixelAndPlanePIsColourBitP) {
+  vga_plane_poke(0, 80 * 2 + 1, 0x80); // pixel (8, 2) gets colour bit 0
+  vga_plane_poke(3, 80 * 2 + 1, 0x81); // pixels (8, 2) and (15, 2) get colour bit 3
+  EXPECT_EQ(screen_pixel(8, 2), 9);
+  EXPECT_EQ(screen_pixel(15, 2), 8);
+  EXPECT_EQ(screen_pixel(9, 2), 0);
+  EXPECT_EQ(screen_pixel(-1, 0), 0);
+  EXPECT_EQ(screen_pixel(640, 0), 0);
+}
+
+TEST_F(ScreenConvertTest, IndexedAndRgbAgreeWithSinglePixelReads) {
+  for (int plane = 0; plane < 4; ++plane)
+    for (uint32_t offset = 0; offset < VGA_VISIBLE_BYTES; ++offset)
+      vga_plane_poke(plane, offset, uint8_t(offset * 29 + plane * 71));
+  vga_plane_poke(0, VGA_VISIBLE_BYTES, 0xFF); // off-screen bytes are not shown
+  std::vector<uint8_t> indexed(640 * 480);
+  std::vector<uint32_t> rgb(640 * 480);
+  screen_to_indexed(indexed.data());
+  screen_to_rgb(rgb.data());
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      const uint8_t colour = screen_pixel(x, y);
+      ASSERT_EQ(indexed[y * 640 + x], colour) << x << "," << y;
+      ASSERT_EQ(rgb[y * 640 + x], DEFAULT_PALETTE[colour]) << x << "," << y;
+    }
+  }
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+// Text services: where characters land, how the cursor moves, scrolling, tab zones,
+// line input, and the adapter state they leave.
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "counting_host.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/vga.h"
+#include "support/editor_fixture.h"
+
+namespace {
+
+using namespace platform;
+
+class ScreenTextTest : public tavix::testing::EditorTest {
+protected:
+  // Fills a whole text cell with colour 4 so that painting over it shows.
+  static void stain_cell(int row, int column) {
+    for (int y = 0; y < 16; ++y) vga_plane_poke(2, uint32_t(((row - 1) * 16 + y) * 80 + column - 1), 0xFF);
+  }
+};
+
+TEST_F(ScreenTextTest, FontHasDistinctGlyphsForPrintableAsciiOnly) {
+  std::set<std::string> seen;
+  for (int code = 33; code <= 126; ++code) {
+    const uint8_t* glyph = font_glyph(static_cast<unsigned char>(code));
+    const std::string rows(glyph, glyph + 16);
+    EXPECT_NE(rows, std::string(16, '\0')) << code;
+    EXPECT_TRUE(seen.insert(rows).second) << "glyph of " << char(code) << " repeats";
+  }
+  for (int code : {0, 32, 127, 200, 255})
+    EXPECT_EQ(std::string(font_glyph(uint8_t(code)), font_glyph(uint8_t(code)) + 16), std::string(16, '\0'));
+}
+
+TEST_F(ScreenTextTest, TextLandsInItsCellInTheTextColourAndPaintsTheCellWhole) {
+  stain_cell(3, 10);
+  text_locate(3, 10);
+  text_print("Hi");
+  EXPECT_EQ(text_row(3).substr(9, 2), "Hi");
+  EXPECT_EQ(text_column(), 12);
+  // Every pixel of the cell is the glyph's colour or black: the stain is gone.
+  std::set<int> colours;
+  for (int y = 32; y < 48; ++y)
+    for (int x = 72; x < 80; ++x) colours.insert(pixel(x, y));
+  EXPECT_EQ(colours, (std::set<int>{0, TEXT_COLOUR}));
+  // The glyph's rows are where the font puts them.
+  const uint8_t* glyph = font_glyph('H');
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 8; ++x)
+      EXPECT_EQ(pixel(72 + x, 32 + y), ((glyph[y] >> (7 - x)) & 1) ? TEXT_COLOUR : 0);
+}
+
+TEST_F(ScreenTextTest, ABlankErasesACell) {
+  stain_cell(1, 1);
+  text_locate(1, 1);
+  text_print(" ");
+  EXPECT_EQ(text_at(1, 1), ' ');
+}
+
+TEST_F(ScreenTextTest, LineEndsAndWrappingMoveTheCursorToTheNextRow) {
+  text_locate(5, 78);
+  text_print("abcd");
+  EXPECT_EQ(text_row(5).substr(77), "abc");
+  EXPECT_EQ(text_row(6).substr(0, 2), "d ");
+  EXPECT_EQ(platform::text_row(), 6);
+  EXPECT_EQ(text_column(), 2);
+  text_print_line("e");
+  EXPECT_EQ(platform::text_row(), 7);
+  EXPECT_EQ(text_column(), 1);
+}
+
+TEST_F(ScreenTextTest, PastTheLastRowTheScreenScrollsUpOneTextRow) {
+  text_locate(1, 1);
+  text_print("top");
+  text_locate(2, 1);
+  text_print("second");
+  text_locate(30, 1);
+  text_print("bottom");
+  text_newline();
+  EXPECT_EQ(platform::text_row(), 30);
+  EXPECT_EQ(text_column(), 1);
+  EXPECT_EQ(text_row(1).substr(0, 7), "second ");
+  EXPECT_EQ(text_row(29).substr(0, 7), "bottom ");
+  EXPECT_EQ(text_row(30), std::string(80, ' '));
+}
+
+TEST_F(ScreenTextTest, TabMovesToTheNextFourteenColumnZone) {
+  struct Case {
+    int from, row_after, column_after;
+  };
+  const Case cases[] = {{1, 4, 15}, {14, 4, 15}, {15, 4, 29}, {60, 4, 71}, {71, 5, 1}, {80, 5, 1}};
+  for (const Case& c : cases) {
+    text_locate(4, c.from);
+    text_tab();
+    EXPECT_EQ(platform::text_row(), c.row_after) << c.from;
+    EXPECT_EQ(text_column(), c.column_after) << c.from;
+  }
+  stain_cell(8, 5);
+  text_locate(8, 1);
+  text_print("A");
+  text_tab();
+  text_print("B");
+  EXPECT_EQ(text_row(8).substr(0, 16), "A             B "); // the gap is blanked
+}
+
+TEST_F(ScreenTextTest, ClearBlanksTheScreenAndHomesTheCursor) {
+  text_locate(10, 10);
+  text_print("x");
+  draw_rectangle(0, 0, 639, 479, 9);
+  screen_clear();
+  for (int row = 1; row <= TEXT_ROWS; ++row) EXPECT_EQ(text_row(row), std::string(80, ' ')) << row;
+  EXPECT_EQ(platform::text_row(), 1);
+  EXPECT_EQ(text_column(), 1);
+}
+
+TEST_F(ScreenTextTest, ServicesLeaveWriteModeZeroFullBitMaskAndAllPlanes) {
+  const auto disturb = [] {
+    port_out(GRAPHICS_INDEX_PORT, GRAPHICS_MODE);
+    port_out(GRAPHICS_DATA_PORT, 1);
+    port_out(GRAPHICS_INDEX_PORT, GRAPHICS_BIT_MASK);
+    port_out(GRAPHICS_DATA_PORT, 0x0F);
+    port_out(SEQUENCER_INDEX_PORT, SEQUENCER_MAP_MASK);
+    port_out(SEQUENCER_DATA_PORT, 0x04);
+  };
+  const auto expect_rest = [](const char* service) {
+    EXPECT_EQ(vga_write_mode(), 0) << service;
+    EXPECT_EQ(vga_bit_mask(), 0xFF) << service;
+    EXPECT_EQ(vga_map_mask(), 0x0F) << service;
+  };
+  disturb(); text_print("x"); expect_rest("print");
+  disturb(); text_newline(); expect_rest("newline");
+  disturb(); text_tab(); expect_rest("tab");
+  disturb(); screen_clear(); expect_rest("clear");
+  disturb(); draw_rectangle(1, 1, 5, 5, 3); expect_rest("rectangle");
+  disturb(); keyboard_push('\r'); text_input(false); expect_rest("input");
+}
+
+class LineInputTest : public ScreenTextTest {
+protected:
+  void SetUp() override {
+    ScreenTextTest::SetUp();
+    set_host(&host);
+  }
+  void type(const std::string& keys) {
+    for (char key : keys) keyboard_push(uint8_t(key));
+  }
+  tavix::testing::CountingHost host;
+};
+
+TEST_F(LineInputTest, EchoesBackspaceEditsAndEnterEnds) {
+  text_locate(1, 1);
+  text_print("Level");
+  type("12x\b3\r");
+  EXPECT_EQ(text_input(true), "123");
+  EXPECT_EQ(text_row(1).substr(0, 12), "Level? 123  ");
+  EXPECT_EQ(platform::text_row(), 2);
+  EXPECT_EQ(text_column(), 1);
+  EXPECT_EQ(host.polls[PollSource::LineInputRead], 6);
+}
+
+TEST_F(LineInputTest, WithoutQuestionMarkAndStayingOnTheRow) {
+  text_locate(1, 1);
+  text_print("Name:");
+  type("ab\r");
+  EXPECT_EQ(text_input(false, true), "ab");
+  EXPECT_EQ(text_row(1).substr(0, 8), "Name:ab ");
+  EXPECT_EQ(platform::text_row(), 1);
+  EXPECT_EQ(text_column(), 8);
+}
+
+TEST_F(LineInputTest, BackspaceNeverErasesThePromptAndOtherKeysAreIgnored) {
+  text_locate(1, 1);
+  text_print("Go");
+  keyboard_push(0, SCAN_LEFT);
+  type("\b\b\x1b" "7\r");
+  EXPECT_EQ(text_input(true), "7");
+  EXPECT_EQ(text_row(1).substr(0, 6), "Go? 7 ");
+}
+
+TEST_F(LineInputTest, EmptyPollsAreWaitedThrough) {
+  host.on_poll = [](int poll_number) {
+    if (poll_number == 3) keyboard_push('5');
+    if (poll_number == 5) keyboard_push('\r');
+  };
+  EXPECT_EQ(text_input(false), "5");
+  EXPECT_EQ(host.polls[PollSource::LineInputRead], 5);
+}
+
+TEST_F(LineInputTest, BackspaceAfterAWrapReturnsToTheRowAbove) {
+  text_locate(3, 79);
+  type("abc\b\b\r");
+  EXPECT_EQ(text_input(false, true), "a");
+  EXPECT_EQ(text_row(3).substr(78), "a ");
+  EXPECT_EQ(platform::text_row(), 3);
+  EXPECT_EQ(text_column(), 80);
+}
+
+} // namespace
