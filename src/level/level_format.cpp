@@ -33,9 +33,10 @@ private:
   size_t size_;
 };
 
-void PUTWORD(std::vector<uint8_t>& out, uint16_t value) {
-  out.push_back(static_cast<uint8_t>(value & 0xFF));
-  out.push_back(static_cast<uint8_t>(value >> 8));
+// Little-endian word at OUT, which moves past it.
+void PUTWORD(uint8_t*& OUT, uint16_t value) {
+  *OUT++ = static_cast<uint8_t>(value & 0xFF);
+  *OUT++ = static_cast<uint8_t>(value >> 8);
 }
 
 } // namespace
@@ -63,7 +64,10 @@ LEVELFILE DECODELEVELFILE(const uint8_t* BYTES, size_t SIZE) {
   level.HEADER.DATASTART =
       static_cast<uint16_t>(std::min<uint32_t>(level.MAPOFFSET, std::numeric_limits<uint16_t>::max()));
 
-  for (uint32_t cell = 0; cell < MAPCELLS; ++cell) level.MAP[cell] = file.WORDAT(level.MAPOFFSET + 2 * cell);
+  // Only the words the file holds (a last odd byte included) are read; MAP starts zeroed.
+  const uint64_t mapBytes = SIZE > level.MAPOFFSET ? SIZE - level.MAPOFFSET : 0;
+  const uint64_t presentCells = std::min<uint64_t>((mapBytes + 1) / 2, MAPCELLS);
+  for (uint64_t cell = 0; cell < presentCells; ++cell) level.MAP[cell] = file.WORDAT(level.MAPOFFSET + 2 * cell);
 
   // A count that is not a multiple of 3 rounds (4 words give 1 actor, 5 give 2); at most
   // 21,845 actors, so the count fits NUMBERACTORS.
@@ -91,20 +95,20 @@ std::vector<uint8_t> ENCODELEVELFILE(const LEVELHEADER& HEADER, const std::vecto
   // wrapped count that would misplace the map.
   if (live > static_cast<size_t>(MAXSAVEDACTORS)) return {};
 
-  std::vector<uint8_t> out;
-  out.reserve(HEADERBYTES + 6 * live + 2 * MAPCELLS);
-  out.push_back(HEADER.BACKGROUND);
-  out.push_back(HEADER.MUSIC);
-  PUTWORD(out, HEADER.XLENGTH);
-  PUTWORD(out, static_cast<uint16_t>(ACTORRECORDWORDS * live));
+  std::vector<uint8_t> out(HEADERBYTES + 6 * live + 2 * MAPCELLS);
+  uint8_t* at = out.data();
+  *at++ = HEADER.BACKGROUND;
+  *at++ = HEADER.MUSIC;
+  PUTWORD(at, HEADER.XLENGTH);
+  PUTWORD(at, static_cast<uint16_t>(ACTORRECORDWORDS * live));
   for (size_t i = 1; i <= last; ++i) {
     const ACTORRECORD& actor = ACTORLIST[i];
     if (actor.ID < 0) continue;
-    PUTWORD(out, static_cast<uint16_t>(actor.ID));
-    PUTWORD(out, static_cast<uint16_t>(actor.XPOSITION));
-    PUTWORD(out, static_cast<uint16_t>(actor.YPOSITION));
+    PUTWORD(at, static_cast<uint16_t>(actor.ID));
+    PUTWORD(at, static_cast<uint16_t>(actor.XPOSITION));
+    PUTWORD(at, static_cast<uint16_t>(actor.YPOSITION));
   }
-  for (uint16_t cell : MAP) PUTWORD(out, cell);
+  for (uint16_t cell : MAP) PUTWORD(at, cell);
   return out;
 }
 

@@ -78,7 +78,10 @@ TEST(DecodeLevelFile, ForeignHeadersStayInsideTheArrays) {
     int actors;
     uint16_t datastart;
     uint32_t mapoffset;
+    uint16_t firstcell = 0;
   };
+  std::vector<uint8_t> cutInAWord = RawLevel(0, 0, 64, 0, {0x1234});
+  cutInAWord.push_back(0x56);
   const Case cases[] = {
       {"empty", {}, 0, 0, 6, 6},
       {"one byte", {0xC6}, 0, 0, 6, 6},
@@ -87,6 +90,7 @@ TEST(DecodeLevelFile, ForeignHeadersStayInsideTheArrays) {
       {"count larger than the file", RawLevel(0, 0, 64, 65535, {7, 8, 9}), 512, 21845, 65535, 131076},
       {"first count past the word", RawLevel(0, 0, 64, 32765, {}), 512, 10922, 65535, 65536},
       {"last count that fits", RawLevel(0, 0, 64, 32764, {}), 512, 10921, 65534, 65534},
+      {"map cut in a word", cutInAWord, 512, 0, 6, 6, 0x1234},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -96,7 +100,9 @@ TEST(DecodeLevelFile, ForeignHeadersStayInsideTheArrays) {
     EXPECT_EQ(level.ACTORS.size(), size_t(c.actors) + 1);
     EXPECT_EQ(level.HEADER.DATASTART, c.datastart);
     EXPECT_EQ(level.MAPOFFSET, c.mapoffset);
+    EXPECT_EQ(level.MAP[0], c.firstcell);
   }
+  EXPECT_EQ(DECODELEVELFILE(cutInAWord.data(), cutInAWord.size()).MAP[1], 0x0056);
 }
 
 TEST(EncodeLevelFile, SkipsDeletedEntriesAndWritesTheLayout) {

@@ -1,0 +1,42 @@
+// Level files of any length and content: the decoder alone, then the editor's load and its
+// unknown-actor report. A load followed by an encode and decode must keep the level.
+#include <cstdint>
+#include <cstdlib>
+
+#include "app/globals.h"
+#include "app/startup.h"
+#include "fuzz_directory.h"
+#include "level/level_file.h"
+#include "level/level_format.h"
+#include "level/unknown_actors.h"
+#include "platform/machine.h"
+#include "resources/actor_table.h"
+
+using namespace tavix;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static fuzzing::AnyKeyHost keys;
+  const LEVELFILE decoded = DECODELEVELFILE(data, size);
+  if (decoded.ACTORS.size() != size_t(decoded.HEADER.NUMBERACTORS) + 1) std::abort();
+
+  platform::set_host(&keys);
+  platform::files_set_directory(fuzzing::FuzzDirectory());
+  platform::machine_reset();
+  INITIALISEGLOBALS();
+  READACTORS();
+  fuzzing::WriteFuzzFile("A1.mni", data, size);
+  try {
+    LOADLEVEL("A1.mni");
+    CHECKFORUNKNOWNACTORS();
+  } catch (const platform::ProgramEnd&) {
+  }
+
+  const std::vector<uint8_t> saved = ENCODELEVELFILE(LEVEL, ACTOR, LEVEL.NUMBERACTORS, LEVELDATA);
+  if (!saved.empty()) {
+    const LEVELFILE again = DECODELEVELFILE(saved.data(), saved.size());
+    if (again.MAP != LEVELDATA || again.HEADER.XLENGTH != LEVEL.XLENGTH ||
+        again.HEADER.BACKGROUND != LEVEL.BACKGROUND || again.HEADER.MUSIC != LEVEL.MUSIC)
+      std::abort();
+  }
+  return 0;
+}

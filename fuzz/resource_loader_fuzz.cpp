@@ -1,0 +1,56 @@
+// Resource files of any length and content: the graphics loader, then every frame's start
+// and every actor type's pictures, which must stay inside ACTORDATA.
+#include <cstdint>
+#include <cstdlib>
+
+#include "app/globals.h"
+#include "app/startup.h"
+#include "fuzz_directory.h"
+#include "platform/machine.h"
+#include "resources/actor_table.h"
+#include "resources/graphics_files.h"
+#include "video/actor_geometry.h"
+
+using namespace tavix;
+
+namespace {
+
+const char* const RESOURCEFILES[] = {"actrinfo.mni", "actors.mni", "fonts.mni", "players.mni"};
+
+} // namespace
+
+// The first byte's low four bits leave the matching file empty (missing); the rest of the
+// input is the contents of every other file.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static fuzzing::AnyKeyHost keys;
+  platform::set_host(&keys);
+  platform::files_set_directory(fuzzing::FuzzDirectory());
+  platform::machine_reset();
+  INITIALISEGLOBALS();
+
+  const uint8_t missing = size > 0 ? data[0] : 0x0F;
+  const uint8_t* contents = size > 0 ? data + 1 : data;
+  const size_t length = size > 0 ? size - 1 : 0;
+  for (int file = 0; file < 4; ++file)
+    fuzzing::WriteFuzzFile(RESOURCEFILES[file], contents, (missing >> file) & 1 ? 0 : length);
+
+  try {
+    LOADGRAPHICS();
+  } catch (const platform::ProgramEnd&) {
+  }
+  if (ACTORDATA.size() != size_t(ACTORDATABYTES)) std::abort();
+
+  volatile int64_t sum = 0;
+  for (int frame = -1; frame <= FRAMES; ++frame) sum = sum + FRAMESTART(frame);
+
+  READACTORS();
+  for (int type = -1; type <= ACTORTYPES; ++type) {
+    SPRITEPART parts[MAXACTORPARTS];
+    const int count = ACTORPARTS(static_cast<int16_t>(type), parts);
+    for (int p = 0; p < count; ++p) {
+      // Touch every byte a drawing would read.
+      for (size_t b = 0; b < parts[p].DATABYTES; ++b) sum = sum + parts[p].DATA[b];
+    }
+  }
+  return 0;
+}
