@@ -89,7 +89,7 @@ protected:
     LEVEL.YLENGTH = static_cast<uint16_t>((32767 + width / 2) / width);
     LEVELDATA.fill(PLAINVALUE);
     LEVEL.NUMBERACTORS = 0;
-    ACTOR.assign(2, ACTORRECORD{});
+    ACTOR.assign(1, ACTORRECORD{}); // element 0 is never used
   }
 
   // Frames are stored back to back from the start of ACTORDATA in the order they are added.
