@@ -1,0 +1,74 @@
+// The library screen inside the running editor, driven by a headless script.
+#include <gtest/gtest.h>
+
+#include "app/globals.h"
+#include "editor/editor_run.h"
+#include "level/level_format.h"
+
+namespace tavix::testing {
+namespace {
+
+class LibraryRunTest : public EditorRunTest {
+protected:
+  // Level 1 of episode 1, the level the editor opens, with distinct tiles in the block the
+  // script copies (map columns 12-16, rows 10-13).
+  void SetUp() override {
+    EditorRunTest::SetUp();
+    const std::string name = "A1.mni";
+    LEVELFILE level = level_file(name);
+    ASSERT_GT(level.HEADER.XLENGTH, 16);
+    for (int r = 0; r < 4; ++r)
+      for (int k = 0; k < 5; ++k)
+        level.MAP[(10 + r) * level.HEADER.XLENGTH + 12 + k] = static_cast<uint16_t>(8 * (500 + r * 5 + k));
+    write_file(name, ENCODELEVELFILE(level.HEADER, level.ACTORS, level.HEADER.NUMBERACTORS, level.MAP));
+  }
+};
+
+// A block copied from the map is written into the library and comes back as the brush.
+TEST_F(LibraryRunTest, AMapBlockGoesIntoTheLibraryAndBackIntoTheBrush) {
+  ASSERT_EQ(run("mouse 100 100 r\n" // map block: view columns 12-16, rows 10-13
+                "wait 4\n"
+                "mouse 130 125 r\n"
+                "wait 4\n"
+                "mouse 130 125\n"
+                "wait 4\n"
+                "key 4\n"
+                "wait 4\n"
+                "mouse 40 40 l\n" // written with its top-left on view column 5, row 3
+                "wait 4\n"
+                "mouse 40 40\n"
+                "wait 4\n"
+                "key esc\n"
+                "wait 4\n"
+                "mouse 300 300 r\n" // a one-cell brush in between
+                "wait 4\n"
+                "mouse 300 300\n"
+                "wait 4\n"
+                "key 4\n"
+                "wait 4\n"
+                "mouse 40 40 r\n" // the written block taken back: columns 5-9, rows 3-6
+                "wait 4\n"
+                "mouse 79 71 r\n"
+                "wait 4\n"
+                "mouse 79 71\n"
+                "wait 4\n"),
+            RAN_OUT);
+  ASSERT_EQ(LEVELDATA[10 * LEVEL.XLENGTH + 12], 8 * 500);
+  const std::vector<uint8_t> library = read_file("LIBRARY.TVX");
+  auto cell = [&](int row, int column) -> int {
+    const size_t offset = static_cast<size_t>((row * 80 + column) * 2);
+    return offset + 1 < library.size() ? library[offset] | library[offset + 1] << 8 : 0;
+  };
+  for (int r = 0; r < 4; ++r)
+    for (int k = 0; k < 5; ++k)
+      EXPECT_EQ(cell(3 + r, 5 + k), LEVELDATA[(10 + r) * LEVEL.XLENGTH + 12 + k]) << r << "," << k;
+  for (int r = 0; r < 4; ++r)
+    for (int k = 0; k < 5; ++k)
+      EXPECT_EQ(BUFFER[r * 84 + k], LEVELDATA[(10 + r) * LEVEL.XLENGTH + 12 + k]) << r << "," << k;
+  EXPECT_EQ(BUFFER[5], -1);
+  EXPECT_EQ(BUFFER[4 * 84], -1);
+  EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
+}
+
+} // namespace
+} // namespace tavix::testing
