@@ -19,7 +19,9 @@ bool SAVEWANTED() { return LEVELSAVED == FALSE && TAVIX.LEVEL > 0; }
 
 bool OFFERSAVE() {
   if (!SAVEWANTED()) return true;
-  platform::text_locate(1, 1);
+  // Cleared rather than only re-entered at column 1: the echo of the quit reply would
+  // otherwise stand right after "Save Y/N" like an answer already given.
+  CLEARTEXTLINE();
   if (!YESREPLY(TEXTPROMPT("Save Y/N", false))) return true;
   if (SAVELEVEL()) return true;
   CLEARTEXTLINE();

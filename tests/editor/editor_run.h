@@ -1,0 +1,121 @@
+#pragma once
+// Runs the whole editor in-process through the headless host on the sample data; the
+// screen, the globals and the files it leaves behind are what the tests look at.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/headless.h"
+#include "level/level_format.h"
+#include "support/editor_fixture.h"
+
+namespace tavix::testing {
+
+// Exit statuses of a headless run.
+constexpr int ENDED = 0;       // the program ended itself (quit, missing mouse or file)
+constexpr int RAN_OUT = 3;     // the script was used up while the editor waited for input
+
+class EditorRunTest : public EditorTest {
+protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    install_sample_data();
+  }
+
+  int run(const std::string& script, bool mouse = true) const {
+    host::HeadlessRun headless;
+    headless.data_dir = dir();
+    headless.start_dir = dir();
+    headless.script = script;
+    headless.mouse = mouse;
+    return host::run_headless(headless);
+  }
+
+  std::string read_text(const std::string& name) const {
+    const std::vector<uint8_t> bytes = read_file(name);
+    return {bytes.begin(), bytes.end()};
+  }
+
+  LEVELFILE level_file(const std::string& name) const {
+    const std::vector<uint8_t> bytes = read_file(name);
+    return DECODELEVELFILE(bytes.data(), bytes.size());
+  }
+
+  // The text of ROW from COLUMN on, without the blanks at its end.
+  static std::string text_from(int row, int column) { return trailing_blanks_off(text_row(row), column); }
+
+  // A top-level field of the dump file NAME as written: a number, true/false, a quoted string.
+  std::string dump_field(const std::string& name, const std::string& field) const;
+  // Text row ROW of the dump file NAME from COLUMN on, without the blanks at its end.
+  std::string dump_text(const std::string& name, int row, int column = 1) const;
+
+private:
+  static std::string trailing_blanks_off(const std::string& row, int column) {
+    std::string text = row.substr(static_cast<size_t>(column - 1));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  }
+};
+
+// Lets a line typed in the script reach the editor before the next dump or screenshot:
+// those steps happen at once, while a wait step gives the editor polls of its own.
+constexpr const char* SETTLE = "wait 8\n";
+
+inline std::string EditorRunTest::dump_field(const std::string& name, const std::string& field) const {
+  const std::string dump = read_text(name);
+  const std::string key = "\n  \"" + field + "\": ";
+  const size_t start = dump.find(key);
+  if (start == std::string::npos) return "(no field " + field + ")";
+  const size_t value = start + key.size();
+  return dump.substr(value, dump.find(",\n", value) - value);
+}
+
+inline std::string EditorRunTest::dump_text(const std::string& name, int row, int column) const {
+  const std::string rows = dump_field(name, "text");
+  // The rows are a list of JSON strings; a screen row only escapes quotes and backslashes.
+  size_t at = 0;
+  for (int current = 1;; ++current) {
+    at = rows.find('"', at);
+    if (at == std::string::npos) return "(no text row " + std::to_string(row) + ")";
+    std::string text;
+    for (++at; at < rows.size() && rows[at] != '"'; ++at) {
+      if (rows[at] == '\\') ++at;
+      text += rows[at];
+    }
+    ++at;
+    if (current == row) return trailing_blanks_off(text, column);
+  }
+}
+
+// Makes every write that would pass LIMIT bytes fail (no SIGXFSZ), for as long as it lives.
+// Root ignores file permissions, so this is how a test gets a save that really fails.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t limit) {
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_limit_);
+    rlimit lowered = old_limit_;
+    lowered.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_limit_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+  rlimit old_limit_{};
+  void (*old_handler_)(int) = SIG_DFL;
+};
+
+// A level file is at least its 6-byte header and 65,534 bytes of map; a dump is far smaller.
+constexpr rlim_t SMALLER_THAN_A_LEVEL = 60000;
+
+} // namespace tavix::testing

@@ -1,0 +1,171 @@
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "editor/editor_run.h"
+
+namespace tavix::testing {
+namespace {
+
+using LevelFileCommandsTest = EditorRunTest;
+
+constexpr const char* STAMP = "mouse 100 100 l\nwait 4\nmouse 100 100\nwait 4\n";
+// Undo before any stamp empties the map: a change that shows in the file.
+constexpr const char* EMPTY_MAP = "key u\nwait 4\n";
+
+void expect_empty_map(const LEVELFILE& file) {
+  for (uint16_t cell : file.MAP) ASSERT_EQ(cell, 0);
+}
+
+TEST_F(LevelFileCommandsTest, LoadRejectsAnswersOutsideTheRanges) {
+  ASSERT_EQ(run("key e\nkey l\n"
+                "line 0\nline 4\nline x\nline 1.5\nline -1\nline 257\nline  2 \n"
+                "line 13\nline 0\nline 1a\nline 1\nwait 4\n"),
+            RAN_OUT);
+  EXPECT_EQ(TAVIX.EPISODE, 2);
+  EXPECT_EQ(TAVIX.LEVEL, 1);
+  EXPECT_EQ(LEVELDATA, level_file("B1.mni").MAP);
+  EXPECT_EQ(EDITMODE, TILES);
+  // The text line drawn before the load was cleared with the screen by the load.
+  EXPECT_EQ(text_row(1).substr(0, 40), std::string(40, ' '));
+}
+
+TEST_F(LevelFileCommandsTest, LoadPromptsStayInPlaceWithoutTheRejectedReply) {
+  ASSERT_EQ(run("key l\nline 257\n"), RAN_OUT);
+  EXPECT_EQ(text_from(1, 1), "Select Episode (1-3):");
+  ASSERT_EQ(run("key l\nline 1\nline 14\n"), RAN_OUT);
+  EXPECT_EQ(text_from(1, 1), "Select Episode (1-3):1    Select Level:(1-13):");
+}
+
+TEST_F(LevelFileCommandsTest, LastLevelOfEpisodeOneIsItsSecondBonusLevel) {
+  write_file("bonus2.mni", read_file("C1.mni"));
+  ASSERT_EQ(run("key l\nline 1\nline 14\nline 13\nwait 4\n"), RAN_OUT);
+  EXPECT_EQ(TAVIX.LEVEL, 13);
+  EXPECT_EQ(LEVELDATA, level_file("bonus2.mni").MAP);
+}
+
+TEST_F(LevelFileCommandsTest, LoadOffersToSaveAChangedLevelFirst) {
+  ASSERT_EQ(run(std::string(EMPTY_MAP) + STAMP + "key l\n"), RAN_OUT);
+  EXPECT_EQ(text_from(1, 1), "Save Y/N");
+  ASSERT_EQ(run(std::string(EMPTY_MAP) + STAMP + "key l\nline y\n"), RAN_OUT);
+  EXPECT_EQ(text_from(1, 1), "Select Episode (1-3):");
+  expect_empty_map(level_file("A1.mni"));
+}
+
+TEST_F(LevelFileCommandsTest, LoadWhoseSaveFailedStaysOnTheLevel) {
+  const std::vector<uint8_t> original = read_file("A1.mni");
+  {
+    FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
+    ASSERT_EQ(run(std::string(EMPTY_MAP) + STAMP + "key l\nline y\n" + SETTLE +
+                  "dump failed.json\nkey x\n" + SETTLE),
+              RAN_OUT);
+  }
+  EXPECT_EQ(dump_text("failed.json", 1), "Save Failed - Press Any Key");
+  EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
+  EXPECT_EQ(TAVIX.EPISODE, 1);
+  EXPECT_EQ(TAVIX.LEVEL, 1);
+  EXPECT_EQ(LEVELSAVED, FALSE);
+  for (uint16_t cell : LEVELDATA) ASSERT_EQ(cell, 0);
+  EXPECT_EQ(read_file("A1.mni"), original);
+}
+
+TEST_F(LevelFileCommandsTest, SaveAsksAndWritesOnlyOnY) {
+  const std::vector<uint8_t> original = read_file("A1.mni");
+  struct Case {
+    const char* reply;
+    bool saved;
+  };
+  for (const Case& c : {Case{"n", false}, Case{"", false}, Case{"yes", false}, Case{"y", true},
+                        Case{"Y", true}}) {
+    SCOPED_TRACE(c.reply);
+    write_file("A1.mni", original);
+    ASSERT_EQ(run(std::string(EMPTY_MAP) + "key s\n"), RAN_OUT);
+    EXPECT_EQ(text_from(1, 1), "Save Y/N ?");
+    ASSERT_EQ(run(std::string(EMPTY_MAP) + "key s\nline " + c.reply + "\n"), RAN_OUT);
+    if (c.saved) {
+      EXPECT_EQ(text_from(1, 1), "Level Saved - Press Any Key");
+      ASSERT_EQ(run(std::string(EMPTY_MAP) + "key s\nline " + c.reply + "\nkey x\nwait 4\n"), RAN_OUT);
+      expect_empty_map(level_file("A1.mni"));
+      EXPECT_EQ(read_file("A1.mni").size(), 6 + 2 * level_file("A1.mni").ACTORWORDS + 2 * MAPCELLS);
+    } else {
+      EXPECT_EQ(read_file("A1.mni"), original);
+    }
+    EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
+  }
+}
+
+TEST_F(LevelFileCommandsTest, FailedSaveIsReported) {
+  const std::vector<uint8_t> original = read_file("A1.mni");
+  {
+    FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
+    ASSERT_EQ(run(std::string(EMPTY_MAP) + "key s\nline y\n"), RAN_OUT);
+  }
+  EXPECT_EQ(text_from(1, 1), "Save Failed - Press Any Key");
+  EXPECT_EQ(read_file("A1.mni"), original);
+}
+
+constexpr const char* NEW_LEVEL = "key n\nline 2\nwait 4\n";
+
+TEST_F(LevelFileCommandsTest, SaveAsAsksForEpisodeAndLevelOfANewLevel) {
+  ASSERT_EQ(run(std::string(NEW_LEVEL) + "key s\nline 0\nline 4\nline 2\nline 13\nline 0\n" + SETTLE +
+                "dump asking.json\nline 12\n" + SETTLE + "dump saved.json\nkey x\n" + SETTLE),
+            RAN_OUT);
+  EXPECT_EQ(dump_text("asking.json", 1), "Save As: Episode:2   Level (1-12):");
+  EXPECT_EQ(dump_field("asking.json", "level"), "0");
+  EXPECT_EQ(dump_text("saved.json", 1), "Level Saved - Press Any Key");
+  EXPECT_EQ(TAVIX.EPISODE, 2);
+  EXPECT_EQ(TAVIX.LEVEL, 12);
+  const std::vector<uint8_t> bytes = read_file("bonus4.mni");
+  ASSERT_EQ(bytes.size(), 6u + 2 * MAPCELLS);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 6),
+            (std::vector<uint8_t>{0, 0, 0x00, 0x01, 0, 0})); // width 256, no actors
+  expect_empty_map(level_file("bonus4.mni"));
+  EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
+}
+
+// After save-as the level has its number: the next "S" is the plain save.
+TEST_F(LevelFileCommandsTest, SaveAfterSaveAsAsksPlainly) {
+  ASSERT_EQ(run(std::string(NEW_LEVEL) + "key s\nline 3\nline 5\nkey x\nkey s\n"), RAN_OUT);
+  EXPECT_EQ(text_from(1, 1), "Save Y/N ?");
+}
+
+// A failed save-as keeps the chosen name: the retry is the plain save under it.
+TEST_F(LevelFileCommandsTest, FailedSaveAsKeepsTheChosenLevel) {
+  {
+    FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
+    ASSERT_EQ(run(std::string(NEW_LEVEL) + "key s\nline 3\nline 5\n" + SETTLE +
+                  "dump failed.json\nkey x\nkey s\n"),
+              RAN_OUT);
+  }
+  EXPECT_EQ(dump_text("failed.json", 1), "Save Failed - Press Any Key");
+  EXPECT_EQ(text_from(1, 1), "Save Y/N ?");
+  EXPECT_EQ(TAVIX.EPISODE, 3);
+  EXPECT_EQ(TAVIX.LEVEL, 5);
+  EXPECT_FALSE(file_exists("C5.mni"));
+}
+
+TEST_F(LevelFileCommandsTest, UndoBeforeAnyStampEmptiesTheMapAndKeepsItSaved) {
+  ASSERT_EQ(run("key u\nwait 4\nkey u\nwait 4\n"), RAN_OUT);
+  for (uint16_t cell : LEVELDATA) ASSERT_EQ(cell, 0);
+  EXPECT_EQ(LEVELSAVED, TRUE);
+}
+
+// A block copied from the map and stamped elsewhere with a held, moving button is one
+// stroke: undo, once or twice, puts back the map from before the stroke.
+TEST_F(LevelFileCommandsTest, UndoTakesBackAWholeStroke) {
+  const std::string stroke =
+      "mouse 0 16 r\nwait 4\nmouse 40 56 r\nwait 4\nmouse 40 56\nwait 4\n"  // 5 x 5 block
+      "key right\nwait 4\n"
+      "mouse 200 200 l\nwait 4\nmouse 300 300 l\nwait 4\nmouse 300 300\nwait 4\n";
+  ASSERT_EQ(run(stroke), RAN_OUT);
+  const auto stamped = LEVELDATA;
+  ASSERT_NE(stamped, level_file("A1.mni").MAP);
+  for (const char* undo : {"key u\nwait 4\n", "key u\nwait 4\nkey u\nwait 4\n"}) {
+    SCOPED_TRACE(undo);
+    ASSERT_EQ(run(stroke + undo), RAN_OUT);
+    EXPECT_EQ(LEVELDATA, level_file("A1.mni").MAP);
+  }
+}
+
+} // namespace
+} // namespace tavix::testing
