@@ -15,7 +15,9 @@ const std::filesystem::path& files_directory();
 // A plain name: not empty, no path separator, not "." or "..".
 bool file_name_is_plain(const std::string& name);
 
-// Opens file #1 for binary read/write; a missing file is created with length 0.
+// Opens file #1 for binary read/write; a missing file is created with length 0. Also sets
+// SIGXFSZ to be ignored, so a write beyond a file-size limit fails (false) instead of
+// killing the program.
 // Returns false (and leaves no file open) when the name is not plain or the file
 // cannot be opened or created.
 bool file_open(const std::string& name);

@@ -29,7 +29,8 @@ void keyboard_clear();
 // Program side. Each call is one keyboard poll.
 // "" when no key is waiting, one character, or "\0" followed by the scan code.
 std::string keyboard_inkey();
-// Polls until a key arrives and consumes it.
+// Polls until a key arrives and consumes it. With no host and no key waiting the program
+// ends (END_STATUS_NO_INPUT) instead of waiting for ever.
 void keyboard_wait_key();
 // One poll of the given source, then what keyboard_inkey gives (the line input's reads).
 std::string keyboard_read(PollSource source);

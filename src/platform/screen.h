@@ -22,7 +22,7 @@ constexpr std::array<uint32_t, 16> DEFAULT_PALETTE = {
 // Clears the visible screen to colour 0 and puts the text cursor at row 1, column 1.
 void screen_clear();
 
-// Text cursor, rows 1..30 and columns 1..80.
+// Text cursor, rows 1..30 and columns 1..80 (a position outside is held at the nearest edge).
 void text_locate(int row, int column);
 int text_row();
 int text_column();
@@ -35,13 +35,16 @@ void text_print(std::string_view text);
 void text_newline();
 // text_print then text_newline.
 void text_print_line(std::string_view text = {});
-// Moves the cursor to the start of the next 14-column zone (columns 1, 15, 29, ...).
+// Moves the cursor to the start of the next 14-column zone (columns 1, 15, 29, ...), blanking
+// the cells it passes as printed separating blanks would; from the last zone, to the next row.
 void text_tab();
 
 // Reads a line at the cursor with echo: printable characters are added, Backspace removes
 // the last one, Enter ends. With question_mark, "? " is printed first. After Enter the cursor
 // moves to column 1 of the next row, unless stay_on_row is set (then it stays where the
-// echo ended). Each character read is one keyboard poll.
+// echo ended). Each character read is one keyboard poll. Extended keys and other control
+// characters are ignored; a line holds at most 255 characters, as under DOS. With no host
+// and no key waiting the program ends (END_STATUS_NO_INPUT) instead of waiting for ever.
 std::string text_input(bool question_mark, bool stay_on_row = false);
 
 // Rectangle outline between two pixel corners (any order) in a colour, clipped to the screen.
