@@ -74,7 +74,10 @@ LEVELFILE DECODELEVELFILE(const uint8_t* BYTES, size_t SIZE) {
   const uint32_t actors = ROUNDEDQUOTIENT(level.ACTORWORDS, ACTORRECORDWORDS);
   level.HEADER.NUMBERACTORS = static_cast<int16_t>(actors);
   level.ACTORS.assign(actors + 1, ACTORRECORD{});
-  for (uint32_t i = 1; i <= actors; ++i) {
+  // Records past the end of the file stay zeroed.
+  const uint64_t recordsPresent = SIZE > HEADERBYTES ? (SIZE - HEADERBYTES + 5) / 6 : 0;
+  const uint32_t recordsRead = static_cast<uint32_t>(std::min<uint64_t>(actors, recordsPresent));
+  for (uint32_t i = 1; i <= recordsRead; ++i) {
     const uint64_t record = HEADERBYTES + uint64_t{6} * (i - 1);
     ACTORRECORD& actor = level.ACTORS[i];
     actor.ID = static_cast<int16_t>(file.WORDAT(record));

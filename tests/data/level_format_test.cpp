@@ -87,7 +87,7 @@ TEST(DecodeLevelFile, ForeignHeadersStayInsideTheArrays) {
       {"one byte", {0xC6}, 0, 0, 6, 6},
       {"width 1", RawLevel(0, 0, 1, 0, {}), 32767, 0, 6, 6},
       {"width 65535", RawLevel(0, 0, 65535, 0, {}), 0, 0, 6, 6},
-      {"count larger than the file", RawLevel(0, 0, 64, 65535, {7, 8, 9}), 512, 21845, 65535, 131076},
+      {"count larger than the file", RawLevel(0, 0, 64, 65535, {7, 8, 9, 10}), 512, 21845, 65535, 131076},
       {"first count past the word", RawLevel(0, 0, 64, 32765, {}), 512, 10922, 65535, 65536},
       {"last count that fits", RawLevel(0, 0, 64, 32764, {}), 512, 10921, 65534, 65534},
       {"map cut in a word", cutInAWord, 512, 0, 6, 6, 0x1234},
@@ -103,6 +103,12 @@ TEST(DecodeLevelFile, ForeignHeadersStayInsideTheArrays) {
     EXPECT_EQ(level.MAP[0], c.firstcell);
   }
   EXPECT_EQ(DECODELEVELFILE(cutInAWord.data(), cutInAWord.size()).MAP[1], 0x0056);
+  // A record cut by the end of the file keeps what is there; the records after it are zero.
+  const std::vector<uint8_t> cutRecord = RawLevel(0, 0, 64, 9, {7, 8, 9, 10});
+  const LEVELFILE level = DECODELEVELFILE(cutRecord.data(), cutRecord.size());
+  EXPECT_EQ(level.ACTORS[2].ID, 10);
+  EXPECT_EQ(level.ACTORS[2].XPOSITION, 0);
+  EXPECT_EQ(level.ACTORS[3].ID, 0);
 }
 
 TEST(EncodeLevelFile, SkipsDeletedEntriesAndWritesTheLayout) {
