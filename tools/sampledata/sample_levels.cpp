@@ -20,6 +20,7 @@ namespace {
 
 constexpr int TIER_ROWS = 16;
 constexpr int WALL_COLUMNS = 1;
+constexpr int MAX_ACTOR_GAP = 2; // blank columns between neighbouring actors, besides the one each keeps
 
 struct TileSet {
   int air, floor, ceiling, wall;
@@ -91,8 +92,8 @@ void build_tiers(LevelMap& map, const TileSet& tiles) {
   }
 }
 
-// Splits the actors into one run per tier of about equal width, then spreads each run
-// evenly along the tier: ANCHOR_ROW gives the anchor row for a tier and a footprint.
+// Splits the actors into one run per tier of about equal width and lines each run up
+// along its tier: ANCHOR_ROW gives the anchor row for a tier and a footprint.
 template <typename AnchorRow>
 void spread_actors(LevelMap& map, const std::vector<int16_t>& types, const std::vector<Footprint>& footprints,
                    std::vector<tavix::ACTORRECORD>& actors, AnchorRow anchor_row) {
@@ -112,11 +113,13 @@ void spread_actors(LevelMap& map, const std::vector<int16_t>& types, const std::
       ++end;
     }
     if (run > usable) throw std::logic_error("sample level too narrow for its actors");
+    // Close together from the tier's start, so every screen of it shows a crowd; the
+    // room left at the end is for decoration.
     const int count = static_cast<int>(end - next);
-    const int spare = usable - run;
+    const int gap = std::min(MAX_ACTOR_GAP, (usable - run) / (count + 1));
     int x = WALL_COLUMNS + 1;
     for (int i = 0; i < count; ++i, ++next) {
-      x += spare / (count + 1) + (i < spare % (count + 1) ? 1 : 0);
+      x += gap;
       const int16_t type = types[next];
       const Footprint& footprint = footprints[size_t(type)];
       const int anchor_x = x - footprint.left;

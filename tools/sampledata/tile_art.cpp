@@ -200,17 +200,18 @@ Picture masked_terrain_tile(int tile) {
   return p;
 }
 
-// Rows 0-4 carry the last two digits on the tile's colour; rows 5-7 a pattern that
-// changes with every hundred, so tiles 7 and 107 still look different.
+// Rows 0-4 carry the last two digits on the tile's colour; rows 6-7 show the hundreds:
+// a bar of 1-8 pixels in row 7 and, from 800 on, dots (800-1599) or a line (1600-1999)
+// in row 6, so tiles 7 and 107 still look different.
 Picture numbered_solid_tile(int tile) {
   const int8_t colour = TILE_COLOURS[tile % TILE_COLOUR_COUNT];
   const int8_t ink = contrasting_colour(colour);
   Picture p(CELL, CELL, colour);
   draw_tiny_number_in_box(p, 0, 0, CELL, DIGIT_HEIGHT + 1, tile % 100, ink);
   const int hundreds = tile / 100;
-  for (int y = DIGIT_HEIGHT + 1; y < CELL; ++y)
-    for (int x = 0; x < CELL; ++x)
-      if (((x + (hundreds % 4) * y) >> (hundreds / 4 % 3)) % 2 == 0) p.set(x, y, ink);
+  p.fill_rect(0, 7, hundreds % 8 + 1, 1, ink);
+  for (int x = 0; x < CELL; ++x)
+    if (hundreds / 8 == 2 || (hundreds / 8 == 1 && x % 2 == 0)) p.set(x, 6, ink);
   return p;
 }
 

@@ -1,0 +1,148 @@
+// The sample levels and the block library: what they hold and where their actors stand.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/globals.h"
+#include "app/startup.h"
+#include "level/level_format.h"
+#include "level/level_names.h"
+#include "resources/actor_table.h"
+#include "resources/graphics_files.h"
+#include "sampledata/sample_data_fixture.h"
+#include "sampledata/terrain_tiles.h"
+#include "video/actor_geometry.h"
+
+namespace tavix::testing {
+namespace {
+
+struct SampleLevelFile {
+  uint8_t episode, level;
+};
+
+// One level of each episode and a bonus level.
+constexpr SampleLevelFile LEVELS[] = {{1, 1}, {2, 1}, {3, 1}, {1, 12}};
+
+class SampleLevelsTest : public SampleDataTest {
+protected:
+  void SetUp() override {
+    SampleDataTest::SetUp();
+    INITIALISEGLOBALS();
+  }
+
+  LEVELFILE level(const SampleLevelFile& which) const {
+    const std::vector<uint8_t> bytes = read_file(LEVELFILENAME(which.episode, which.level));
+    return DECODELEVELFILE(bytes.data(), bytes.size());
+  }
+
+  static bool in_table(const BACKGROUNDRECORD (*table)[4], int entries, int episode, uint8_t code) {
+    for (int entry = 1; entry <= entries; ++entry)
+      if (!table[entry][episode].FILENAME.empty() && table[entry][episode].CODE == code) return true;
+    return false;
+  }
+};
+
+TEST_F(SampleLevelsTest, EachLevelHasItsOwnWidthAndItsEpisodesCodes) {
+  std::set<uint16_t> widths;
+  for (const SampleLevelFile& which : LEVELS) {
+    const std::string name = LEVELFILENAME(which.episode, which.level);
+    const LEVELFILE file = level(which);
+    EXPECT_EQ(read_file(name).size(), 6 + 2 * file.ACTORWORDS + 65534u) << name;
+    EXPECT_TRUE(in_table(BACKGROUND, 11, which.episode, file.HEADER.BACKGROUND)) << name;
+    EXPECT_TRUE(in_table(MUSIC, 10, which.episode, file.HEADER.MUSIC)) << name;
+    EXPECT_GT(file.HEADER.NUMBERACTORS, 0) << name;
+    widths.insert(file.HEADER.XLENGTH);
+  }
+  EXPECT_EQ(widths, (std::set<uint16_t>{64, 128, 256, 512}));
+}
+
+TEST_F(SampleLevelsTest, EveryBackdropTheTablesNameExists) {
+  for (int episode = 1; episode <= 3; ++episode)
+    for (int entry = 1; entry <= 11; ++entry) {
+      const std::string& name = BACKGROUND[entry][episode].FILENAME;
+      if (name.empty()) continue;
+      EXPECT_EQ(read_file(name).size(), 32000u) << name;
+    }
+}
+
+TEST_F(SampleLevelsTest, TheFirstLevelHoldsEveryActorType) {
+  std::set<int16_t> placed;
+  const LEVELFILE first = level(LEVELS[0]);
+  for (int i = 1; i <= first.HEADER.NUMBERACTORS; ++i) placed.insert(first.ACTORS[size_t(i)].ID);
+  for (size_t row = 0; row < ACTORTABLEROWS; ++row)
+    EXPECT_EQ(placed.count(ACTORTABLE[row].TYPE), 1u) << "type " << ACTORTABLE[row].TYPE;
+}
+
+TEST_F(SampleLevelsTest, MapsUseSolidAndMaskedTilesOnly) {
+  for (const SampleLevelFile& which : LEVELS) {
+    int masked = 0;
+    for (uint16_t cell : level(which).MAP) {
+      if (cell >= 16000) {
+        ++masked;
+        EXPECT_EQ((cell - 16000) % 40, 0);
+        EXPECT_LT((cell - 16000) / 40, 1000);
+      } else {
+        EXPECT_EQ(cell % 8, 0);
+      }
+    }
+    EXPECT_GT(masked, 0) << LEVELFILENAME(which.episode, which.level);
+  }
+}
+
+// With the sample graphics loaded, each actor's pictures lie inside the map, overlap no
+// other actor's, and rest on something: standing actors on the row below them, hanging
+// ones on the row above.
+TEST_F(SampleLevelsTest, ActorsStandOnGroundOrHangFromCeilingsWithoutOverlapping) {
+  LOADGRAPHICS();
+  READACTORS();
+  for (const SampleLevelFile& which : LEVELS) {
+    const std::string name = LEVELFILENAME(which.episode, which.level);
+    const LEVELFILE file = level(which);
+    const int width = file.HEADER.XLENGTH, height = file.HEADER.YLENGTH;
+    const uint16_t air = file.MAP[size_t(width) + 2]; // inside the top tier, clear of actors
+    std::map<std::pair<int, int>, int> owner;
+    for (int i = 1; i <= file.HEADER.NUMBERACTORS; ++i) {
+      const ACTORRECORD& actor = file.ACTORS[size_t(i)];
+      SPRITEPART parts[MAXACTORPARTS];
+      const int count = ACTORPARTS(actor.ID, parts);
+      ASSERT_GT(count, 0) << name << " type " << actor.ID;
+      int top = 1 << 20, bottom = -(1 << 20);
+      for (int p = 0; p < count; ++p) {
+        top = std::min(top, actor.YPOSITION + parts[p].DY);
+        bottom = std::max(bottom, actor.YPOSITION + parts[p].DY + parts[p].HEIGHT - 1);
+        for (int y = 0; y < parts[p].HEIGHT; ++y)
+          for (int x = 0; x < parts[p].WIDTH; ++x) {
+            const int cx = actor.XPOSITION + parts[p].DX + x, cy = actor.YPOSITION + parts[p].DY + y;
+            ASSERT_TRUE(cx >= 0 && cx < width && cy >= 0 && cy < height) << name << " type " << actor.ID;
+            const auto [it, fresh] = owner.emplace(std::make_pair(cx, cy), i);
+            ASSERT_TRUE(fresh || it->second == i) << name << ": types " << actor.ID << " and "
+                                                  << file.ACTORS[size_t(it->second)].ID << " overlap";
+          }
+      }
+      const int special = ACTORCODE[actor.ID].SPECIAL;
+      const bool hangs = special == 1 || special == -2 || special == 3;
+      const int restRow = hangs ? top - 1 : bottom + 1;
+      EXPECT_NE(file.MAP[size_t(restRow) * width + actor.XPOSITION], air)
+          << name << " type " << actor.ID << (hangs ? " hangs from nothing" : " stands on nothing");
+    }
+  }
+}
+
+TEST_F(SampleLevelsTest, LibraryHoldsWholeRowsOfValidCellsWithBlocks) {
+  const std::vector<uint8_t> library = read_file("LIBRARY.TVX");
+  ASSERT_GT(library.size(), 0u);
+  EXPECT_EQ(library.size() % 160, 0u);
+  std::set<uint16_t> values;
+  for (size_t offset = 0; offset < library.size(); offset += 2) {
+    const uint16_t cell = word_at(library, offset);
+    EXPECT_TRUE(cell < 16000 ? cell % 8 == 0 : (cell - 16000) % 40 == 0 && cell < 56000) << offset;
+    values.insert(cell);
+  }
+  EXPECT_GT(values.size(), 10u); // several different tiles, not one repeated
+}
+
+} // namespace
+} // namespace tavix::testing
