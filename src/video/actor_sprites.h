@@ -22,7 +22,7 @@ enum class FRAMECLIP {
 // not mirrored). Masked: per plane read, AND the mask, OR the colour, write back. Opaque:
 // the four colour bytes written plane by plane. Cells failing the clip are skipped whole;
 // bytes at or past SPRITEWRITELIMIT (or before the window) are never written, and the data
-// is never read past DATABYTES. Leaves write mode 0.
+// is never read past DATABYTES. Expects write mode 0, the resting state.
 void DRAWFRAME(const uint8_t* DATA, size_t DATABYTES, int W, int H, int C0, int R0, bool UPSIDEDOWN,
                bool OPAQUE, FRAMECLIP CLIP);
 // A part from ACTORPARTS at a top-left screen cell (its own DX, DY are the caller's business).

@@ -106,7 +106,7 @@ void DRAWBACKGROUND(int16_t COLUMN, int16_t ROW) {
   const size_t LENGTH = static_cast<size_t>(
       std::min<int64_t>(platform::file_length(), BANDSONSCREEN * BANDBYTES));
   std::vector<uint8_t> BYTES(LENGTH);
-  platform::file_read_block(BYTES.data(), LENGTH);
+  if (LENGTH > 0) platform::file_read_block(BYTES.data(), LENGTH);
   platform::file_close();
 
   size_t NEXT = 0;
