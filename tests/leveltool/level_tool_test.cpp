@@ -1,0 +1,183 @@
+// The level tool against the editor itself: the same cells and actors must come out the same
+// in the rendered picture and in the editor's level view.
+#include <sstream>
+
+#include "app/globals.h"
+#include "level/level_format.h"
+#include "leveltool/level_commands.h"
+#include "leveltool/level_graphics.h"
+#include "leveltool/level_render.h"
+#include "leveltool/level_source.h"
+#include "support/editor_fixture.h"
+#include "video/level_view.h"
+#include "video/screen_repair.h"
+
+namespace tavix::testing {
+namespace {
+
+struct Placed {
+  int16_t type;
+  int16_t x;
+  int16_t y;
+};
+
+// One actor of every placement variant, all well inside the first screen of the map.
+const Placed PLACEMENT_VARIANTS[] = {
+    {0, 4, 12},    // hero
+    {32, 10, 12},  // normal frame
+    {38, 16, 5},   // hanging frame
+    {35, 24, 12},  // bottom-right anchored frame
+    {81, 30, 6},   // upside down, one row higher
+    {115, 36, 6},  // upside down
+    {2, 44, 12},   // one cell further left, with a marker
+    {135, 52, 6},  // hanging, one cell further left
+    {221, 60, 12}, // two cells further left, with a marker
+    {1, 66, 6},    // marker only
+    {60, 72, 30},  // barrel with an imposed frame
+};
+
+class LevelToolTest : public EditorTest {
+protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    install_sample_data();
+  }
+
+  // A 128-wide level: a solid tile per column, a row of masked tiles, the actors above.
+  std::vector<uint8_t> fixture_level(const std::vector<Placed>& placed) const {
+    LEVELHEADER header;
+    header.XLENGTH = 128;
+    std::vector<ACTORRECORD> actors(1);
+    for (const Placed& p : placed) actors.push_back({p.type, p.x, p.y});
+    std::array<uint16_t, MAPCELLS> map{};
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 128; ++x) map[y * 128 + x] = static_cast<uint16_t>(8 * ((x + 3 * y) % 2000));
+    for (int x = 0; x < 128; ++x) map[20 * 128 + x] = static_cast<uint16_t>(16000 + 40 * (x % 1000));
+    return ENCODELEVELFILE(header, actors, static_cast<int>(placed.size()), map);
+  }
+
+  int run(const std::vector<std::string>& args, std::string* out = nullptr, std::string* err = nullptr) {
+    std::ostringstream o, e;
+    const int status = leveltools::run_level_tool(args, o, e);
+    if (out) *out = o.str();
+    if (err) *err = e.str();
+    return status;
+  }
+
+  std::string path(const std::string& name) const { return (dir() / name).string(); }
+};
+
+TEST_F(LevelToolTest, RenderedPictureMatchesTheEditorsViewCellForCell) {
+  const std::vector<Placed> placed(std::begin(PLACEMENT_VARIANTS), std::end(PLACEMENT_VARIANTS));
+  write_file("T1.mni", fixture_level(placed));
+  std::vector<uint8_t> tiles_only;
+  for (const bool with_actors : {false, true}) {
+    SCOPED_TRACE(with_actors ? "with actors" : "tiles only");
+    leveltools::load_graphics(dir());
+    leveltools::RenderOptions options;
+    options.actors = with_actors;
+    const auto source = leveltools::read_level(dir() / "T1.mni");
+    const leveltools::Image image = leveltools::render_level(source.level, options);
+    ASSERT_EQ(image.width, 128 * 8);
+    ASSERT_EQ(image.height, 256 * 8);
+
+    LOADREPAIRGRAPHICS();
+    ACTORSON = with_actors ? TRUE : FALSE;
+    LEVELPOSITION = XY{};
+    DRAWLEVEL();
+    int differences = 0;
+    for (int y = 0; y < 58 * 8; ++y)
+      for (int x = 0; x < 640; ++x)
+        if (pixel(x, y + 16) != image.pixels[size_t(y) * image.width + x]) ++differences;
+    EXPECT_EQ(differences, 0);
+    if (!with_actors) tiles_only = image.pixels;
+    else EXPECT_NE(image.pixels, tiles_only) << "the actors must show in the picture";
+  }
+}
+
+TEST_F(LevelToolTest, ActorsAtTheMapEdgesAreDrawnAsFarAsTheyFallOnTheMap) {
+  // A wide normal frame anchored in the last column and the hero on the top row.
+  write_file("T1.mni", fixture_level({{133, 127, 255}, {0, 0, 0}}));
+  EXPECT_EQ(run({"render", path("T1.mni"), "-o", path("edge.png")}), 0);
+  EXPECT_TRUE(file_exists("edge.png"));
+}
+
+TEST_F(LevelToolTest, CheckReportsEachKindOfProblem) {
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<uint8_t>&)> breakage;
+    const char* expected;
+  };
+  auto set_word = [](std::vector<uint8_t>& bytes, size_t offset, uint16_t value) {
+    bytes[offset] = static_cast<uint8_t>(value & 0xFF);
+    bytes[offset + 1] = static_cast<uint8_t>(value >> 8);
+  };
+  // Actors: hero at (1, 1) is record 1 (offset 6), a star at (2, 2) record 2 (offset 12).
+  const Case cases[] = {
+      {"width", [&](auto& b) { set_word(b, 2, 100); }, "width 100 is not one of 64, 128, 256, 512"},
+      {"short", [](auto& b) { b.resize(b.size() - 10); }, "shorter than"},
+      {"long", [](auto& b) { b.push_back(0); }, "longer than"},
+      {"odd word count", [&](auto& b) { set_word(b, 4, 7); }, "not a multiple of 3"},
+      {"bad cell", [&](auto& b) { set_word(b, 18 + 2 * 5, 12345); }, "map cells hold values that name no tile"},
+      {"masked past the store", [&](auto& b) { set_word(b, 18 + 2 * 5, 16000 + 40 * 1000); }, "name no tile"},
+      {"outside", [&](auto& b) { set_word(b, 14, 600); }, "is outside the map"},
+      {"unknown type", [&](auto& b) { set_word(b, 12, 9); }, "is of an unknown type"},
+      {"shared cell", [&](auto& b) { set_word(b, 14, 1); set_word(b, 16, 1); }, "shares cell (1, 1) with actor 1"},
+      {"no hero", [&](auto& b) { set_word(b, 6, 32); }, "has 0 heroes instead of one"},
+      {"two heroes", [&](auto& b) { set_word(b, 12, 0); }, "has 2 heroes instead of one"},
+  };
+  write_file("good.mni", fixture_level({{0, 1, 1}, {32, 2, 2}}));
+  std::string out;
+  EXPECT_EQ(run({"check", path("good.mni")}, &out), 0) << out;
+  EXPECT_EQ(out, "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> bytes = fixture_level({{0, 1, 1}, {32, 2, 2}});
+    c.breakage(bytes);
+    write_file("broken.mni", bytes);
+    EXPECT_EQ(run({"check", path("broken.mni")}, &out), 1);
+    EXPECT_NE(out.find(c.expected), std::string::npos) << out;
+  }
+}
+
+TEST_F(LevelToolTest, InfoNamesFilesPerEpisodeAndCountsTypes) {
+  write_file("T1.mni", fixture_level({{0, 1, 1}, {32, 2, 2}, {32, 3, 2}, {9, 4, 2}}));
+  std::string out;
+  ASSERT_EQ(run({"info", path("T1.mni")}, &out), 0);
+  EXPECT_NE(out.find("width: 128\nheight: 256\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("  32 x2  star\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("unknown types: 9\n"), std::string::npos) << out;
+  ASSERT_EQ(run({"info", path("T1.mni"), "--json"}, &out), 0);
+  EXPECT_NE(out.find("\"actors\": 4"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"unknown_types\": [9]"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"file_size\": 65564, \"implied_size\": 65564"), std::string::npos) << out;
+}
+
+TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
+  write_file("T1.mni", fixture_level({{0, 1, 1}}));
+  std::filesystem::create_directories(dir() / "empty");
+  write_file("empty.mni", {});
+  struct Case {
+    std::vector<std::string> args;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{}, "no command given"},
+      {{"paint", path("T1.mni")}, "unknown command 'paint'"},
+      {{"check"}, "no level file given"},
+      {{"check", path("missing.mni")}, "cannot read"},
+      {{"info", path("T1.mni"), "--grid"}, "unknown option '--grid'"},
+      {{"render", path("T1.mni")}, "render needs -o OUT.png"},
+      {{"render", path("T1.mni"), "-o", path("x.png"), "--dir", path("empty")}, "missing graphics file"},
+      {{"render", path("empty.mni"), "-o", path("x.png")}, "the level has no cells"},
+  };
+  for (const Case& c : cases) {
+    std::string err;
+    EXPECT_EQ(run(c.args, nullptr, &err), 2);
+    EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+  }
+  EXPECT_FALSE(file_exists("empty/tiles.mni")) << "a missing graphics file must not be created";
+}
+
+} // namespace
+} // namespace tavix::testing
