@@ -1,5 +1,6 @@
 #pragma once
-// A private directory that plays the current directory for one fuzzing run, removed at exit.
+// A private directory that plays the current directory for one fuzz input, and a host that
+// answers key waits.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,23 +12,32 @@
 
 namespace tavix::fuzzing {
 
-inline const std::filesystem::path& FuzzDirectory() {
-  static const std::filesystem::path directory = [] {
+// Created for one input and removed with everything in it afterwards: libFuzzer may end the
+// process without running exit handlers, so nothing may outlive the input.
+class ScratchDirectory {
+public:
+  ScratchDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tavix-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(FuzzDirectory(), ignored);
-    });
-    return std::filesystem::path(pattern);
-  }();
-  return directory;
-}
+    path_ = pattern;
+    platform::files_set_directory(path_);
+  }
+  ~ScratchDirectory() {
+    platform::file_close_all();
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
-inline void WriteFuzzFile(const std::string& name, const uint8_t* data, size_t size) {
-  std::ofstream out(FuzzDirectory() / name, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
+  void write(const std::string& name, const uint8_t* data, size_t size) const {
+    std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+
+private:
+  std::filesystem::path path_;
+};
 
 // Answers every key wait, so reports that wait for a key go on.
 class AnyKeyHost : public platform::Host {

@@ -20,11 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (decoded.ACTORS.size() != size_t(decoded.HEADER.NUMBERACTORS) + 1) std::abort();
 
   platform::set_host(&keys);
-  platform::files_set_directory(fuzzing::FuzzDirectory());
+  const fuzzing::ScratchDirectory directory;
   platform::machine_reset();
   INITIALISEGLOBALS();
   READACTORS();
-  fuzzing::WriteFuzzFile("A1.mni", data, size);
+  directory.write("A1.mni", data, size);
   try {
     LOADLEVEL("A1.mni");
     CHECKFORUNKNOWNACTORS();

@@ -24,7 +24,7 @@ const char* const RESOURCEFILES[] = {"actrinfo.mni", "actors.mni", "fonts.mni", 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzzing::AnyKeyHost keys;
   platform::set_host(&keys);
-  platform::files_set_directory(fuzzing::FuzzDirectory());
+  const fuzzing::ScratchDirectory directory;
   platform::machine_reset();
   INITIALISEGLOBALS();
 
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t* contents = size > 0 ? data + 1 : data;
   const size_t length = size > 0 ? size - 1 : 0;
   for (int file = 0; file < 4; ++file)
-    fuzzing::WriteFuzzFile(RESOURCEFILES[file], contents, (missing >> file) & 1 ? 0 : length);
+    directory.write(RESOURCEFILES[file], contents, (missing >> file) & 1 ? 0 : length);
 
   try {
     LOADGRAPHICS();
