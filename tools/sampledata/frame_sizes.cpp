@@ -1,6 +1,7 @@
 // Frame sizes: chosen for the frames actors show, fitted for the rest.
 #include "sampledata/frame_sizes.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "resources/actor_table.h"
@@ -107,11 +108,6 @@ std::array<FrameSize, FRAME_COUNT> make_frame_sizes() {
 }
 
 } // namespace
-
-bool frame_is_shown_by_actor_table(int frame) {
-  static const std::array<bool, FRAME_COUNT> shown = shown_frames();
-  return frame >= 0 && frame < FRAME_COUNT && shown[static_cast<size_t>(frame)];
-}
 
 const std::array<FrameSize, FRAME_COUNT>& frame_sizes() {
   static const std::array<FrameSize, FRAME_COUNT> sizes = make_frame_sizes();

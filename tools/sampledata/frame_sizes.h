@@ -19,9 +19,6 @@ constexpr int GAP_BEFORE_FRAME_359 = 655;
 constexpr int FRAME_CELLS_TOTAL =
     (ACTORS_FILE_BYTES - GAP_BEFORE_FRAME_210 - GAP_BEFORE_FRAME_359) / 40; // 4781
 
-// True for a frame that some actor type draws as its main or its second frame.
-bool frame_is_shown_by_actor_table(int frame);
-
 // Sizes of frames 0..513; their cells add up to FRAME_CELLS_TOTAL.
 const std::array<FrameSize, FRAME_COUNT>& frame_sizes();
 
