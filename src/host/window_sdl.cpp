@@ -1,6 +1,7 @@
 // The window host over SDL2. SDL is confined to this file.
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <iostream>
 #include <optional>
 #include <vector>
@@ -125,11 +126,12 @@ public:
   void poll(platform::PollSource source) override {
     bool news = false;
     for (SDL_Event event; SDL_PollEvent(&event);) news = handle(event) || news;
+    if (source == platform::PollSource::MouseQuery) deliver_button_change();
     follow_program_pointer();
     present_if_due();
     const bool keys_waiting =
         source != platform::PollSource::MouseQuery && platform::keyboard_pending() > 0;
-    if (!news && !keys_waiting) SDL_Delay(IDLE_SLEEP_MS); // idle: do not spin
+    if (!news && !keys_waiting && button_changes_.empty()) SDL_Delay(IDLE_SLEEP_MS); // idle: do not spin
   }
 
 private:
@@ -165,7 +167,7 @@ private:
       const uint16_t bit = button_bit(event.button.button);
       buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
       move_pointer(event.button.x, event.button.y);
-      platform::mouse_host_buttons(buttons_);
+      button_changes_.push_back(buttons_);
       return true;
     }
     case SDL_WINDOWEVENT:
@@ -173,8 +175,7 @@ private:
       case SDL_WINDOWEVENT_ENTER: pointer_inside_ = true; break;
       case SDL_WINDOWEVENT_LEAVE: pointer_inside_ = false; break;
       case SDL_WINDOWEVENT_FOCUS_LOST: // a release outside the window must not leave a button down
-        buttons_ = 0;
-        platform::mouse_host_buttons(0);
+        if (buttons_ != 0) button_changes_.push_back(buttons_ = 0);
         break;
       default: break;
       }
@@ -183,6 +184,15 @@ private:
     default:
       return false;
     }
+  }
+
+  // The program sees buttons only through its mouse queries, which may come seldom (a pass
+  // of the main loop) compared with a quick click. One change per query, so that a press and
+  // its release arriving together still show the button down to one query.
+  void deliver_button_change() {
+    if (button_changes_.empty()) return;
+    platform::mouse_host_buttons(button_changes_.front());
+    button_changes_.pop_front();
   }
 
   void move_pointer(int window_x, int window_y) {
@@ -254,7 +264,8 @@ private:
   bool shown_pointer_ = false;
   int shown_x_ = -1, shown_y_ = -1;
   bool pointer_inside_ = false;
-  uint16_t buttons_ = 0;
+  uint16_t buttons_ = 0;                 // as the events left them
+  std::deque<uint16_t> button_changes_;  // not yet seen by a mouse query
   int driver_x_ = 0, driver_y_ = 0;
 };
 
@@ -264,6 +275,8 @@ bool window_available() { return true; }
 
 int run_window(const WindowRun& run, const std::function<void()>& program) {
   SDL_SetMainReady();
+  // Interrupt and termination signals end the program as usual, not as a window close.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::cerr << "tavix-edit: cannot open a window: " << SDL_GetError() << "\n";
     return 1;

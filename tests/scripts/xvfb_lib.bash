@@ -1,0 +1,93 @@
+# Helpers for the window-host checks under a virtual X display. Sourced, not run as a test.
+
+XVFB_PID=""
+XVFB_TMP=""
+
+# Exits with 77 (skipped) unless every named program is installed.
+xvfb_require() {
+  local program
+  for program in "$@"; do
+    if ! command -v "$program" >/dev/null 2>&1; then
+      echo "skipped: $program is not installed"
+      exit 77
+    fi
+  done
+}
+
+# A scratch directory removed with the display at exit.
+xvfb_scratch() {
+  XVFB_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tavix-xvfb.XXXXXX")
+}
+
+xvfb_stop() {
+  if [ -n "$XVFB_PID" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+  fi
+  if [ -n "$XVFB_TMP" ]; then
+    rm -rf "$XVFB_TMP"
+    XVFB_TMP=""
+  fi
+}
+
+# Starts Xvfb on the first free display from :91 and exports DISPLAY. The server is
+# stopped, and the scratch directory removed, when the script exits.
+xvfb_start() {
+  local number
+  trap 'xvfb_stop' EXIT
+  for number in $(seq 91 140); do
+    if [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; then
+      continue
+    fi
+    Xvfb ":${number}" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$XVFB_TMP/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":${number}"
+    local tries
+    for tries in $(seq 1 100); do
+      if xdotool getdisplaygeometry >/dev/null 2>&1; then
+        return 0
+      fi
+      if ! kill -0 "$XVFB_PID" 2>/dev/null; then
+        break # lost the race for this display number: try the next one
+      fi
+      sleep 0.1
+    done
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+  done
+  echo "cannot start Xvfb" >&2
+  cat "$XVFB_TMP/xvfb.log" >&2
+  return 1
+}
+
+# Prints the id of the first window named $1 once it is mapped; fails after 20 s.
+xvfb_wait_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+
+# Writes the client area of window $1 (640 x 480 at scale 1) as a PNG to $2.
+xvfb_capture_client() {
+  local window=$1 out=$2 X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "png24:$out" 2>/dev/null
+}
+
+# The number of pixels that differ between two pictures ("" when they cannot be compared).
+xvfb_pixels_differing() {
+  compare -metric AE "$1" "$2" null: 2>&1 >/dev/null | cut -d' ' -f1
+}
+
+# Captures window $1 until it shows exactly the picture $2 (true) or 10 s have passed (false).
+# The capture is left in $3.
+xvfb_wait_for_picture() {
+  local window=$1 expected=$2 capture=$3 tries
+  for tries in $(seq 1 50); do
+    if xvfb_capture_client "$window" "$capture" && [ "$(xvfb_pixels_differing "$capture" "$expected")" = "0" ]; then
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
