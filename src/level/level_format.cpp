@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/rounding.h"
+
 namespace tavix {
 
 namespace {
@@ -10,14 +12,6 @@ namespace {
 constexpr uint32_t HEADERBYTES = 6;
 constexpr uint32_t ACTORRECORDWORDS = 3;
 
-// Division rounded to the nearest integer, halves to the even neighbour: the machine's
-// float-to-integer conversion, on which the stored level sizes were computed.
-uint32_t ROUNDEDQUOTIENT(uint32_t NUMERATOR, uint32_t DENOMINATOR) {
-  uint32_t quotient = NUMERATOR / DENOMINATOR;
-  const uint32_t twiceRemainder = 2 * (NUMERATOR % DENOMINATOR);
-  if (twiceRemainder > DENOMINATOR || (twiceRemainder == DENOMINATOR && quotient % 2 == 1)) ++quotient;
-  return quotient;
-}
 
 // Bytes past the end of the file read as 0.
 class BYTEREADER {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/openfile.h"
+#include "app/rounding.h"
 #include "platform/files.h"
 #include "platform/vga.h"
 #include "video/vga_access.h"
@@ -19,14 +20,6 @@ constexpr uint32_t SOLIDVALUESTEP = 8;
 constexpr uint32_t MASKEDVALUESTEP = 40;
 constexpr uint32_t MASKEDQUOTIENTBASE = 400;
 
-// V / D rounded to the nearest whole number, a tie to the even one (the rounding of a
-// fractional result stored into an integer field).
-uint32_t ROUNDEDQUOTIENT(uint32_t V, uint32_t D) {
-  uint32_t Q = V / D;
-  const uint32_t TWICEREMAINDER = 2 * (V % D);
-  if (TWICEREMAINDER > D || (TWICEREMAINDER == D && Q % 2 == 1)) ++Q;
-  return Q;
-}
 
 // Reads a tile file of RECORDS records of RECORDBYTES bytes and puts the last four bytes of
 // each pixel row, plane by plane, at consecutive store bytes from FIRST.
