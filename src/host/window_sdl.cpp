@@ -205,8 +205,10 @@ private:
     driver_y_ = platform::mouse_state().y;
   }
 
-  // When the program places the pointer (function 4) or the confinement holds it back, the
-  // real pointer follows, so the next real movement starts from where the user sees it.
+  // When the program moves the pointer (function 4, or a new confinement holding it back),
+  // the real pointer follows, so the next real movement starts from where the user sees it.
+  // A real movement held back by the confinement is not followed: the user can always leave
+  // the window.
   void follow_program_pointer() {
     const platform::MouseState& mouse = platform::mouse_state();
     if (mouse.x == driver_x_ && mouse.y == driver_y_) return;

@@ -47,8 +47,8 @@ if [ "$status" -ne 3 ] && [ "$status" -ne 0 ]; then
 fi
 
 xvfb_start
-# The pointer waits outside the window, so no pointer event reaches it before the test moves it.
-xdotool mousemove 1279 1023
+# The pointer waits outside the window (xvfb_start put it in a corner), so no pointer event
+# reaches the window before the test moves it.
 "$EDIT" --scale 1 --dir "$work/data" >"$work/window.log" 2>&1 &
 edit_pid=$!
 trap 'kill -9 "$edit_pid" 2>/dev/null || true; xvfb_stop' EXIT

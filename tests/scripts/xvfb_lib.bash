@@ -31,8 +31,9 @@ xvfb_stop() {
   fi
 }
 
-# Starts Xvfb on the first free display from :91 and exports DISPLAY. The server is
-# stopped, and the scratch directory removed, when the script exits.
+# Starts Xvfb on the first free display from :91 and exports DISPLAY, with the pointer in
+# the screen's bottom-right corner, away from any window. The server is stopped, and the
+# scratch directory removed, when the script exits.
 xvfb_start() {
   local number
   trap 'xvfb_stop' EXIT
@@ -46,6 +47,7 @@ xvfb_start() {
     local tries
     for tries in $(seq 1 100); do
       if xdotool getdisplaygeometry >/dev/null 2>&1; then
+        xdotool mousemove 1279 1023
         return 0
       fi
       if ! kill -0 "$XVFB_PID" 2>/dev/null; then
