@@ -46,12 +46,15 @@ xvfb_start() {
     export DISPLAY=":${number}"
     local tries
     for tries in $(seq 1 100); do
-      if xdotool getdisplaygeometry >/dev/null 2>&1; then
-        xdotool mousemove 1279 1023
-        return 0
-      fi
       if ! kill -0 "$XVFB_PID" 2>/dev/null; then
         break # lost the race for this display number: try the next one
+      fi
+      # The display must be our server's (its lock holds its pid), not that of a script that
+      # started on the same number a moment earlier.
+      if [ "$(tr -d ' \n' <"/tmp/.X${number}-lock" 2>/dev/null)" = "$XVFB_PID" ] &&
+        xdotool getdisplaygeometry >/dev/null 2>&1; then
+        xdotool mousemove 1279 1023
+        return 0
       fi
       sleep 0.1
     done
