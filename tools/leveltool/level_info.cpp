@@ -1,11 +1,11 @@
 #include "leveltool/level_info.h"
 
-#include <cstdio>
 #include <map>
 #include <sstream>
 #include <vector>
 
 #include "app/globals.h"
+#include "host/json_text.h"
 #include "resources/actor_table.h"
 
 namespace leveltools {
@@ -47,23 +47,6 @@ std::vector<std::string> names_for(const tavix::BACKGROUNDRECORD (&table)[ENTRIE
   return names;
 }
 
-std::string json_string(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
 std::string join_names(const std::vector<std::string>& names) {
   if (names.empty()) return "(none)";
   std::string out;
@@ -78,7 +61,7 @@ std::string json_names_per_episode(const tavix::BACKGROUNDRECORD (&table)[ENTRIE
     out += (episode > 1 ? ", " : "") + std::string("\"") + std::to_string(episode) + "\": [";
     bool first = true;
     for (const auto& name : names_for(table, episode, code)) {
-      out += (first ? "" : ", ") + json_string(name);
+      out += (first ? "" : ", ") + host::json_string(name);
       first = false;
     }
     out += "]";
@@ -124,7 +107,7 @@ std::string level_info_json(const LevelSource& source) {
   for (size_t i = 0; i < summary.types.size(); ++i) {
     const TypeCount& type = summary.types[i];
     out << (i ? ", " : "") << "{\"type\": " << type.type << ", \"count\": " << type.count
-        << ", \"description\": " << (type.description ? json_string(type.description) : "null") << "}";
+        << ", \"description\": " << (type.description ? host::json_string(type.description) : "null") << "}";
   }
   out << "], \"unknown_types\": [";
   for (size_t i = 0; i < summary.unknown.size(); ++i) out << (i ? ", " : "") << summary.unknown[i];

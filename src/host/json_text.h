@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+namespace host {
+
+// A JSON string literal for any bytes: quotes, backslashes and control characters escaped,
+// bytes outside printable ASCII given as the code point of the same number.
+std::string json_string(const std::string& text);
+
+} // namespace host
