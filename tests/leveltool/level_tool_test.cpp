@@ -50,8 +50,7 @@ protected:
     std::vector<ACTORRECORD> actors(1);
     for (const Placed& p : placed) actors.push_back({p.type, p.x, p.y});
     std::array<uint16_t, MAPCELLS> map{};
-    for (int y = 0; y < 256; ++y)
-      for (int x = 0; x < 128; ++x) map[y * 128 + x] = static_cast<uint16_t>(8 * ((x + 3 * y) % 2000));
+    for (int i = 0; i < MAPCELLS; ++i) map[i] = static_cast<uint16_t>(8 * ((i % 128 + 3 * (i / 128)) % 2000));
     for (int x = 0; x < 128; ++x) map[20 * 128 + x] = static_cast<uint16_t>(16000 + 40 * (x % 1000));
     return ENCODELEVELFILE(header, actors, static_cast<int>(placed.size()), map);
   }
