@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "actors/script_host.h"
+#include "support/script_host.h"
 #include "app/globals.h"
 #include "pickers/actor_picker.h"
 #include "platform/keyboard.h"

@@ -4,7 +4,7 @@
 #include "editing/actor_placement.h"
 #include "platform/keyboard.h"
 #include "platform/vga.h"
-#include "actors/script_host.h"
+#include "support/script_host.h"
 #include "support/editor_fixture.h"
 
 namespace tavix {

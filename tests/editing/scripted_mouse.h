@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/machine.h"
-#include "platform/mouse.h"
+#include "support/script_host.h"
 
 namespace tavix::testing {
 
@@ -20,26 +19,15 @@ struct MouseReading {
   uint16_t buttons = NO_BUTTON;
 };
 
-class ScriptedMouse : public platform::Host {
+// Answers each mouse query with the next of a fixed list of readings.
+class ScriptedMouse : public ScriptHost {
 public:
-  explicit ScriptedMouse(std::vector<MouseReading> readings) : readings_(std::move(readings)) {
-    platform::set_host(this);
-  }
-  ~ScriptedMouse() override { platform::set_host(nullptr); }
-
-  void poll(platform::PollSource source) override {
-    if (source != platform::PollSource::MouseQuery) return;
-    if (next_ == readings_.size()) platform::end_program(99);
-    const MouseReading& reading = readings_[next_++];
-    platform::mouse_host_move(reading.x, reading.y);
-    platform::mouse_host_buttons(reading.buttons);
+  explicit ScriptedMouse(const std::vector<MouseReading>& readings) {
+    for (const MouseReading& reading : readings) then(reading.x, reading.y, reading.buttons);
+    end_when_spent = true;
   }
 
-  size_t readings_used() const { return next_; }
-
-private:
-  std::vector<MouseReading> readings_;
-  size_t next_ = 0;
+  size_t readings_used() const { return static_cast<size_t>(mouse_queries); }
 };
 
 // A right-button drag as the editor sees it: the press, the points passed, the release.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "actors/script_host.h"
+#include "support/script_host.h"
 #include "app/globals.h"
 #include "editing/brush.h"
 #include "library/block_library.h"

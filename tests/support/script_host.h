@@ -1,7 +1,8 @@
 #pragma once
 // A test front-end: each mouse query takes the next scripted pointer state (the last one
-// stays), each wait for a key can be answered by a callback. A run that keeps polling after
-// its script is spent ends the program, so a missed exit fails the test instead of hanging.
+// stays, or with end_when_spent the program ends), each wait for a key can be answered by a
+// callback. A run that keeps polling after its script is spent ends the program, so a missed
+// exit fails the test instead of hanging.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -36,6 +37,7 @@ public:
   void poll(platform::PollSource source) override {
     if (on_poll) on_poll(source);
     if (source == platform::PollSource::MouseQuery) {
+      if (pointers.empty() && end_when_spent) platform::end_program(99);
       ++mouse_queries;
       if (!pointers.empty()) {
         const Pointer next = pointers.front();
@@ -62,6 +64,7 @@ public:
   int mouse_queries = 0;
   int idle_polls = 0;
   int idle_limit = 10000;
+  bool end_when_spent = false; // a mouse query past the script ends the program at once
 };
 
 } // namespace tavix::testing
