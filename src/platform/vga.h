@@ -3,20 +3,9 @@
 // reached through the Sequencer and Graphics Controller index/data ports.
 #include <cstdint>
 
+#include "platform/vga_ports.h"
+
 namespace platform {
-
-constexpr uint16_t SEQUENCER_INDEX_PORT = 0x3C4;
-constexpr uint16_t SEQUENCER_DATA_PORT = 0x3C5;
-constexpr uint16_t GRAPHICS_INDEX_PORT = 0x3CE;
-constexpr uint16_t GRAPHICS_DATA_PORT = 0x3CF;
-
-constexpr uint8_t SEQUENCER_MAP_MASK = 2;
-constexpr uint8_t GRAPHICS_SET_RESET = 0;
-constexpr uint8_t GRAPHICS_ENABLE_SET_RESET = 1;
-constexpr uint8_t GRAPHICS_DATA_ROTATE = 3;
-constexpr uint8_t GRAPHICS_READ_MAP_SELECT = 4;
-constexpr uint8_t GRAPHICS_MODE = 5;
-constexpr uint8_t GRAPHICS_BIT_MASK = 8;
 
 constexpr uint32_t VGA_WINDOW_BYTES = 65536;  // per plane
 constexpr uint32_t VGA_VISIBLE_BYTES = 38400; // 480 rows of 80 bytes
@@ -28,14 +17,14 @@ constexpr int SCREEN_HEIGHT = 480;
 void vga_set_mode_12h();
 
 // One byte written to an I/O port (index or data register of a pair).
-void port_out(uint16_t port, uint8_t value);
+inline void port_out(uint16_t port, uint8_t value);
 
 // Memory access through the window: offsets 0..65535; anything beyond is ignored (reads give 0).
 // A read loads all four latches and returns the plane chosen by Read Map Select.
-uint8_t vga_read(uint32_t offset);
+inline uint8_t vga_read(uint32_t offset);
 // A write goes to the planes enabled in Map Mask: write mode 0 stores the value,
 // write mode 1 stores the latches.
-void vga_write(uint32_t offset, uint8_t value);
+inline void vga_write(uint32_t offset, uint8_t value);
 
 // Raw plane contents, for the hosts' display and for tests (65536 bytes each).
 const uint8_t* vga_plane(int plane);
@@ -58,3 +47,6 @@ uint8_t vga_bit_mask();
 uint64_t vga_screen_generation();
 
 } // namespace platform
+
+// The register and memory accesses above are inline: drawing makes them per byte.
+#include "platform/vga_fast_path.h"

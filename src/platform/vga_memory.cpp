@@ -1,24 +1,26 @@
-// The four planes behind the A000h window, the latches, and the port decoding that routes
-// register writes to the Sequencer and the Graphics Controller.
+// The general memory write, mode 12h and the direct plane operations. The planes, the latches,
+// the port decoding and the common accesses are inline in vga_fast_path.h.
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "platform/vga.h"
-#include "platform/vga_graphics_controller.h"
-#include "platform/vga_sequencer.h"
 
 namespace platform {
 
-namespace {
-
+namespace vga_internal {
 std::array<std::array<uint8_t, VGA_WINDOW_BYTES>, 4> planes{};
 std::array<uint8_t, 4> latches{};
-uint64_t screen_generation = 0;
+bool screen_written = false;
+AccessSummary access;
+} // namespace vga_internal
 
-void note_write(uint32_t offset) {
-  if (offset < VGA_VISIBLE_BYTES) ++screen_generation;
-}
+using vga_internal::latches;
+using vga_internal::note_write;
+using vga_internal::planes;
+
+namespace {
+
+uint64_t screen_generation = 0;
 
 uint8_t rotate_right(uint8_t value, unsigned count) {
   count &= 7;
@@ -62,54 +64,24 @@ uint8_t plane_byte_to_store(int plane, uint8_t value) {
   return static_cast<uint8_t>((data & mask) | (latch & ~mask));
 }
 
-// Read mode 1: bit set where the pixel's colour matches Colour Compare in the cared planes.
-uint8_t colour_compare_byte(uint32_t offset) {
-  const auto& gc = graphics_controller();
-  uint8_t differs = 0;
-  for (int plane = 0; plane < 4; ++plane) {
-    if (!((gc.colour_dont_care.planes >> plane) & 1)) continue;
-    const uint8_t wanted = ((gc.colour_compare.planes >> plane) & 1) ? 0xFF : 0x00;
-    differs |= planes[plane][offset] ^ wanted;
-  }
-  return static_cast<uint8_t>(~differs);
-}
-
 } // namespace
 
-void vga_set_mode_12h() {
-  for (auto& plane : planes) plane.fill(0);
-  latches.fill(0);
-  sequencer_reset_mode_12h();
-  graphics_controller_reset_mode_12h();
-  ++screen_generation;
-}
-
-void port_out(uint16_t port, uint8_t value) {
-  switch (port) {
-  case SEQUENCER_INDEX_PORT: sequencer_write_index(value); break;
-  case SEQUENCER_DATA_PORT: sequencer_write_data(value); break;
-  case GRAPHICS_INDEX_PORT: graphics_controller_write_index(value); break;
-  case GRAPHICS_DATA_PORT: graphics_controller_write_data(value); break;
-  default: break; // nothing else is wired up
-  }
-}
-
-uint8_t vga_read(uint32_t offset) {
-  if (offset >= VGA_WINDOW_BYTES) return 0;
-  for (int plane = 0; plane < 4; ++plane) latches[plane] = planes[plane][offset];
-  const auto& gc = graphics_controller();
-  if (gc.graphics_mode.read_mode == 1) return colour_compare_byte(offset);
-  return latches[gc.read_map_select.plane];
-}
-
-void vga_write(uint32_t offset, uint8_t value) {
-  if (offset >= VGA_WINDOW_BYTES) return;
+void vga_internal::write_general(uint32_t offset, uint8_t value) {
   const uint8_t enabled = sequencer().map_mask.planes;
   if (enabled == 0) return;
   for (int plane = 0; plane < 4; ++plane) {
     if ((enabled >> plane) & 1) planes[plane][offset] = plane_byte_to_store(plane, value);
   }
   note_write(offset);
+}
+
+void vga_set_mode_12h() {
+  for (auto& plane : planes) plane.fill(0);
+  latches.fill(0);
+  sequencer_reset_mode_12h();
+  graphics_controller_reset_mode_12h();
+  vga_internal::refresh_access();
+  vga_internal::screen_written = true;
 }
 
 const uint8_t* vga_plane(int plane) { return planes[static_cast<size_t>(plane & 3)].data(); }
@@ -140,6 +112,12 @@ uint8_t vga_read_map_select() { return graphics_controller().read_map_select.pla
 uint8_t vga_write_mode() { return graphics_controller().graphics_mode.write_mode; }
 uint8_t vga_bit_mask() { return graphics_controller().bit_mask; }
 
-uint64_t vga_screen_generation() { return screen_generation; }
+uint64_t vga_screen_generation() {
+  if (vga_internal::screen_written) {
+    ++screen_generation;
+    vga_internal::screen_written = false;
+  }
+  return screen_generation;
+}
 
 } // namespace platform

@@ -29,19 +29,25 @@ bool SPRITEBYTEWRITABLE(int64_t OFFSET) { return OFFSET >= 0 && OFFSET < SPRITEW
 // eight rows; each byte is still a read, combine and write of that plane alone.
 void DRAWCELL(const uint8_t* CELL, int C, int R, bool UPSIDEDOWN, bool OPAQUE) {
   const int64_t BASE = int64_t{CELLROWBYTES} * R + C;
+  // Row offsets grow with K, so the writable rows are one run FIRST..LAST - 1.
+  int FIRST = 0, LAST = 8;
+  while (FIRST < LAST && !SPRITEBYTEWRITABLE(BASE + int64_t{LINEBYTES} * FIRST)) ++FIRST;
+  while (LAST > FIRST && !SPRITEBYTEWRITABLE(BASE + int64_t{LINEBYTES} * (LAST - 1))) --LAST;
+  const uint32_t FIRSTADDRESS = static_cast<uint32_t>(BASE + int64_t{LINEBYTES} * FIRST);
+  const int FIRSTROW = ROWBYTES * (UPSIDEDOWN ? 7 - FIRST : FIRST);
+  const int ROWSTEP = UPSIDEDOWN ? -ROWBYTES : ROWBYTES;
   for (int PLANE = 0; PLANE < 4; ++PLANE) {
     if (!OPAQUE) SETREADMAP(static_cast<uint8_t>(PLANE));
     SETMAPMASK(static_cast<uint8_t>(1 << PLANE));
-    for (int K = 0; K < 8; ++K) {
-      const int64_t OFFSET = BASE + int64_t{LINEBYTES} * K;
-      if (!SPRITEBYTEWRITABLE(OFFSET)) continue;
-      const uint8_t* ROW = CELL + ROWBYTES * (UPSIDEDOWN ? 7 - K : K);
-      const uint32_t ADDRESS = static_cast<uint32_t>(OFFSET);
+    uint32_t ADDRESS = FIRSTADDRESS;
+    int ROW = FIRSTROW;
+    for (int K = FIRST; K < LAST; ++K, ADDRESS += LINEBYTES, ROW += ROWSTEP) {
+      const uint8_t COLOUR = CELL[ROW + 1 + PLANE];
       if (OPAQUE) {
-        platform::vga_write(ADDRESS, ROW[1 + PLANE]);
+        platform::vga_write(ADDRESS, COLOUR);
       } else {
         const uint8_t SCREEN = platform::vga_read(ADDRESS);
-        platform::vga_write(ADDRESS, static_cast<uint8_t>((SCREEN & ROW[0]) | ROW[1 + PLANE]));
+        platform::vga_write(ADDRESS, static_cast<uint8_t>((SCREEN & CELL[ROW]) | COLOUR));
       }
     }
   }
