@@ -47,9 +47,9 @@ void LOADGRAPHICSTOVRAM() {
 
 int32_t TILESTOREADDRESS(uint16_t VALUE) {
   if (VALUE < FIRSTMASKEDVALUE) {
-    // 15996..15999 round up to tile 2000, which would be masked tile 0: no solid tile.
+    // 15996..15999 round up to tile 2000, one past the last solid tile: the store row there
+    // is masked tile 0, which the store holds, so it is drawn like any other.
     const uint32_t TILE = ROUNDEDQUOTIENT(VALUE, SOLIDVALUESTEP);
-    if (TILE >= SOLIDTILES) return -1;
     return static_cast<int32_t>(SOLIDSTORE + TILEROWS * TILE);
   }
   const uint32_t TILE = ROUNDEDQUOTIENT(VALUE, MASKEDVALUESTEP) - MASKEDQUOTIENTBASE;

@@ -21,8 +21,8 @@ TEST(TileStoreAddress, CellValuesNameTheirTileOrNothing) {
       {12, 41552},                // ... and here to tile 2
       {15992, 41536 + 8 * 1999},  // the last solid tile
       {15995, 41536 + 8 * 1999},  // 1999.375
-      {15996, -1},                // 1999.5 would be tile 2000: no solid tile
-      {15999, -1},
+      {15996, 57536},             // 1999.5 rounds to tile 2000: the row of masked tile 0
+      {15999, 57536},
       {16000, 57536},             // masked tile 0
       {16019, 57536},             // 400.475
       {16020, 57536},             // a tie, 400.5, to the even quotient
@@ -60,10 +60,16 @@ TEST_F(TileStoreTest, BothEndsOfBothStoresDrawTheirOwnPixels) {
   EXPECT_EQ(platform::vga_map_mask(), 0x0F);
 }
 
+TEST_F(TileStoreTest, SolidValueRoundingPastTheLastTileDrawsMaskedTileZero) {
+  ACTORSON = FALSE;
+  EXPECT_EQ(DrawnCellMismatches(3, 0, 15996, MASKEDCOLOUR, 0), 0);
+  EXPECT_EQ(DrawnCellMismatches(4, 0, 15999, MASKEDCOLOUR, 0), 0);
+}
+
 TEST_F(TileStoreTest, ValueNamingNoTileLeavesTheCellAsItWas) {
   ACTORSON = FALSE;
   DRAWLEVEL();
-  LEVELDATA[3] = 15997;
+  LEVELDATA[3] = 55980;
   LEVELDATA[4] = 60000;
   DRAWLEVEL();
   EXPECT_EQ(UNTOUCHEDMISMATCHES(3, 2), 0);
