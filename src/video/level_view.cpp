@@ -70,7 +70,10 @@ void DRAWLEVEL() {
     }
   }
   SETWRITEMODE(0);
-  if (ACTORSON == TRUE) DRAWACTORS();
+  if (ACTORSON == TRUE) {
+    DRAWACTORS();
+    SETMAPMASK(0x0F); // the sprite pass and its repair leave a single plane selected
+  }
   SHOWCURSOR();
 }
 

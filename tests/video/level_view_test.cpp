@@ -92,6 +92,17 @@ TEST_F(LevelViewTest, BottomRightCellOfAFullMapReadsAsTileZero) {
   EXPECT_EQ(ViewCellMismatches(78, 57, PLAINTILE), 0);
 }
 
+TEST_F(LevelViewTest, RedrawLeavesTheRestingRegistersWithAndWithoutActors) {
+  for (uint8_t actorson : {FALSE, TRUE}) {
+    ACTORSON = actorson;
+    SETLEVEL(512);
+    ADDACTOR(0, 10, 10);
+    DRAWLEVEL();
+    EXPECT_EQ(platform::vga_write_mode(), 0) << "actors " << int(actorson);
+    EXPECT_EQ(platform::vga_map_mask(), 0x0F) << "actors " << int(actorson);
+  }
+}
+
 TEST_F(LevelViewTest, UnknownDirectionNeitherMovesNorRedraws) {
   LEVELPOSITION.X = 40;
   SCROLLLEVEL(4);
