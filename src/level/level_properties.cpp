@@ -50,7 +50,11 @@ uint8_t CHOOSEFROMLIST(const char* TITLE, const BACKGROUNDRECORD (*TABLE)[4], in
   return TABLE[NUM][TAVIX.EPISODE].CODE;
 }
 
+// The page is cleared away first: a level narrower than the view (or the empty level of
+// width 0) does not cover the whole view, and the page must not go on showing beside it.
+// The pointer is still hidden here.
 void BACKTOEDITING() {
+  platform::screen_clear();
   PRINTTEXT();
   DRAWLEVEL();
   SHOWCURSOR();

@@ -57,6 +57,32 @@ TEST_F(LevelPropertiesTest, NarrowNewLevelLeavesTheRestOfTheViewBlack) {
     for (int x = 512; x < 640; x += 5) ASSERT_EQ(pixel(x, y), 0) << x << "," << y;
 }
 
+// The full-screen pages must not stay visible beside (or instead of) a level narrower than
+// the view: a foreign width, or width 0, the empty level.
+TEST_F(LevelPropertiesTest, PagesLeaveNoTextBesideANarrowLevel) {
+  struct Case {
+    const char* name;
+    const char* command;
+  };
+  const Case commands[] = {
+      {"level information", "key i\nkey x\n"},
+      {"background", "key 5\nline 3\n"},
+      {"music", "key 6\nline 3\n"},
+  };
+  for (const uint16_t width : {uint16_t{0}, uint16_t{16}}) {
+    std::vector<uint8_t> file = {0, 0, static_cast<uint8_t>(width), 0, 0, 0};
+    file.resize(6 + 2 * MAPCELLS, 0);
+    write_file("A1.mni", file);
+    for (const Case& c : commands) {
+      SCOPED_TRACE(std::string(c.name) + ", width " + std::to_string(width));
+      ASSERT_EQ(run(std::string(c.command) + SETTLE), RAN_OUT);
+      EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
+      for (int y = 16; y < 480; y += 3)
+        for (int x = 8 * width; x < 640; x += 3) ASSERT_EQ(pixel(x, y), 0) << x << "," << y;
+    }
+  }
+}
+
 TEST_F(LevelPropertiesTest, LevelInformationShowsSizeBackgroundAndMusic) {
   struct Case {
     const char* name;
