@@ -86,6 +86,8 @@ bool SAVELEVEL() {
   if (bytes.empty()) return false;
 
   const std::string name = LEVELFILENAME(TAVIX.EPISODE, TAVIX.LEVEL);
+  // Replacing a read-only level by renaming over it would go behind the user's protection.
+  if (platform::file_is_read_only(name)) return false;
   const std::string temp = SAVETEMPNAME(name);
   if (!WRITEFILE(temp, bytes) || !platform::file_rename(temp, name)) {
     platform::file_delete(temp);

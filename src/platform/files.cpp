@@ -58,14 +58,25 @@ bool file_name_is_plain(const std::string& name) {
          name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
+namespace {
+int open_retrying(const std::string& name, int flags) {
+  int opened;
+  do {
+    opened = ::open(path_of(name).c_str(), flags, 0666);
+  } while (opened < 0 && errno == EINTR);
+  return opened;
+}
+} // namespace
+
 bool file_open(const std::string& name) {
   file_close();
   if (!file_name_is_plain(name)) return false;
   std::signal(SIGXFSZ, SIG_IGN);
-  int opened;
-  do {
-    opened = ::open(path_of(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  } while (opened < 0 && errno == EINTR);
+  int opened = open_retrying(name, O_RDWR | O_CREAT | O_CLOEXEC);
+  // A file the user may read but not write (installed game data, a protected level) is still
+  // read; its writes then fail instead of the file looking missing.
+  if (opened < 0 && (errno == EACCES || errno == EPERM || errno == EROFS) && file_exists(name))
+    opened = open_retrying(name, O_RDONLY | O_CLOEXEC);
   if (opened < 0) return false;
   descriptor = opened;
   position = 0;
@@ -133,6 +144,10 @@ bool file_exists(const std::string& name) {
   struct stat status {};
   return file_name_is_plain(name) && ::stat(path_of(name).c_str(), &status) == 0 &&
          S_ISREG(status.st_mode);
+}
+
+bool file_is_read_only(const std::string& name) {
+  return file_exists(name) && ::faccessat(AT_FDCWD, path_of(name).c_str(), W_OK, AT_EACCESS) != 0;
 }
 
 bool file_delete(const std::string& name) {

@@ -18,6 +18,7 @@ bool file_name_is_plain(const std::string& name);
 // Opens file #1 for binary read/write; a missing file is created with length 0. Also sets
 // SIGXFSZ to be ignored, so a write beyond a file-size limit fails (false) instead of
 // killing the program.
+// A file that exists but may not be written is opened for reading only; its writes fail.
 // Returns false (and leaves no file open) when the name is not plain or the file
 // cannot be opened or created.
 bool file_open(const std::string& name);
@@ -43,6 +44,8 @@ void file_close();     // closes file #1
 void file_close_all(); // closes every open file
 
 bool file_exists(const std::string& name);
+// True for an existing file the program may read but not write.
+bool file_is_read_only(const std::string& name);
 bool file_delete(const std::string& name);
 // Replaces `to` by `from` in one step.
 bool file_rename(const std::string& from, const std::string& to);
