@@ -8,13 +8,13 @@
 #include "app/number_format.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "resources/actor_table.h"
 
 namespace tavix {
 
 namespace {
 
 constexpr int TALLIEDTYPES = 501; // type numbers 0..500
-constexpr int16_t NOROW = -2;
 
 // Type numbers above 295 have no row in ACTORCODE, so they are unknown as well.
 bool UNKNOWNTYPE(int16_t ID) { return ID >= ACTORTYPES || ACTORCODE[ID].SPRITE == NOROW; }

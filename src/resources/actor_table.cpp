@@ -233,9 +233,6 @@ const ACTORTABLEROW ACTORTABLE[] = {
 };
 const size_t ACTORTABLEROWS = sizeof(ACTORTABLE) / sizeof(ACTORTABLE[0]);
 
-// A type number without a row: never offered, reported as unknown, draws nothing.
-constexpr int16_t NOROW = -2;
-
 void READACTORS() {
   for (auto& code : ACTORCODE) {
     code.SPRITE = NOROW;

@@ -17,8 +17,11 @@ struct ACTORTABLEROW {
 extern const ACTORTABLEROW ACTORTABLE[];
 extern const size_t ACTORTABLEROWS;
 
-// Fills ACTORCODE from the built-in rows; types without a row get SPRITE and
-// IMPOSEDSPRITE -2.
+// SPRITE and IMPOSEDSPRITE of a type number without a row: never offered, reported as
+// unknown, draws nothing.
+constexpr int16_t NOROW = -2;
+
+// Fills ACTORCODE from the built-in rows; types without a row get NOROW.
 void READACTORS();
 
 // The description of a type number, or nullptr when the table has no row for it.
