@@ -4,20 +4,13 @@
 
 #include "platform/vga.h"
 #include "support/editor_fixture.h"
+#include "vga_registers.h"
 
 namespace {
 
 using namespace platform;
-
-void set_map_mask(uint8_t planes) {
-  port_out(SEQUENCER_INDEX_PORT, SEQUENCER_MAP_MASK);
-  port_out(SEQUENCER_DATA_PORT, planes);
-}
-
-void set_graphics(uint8_t index, uint8_t value) {
-  port_out(GRAPHICS_INDEX_PORT, index);
-  port_out(GRAPHICS_DATA_PORT, value);
-}
+using tavix::testing::set_graphics;
+using tavix::testing::set_map_mask;
 
 class VgaRegisterChangesTest : public tavix::testing::EditorTest {};
 
