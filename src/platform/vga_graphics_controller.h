@@ -79,7 +79,4 @@ inline void graphics_controller_write_data(uint8_t value) {
   }
 }
 
-// The Graphics Mode register as a byte, as the hardware would read it back.
-uint8_t graphics_mode_byte();
-
 } // namespace platform
