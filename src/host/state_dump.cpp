@@ -1,7 +1,6 @@
 #include "host/state_dump.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "app/globals.h"
