@@ -10,7 +10,6 @@ namespace sampledata {
 
 namespace {
 
-constexpr int CELL = 8;
 constexpr double PI = 3.14159265358979323846;
 
 enum class Theme { SKY, FOREST, MOUNTAINS, ICE, STARS, SPOOKY, CAVE, MACHINE, CITY };

@@ -5,7 +5,6 @@ namespace sampledata {
 
 namespace {
 
-constexpr int CELL = 8;
 constexpr int CELL_BYTES = 40;
 
 } // namespace

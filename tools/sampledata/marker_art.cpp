@@ -9,7 +9,6 @@ namespace sampledata {
 
 namespace {
 
-constexpr int CELL = 8;
 // Entries whose meaning the actor table makes plain (IMPOSEDSPRITE - 513).
 constexpr int MOVES_UP_DOWN = 3;
 constexpr int MOVES_LEFT = 5;

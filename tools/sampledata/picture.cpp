@@ -7,7 +7,6 @@ namespace sampledata {
 
 namespace {
 
-constexpr int CELL = 8;
 constexpr int PLANES = 4;
 
 uint8_t plane_bits(const Picture& picture, int x, int y, int plane) {

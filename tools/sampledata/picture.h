@@ -10,6 +10,9 @@ namespace sampledata {
 
 using Bytes = std::vector<uint8_t>;
 
+// The side of a cell in pixels: tiles, sprite frames, backdrops and font cells are made of them.
+constexpr int CELL = 8;
+
 class Picture {
 public:
   Picture(int width, int height, int8_t background);

@@ -12,7 +12,6 @@ namespace sampledata {
 
 namespace {
 
-constexpr int CELL = 8;
 constexpr int SKIPPED_TABLE_BYTES = 534;
 
 constexpr int8_t BODY_COLOURS[] = {LIGHT_RED, LIGHT_GREEN, YELLOW,  LIGHT_CYAN, LIGHT_MAGENTA,

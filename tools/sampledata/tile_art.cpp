@@ -11,8 +11,6 @@ namespace sampledata {
 
 namespace {
 
-constexpr int CELL = 8;
-
 // The 14 colours numbered tiles cycle through (black is left for empty space).
 constexpr int8_t TILE_COLOURS[] = {BLUE,       GREEN,     CYAN,      RED,          MAGENTA,
                                    BROWN,      LIGHT_GREY, DARK_GREY, LIGHT_BLUE,   LIGHT_GREEN,
