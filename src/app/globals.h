@@ -91,9 +91,12 @@ extern std::array<int32_t, BUFFERENTRIES> BUFFER;
 extern std::array<SELECTEDACTORRECORD, 300> SELECTEDACTOR;
 
 // Fixed per-episode tables: NUMBERLEVELS[episode], BACKGROUND[entry][episode], MUSIC[entry][episode].
+// Entries count from 1; 0 is unused.
+constexpr int BACKGROUNDENTRIES = 11;
+constexpr int MUSICENTRIES = 10;
 extern std::array<uint8_t, 4> NUMBERLEVELS;
-extern BACKGROUNDRECORD BACKGROUND[12][4];
-extern BACKGROUNDRECORD MUSIC[11][4];
+extern BACKGROUNDRECORD BACKGROUND[BACKGROUNDENTRIES + 1][4];
+extern BACKGROUNDRECORD MUSIC[MUSICENTRIES + 1][4];
 
 // Scalars.
 extern uint8_t LEVELSAVED;

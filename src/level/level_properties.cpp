@@ -18,8 +18,6 @@ namespace tavix {
 
 namespace {
 
-constexpr int BACKGROUNDENTRIES = 11;
-constexpr int MUSICENTRIES = 10;
 constexpr uint16_t NEWLEVELWIDTHS[] = {512, 256, 128, 64};
 
 void PRINTAT(int ROW, int COLUMN, const std::string& TEXT) {

@@ -24,7 +24,6 @@ constexpr int TILEROWS = 8;
 constexpr int HORIZONTALSTEP = 20;
 constexpr int VERTICALSTEP = 15;
 
-constexpr int BACKGROUNDENTRIES = 11;
 constexpr int EPISODES = 3;
 constexpr int BANDCOLUMNS = 40;
 constexpr int BANDBYTES = BANDCOLUMNS * TILEROWS * 4;
