@@ -3,12 +3,14 @@
 #include <cstdint>
 
 #include "video/actor_geometry.h"
+#include "video/screen_repair.h"
+#include "video/tile_store.h"
 
 namespace tavix {
 
 // First video byte a sprite may never write: the end of the solid tiles that REPAIRGRAPHICS
-// restores (store bytes 0..1279 from offset 41536).
-constexpr int32_t SPRITEWRITELIMIT = 41536 + 1280;
+// restores.
+constexpr int32_t SPRITEWRITELIMIT = SOLIDSTORE + REPAIREDSTOREBYTES;
 
 // Which cells of a frame are drawn.
 enum class FRAMECLIP {

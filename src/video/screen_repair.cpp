@@ -9,10 +9,6 @@
 
 namespace tavix {
 
-namespace {
-constexpr uint32_t REPAIREDSTOREBYTES = 1280; // per plane: solid tiles 0..159
-}
-
 void LOADREPAIRGRAPHICS() {
   OPENFILE("tiles.mni");
   platform::file_read_block(REPAIRTILES.data(), REPAIRTILES.size());
