@@ -11,10 +11,6 @@
 namespace host {
 namespace {
 
-constexpr uint8_t ESC = 27;
-constexpr uint8_t ENTER = 13;
-constexpr uint8_t BACKSPACE = 8;
-constexpr uint8_t TAB = 9;
 constexpr int FUNCTION_KEYS = 10;
 // Far beyond any screen; the driver holds the pointer inside its confinement anyway.
 constexpr long COORDINATE_LIMIT = 100000;
@@ -25,10 +21,10 @@ struct NamedKey {
 };
 
 constexpr NamedKey NAMED_KEYS[] = {
-    {"esc", {ESC, 0}},
-    {"enter", {ENTER, 0}},
-    {"backspace", {BACKSPACE, 0}},
-    {"tab", {TAB, 0}},
+    {"esc", {platform::KEY_ESC, 0}},
+    {"enter", {platform::KEY_ENTER, 0}},
+    {"backspace", {platform::KEY_BACKSPACE, 0}},
+    {"tab", {platform::KEY_TAB, 0}},
     {"space", {' ', 0}},
     {"up", {0, platform::SCAN_UP}},
     {"down", {0, platform::SCAN_DOWN}},
@@ -118,7 +114,7 @@ std::optional<std::string> parse_step(const std::string& line, ScriptStep& step)
   } else if (command == "line") {
     step.kind = StepKind::Keys;
     step.keys = keys_of_text(text);
-    step.keys.push_back({ENTER, 0});
+    step.keys.push_back({platform::KEY_ENTER, 0});
   } else if (command == "mouse") {
     const std::vector<std::string> parts = words(argument);
     if (parts.size() < 2 || parts.size() > 3) return "expected mouse X Y [BUTTONS]";

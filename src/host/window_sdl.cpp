@@ -24,7 +24,6 @@ constexpr int WIDTH = platform::SCREEN_WIDTH;
 constexpr int HEIGHT = platform::SCREEN_HEIGHT;
 constexpr int DEFAULT_REFRESH_HZ = 60;
 constexpr uint32_t IDLE_SLEEP_MS = 1;
-constexpr uint8_t ESC = 27;
 
 struct Key {
   uint8_t character;
@@ -38,11 +37,11 @@ std::optional<Key> extended(uint8_t scan_code) { return Key{0, scan_code}; }
 std::optional<Key> key_of(const SDL_Keysym& keysym) {
   const bool num_lock = (keysym.mod & KMOD_NUM) != 0;
   switch (keysym.sym) {
-  case SDLK_ESCAPE: return Key{ESC, 0};
+  case SDLK_ESCAPE: return Key{platform::KEY_ESC, 0};
   case SDLK_RETURN:
-  case SDLK_KP_ENTER: return Key{13, 0};
-  case SDLK_BACKSPACE: return Key{8, 0};
-  case SDLK_TAB: return Key{9, 0};
+  case SDLK_KP_ENTER: return Key{platform::KEY_ENTER, 0};
+  case SDLK_BACKSPACE: return Key{platform::KEY_BACKSPACE, 0};
+  case SDLK_TAB: return Key{platform::KEY_TAB, 0};
   case SDLK_UP: return extended(platform::SCAN_UP);
   case SDLK_DOWN: return extended(platform::SCAN_DOWN);
   case SDLK_LEFT: return extended(platform::SCAN_LEFT);
@@ -139,7 +138,7 @@ private:
   bool handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
-      platform::keyboard_push(ESC); // closing the window asks the editor to quit
+      platform::keyboard_push(platform::KEY_ESC); // closing the window asks the editor to quit
       return true;
     case SDL_KEYDOWN:
       if (const std::optional<Key> key = key_of(event.key.keysym)) {

@@ -9,6 +9,13 @@
 
 namespace platform {
 
+// The characters the control keys give.
+constexpr uint8_t KEY_ESC = 27;
+constexpr uint8_t KEY_ENTER = 13;
+constexpr uint8_t KEY_BACKSPACE = 8;
+constexpr uint8_t KEY_TAB = 9;
+
+// The scan codes of the extended keys (given after a zero character).
 constexpr uint8_t SCAN_UP = 0x48;
 constexpr uint8_t SCAN_DOWN = 0x50;
 constexpr uint8_t SCAN_LEFT = 0x4B;

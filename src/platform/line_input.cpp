@@ -8,8 +8,6 @@ namespace platform {
 
 namespace {
 
-constexpr char ENTER = '\r';
-constexpr char BACKSPACE = '\b';
 // The longest line a DOS line input takes; further characters are not accepted.
 constexpr size_t LINE_LIMIT = 255;
 
@@ -39,8 +37,8 @@ std::string text_input(bool question_mark, bool stay_on_row) {
       continue;
     }
     const char character = key[0];
-    if (character == ENTER) break;
-    if (character == BACKSPACE) {
+    if (character == KEY_ENTER) break;
+    if (character == KEY_BACKSPACE) {
       if (!line.empty()) {
         line.pop_back();
         erase_previous_cell();
