@@ -7,13 +7,19 @@
 
 namespace tavix {
 
+bool OPENEXISTINGFILE(const std::string& FILENAME) {
+  const bool opened = platform::file_open(FILENAME);
+  if (opened && platform::file_length() > 0) return true;
+  platform::file_close_all();
+  // Opening created an empty file (or found one): it must not be left behind. A file that
+  // could not be opened is not ours to delete.
+  if (opened) platform::file_delete(FILENAME);
+  return false;
+}
+
 void OPENFILE(const std::string& FILENAME) {
   // A file that cannot be opened at all is as missing as one that is empty.
-  const bool opened = platform::file_open(FILENAME);
-  if (opened && platform::file_length() > 0) return;
-  platform::file_close_all();
-  // Opening created an empty file (or found one): it must not be left behind.
-  if (opened) platform::file_delete(FILENAME);
+  if (OPENEXISTINGFILE(FILENAME)) return;
   platform::text_print(FILENAME);
   platform::text_tab();
   platform::text_print(" not found");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "app/openfile.h"
 #include "level/level_format.h"
 #include "level/level_names.h"
 #include "level/unknown_actors.h"
@@ -55,12 +56,7 @@ void SELECTLEVEL() {
 
 void LOADLEVEL(const std::string& FILENAME) {
   LEVELSAVED = TRUE;
-  const bool opened = platform::file_open(FILENAME);
-  if (!opened || platform::file_length() == 0) {
-    platform::file_close_all();
-    // Only the empty file that opening made (or found) is removed; a file that could not
-    // be opened is not ours to delete.
-    if (opened) platform::file_delete(FILENAME);
+  if (!OPENEXISTINGFILE(FILENAME)) {
     REPORTMISSINGLEVEL();
     return;
   }
