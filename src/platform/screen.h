@@ -11,6 +11,8 @@ namespace platform {
 
 constexpr int TEXT_COLUMNS = 80;
 constexpr int TEXT_ROWS = 30;
+constexpr int TEXT_CELL_WIDTH = 8;
+constexpr int TEXT_CELL_HEIGHT = 16;
 constexpr int TAB_ZONE = 14;
 constexpr uint8_t TEXT_COLOUR = 15; // light foreground, on black
 

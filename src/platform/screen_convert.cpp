@@ -9,8 +9,6 @@ namespace platform {
 
 namespace {
 
-constexpr int BYTES_PER_ROW = SCREEN_WIDTH / 8;
-
 struct SpreadTable {
   uint64_t pixels[256]; // eight bytes of 0 or 1, in screen order in memory
   SpreadTable() {
@@ -34,7 +32,7 @@ uint64_t eight_indices(const uint8_t* const planes[4], uint32_t offset) {
 
 uint8_t screen_pixel(int x, int y) {
   if (x < 0 || x >= SCREEN_WIDTH || y < 0 || y >= SCREEN_HEIGHT) return 0;
-  const uint32_t offset = static_cast<uint32_t>(y * BYTES_PER_ROW + x / 8);
+  const uint32_t offset = static_cast<uint32_t>(y * SCREEN_ROW_BYTES + x / 8);
   const int bit = 7 - (x & 7);
   uint8_t colour = 0;
   for (int plane = 0; plane < 4; ++plane) colour |= ((vga_plane(plane)[offset] >> bit) & 1) << plane;

@@ -5,11 +5,6 @@
 
 namespace platform {
 
-namespace {
-constexpr int BYTES_PER_ROW = SCREEN_WIDTH / 8;
-constexpr int CELL_HEIGHT = 16;
-} // namespace
-
 void screen_leave_registers() {
   port_out(GRAPHICS_INDEX_PORT, GRAPHICS_MODE);
   port_out(GRAPHICS_DATA_PORT, 0x00);
@@ -21,16 +16,17 @@ void screen_leave_registers() {
 
 void paint_text_cell(int row, int column, unsigned char character) {
   const uint8_t* glyph = font_glyph(character);
-  const uint32_t top = static_cast<uint32_t>((row - 1) * CELL_HEIGHT * BYTES_PER_ROW + (column - 1));
-  for (int line = 0; line < CELL_HEIGHT; ++line) {
-    const uint32_t offset = top + static_cast<uint32_t>(line * BYTES_PER_ROW);
+  const uint32_t top =
+      static_cast<uint32_t>((row - 1) * TEXT_CELL_HEIGHT * SCREEN_ROW_BYTES + (column - 1));
+  for (int line = 0; line < TEXT_CELL_HEIGHT; ++line) {
+    const uint32_t offset = top + static_cast<uint32_t>(line * SCREEN_ROW_BYTES);
     for (int plane = 0; plane < 4; ++plane)
       vga_plane_poke(plane, offset, ((TEXT_COLOUR >> plane) & 1) ? glyph[line] : 0x00);
   }
 }
 
 void paint_pixel(int x, int y, uint8_t colour) {
-  const uint32_t offset = static_cast<uint32_t>(y * BYTES_PER_ROW + x / 8);
+  const uint32_t offset = static_cast<uint32_t>(y * SCREEN_ROW_BYTES + x / 8);
   const uint8_t bit = static_cast<uint8_t>(0x80 >> (x & 7));
   for (int plane = 0; plane < 4; ++plane) {
     const uint8_t old = vga_plane(plane)[offset];

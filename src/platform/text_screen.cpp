@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-constexpr uint32_t TEXT_ROW_BYTES = 16 * (SCREEN_WIDTH / 8);
+constexpr uint32_t TEXT_ROW_BYTES = TEXT_CELL_HEIGHT * SCREEN_ROW_BYTES;
 
 int cursor_row = 1;
 int cursor_column = 1;

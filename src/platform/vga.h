@@ -11,6 +11,7 @@ constexpr uint32_t VGA_WINDOW_BYTES = 65536;  // per plane
 constexpr uint32_t VGA_VISIBLE_BYTES = 38400; // 480 rows of 80 bytes
 constexpr int SCREEN_WIDTH = 640;
 constexpr int SCREEN_HEIGHT = 480;
+constexpr int SCREEN_ROW_BYTES = SCREEN_WIDTH / 8; // a plane holds one bit per pixel
 
 // Sets mode 12h: clears all four planes and puts every register at its mode-12h value
 // (Map Mask 0Fh, Read Map Select 0, write mode 0, Bit Mask FFh, Set/Reset off, no rotate).
