@@ -51,6 +51,11 @@ void VERTRANGE(int16_t TOP, int16_t BOTTOM) {
   CALLDRIVER(8, static_cast<uint16_t>(TOP), static_cast<uint16_t>(BOTTOM));
 }
 
+void EDITINGRANGE() {
+  HORIZRANGE(0, 639);
+  VERTRANGE(16, 479);
+}
+
 void NOMOUSE() {
   platform::text_print_line("No mouse was detected");
   platform::text_print_line();

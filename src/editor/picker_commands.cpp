@@ -8,16 +8,6 @@
 
 namespace tavix {
 
-namespace {
-
-// Back to the level view: the pointer confined below the text line again.
-void EDITINGRANGE() {
-  HORIZRANGE(0, 639);
-  VERTRANGE(16, 479);
-}
-
-} // namespace
-
 void TILEPICKERCOMMAND() {
   MOVECURSOR(30, 40);
   HORIZRANGE(160, 480);
