@@ -178,5 +178,20 @@ TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
   EXPECT_FALSE(file_exists("empty/tiles.mni")) << "a missing graphics file must not be created";
 }
 
+TEST_F(LevelToolTest, UsageFollowsOnlyACommandLineOfTheWrongShape) {
+  const std::vector<std::vector<std::string>> wrong_shape = {
+      {}, {"paint", path("T1.mni")}, {"check"}, {"check", path("A.mni"), path("B.mni")}};
+  for (const auto& args : wrong_shape) {
+    std::string err;
+    EXPECT_EQ(run(args, nullptr, &err), 2);
+    EXPECT_NE(err.find("usage:"), std::string::npos) << err;
+  }
+  // A failure that merely names a path with a telling word in it is no usage mistake.
+  std::string err;
+  EXPECT_EQ(run({"check", path("given/unknown command.mni")}, nullptr, &err), 2);
+  EXPECT_NE(err.find("cannot read"), std::string::npos) << err;
+  EXPECT_EQ(err.find("usage:"), std::string::npos) << err;
+}
+
 } // namespace
 } // namespace tavix::testing

@@ -30,11 +30,11 @@ struct Arguments {
 };
 
 Arguments parse(const std::vector<std::string>& args) {
-  if (args.empty()) throw ToolError{"no command given"};
+  if (args.empty()) throw ToolError{"no command given", true};
   Arguments parsed;
   parsed.command = args[0];
   if (parsed.command != "render" && parsed.command != "info" && parsed.command != "check")
-    throw ToolError{"unknown command '" + parsed.command + "'"};
+    throw ToolError{"unknown command '" + parsed.command + "'", true};
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool render = parsed.command == "render";
@@ -49,9 +49,9 @@ Arguments parse(const std::vector<std::string>& args) {
     else if (parsed.command == "info" && arg == "--json") parsed.json = true;
     else if (!arg.empty() && arg[0] == '-') throw ToolError{"unknown option '" + arg + "' for " + parsed.command};
     else if (parsed.level.empty()) parsed.level = arg;
-    else throw ToolError{"more than one level file given"};
+    else throw ToolError{"more than one level file given", true};
   }
-  if (parsed.level.empty()) throw ToolError{"no level file given"};
+  if (parsed.level.empty()) throw ToolError{"no level file given", true};
   if (parsed.command == "render" && parsed.output.empty()) throw ToolError{"render needs -o OUT.png"};
   return parsed;
 }
@@ -94,8 +94,7 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
     return problems.empty() ? 0 : 1;
   } catch (const ToolError& error) {
     err << "tavix-level: " << error.message << "\n";
-    if (args.empty() || error.message.rfind("unknown command", 0) == 0 || error.message.find("given") != std::string::npos)
-      err << USAGE;
+    if (error.show_usage) err << USAGE;
     return 2;
   }
 }

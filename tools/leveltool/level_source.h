@@ -25,6 +25,7 @@ uint64_t implied_file_size(const tavix::LEVELFILE& level);
 // A failure worth one clear line on stderr and a non-zero exit.
 struct ToolError {
   std::string message;
+  bool show_usage = false; // a command line of the wrong shape: the usage follows
 };
 
 } // namespace leveltools
