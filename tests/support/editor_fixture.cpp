@@ -54,7 +54,7 @@ char EditorTest::text_at(int row, int column) { return platform::screen_text_at(
 
 std::string EditorTest::text_row(int row) {
   std::string text;
-  for (int column = 1; column <= 80; ++column) text += text_at(row, column);
+  for (int column = 1; column <= platform::TEXT_COLUMNS; ++column) text += text_at(row, column);
   return text;
 }
 
