@@ -13,12 +13,9 @@ namespace tavix {
 
 namespace {
 
-// The view starts below the text line, at screen cell row 2.
-int16_t CURSORCOLUMN(int16_t X) { return static_cast<int16_t>(LEVELPOSITION.X + ROUNDDOWNTOCELL(X) / 8); }
-int16_t CURSORROW(int16_t Y) { return static_cast<int16_t>(LEVELPOSITION.Y + ROUNDDOWNTOCELL(Y) / 8 - 2); }
-
 // Index of the first entry (deleted ones included) anchored on the cell, or 0 for none.
-// Never looks past the list, whatever NUMBERACTORS claims.
+// Never looks past the list, whatever NUMBERACTORS claims. Actor positions are 16-bit, as
+// the level file stores them, so the cell is taken as 16-bit too.
 size_t FINDACTOR(int16_t COLUMN, int16_t ROW) {
   const size_t LAST = LEVEL.NUMBERACTORS > 0 ? static_cast<size_t>(LEVEL.NUMBERACTORS) : 0;
   for (size_t I = 1; I <= LAST && I < ACTOR.size(); ++I)
@@ -38,8 +35,8 @@ void ACTORLIMITREACHED() {
 } // namespace
 
 void PUTACTOR(int16_t X, int16_t Y) {
-  const int16_t COLUMN = CURSORCOLUMN(X);
-  const int16_t ROW = CURSORROW(Y);
+  const int16_t COLUMN = static_cast<int16_t>(CURSORCOLUMN(X));
+  const int16_t ROW = static_cast<int16_t>(CURSORROW(Y));
   const size_t FOUND = FINDACTOR(COLUMN, ROW);
   if (FOUND == 0 && LEVEL.NUMBERACTORS >= MAXSAVEDACTORS) {
     ACTORLIMITREACHED();

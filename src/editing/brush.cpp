@@ -13,9 +13,6 @@ namespace tavix {
 namespace {
 constexpr int VIEWCOLUMNS = 80;
 constexpr int VIEWROWS = 58;
-constexpr int VIEWTOPCELLROW = 2; // the view starts below the text line, at screen cell row 2
-
-int FLOORDIV8(int PIXEL) { return PIXEL >= 0 ? PIXEL / 8 : -((7 - PIXEL) / 8); }
 } // namespace
 
 void CLEARBUFFER() { BUFFER.fill(-1); }
@@ -25,8 +22,8 @@ void PUTBUFFER(int16_t X, int16_t Y) {
   // Later passes of a held stroke keep the copy taken before its first stamp, so one undo
   // takes back the whole stroke (a click lasts many passes).
   if (STROKEACTIVE == FALSE) BACKUPLEVELDATA = LEVELDATA;
-  const int32_t C0 = LEVELPOSITION.X + FLOORDIV8(X);
-  const int32_t R0 = LEVELPOSITION.Y + FLOORDIV8(Y) - VIEWTOPCELLROW;
+  const int32_t C0 = CURSORCOLUMN(X);
+  const int32_t R0 = CURSORROW(Y);
   // Cells past the map's right edge or last stored cell are dropped, never wrapped into
   // another row.
   WALKBUFFER([&](int ROW, int COLUMN, uint16_t VALUE) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/globals.h"
 #include "editor/mouse_interface.h"
 #include "platform/screen.h"
 
@@ -28,6 +29,9 @@ int16_t ROUNDUPTOCELL(int16_t PIXEL) {
   const int REMAINDER = ((PIXEL % 8) + 8) % 8;
   return static_cast<int16_t>(REMAINDER == 0 ? PIXEL : PIXEL + 8 - REMAINDER);
 }
+
+int32_t CURSORCOLUMN(int16_t X) { return LEVELPOSITION.X + ROUNDDOWNTOCELL(X) / 8; }
+int32_t CURSORROW(int16_t Y) { return LEVELPOSITION.Y + ROUNDDOWNTOCELL(Y) / 8 - VIEWTOPCELLROW; }
 
 int SELECTIONCOLUMNS(const SELECTION& S) { return (S.X2 - S.X1) / 8; }
 int SELECTIONROWS(const SELECTION& S) { return (S.Y2 - S.Y1) / 8; }

@@ -3,7 +3,8 @@
 // (the map, both tile pickers, the block library). The caller reads the press point and
 // empties the brush (CLEARBUFFER) at the moment the drag begins; the drag then follows the
 // pointer until the right button is released and hands back the selection. Store the block
-// with STOREBUFFERBLOCK (editing/brush.h).
+// with STOREBUFFERBLOCK (editing/brush.h). Beside it, the pixel-to-cell rounding and the
+// cursor cell that the drag, the stamps and the actor operations share.
 #include <cstdint>
 #include <functional>
 
@@ -20,6 +21,15 @@ struct SELECTION {
 
 int16_t ROUNDDOWNTOCELL(int16_t PIXEL); // largest multiple of 8 not above PIXEL
 int16_t ROUNDUPTOCELL(int16_t PIXEL);   // smallest multiple of 8 not below PIXEL
+
+// The view (and the library sheet in its place) starts below the text line, at screen cell
+// row 2.
+constexpr int VIEWTOPCELLROW = 2;
+
+// The cursor cell: the map cell under a pointer at screen pixel (X, Y), shared by the brush
+// stamp and the actor operations.
+int32_t CURSORCOLUMN(int16_t X);
+int32_t CURSORROW(int16_t Y);
 
 // Width and height of a selection in cells.
 int SELECTIONCOLUMNS(const SELECTION& S);

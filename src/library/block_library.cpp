@@ -20,7 +20,6 @@ namespace tavix {
 namespace {
 
 constexpr int VIEWROWS = 58;
-constexpr int VIEWTOPCELLROW = 2; // the sheet is shown below the text line
 constexpr int16_t LASTTOPROW = 1941; // rows 1941..1998 fill the screen
 constexpr int16_t SCROLLROWS = 15;
 const std::string DOWNKEY = std::string(1, '\0') + static_cast<char>(platform::SCAN_DOWN);
