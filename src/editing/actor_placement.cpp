@@ -1,11 +1,7 @@
 #include "editing/actor_placement.h"
 
-#include <string>
-
 #include "app/globals.h"
 #include "editing/selection_drag.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
 #include "video/level_view.h"
 #include "video/text_line.h"
 
@@ -26,9 +22,7 @@ size_t FINDACTOR(int16_t COLUMN, int16_t ROW) {
 // The level file counts its actor data in 16-bit words, three per actor: a further entry
 // could be neither saved nor counted, so the text line says so until a key is pressed.
 void ACTORLIMITREACHED() {
-  CLEARTEXTLINE();
-  platform::text_print_line("Actor Limit Reached - Press Any Key");
-  platform::keyboard_wait_key();
+  REPORTONTEXTLINE("Actor Limit Reached - Press Any Key");
   PRINTTEXT();
 }
 

@@ -26,9 +26,7 @@ bool OFFERSAVE() {
   CLEARTEXTLINE();
   if (!YESREPLY(TEXTPROMPT("Save Y/N", false))) return true;
   if (SAVELEVEL()) return true;
-  CLEARTEXTLINE();
-  platform::text_print_line(SAVEFAILEDMESSAGE);
-  platform::keyboard_wait_key();
+  REPORTONTEXTLINE(SAVEFAILEDMESSAGE);
   PRINTTEXT();
   return false;
 }
@@ -63,10 +61,7 @@ void SAVEASCOMMAND() {
         platform::text_print("Level " + LEVELRANGE());
       },
       1, NUMBERLEVELS[TAVIX.EPISODE], false);
-  const bool SAVED = SAVELEVEL();
-  CLEARTEXTLINE();
-  platform::text_print_line(SAVED ? SAVEDMESSAGE : SAVEFAILEDMESSAGE);
-  platform::keyboard_wait_key();
+  REPORTONTEXTLINE(SAVELEVEL() ? SAVEDMESSAGE : SAVEFAILEDMESSAGE);
   PRINTTEXT();
 }
 

@@ -9,7 +9,6 @@
 #include "level/level_names.h"
 #include "level/unknown_actors.h"
 #include "platform/files.h"
-#include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "video/level_view.h"
 #include "video/text_line.h"
@@ -23,9 +22,7 @@ namespace {
 uint32_t LEVELFILESPAN(uint16_t ACTORWORDS) { return 6 + 2 * uint32_t{ACTORWORDS} + 2 * uint32_t{MAPCELLS}; }
 
 void REPORTMISSINGLEVEL() {
-  CLEARTEXTLINE();
-  platform::text_print_line("File Not Found - Press any key");
-  platform::keyboard_wait_key();
+  REPORTONTEXTLINE("File Not Found - Press any key");
   PRINTTEXT();
 }
 

@@ -29,12 +29,6 @@ const std::string ESCKEY = "\x1b";
 // Set by PUTBUFFERLIBRARY when the system refused a write, so that the screen reports it.
 bool WRITEFAILED = false;
 
-void REPORTONTEXTLINE(const char* MESSAGE) {
-  CLEARTEXTLINE();
-  platform::text_print_line(MESSAGE);
-  platform::keyboard_wait_key();
-}
-
 // Leaving by a block copy or a failed write: the whole library goes, then the level comes back.
 void LEAVEWITHCLEARSCREEN() {
   CLOSELIBRARY();

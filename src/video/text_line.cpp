@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "app/number_format.h"
+#include "platform/keyboard.h"
 #include "platform/screen.h"
 
 namespace tavix {
@@ -33,6 +34,12 @@ int16_t CELLEDGE(int32_t PIXEL) { return static_cast<int16_t>(PIXEL - (PIXEL & 7
 void CLEARTEXTLINE() {
   PRINTAT(1, std::string(CLEAREDCOLUMNS, ' '));
   platform::text_locate(TEXTLINE, 1);
+}
+
+void REPORTONTEXTLINE(const char* MESSAGE) {
+  CLEARTEXTLINE();
+  platform::text_print_line(MESSAGE);
+  platform::keyboard_wait_key();
 }
 
 void PRINTTEXT() {
