@@ -14,8 +14,6 @@ namespace sampledata {
 namespace {
 
 constexpr int EPISODES = 3;
-constexpr int BACKGROUND_ENTRIES = 11;
-constexpr int MUSIC_ENTRIES = 10;
 
 // Placements whose frame hangs from the anchor cell.
 bool hanging_placement(int special) { return special == 1 || special == -2 || special == 3; }
@@ -35,8 +33,8 @@ EpisodeTables editor_file_tables() {
   tables.backgrounds.resize(EPISODES + 1);
   tables.music.resize(EPISODES + 1);
   for (int episode = 1; episode <= EPISODES; ++episode) {
-    tables.backgrounds[static_cast<size_t>(episode)] = table_column(tavix::BACKGROUND, BACKGROUND_ENTRIES, episode);
-    tables.music[static_cast<size_t>(episode)] = table_column(tavix::MUSIC, MUSIC_ENTRIES, episode);
+    tables.backgrounds[static_cast<size_t>(episode)] = table_column(tavix::BACKGROUND, tavix::BACKGROUNDENTRIES, episode);
+    tables.music[static_cast<size_t>(episode)] = table_column(tavix::MUSIC, tavix::MUSICENTRIES, episode);
   }
   return tables;
 }
