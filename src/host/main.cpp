@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "host/data_folder.h"
 #include "host/headless.h"
 #include "host/options.h"
 #include "host/window.h"
+#include "platform/arguments.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 
@@ -22,7 +24,7 @@ int run_script(const host::Options& options, const std::filesystem::path& start_
   std::stringstream text;
   text << in.rdbuf();
   if (!in) {
-    std::cerr << "tavix-edit: cannot read script " << options.script->string() << "\n";
+    std::cerr << "tavix-edit: cannot read script " << options.script->u8string() << "\n";
     return STATUS_BAD_OPTION;
   }
   host::HeadlessRun run;
@@ -36,7 +38,7 @@ int run_script(const host::Options& options, const std::filesystem::path& start_
 } // namespace
 
 int main(int argc, char** argv) {
-  const host::ParsedOptions parsed = host::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+  const host::ParsedOptions parsed = host::parse_options(platform::program_arguments(argc, argv));
   if (parsed.error) {
     std::cerr << "tavix-edit: " << *parsed.error << "\n" << host::usage_text(host::window_available());
     return STATUS_BAD_OPTION;
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
     std::cerr << "tavix-edit: this build has no window; use --headless --script FILE\n";
     return STATUS_BAD_OPTION;
   }
-  platform::files_set_directory(options.dir.value_or(start_dir));
+  platform::files_set_directory(host::find_data_folder(options.dir, start_dir));
   platform::machine_reset();
   host::WindowRun run;
   run.scale = options.scale;

@@ -10,11 +10,11 @@ namespace leveltools {
 LevelSource read_level(const std::filesystem::path& path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error))
-    throw ToolError{"cannot read " + path.string() + ": it is a directory"};
+    throw ToolError{"cannot read " + path.u8string() + ": it is a directory"};
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw ToolError{"cannot read " + path.string() + ": " + std::strerror(errno)};
+  if (!in) throw ToolError{"cannot read " + path.u8string() + ": " + std::strerror(errno)};
   std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw ToolError{"cannot read " + path.string()};
+  if (in.bad()) throw ToolError{"cannot read " + path.u8string()};
   LevelSource source = decode_level(std::move(bytes));
   source.path = path;
   return source;

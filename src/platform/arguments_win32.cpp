@@ -1,0 +1,26 @@
+// Windows keeps the command line in UTF-16; the program works in UTF-8.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#include <shellapi.h>
+
+#include <filesystem>
+
+#include "platform/arguments.h"
+
+namespace platform {
+
+std::vector<std::string> program_arguments(int argc, char** argv) {
+  ::SetConsoleOutputCP(CP_UTF8);
+  int count = 0;
+  wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  if (wide == nullptr) // cannot happen short of memory running out: the system's own argv then
+    return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
+  std::vector<std::string> arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(std::filesystem::path(wide[i]).u8string());
+  ::LocalFree(wide);
+  return arguments;
+}
+
+} // namespace platform
