@@ -17,10 +17,6 @@ namespace tavix {
 
 namespace {
 
-// Bytes of a level file the layout can reach: header, actor words, then the map. Anything
-// after it is never read, however long the file.
-uint32_t LEVELFILESPAN(uint16_t ACTORWORDS) { return 6 + 2 * uint32_t{ACTORWORDS} + 2 * uint32_t{MAPCELLS}; }
-
 void REPORTMISSINGLEVEL() {
   REPORTONTEXTLINE("File Not Found - Press any key");
   PRINTTEXT();
