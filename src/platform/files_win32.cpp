@@ -89,7 +89,7 @@ enum class NameKind { MISSING, REGULAR, OTHER };
 // What the name leads to after links. A link to nothing is OTHER: creating a file through it
 // would put a file somewhere the user never named.
 NameKind kind_of(const std::wstring& path) {
-  const HANDLE probe = open_handle(path, 0, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
+  const HANDLE probe = open_handle(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
   if (probe != INVALID_HANDLE_VALUE) {
     const bool regular = is_regular(probe);
     ::CloseHandle(probe);
@@ -117,10 +117,13 @@ bool open_file_one(const std::string& name, bool create) {
   const std::wstring path = path_of(name);
   const NameKind kind = kind_of(path);
   if (kind == NameKind::OTHER || (kind == NameKind::MISSING && !create)) return false;
-  HANDLE opened = open_handle(path, GENERIC_READ | GENERIC_WRITE, create ? OPEN_ALWAYS : OPEN_EXISTING);
   // A file the user may read but not write (installed game data, a protected level) is still
-  // read; its writes then fail instead of the file looking missing.
-  if (opened == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_ACCESS_DENIED && file_exists(name))
+  // read; its writes then fail instead of the file looking missing. The read-only attribute
+  // is honoured even where the system would let the program write anyway (an administrator).
+  HANDLE opened = INVALID_HANDLE_VALUE;
+  if (kind == NameKind::MISSING || !write_refused(path))
+    opened = open_handle(path, GENERIC_READ | GENERIC_WRITE, create ? OPEN_ALWAYS : OPEN_EXISTING);
+  if (opened == INVALID_HANDLE_VALUE && kind == NameKind::REGULAR)
     opened = open_handle(path, GENERIC_READ, OPEN_EXISTING);
   if (opened == INVALID_HANDLE_VALUE) return false;
   if (!is_regular(opened)) {
@@ -193,7 +196,7 @@ bool file_is_read_only(const std::string& name) { return file_exists(name) && wr
 bool file_is_empty_regular(const std::string& name) {
   if (!usable(name)) return false;
   // The name itself, not what a link leads to.
-  const HANDLE probe = open_handle(path_of(name), 0, OPEN_EXISTING,
+  const HANDLE probe = open_handle(path_of(name), FILE_READ_ATTRIBUTES, OPEN_EXISTING,
                                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS);
   if (probe == INVALID_HANDLE_VALUE) return false;
   BY_HANDLE_FILE_INFORMATION information{};
