@@ -13,9 +13,9 @@ namespace {
 
 using namespace platform;
 
-class FilesTest : public tavix::testing::EditorTest {};
+class FileSizeLimitTest : public tavix::testing::EditorTest {};
 
-TEST_F(FilesTest, AWriteBeyondTheFileSizeLimitReportsFailure) {
+TEST_F(FileSizeLimitTest, AWriteBeyondTheFileSizeLimitReportsFailure) {
   ASSERT_TRUE(file_open("big"));
   struct sigaction previous_action {};
   struct sigaction ignore {};
