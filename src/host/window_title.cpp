@@ -16,7 +16,7 @@ std::string window_title(const std::string& level_file, bool saved) {
 std::string window_title() {
   // Episode 0 is before start-up has chosen the first level.
   if (tavix::TAVIX.EPISODE == 0) return window_title("", true);
-  return window_title(tavix::LEVELFILENAME(tavix::TAVIX.EPISODE, tavix::TAVIX.LEVEL),
+  return window_title(tavix::level_file_name(tavix::TAVIX.EPISODE, tavix::TAVIX.LEVEL),
                       tavix::LEVELSAVED != tavix::FALSE);
 }
 

@@ -32,8 +32,8 @@
 namespace host {
 namespace {
 
-constexpr int WIDTH = platform::SCREEN_WIDTH;
-constexpr int HEIGHT = platform::SCREEN_HEIGHT;
+constexpr int width = platform::SCREEN_WIDTH;
+constexpr int height = platform::SCREEN_HEIGHT;
 constexpr int DEFAULT_REFRESH_HZ = 60;
 constexpr DWORD IDLE_WAIT_MS = 1;
 constexpr DWORD WINDOW_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -84,7 +84,7 @@ public:
     if (!::RegisterClassExW(&window_class) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
 
     scale_ = scale > 0 ? scale : fitting_scale();
-    RECT frame{0, 0, WIDTH * scale_, HEIGHT * scale_};
+    RECT frame{0, 0, width * scale_, height * scale_};
     ::AdjustWindowRectEx(&frame, WINDOW_STYLE, FALSE, 0);
     shown_title_ = window_title();
     window_ = ::CreateWindowExW(0, WINDOW_CLASS, wide(shown_title_).c_str(), WINDOW_STYLE, CW_USEDEFAULT,
@@ -93,8 +93,8 @@ public:
     if (!window_) return false;
 
     bitmap_.bmiHeader.biSize = sizeof bitmap_.bmiHeader;
-    bitmap_.bmiHeader.biWidth = WIDTH;
-    bitmap_.bmiHeader.biHeight = -HEIGHT; // rows from the top, as the screen's
+    bitmap_.bmiHeader.biWidth = width;
+    bitmap_.bmiHeader.biHeight = -height; // rows from the top, as the screen's
     bitmap_.bmiHeader.biPlanes = 1;
     bitmap_.bmiHeader.biBitCount = 32;    // 0x00RRGGBB, as screen_to_rgb writes them
     bitmap_.bmiHeader.biCompression = BI_RGB;
@@ -222,7 +222,7 @@ private:
     ::AdjustWindowRectEx(&frame, WINDOW_STYLE, FALSE, 0);
     const int width = (work.right - work.left) - (frame.right - frame.left);
     const int height = (work.bottom - work.top) - (frame.bottom - frame.top);
-    return std::max(1, std::min(width / WIDTH, height / HEIGHT));
+    return std::max(1, std::min(width / width, height / height));
   }
 
   void track_leaving() {
@@ -261,8 +261,8 @@ private:
   }
 
   void move_pointer(int client_x, int client_y) {
-    const int x = std::clamp(client_x / scale_, 0, WIDTH - 1);
-    const int y = std::clamp(client_y / scale_, 0, HEIGHT - 1);
+    const int x = std::clamp(client_x / scale_, 0, width - 1);
+    const int y = std::clamp(client_y / scale_, 0, height - 1);
     platform::mouse_host_move(x, y);
     driver_x_ = platform::mouse_state().x;
     driver_y_ = platform::mouse_state().y;
@@ -291,7 +291,7 @@ private:
   }
 
   void blit(HDC dc) {
-    ::StretchDIBits(dc, 0, 0, WIDTH * scale_, HEIGHT * scale_, 0, 0, WIDTH, HEIGHT, frame_.data(), &bitmap_,
+    ::StretchDIBits(dc, 0, 0, width * scale_, height * scale_, 0, 0, width, height, frame_.data(), &bitmap_,
                     DIB_RGB_COLORS, SRCCOPY);
   }
 
@@ -312,7 +312,7 @@ private:
       shown_generation_ = generation;
     }
     frame_ = screen_;
-    if (pointer_shown) draw_pointer(frame_.data(), WIDTH, HEIGHT, mouse.x, mouse.y);
+    if (pointer_shown) draw_pointer(frame_.data(), width, height, mouse.x, mouse.y);
     if (const HDC dc = ::GetDC(window_)) {
       blit(dc);
       ::ReleaseDC(window_, dc);
@@ -329,8 +329,8 @@ private:
   HWND window_ = nullptr;
   int scale_ = 1;
   BITMAPINFO bitmap_{};
-  std::vector<uint32_t> screen_ = std::vector<uint32_t>(static_cast<size_t>(WIDTH) * HEIGHT);
-  std::vector<uint32_t> frame_ = std::vector<uint32_t>(static_cast<size_t>(WIDTH) * HEIGHT);
+  std::vector<uint32_t> screen_ = std::vector<uint32_t>(static_cast<size_t>(width) * height);
+  std::vector<uint32_t> frame_ = std::vector<uint32_t>(static_cast<size_t>(width) * height);
   DWORD frame_interval_ms_ = 1000 / DEFAULT_REFRESH_HZ;
   ULONGLONG last_present_ms_ = 0;
   uint64_t shown_generation_ = 0;

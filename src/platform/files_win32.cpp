@@ -227,7 +227,7 @@ BOOL WINAPI note_interrupt(DWORD event) {
   return TRUE;
 }
 
-// While alive, Ctrl+C and Ctrl+Break at the console are only noted; on leaving, a noted one is
+// While alive, Ctrl+c and Ctrl+Break at the console are only noted; on leaving, a noted one is
 // raised again, so it ends the program once the file is in a consistent state.
 class InterruptHold {
 public:

@@ -20,7 +20,7 @@ class FailedSaveTest : public testing::EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();
-    INITIALISEGLOBALS();
+    initialise_globals();
     READACTORS();
     platform::set_host(&keys);
   }
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(FailedSaveTest, ARefusedWriteLeavesTheOldFileAndNoTempFile) {
-  const std::vector<uint8_t> old = testing::RawLevel(0x4B, 0x40, 512, 0, std::vector<uint16_t>(MAPCELLS, 8));
+  const std::vector<uint8_t> old = testing::RawLevel(0x4B, 0x40, 512, 0, std::vector<uint16_t>(MAP_CELLS, 8));
   write_file("A1.mni", old);
   TAVIX = {1, 1};
   LEVEL.NUMBERACTORS = 2;

@@ -24,11 +24,11 @@ class WindowsFailedSaveTest : public testing::EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();
-    INITIALISEGLOBALS();
+    initialise_globals();
     READACTORS();
     level_ = testing::RawLevel(0x4B, 0x40, 512, 3, [] {
       std::vector<uint16_t> words{0, 5, 9};
-      words.resize(3 + MAPCELLS, 8 * 7);
+      words.resize(3 + MAP_CELLS, 8 * 7);
       return words;
     }());
     write_file("A1.mni", level_);

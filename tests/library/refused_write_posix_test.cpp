@@ -13,18 +13,18 @@ namespace {
 TEST_F(LibraryTest, ARefusedWriteIsReportedAndTheLevelComesBack) {
   write_file(LIBRARY, {});
   testing::FileSizeLimit full(100); // the cell written lies past it: the disk is full there
-  BRUSH(1, 1);
+  brush(1, 1);
   const auto brush = BUFFER;
   ScriptHost host;
-  host.then(PX(4), PY(1), LEFT).then(PX(4), PY(1));
+  host.then(px(4), py(1), LEFT).then(px(4), py(1));
   std::vector<std::string> shown;
-  ANSWERKEYWAITS(host, shown);
+  answer_key_waits(host, shown);
   SELECTLIBRARY();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].rfind("Library Write Failed - Press Any Key", 0), 0u) << shown[0];
   EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
-  EXPECT_EQ(VIEWCOLOUR(10, 10), 2);
-  EXPECT_EQ(VIEWCOLOUR(70, 10), 0);
+  EXPECT_EQ(view_colour(10, 10), 2);
+  EXPECT_EQ(view_colour(70, 10), 0);
   EXPECT_EQ(BUFFER, brush);
   EXPECT_FALSE(platform::file_is_open());
 }
