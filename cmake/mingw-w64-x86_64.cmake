@@ -19,8 +19,8 @@ set(ZLIB_USE_STATIC_LIBS ON)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -static")
 
-# Tests and build steps that run a Windows program do so under wine.
+# Tests that run a Windows program do so under wine, in a prefix of their own.
 find_program(TAVIX_WINE NAMES wine wine64)
 if(TAVIX_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${TAVIX_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)
 endif()

@@ -35,7 +35,8 @@ namespace {
 constexpr int width = platform::SCREEN_WIDTH;
 constexpr int height = platform::SCREEN_HEIGHT;
 constexpr int DEFAULT_REFRESH_HZ = 60;
-constexpr DWORD IDLE_WAIT_MS = 1;
+// Any input ends the wait at once; the timeout only bounds how late a due frame is shown.
+constexpr DWORD IDLE_WAIT_MS = 10;
 constexpr DWORD WINDOW_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr wchar_t WINDOW_CLASS[] = L"TavixEditWindow";
 
@@ -182,11 +183,16 @@ private:
       track_leaving();
       move_pointer(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
       return true;
-    case WM_MOUSELEAVE:
+    case WM_MOUSELEAVE: {
       tracking_ = false;
+      // The pointer stops at the border it left by, where the system pointer was last seen
+      // over the window, as it does in the SDL window.
+      POINT cursor{};
+      if (::GetCursorPos(&cursor) && ::ScreenToClient(window_, &cursor)) move_pointer(cursor.x, cursor.y);
       pointer_inside_ = false;
       dirty_ = news_ = true;
       return true;
+    }
     case WM_LBUTTONDOWN: press(1, lparam); return true;
     case WM_RBUTTONDOWN: press(2, lparam); return true;
     case WM_MBUTTONDOWN: press(4, lparam); return true;
