@@ -1,13 +1,20 @@
-# make run   - install what is missing, build, make the sample data, open the editor on it
-# make test  - install what is missing, build normally and with ASan + UBSan, run all tests
+# make run     - install what is missing, build, make the sample data, open the editor on it
+# make test    - install what is missing, build normally and with ASan + UBSan, run all tests
+#                (the Windows build's under wine among them)
+# make windows - install what is missing, cross-build for Windows into build-windows/, run
+#                its tests under wine, write dist/tavix-edit-VERSION-windows-x64.zip
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 SAMPLE ?= sample-data
 FUZZ_SECONDS ?= 20
+WINDOWS_BUILD ?= build-windows
+DIST ?= dist
+VERSION := $(shell awk '/^project/ { for (i = 1; i < NF; i++) if ($$i == "VERSION") print $$(i + 1) }' CMakeLists.txt)
+WINDOWS_ZIP = $(DIST)/tavix-edit-$(VERSION)-windows-x64.zip
 
-.PHONY: all deps build run test test-normal test-asan fuzz bench clean
+.PHONY: all deps build run test test-normal test-asan fuzz bench clean windows-deps windows-build windows
 
 all: build
 
@@ -38,10 +45,26 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-test: test-normal test-asan fuzz
+# The cross-build runs the font generator of the native build; its tests compare the Windows
+# programs with the native ones.
+windows-deps:
+	@bash scripts/install-deps.sh windows
+
+windows-build: build windows-deps
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIX_BUILD_BENCH=OFF \
+	  -DTAVIX_FONTGEN=$(abspath $(BUILD))/src/platform/fontgen/tavix_fontgen \
+	  -DTAVIX_NATIVE_BUILD_DIR=$(abspath $(BUILD))
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+windows: windows-build
+	bash scripts/test-windows.sh $(WINDOWS_BUILD) $(JOBS)
+	bash scripts/package-windows.sh $(WINDOWS_BUILD) $(BUILD) $(WINDOWS_ZIP)
+
+test: test-normal test-asan fuzz windows
 
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(DIST)

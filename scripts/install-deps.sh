@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages the build and the tests need that are missing.
+# Usage: install-deps.sh [windows]   (windows: what the Windows cross-build needs besides)
 set -euo pipefail
+if [ "${1:-}" = "windows" ]; then
+  packages=(
+    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev   # the cross-compiler and zlib for it
+    wine wine64                                      # runs the Windows programs in the tests
+    zip
+  )
+else
 packages=(
   cmake make g++ clang pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -8,6 +16,7 @@ packages=(
   console-setup-linux   # the 8 x 16 console font compiled into the program
   xvfb xdotool x11-apps imagemagick   # window-host tests under a virtual X display
 )
+fi
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
