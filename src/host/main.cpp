@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "host/data_folder.h"
 #include "host/headless.h"
+#include "host/message_outlet.h"
 #include "host/options.h"
 #include "host/window.h"
 #include "platform/arguments.h"
@@ -35,9 +36,7 @@ int run_script(const host::Options& options, const std::filesystem::path& start_
   return host::run_headless(run);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run_program(int argc, char** argv) {
   const host::ParsedOptions parsed = host::parse_options(platform::program_arguments(argc, argv));
   if (parsed.error) {
     std::cerr << "tavix-edit: " << *parsed.error << "\n" << host::usage_text(host::window_available());
@@ -60,4 +59,11 @@ int main(int argc, char** argv) {
   run.scale = options.scale;
   run.mouse = options.mouse;
   return host::run_window(run, [] { tavix::tavix_main(); });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const host::MessageOutlet messages;
+  return run_program(argc, argv);
 }
