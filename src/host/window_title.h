@@ -8,7 +8,8 @@ namespace host {
 // "Tavix Edit - A1.mni", with " *" after it while unsaved; the name alone without a level.
 std::string window_title(const std::string& level_file, bool saved);
 
-// The title for the editor's state now.
+// The title for the editor's state now; a new level not yet saved under a number is
+// "new level".
 std::string window_title();
 
 } // namespace host
