@@ -1,0 +1,62 @@
+#include "docpictures/doc_scripts.h"
+
+#include <algorithm>
+#include <exception>
+#include <fstream>
+#include <iterator>
+
+#include "host/headless.h"
+#include "sampledata/sample_data.h"
+
+namespace docpictures {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A picture script ends by quitting (0) or by running out while the editor waits (3).
+constexpr int ENDED = 0;
+constexpr int RAN_OUT = 3;
+
+std::string file_text(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+std::vector<fs::path> doc_scripts(const fs::path& scripts) {
+  std::vector<fs::path> found;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(scripts, error))
+    if (entry.is_regular_file() && entry.path().extension() == ".script") found.push_back(entry.path());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::vector<std::string> run_doc_scripts(const fs::path& scripts, const fs::path& output, const fs::path& scratch) {
+  std::vector<std::string> problems;
+  const std::vector<fs::path> found = doc_scripts(scripts);
+  if (found.empty()) problems.push_back(scripts.string() + ": no scripts");
+  for (const fs::path& script : found) {
+    const std::string name = script.filename().string();
+    const fs::path data = scratch / ("data-" + script.stem().string());
+    try {
+      fs::remove_all(data);
+      sampledata::write_sample_data(data);
+      host::HeadlessRun run;
+      run.data_dir = data;
+      run.start_dir = output;
+      run.script = file_text(script);
+      const int status = host::run_headless(run);
+      if (status != ENDED && status != RAN_OUT)
+        problems.push_back(name + ": the run ended with status " + std::to_string(status));
+    } catch (const std::exception& failure) {
+      problems.push_back(name + ": " + failure.what());
+    }
+    std::error_code ignored;
+    fs::remove_all(data, ignored);
+  }
+  return problems;
+}
+
+} // namespace docpictures
