@@ -62,8 +62,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> problems = run_doc_scripts(docs / "scripts", scratch, scratch);
     const std::vector<std::string> differences = compare_picture_folders(docs / PICTURES, scratch / PICTURES);
     problems.insert(problems.end(), differences.begin(), differences.end());
-    if (!problems.empty()) std::cerr << "tavix-docs: run `make docs` and look at the changed pictures\n";
-    return report(problems);
+    const int status = report(problems);
+    if (status != 0) std::cerr << "tavix-docs: run `make docs` and look at the changed pictures\n";
+    return status;
   }
   return usage();
 }
