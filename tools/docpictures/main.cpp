@@ -1,5 +1,6 @@
 // tavix-docs write DOCS         runs DOCS/scripts/*.script, writing the pictures into DOCS
 // tavix-docs check DOCS SCRATCH runs them into SCRATCH and compares with the pictures in DOCS
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -37,10 +38,7 @@ int usage() {
   return STATUS_USAGE;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+int run(const std::vector<std::string>& args) {
   if (args.size() == 2 && args[0] == "write") {
     const fs::path docs = fs::absolute(args[1]);
     std::random_device random;
@@ -56,8 +54,9 @@ int main(int argc, char** argv) {
   if (args.size() == 3 && args[0] == "check") {
     const fs::path docs = fs::absolute(args[1]);
     const fs::path scratch = fs::absolute(args[2]);
-    // Pictures left from an earlier check must not count as made now.
-    fs::remove_all(scratch);
+    // Pictures left from an earlier check must not count as made now. Only pictures go:
+    // the folder is the caller's.
+    remove_pictures(scratch / PICTURES);
     fs::create_directories(scratch / PICTURES);
     std::vector<std::string> problems = run_doc_scripts(docs / "scripts", scratch, scratch);
     const std::vector<std::string> differences = compare_picture_folders(docs / PICTURES, scratch / PICTURES);
@@ -67,4 +66,15 @@ int main(int argc, char** argv) {
     return status;
   }
   return usage();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& failure) {
+    std::cerr << "tavix-docs: " << failure.what() << "\n";
+    return STATUS_DIFFERENT;
+  }
 }
