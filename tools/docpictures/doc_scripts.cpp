@@ -37,12 +37,21 @@ std::vector<std::string> run_doc_scripts(const fs::path& scripts, const fs::path
   std::vector<std::string> problems;
   const std::vector<fs::path> found = doc_scripts(scripts);
   if (found.empty()) problems.push_back(scripts.string() + ": no scripts");
+  // Made once and copied for each script: a script may save, or change the library.
+  const fs::path sample = scratch / "sample-data";
+  try {
+    fs::remove_all(sample);
+    sampledata::write_sample_data(sample);
+  } catch (const std::exception& failure) {
+    problems.push_back(std::string("sample data: ") + failure.what());
+    return problems;
+  }
   for (const fs::path& script : found) {
     const std::string name = script.filename().string();
     const fs::path data = scratch / ("data-" + script.stem().string());
     try {
       fs::remove_all(data);
-      sampledata::write_sample_data(data);
+      fs::copy(sample, data, fs::copy_options::recursive);
       host::HeadlessRun run;
       run.data_dir = data;
       run.start_dir = output;
@@ -56,6 +65,8 @@ std::vector<std::string> run_doc_scripts(const fs::path& scripts, const fs::path
     std::error_code ignored;
     fs::remove_all(data, ignored);
   }
+  std::error_code ignored;
+  fs::remove_all(sample, ignored);
   return problems;
 }
 

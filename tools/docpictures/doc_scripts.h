@@ -10,8 +10,8 @@ namespace docpictures {
 // The scripts in the folder, in name order.
 std::vector<std::filesystem::path> doc_scripts(const std::filesystem::path& scripts);
 
-// Runs each script with `output` as the folder its relative files go to and a fresh sample
-// data set in a folder of its own under `scratch` (removed afterwards). Returns one line per
+// Runs each script with `output` as the folder its relative files go to and its own copy of
+// the sample data in a folder under `scratch` (removed afterwards). Returns one line per
 // script that failed (a bad line, a file it could not write, an unexpected end).
 std::vector<std::string> run_doc_scripts(const std::filesystem::path& scripts, const std::filesystem::path& output,
                                          const std::filesystem::path& scratch);
