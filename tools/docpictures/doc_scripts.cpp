@@ -4,8 +4,10 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "host/headless.h"
+#include "leveltool/level_commands.h"
 #include "sampledata/sample_data.h"
 
 namespace docpictures {
@@ -65,6 +67,11 @@ std::vector<std::string> run_doc_scripts(const fs::path& scripts, const fs::path
     std::error_code ignored;
     fs::remove_all(data, ignored);
   }
+  // The whole sample level, as the README and the guide show what `tavix-level render` makes.
+  std::ostringstream out, err;
+  const fs::path level_picture = output / "images" / "sample-level-A1.png";
+  if (leveltools::run_level_tool({"render", (sample / "A1.mni").string(), "-o", level_picture.string()}, out, err) != 0)
+    problems.push_back("sample-level-A1.png: " + err.str());
   std::error_code ignored;
   fs::remove_all(sample, ignored);
   return problems;
