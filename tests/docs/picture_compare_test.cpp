@@ -14,22 +14,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int WIDTH = 6, HEIGHT = 4;
-const uint32_t PALETTE[] = {0x000000, 0x0000AA, 0xFFFF55};
+constexpr int PICTURE_WIDTH = 6, PICTURE_HEIGHT = 4;
+const uint32_t PICTURE_PALETTE[] = {0x000000, 0x0000AA, 0xFFFF55};
 
 std::vector<uint8_t> indices() {
-  std::vector<uint8_t> picture(WIDTH * HEIGHT);
+  std::vector<uint8_t> picture(PICTURE_WIDTH * PICTURE_HEIGHT);
   for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint8_t>(i % 3);
   return picture;
 }
 
 std::vector<uint32_t> rgb(const std::vector<uint8_t>& picture) {
   std::vector<uint32_t> pixels;
-  for (uint8_t index : picture) pixels.push_back(PALETTE[index]);
+  for (uint8_t index : picture) pixels.push_back(PICTURE_PALETTE[index]);
   return pixels;
 }
 
-std::vector<uint8_t> rgb_png(std::vector<uint32_t> pixels, int width = WIDTH, int height = HEIGHT) {
+std::vector<uint8_t> rgb_png(std::vector<uint32_t> pixels, int width = PICTURE_WIDTH, int height = PICTURE_HEIGHT) {
   return host::encode_png_rgb(width, height, pixels.data());
 }
 
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(PictureCompareTest, TheSamePixelsInAnotherEncodingAreTheSamePicture) {
   const std::vector<uint8_t> picture = indices();
-  put("tree", "a.png", host::encode_png_indexed(WIDTH, HEIGHT, picture.data(), PALETTE, 3));
+  put("tree", "a.png", host::encode_png_indexed(PICTURE_WIDTH, PICTURE_HEIGHT, picture.data(), PICTURE_PALETTE, 3));
   put("made", "a.png", rgb_png(rgb(picture)));
   put("tree", "notes.txt", {'x'});
   EXPECT_EQ(compare(), std::vector<std::string>{});
@@ -55,13 +55,13 @@ TEST_F(PictureCompareTest, TheSamePixelsInAnotherEncodingAreTheSamePicture) {
 TEST_F(PictureCompareTest, EachDifferenceIsNamed) {
   const std::vector<uint32_t> pixels = rgb(indices());
   std::vector<uint32_t> one_off = pixels;
-  one_off[2 * WIDTH + 3] ^= 1;
+  one_off[2 * PICTURE_WIDTH + 3] ^= 1;
   put("tree", "same.png", rgb_png(pixels));
   put("made", "same.png", rgb_png(pixels));
   put("tree", "pixel.png", rgb_png(pixels));
   put("made", "pixel.png", rgb_png(one_off));
   put("tree", "size.png", rgb_png(pixels));
-  put("made", "size.png", rgb_png(pixels, HEIGHT, WIDTH));
+  put("made", "size.png", rgb_png(pixels, PICTURE_HEIGHT, PICTURE_WIDTH));
   put("tree", "gone.png", rgb_png(pixels));
   put("made", "new.png", rgb_png(pixels));
   put("tree", "broken.png", {'n', 'o', 't'});

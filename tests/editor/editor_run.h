@@ -43,17 +43,17 @@ protected:
     return {bytes.begin(), bytes.end()};
   }
 
-  LEVELFILE level_file(const std::string& name) const {
+  LevelFile level_file(const std::string& name) const {
     const std::vector<uint8_t> bytes = read_file(name);
-    return DECODELEVELFILE(bytes.data(), bytes.size());
+    return decode_level_file(bytes.data(), bytes.size());
   }
 
-  // The text of ROW from COLUMN on, without the blanks at its end.
+  // The text of ROW from column on, without the blanks at its end.
   static std::string text_from(int row, int column) { return trailing_blanks_off(text_row(row), column); }
 
-  // A top-level field of the dump file NAME as written: a number, true/false, a quoted string.
+  // A top-level field of the dump file name as written: a number, true/false, a quoted string.
   std::string dump_field(const std::string& name, const std::string& field) const;
-  // Text row ROW of the dump file NAME from COLUMN on, without the blanks at its end.
+  // Text row ROW of the dump file name from column on, without the blanks at its end.
   std::string dump_text(const std::string& name, int row, int column = 1) const;
 
 private:
@@ -67,9 +67,9 @@ private:
 // The type the actor picker shows in its n-th cell: the defined types in ascending order.
 inline int16_t picker_type(int cell) {
   std::vector<int16_t> shown;
-  for (size_t row = 0; row < ACTORTABLEROWS; ++row) {
-    const int16_t sprite = ACTORTABLE[row].SPRITE;
-    if (sprite == -3 || sprite == -1 || sprite >= 0) shown.push_back(ACTORTABLE[row].TYPE);
+  for (size_t row = 0; row < ACTOR_TABLE_ROWS; ++row) {
+    const int16_t sprite = ACTOR_TABLE[row].SPRITE;
+    if (sprite == -3 || sprite == -1 || sprite >= 0) shown.push_back(ACTOR_TABLE[row].type);
   }
   std::sort(shown.begin(), shown.end());
   return shown.at(static_cast<size_t>(cell));

@@ -18,7 +18,7 @@ constexpr int LEVEL_WIDTH = 512;
 constexpr uint16_t solid(int n) { return static_cast<uint16_t>(8 * n); }
 
 // Tiles 8-11 of the picker's top row and 48-51 under them, stamped from cell (53, 21).
-const std::vector<std::vector<uint16_t>> BLOCK = {{solid(8), solid(9), solid(10), solid(11)},
+const std::vector<std::vector<uint16_t>> STAMPED_BLOCK = {{solid(8), solid(9), solid(10), solid(11)},
                                                   {solid(48), solid(49), solid(50), solid(51)}};
 constexpr int BLOCK_X = 53, BLOCK_Y = 21;
 // The actor picker's 9th cell of its second row, placed on cell (55, 23).
@@ -32,21 +32,21 @@ std::string script_text() {
 
 std::string brush_json() {
   std::string out = "[";
-  for (size_t r = 0; r < BLOCK.size(); ++r) {
+  for (size_t r = 0; r < STAMPED_BLOCK.size(); ++r) {
     out += r ? ", [" : "[";
-    for (size_t i = 0; i < BLOCK[r].size(); ++i) out += (i ? ", " : "") + std::to_string(BLOCK[r][i]);
+    for (size_t i = 0; i < STAMPED_BLOCK[r].size(); ++i) out += (i ? ", " : "") + std::to_string(STAMPED_BLOCK[r][i]);
     out += "]";
   }
   return out + "]";
 }
 
-// Cells of the block that do not hold it in MAP, as "(x, y)".
+// Cells of the block that do not hold it in map, as "(x, y)".
 std::string cells_off_block(const uint16_t* map) {
   std::string off;
-  for (size_t row = 0; row < BLOCK.size(); ++row)
-    for (size_t column = 0; column < BLOCK[row].size(); ++column) {
+  for (size_t row = 0; row < STAMPED_BLOCK.size(); ++row)
+    for (size_t column = 0; column < STAMPED_BLOCK[row].size(); ++column) {
       const int x = BLOCK_X + static_cast<int>(column), y = BLOCK_Y + static_cast<int>(row);
-      if (map[y * LEVEL_WIDTH + x] != BLOCK[row][column])
+      if (map[y * LEVEL_WIDTH + x] != STAMPED_BLOCK[row][column])
         off += "(" + std::to_string(x) + ", " + std::to_string(y) + ") ";
     }
   return off;
@@ -55,9 +55,9 @@ std::string cells_off_block(const uint16_t* map) {
 using NewReaderTest = EditorRunTest;
 
 TEST_F(NewReaderTest, BlockActorSaveAndReloadByTheGuide) {
-  const LEVELFILE original = level_file("A1.mni");
-  ASSERT_EQ(original.HEADER.XLENGTH, LEVEL_WIDTH);
-  ASSERT_NE(cells_off_block(original.MAP.data()), "") << "the block must change the level";
+  const LevelFile original = level_file("A1.mni");
+  ASSERT_EQ(original.header.XLENGTH, LEVEL_WIDTH);
+  ASSERT_NE(cells_off_block(original.map.data()), "") << "the block must change the level";
   const int16_t type = picker_type(PICKED_CELL);
   const size_t actors_before = original.ACTORS.size() - 1; // element 0 is unused
 
@@ -71,18 +71,18 @@ TEST_F(NewReaderTest, BlockActorSaveAndReloadByTheGuide) {
   EXPECT_EQ(dump_text("saved.json", 1), "Level Saved - Press Any Key");
 
   // The file: the block in the map, the new actor last, nothing else gained or lost.
-  const LEVELFILE written = level_file("A1.mni");
-  EXPECT_EQ(cells_off_block(written.MAP.data()), "");
+  const LevelFile written = level_file("A1.mni");
+  EXPECT_EQ(cells_off_block(written.map.data()), "");
   ASSERT_EQ(written.ACTORS.size() - 1, actors_before + 1);
   EXPECT_EQ(written.ACTORS.back().ID, type);
   EXPECT_EQ(written.ACTORS.back().XPOSITION, ACTOR_X);
   EXPECT_EQ(written.ACTORS.back().YPOSITION, ACTOR_Y);
   int changed_cells = 0;
-  for (int i = 0; i < MAPCELLS; ++i) changed_cells += written.MAP[i] != original.MAP[i];
+  for (int i = 0; i < MAP_CELLS; ++i) changed_cells += written.map[i] != original.map[i];
   int block_changes = 0;
-  for (size_t row = 0; row < BLOCK.size(); ++row)
-    for (size_t column = 0; column < BLOCK[row].size(); ++column)
-      block_changes += original.MAP[(BLOCK_Y + row) * LEVEL_WIDTH + BLOCK_X + column] != BLOCK[row][column];
+  for (size_t row = 0; row < STAMPED_BLOCK.size(); ++row)
+    for (size_t column = 0; column < STAMPED_BLOCK[row].size(); ++column)
+      block_changes += original.map[(BLOCK_Y + row) * LEVEL_WIDTH + BLOCK_X + column] != STAMPED_BLOCK[row][column];
   EXPECT_EQ(changed_cells, block_changes);
 
   // The reload shows the same level, saved, back in Tiles mode.

@@ -16,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A picture script ends by quitting (0) or by running out while the editor waits (3).
-constexpr int ENDED = 0;
-constexpr int RAN_OUT = 3;
+constexpr int STATUS_ENDED = 0;
+constexpr int STATUS_RAN_OUT = 3;
 
 std::string file_text(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -59,7 +59,7 @@ std::vector<std::string> run_doc_scripts(const fs::path& scripts, const fs::path
       run.start_dir = output;
       run.script = file_text(script);
       const int status = host::run_headless(run);
-      if (status != ENDED && status != RAN_OUT)
+      if (status != STATUS_ENDED && status != STATUS_RAN_OUT)
         problems.push_back(name + ": the run ended with status " + std::to_string(status));
     } catch (const std::exception& failure) {
       problems.push_back(name + ": " + failure.what());

@@ -18,7 +18,7 @@ using docpictures::run_doc_scripts;
 
 constexpr int STATUS_DIFFERENT = 1;
 constexpr int STATUS_USAGE = 2;
-const char* const PICTURES = "images";
+const char* const PICTURE_FOLDER = "images";
 
 int report(const std::vector<std::string>& problems) {
   for (const std::string& problem : problems) std::cerr << "tavix-docs: " << problem << "\n";
@@ -44,8 +44,8 @@ int run(const std::vector<std::string>& args) {
     std::random_device random;
     const fs::path scratch = fs::temp_directory_path() / ("tavix-docs-" + std::to_string(random()));
     // Every picture is made again; one that no script makes any more goes.
-    remove_pictures(docs / PICTURES);
-    fs::create_directories(docs / PICTURES);
+    remove_pictures(docs / PICTURE_FOLDER);
+    fs::create_directories(docs / PICTURE_FOLDER);
     const int status = report(run_doc_scripts(docs / "scripts", docs, scratch));
     std::error_code ignored;
     fs::remove_all(scratch, ignored);
@@ -56,10 +56,10 @@ int run(const std::vector<std::string>& args) {
     const fs::path scratch = fs::absolute(args[2]);
     // Pictures left from an earlier check must not count as made now. Only pictures go:
     // the folder is the caller's.
-    remove_pictures(scratch / PICTURES);
-    fs::create_directories(scratch / PICTURES);
+    remove_pictures(scratch / PICTURE_FOLDER);
+    fs::create_directories(scratch / PICTURE_FOLDER);
     std::vector<std::string> problems = run_doc_scripts(docs / "scripts", scratch, scratch);
-    const std::vector<std::string> differences = compare_picture_folders(docs / PICTURES, scratch / PICTURES);
+    const std::vector<std::string> differences = compare_picture_folders(docs / PICTURE_FOLDER, scratch / PICTURE_FOLDER);
     problems.insert(problems.end(), differences.begin(), differences.end());
     const int status = report(problems);
     if (status != 0) std::cerr << "tavix-docs: run `make docs` and look at the changed pictures\n";
