@@ -1,5 +1,5 @@
 // tavix-icon DIR: writes the program's icon in the sizes a desktop asks for, as
-// DIR/tavix-edit-SIZE.png.
+// DIR/tavix-edit-size.png.
 #include <iostream>
 #include <string>
 
