@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
+#include "editor/editor_start.h"
 #include "host/headless.h"
 #include "host/options.h"
 #include "host/start_folder.h"

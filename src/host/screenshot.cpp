@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "host/png_writer.h"
+#include "output/png_writer.h"
 #include "host/pointer_overlay.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"

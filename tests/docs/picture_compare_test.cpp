@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "docpictures/picture_compare.h"
-#include "host/png_writer.h"
+#include "output/png_writer.h"
 #include "support/editor_fixture.h"
 
 namespace {
