@@ -3,6 +3,7 @@
 #                (the Windows build's under wine among them)
 # make windows - install what is missing, cross-build for Windows into build-windows/, run
 #                its tests under wine, write dist/tavix-edit-VERSION-windows-x64.zip
+# make docs    - make the guide's pictures again from docs/scripts
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
@@ -14,7 +15,8 @@ DIST ?= dist
 VERSION := $(shell awk '/^project/ { for (i = 1; i < NF; i++) if ($$i == "VERSION") print $$(i + 1) }' CMakeLists.txt)
 WINDOWS_ZIP = $(DIST)/tavix-edit-$(VERSION)-windows-x64.zip
 
-.PHONY: all deps build run test test-normal test-asan fuzz bench clean windows-deps windows-build windows
+.PHONY: all deps build run docs test test-normal test-asan fuzz bench package clean \
+  windows-deps windows-build windows
 
 all: build
 
@@ -30,6 +32,9 @@ $(SAMPLE)/tiles.mni: | build
 
 run: build $(SAMPLE)/tiles.mni
 	$(BUILD)/src/host/tavix-edit --dir $(SAMPLE)
+
+docs: build
+	$(BUILD)/tools/docpictures/tavix-docs write docs
 
 test-normal: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -62,6 +67,12 @@ windows: windows-build
 	bash scripts/package-windows.sh $(WINDOWS_BUILD) $(BUILD) $(WINDOWS_ZIP)
 
 test: test-normal test-asan fuzz windows
+
+# The Debian package from the normal build, into dist/.
+package: build
+	cd $(BUILD) && cpack -G DEB -B $(CURDIR)/dist
+	rm -rf dist/_CPack_Packages
+	@ls dist/*.deb
 
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done

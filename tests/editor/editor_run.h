@@ -2,6 +2,7 @@
 // Runs the whole editor in-process through the headless host on the sample data; the
 // screen, the globals and the files it leaves behind are what the tests look at.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "host/headless.h"
 #include "level/level_format.h"
+#include "resources/actor_table.h"
 #include "support/editor_fixture.h"
 
 namespace tavix::testing {
@@ -59,6 +61,17 @@ private:
     return text;
   }
 };
+
+// The type the actor picker shows in its n-th cell: the defined types in ascending order.
+inline int16_t picker_type(int cell) {
+  std::vector<int16_t> shown;
+  for (size_t row = 0; row < ACTOR_TABLE_ROWS; ++row) {
+    const int16_t sprite = ACTOR_TABLE[row].SPRITE;
+    if (sprite == -3 || sprite == -1 || sprite >= 0) shown.push_back(ACTOR_TABLE[row].type);
+  }
+  std::sort(shown.begin(), shown.end());
+  return shown.at(static_cast<size_t>(cell));
+}
 
 // Lets a line typed in the script reach the editor before the next dump or screenshot:
 // those steps happen at once, while a wait step gives the editor polls of its own.
