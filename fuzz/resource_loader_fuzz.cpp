@@ -5,7 +5,7 @@
 
 #include "app/globals.h"
 #include "app/startup.h"
-#include "fuzz_directory.h"
+#include "fuzz_support.h"
 #include "platform/machine.h"
 #include "resources/actor_table.h"
 #include "resources/graphics_files.h"
@@ -24,8 +24,8 @@ const char* const RESOURCEFILES[] = {"actrinfo.mni", "actors.mni", "fonts.mni", 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzzing::AnyKeyHost keys;
   platform::set_host(&keys);
-  const fuzzing::ScratchDirectory directory;
-  platform::machine_reset();
+  const fuzzing::ScratchDirectory& directory = fuzzing::ScratchDirectory::get();
+  platform::machine_reset(); // a missing file's message starts on a clear screen
   INITIALISEGLOBALS();
 
   const uint8_t missing = size > 0 ? data[0] : 0x0F;

@@ -1,5 +1,6 @@
 #include "library/library_file.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/files.h"
@@ -11,8 +12,12 @@ namespace {
 const char* const LIBRARYFILENAME = "LIBRARY.TVX";
 constexpr uint32_t CELLBYTES = 2;
 
+// A row so far down that its offset passes the 32-bit file position is off the sheet too:
+// its offset would wrap round onto a row near the top.
+constexpr int64_t SHEETROWS = ((int64_t{1} << 32) / CELLBYTES) / LIBRARYCOLUMNS;
+
 bool CELLONSHEET(int32_t ROW, int32_t COLUMN) {
-  return ROW >= 0 && COLUMN >= 0 && COLUMN < LIBRARYCOLUMNS;
+  return ROW >= 0 && ROW < SHEETROWS && COLUMN >= 0 && COLUMN < LIBRARYCOLUMNS;
 }
 
 uint32_t CELLOFFSET(int32_t ROW, int32_t COLUMN) {
@@ -37,14 +42,19 @@ bool WRITELIBRARYCELL(int32_t ROW, int32_t COLUMN, uint16_t VALUE) {
 }
 
 void READLIBRARYROWS(int32_t TOPROW, int ROWS, uint16_t* CELLS) {
-  const size_t COUNT = static_cast<size_t>(ROWS) * LIBRARYCOLUMNS;
-  std::vector<uint8_t> BYTES(COUNT * CELLBYTES, 0);
-  if (TOPROW >= 0) {
-    platform::file_seek(CELLOFFSET(TOPROW, 0));
-    platform::file_read_block(BYTES.data(), BYTES.size());
+  // Row by row: rows before the sheet or past its last possible row read 0, the others as stored.
+  std::vector<uint8_t> BYTES(LIBRARYCOLUMNS * CELLBYTES);
+  for (int R = 0; R < ROWS; ++R) {
+    const int64_t ROW = int64_t{TOPROW} + R;
+    std::fill(BYTES.begin(), BYTES.end(), 0);
+    if (ROW >= 0 && ROW < SHEETROWS) {
+      platform::file_seek(CELLOFFSET(static_cast<int32_t>(ROW), 0));
+      platform::file_read_block(BYTES.data(), BYTES.size());
+    }
+    uint16_t* OUT = CELLS + static_cast<size_t>(R) * LIBRARYCOLUMNS;
+    for (int C = 0; C < LIBRARYCOLUMNS; ++C)
+      OUT[C] = static_cast<uint16_t>(BYTES[2 * C] | (BYTES[2 * C + 1] << 8));
   }
-  for (size_t I = 0; I < COUNT; ++I)
-    CELLS[I] = static_cast<uint16_t>(BYTES[2 * I] | (BYTES[2 * I + 1] << 8));
 }
 
 } // namespace tavix

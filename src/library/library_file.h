@@ -12,12 +12,14 @@ constexpr int LIBRARYCOLUMNS = 80;
 bool OPENLIBRARY();
 void CLOSELIBRARY();
 
-// One cell of the open file. Rows before the sheet and columns outside 0..79 hold nothing:
+// One cell of the open file. Rows before the sheet, rows whose bytes would lie past the
+// 32-bit file position (row 26,843,545 on) and columns outside 0..79 hold nothing:
 // reading them gives 0 and writing them is dropped (never wrapped into a neighbouring row).
 uint16_t READLIBRARYCELL(int32_t ROW, int32_t COLUMN);
 // False only when the system refused the write; the gap a write past the end leaves reads 0.
 bool WRITELIBRARYCELL(int32_t ROW, int32_t COLUMN, uint16_t VALUE);
-// ROWS whole rows from TOPROW into CELLS (ROWS x 80 values), 0 past the end.
+// ROWS whole rows from TOPROW into CELLS (ROWS x 80 values), 0 past the end and for rows
+// off the sheet.
 void READLIBRARYROWS(int32_t TOPROW, int ROWS, uint16_t* CELLS);
 
 } // namespace tavix

@@ -183,6 +183,27 @@ TEST_F(LibraryTest, ABlockIsReadFromTheShownRowsAndIsZeroPastTheEnd) {
 
 // --- The library screen ---
 
+TEST_F(LibraryTest, RowsOffTheSheetReadZeroAndTakeNoWritesWhereverTheyStart) {
+  write_file(LIBRARY, CELLS({11, 12}));
+  ASSERT_TRUE(OPENLIBRARY());
+  // Rows -1 .. 1: the row before the sheet reads 0, the sheet's own rows as stored.
+  std::vector<uint16_t> rows(3 * LIBRARYCOLUMNS, 0xDEAD);
+  READLIBRARYROWS(-1, 3, rows.data());
+  EXPECT_EQ(rows[0], 0);
+  EXPECT_EQ(rows[LIBRARYCOLUMNS], 11);
+  EXPECT_EQ(rows[LIBRARYCOLUMNS + 1], 12);
+  EXPECT_EQ(rows[2 * LIBRARYCOLUMNS], 0);
+  // A row whose offset passes 4 GiB is off the sheet, not row 0 again.
+  const int32_t wrapping_row = 26843546; // (row * 80) * 2 is just over 2^32
+  EXPECT_TRUE(WRITELIBRARYCELL(wrapping_row, 0, 99));
+  EXPECT_EQ(READLIBRARYCELL(wrapping_row, 0), 0);
+  READLIBRARYROWS(wrapping_row - 1, 2, rows.data());
+  EXPECT_EQ(rows[LIBRARYCOLUMNS], 0);
+  EXPECT_EQ(READLIBRARYCELL(0, 0), 11);
+  CLOSELIBRARY();
+  EXPECT_EQ(read_file(LIBRARY), CELLS({11, 12}));
+}
+
 TEST_F(LibraryTest, ArrowsScrollByFifteenRowsWithinTheShownRange) {
   const struct {
     int16_t start;
