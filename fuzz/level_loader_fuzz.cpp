@@ -2,6 +2,7 @@
 // actors), then its save encoding. What the save would write must match the input itself:
 // the header and every map word where the input has them, and for a well-formed file with no
 // deleted entries every byte.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -30,11 +31,12 @@ void check_save_against_input(const uint8_t* data, size_t size) {
   if (saved.empty()) return; // more live actors than a file can count
   for (size_t offset = 0; offset < 4; ++offset)
     if (saved[offset] != (offset < size ? data[offset] : 0)) std::abort();
+  // The map as the input holds it, missing words 0: compared in one piece, since a loop here
+  // would cost more than the load itself.
   const size_t input_map = 6 + 2 * size_t{input_word(data, size, 4)};
-  const size_t saved_map = saved.size() - 2 * MAPCELLS;
-  for (size_t cell = 0; cell < MAPCELLS; ++cell)
-    if (input_word(saved.data(), saved.size(), saved_map + 2 * cell) != input_word(data, size, input_map + 2 * cell))
-      std::abort();
+  std::vector<uint8_t> map(2 * MAPCELLS, 0);
+  if (input_map < size) std::memcpy(map.data(), data + input_map, std::min(map.size(), size - input_map));
+  if (std::memcmp(saved.data() + saved.size() - map.size(), map.data(), map.size()) != 0) std::abort();
 
   bool well_formed = size == input_map + 2 * MAPCELLS && (input_map - 6) % 6 == 0;
   for (size_t at = 6; well_formed && at < input_map; at += 6)

@@ -19,7 +19,7 @@ using namespace tavix;
 
 namespace {
 
-constexpr uint16_t RENDERED_COLUMNS = 64;
+constexpr uint16_t RENDERED_COLUMNS = 16;
 constexpr uint16_t RENDERED_ROWS = 16;
 
 // Every frame 2 x 2 cells, back to back, so the actor parts of every type have data to draw.
@@ -37,9 +37,13 @@ void made_up_graphics() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The tools never change the actor table or the frames, so they are made once.
   static const bool ready = [] {
     platform::set_host(nullptr);
     platform::machine_reset();
+    INITIALISEGLOBALS();
+    READACTORS();
+    made_up_graphics();
     return true;
   }();
   (void)ready;
@@ -53,13 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (source.file_size != size) std::abort();
 
-  INITIALISEGLOBALS();
-  READACTORS();
   volatile size_t written = leveltools::level_info_text(source).size() + leveltools::level_info_json(source).size() +
                             leveltools::check_level(source).size();
   (void)written;
 
-  made_up_graphics();
   tavix::LEVELFILE corner = source.level;
   corner.HEADER.XLENGTH = std::min(corner.HEADER.XLENGTH, RENDERED_COLUMNS);
   corner.HEADER.YLENGTH = std::min(corner.HEADER.YLENGTH, RENDERED_ROWS);

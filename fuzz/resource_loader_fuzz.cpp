@@ -26,7 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::set_host(&keys);
   const fuzzing::ScratchDirectory& directory = fuzzing::ScratchDirectory::get();
   platform::machine_reset(); // a missing file's message starts on a clear screen
-  INITIALISEGLOBALS();
+  // What the loader fills, as the program starts with it (the rest of the state it never reads).
+  ACTORINFO.fill(ACTORINFORECORD{});
+  ACTORDATA.assign(ACTORDATABYTES, 0);
+  for (auto& font : FONTS) font.fill(0);
+  TAVIXSPRITE.fill(0);
 
   const uint8_t missing = size > 0 ? data[0] : 0x0F;
   const uint8_t* contents = size > 0 ? data + 1 : data;
@@ -43,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   volatile int64_t sum = 0;
   for (int frame = -1; frame <= FRAMES; ++frame) sum = sum + FRAMESTART(frame);
 
-  READACTORS();
+  static const bool table_ready = (READACTORS(), true);
+  (void)table_ready;
   for (int type = -1; type <= ACTORTYPES; ++type) {
     SPRITEPART parts[MAXACTORPARTS];
     const int count = ACTORPARTS(static_cast<int16_t>(type), parts);

@@ -1,6 +1,7 @@
 #include "level/level_format.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "app/rounding.h"
@@ -27,8 +28,30 @@ private:
   size_t size_;
 };
 
+// The map moves between file bytes and cell words in one block copy where the machine is
+// little-endian like the file, word by word elsewhere.
+void MAPFROMBYTES(const uint8_t* BYTES, uint64_t CELLS, uint16_t* MAP) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  std::memcpy(MAP, BYTES, 2 * CELLS);
+#else
+  for (uint64_t cell = 0; cell < CELLS; ++cell)
+    MAP[cell] = static_cast<uint16_t>(BYTES[2 * cell] | (BYTES[2 * cell + 1] << 8));
+#endif
+}
+
+void MAPTOBYTES(const uint16_t* MAP, uint64_t CELLS, uint8_t* BYTES) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  std::memcpy(BYTES, MAP, 2 * CELLS);
+#else
+  for (uint64_t cell = 0; cell < CELLS; ++cell) {
+    BYTES[2 * cell] = static_cast<uint8_t>(MAP[cell] & 0xFF);
+    BYTES[2 * cell + 1] = static_cast<uint8_t>(MAP[cell] >> 8);
+  }
+#endif
+}
+
 // Little-endian word at OUT, which moves past it.
-void PUTWORD(uint8_t*& OUT, uint16_t value) {
+inline void PUTWORD(uint8_t*& OUT, uint16_t value) {
   *OUT++ = static_cast<uint8_t>(value & 0xFF);
   *OUT++ = static_cast<uint8_t>(value >> 8);
 }
@@ -61,7 +84,9 @@ LEVELFILE DECODELEVELFILE(const uint8_t* BYTES, size_t SIZE) {
   // Only the words the file holds (a last odd byte included) are read; MAP starts zeroed.
   const uint64_t mapBytes = SIZE > level.MAPOFFSET ? SIZE - level.MAPOFFSET : 0;
   const uint64_t presentCells = std::min<uint64_t>((mapBytes + 1) / 2, MAPCELLS);
-  for (uint64_t cell = 0; cell < presentCells; ++cell) level.MAP[cell] = file.WORDAT(level.MAPOFFSET + 2 * cell);
+  const uint64_t wholeCells = std::min<uint64_t>(mapBytes / 2, MAPCELLS);
+  if (wholeCells > 0) MAPFROMBYTES(BYTES + level.MAPOFFSET, wholeCells, level.MAP.data());
+  if (presentCells > wholeCells) level.MAP[wholeCells] = file.WORDAT(level.MAPOFFSET + 2 * wholeCells);
 
   // A count that is not a multiple of 3 rounds (4 words give 1 actor, 5 give 2); at most
   // 21,845 actors, so the count fits NUMBERACTORS.
@@ -105,7 +130,7 @@ std::vector<uint8_t> ENCODELEVELFILE(const LEVELHEADER& HEADER, const std::vecto
     PUTWORD(at, static_cast<uint16_t>(actor.XPOSITION));
     PUTWORD(at, static_cast<uint16_t>(actor.YPOSITION));
   }
-  for (uint16_t cell : MAP) PUTWORD(at, cell);
+  MAPTOBYTES(MAP.data(), MAPCELLS, at);
   return out;
 }
 
