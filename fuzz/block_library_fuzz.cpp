@@ -25,7 +25,7 @@ public:
   }
   static bool on_sheet(int64_t row, int64_t column) {
     // Whole rows whose bytes all lie below the 32-bit file position limit.
-    return row >= 0 && column >= 0 && column < LIBRARYCOLUMNS && offset(row + 1, 0) <= (uint64_t{1} << 32);
+    return row >= 0 && column >= 0 && column < LIBRARY_COLUMNS && offset(row + 1, 0) <= (uint64_t{1} << 32);
   }
   uint16_t read(int64_t row, int64_t column) const {
     if (!on_sheet(row, column)) return 0;
@@ -40,7 +40,7 @@ public:
   }
 
 private:
-  static uint64_t offset(int64_t row, int64_t column) { return (uint64_t(row) * LIBRARYCOLUMNS + uint64_t(column)) * 2; }
+  static uint64_t offset(int64_t row, int64_t column) { return (uint64_t(row) * LIBRARY_COLUMNS + uint64_t(column)) * 2; }
   uint8_t byte(uint64_t at) const {
     const auto found = bytes_.find(at);
     return found == bytes_.end() ? 0 : found->second;
@@ -60,31 +60,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> initial = input.ConsumeBytes<uint8_t>(input.ConsumeIntegralInRange<size_t>(0, 4096));
   const fuzzing::ScratchDirectory& directory = fuzzing::ScratchDirectory::get();
   directory.write("LIBRARY.TVX", initial.data(), initial.size());
-  if (!OPENLIBRARY()) std::abort();
+  if (!open_library()) std::abort();
   LibraryModel model(initial);
   while (input.remaining_bytes() > 0) {
     const int32_t row = pick(input, -2, 70);
-    const int32_t column = pick(input, -2, LIBRARYCOLUMNS + 1);
+    const int32_t column = pick(input, -2, LIBRARY_COLUMNS + 1);
     switch (input.ConsumeIntegralInRange(0, 2)) {
     case 0:
-      if (READLIBRARYCELL(row, column) != model.read(row, column)) std::abort();
+      if (read_library_cell(row, column) != model.read(row, column)) std::abort();
       break;
     case 1: {
       const uint16_t value = input.ConsumeIntegral<uint16_t>();
-      if (!WRITELIBRARYCELL(row, column, value)) std::abort();
+      if (!write_library_cell(row, column, value)) std::abort();
       model.write(row, column, value);
       break;
     }
     default: {
       const int rows = input.ConsumeIntegralInRange(1, 3);
-      std::vector<uint16_t> cells(size_t(rows) * LIBRARYCOLUMNS, 0xDEAD);
-      READLIBRARYROWS(row, rows, cells.data());
+      std::vector<uint16_t> cells(size_t(rows) * LIBRARY_COLUMNS, 0xDEAD);
+      read_library_rows(row, rows, cells.data());
       for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < LIBRARYCOLUMNS; ++c)
-          if (cells[size_t(r) * LIBRARYCOLUMNS + c] != model.read(int64_t{row} + r, c)) std::abort();
+        for (int c = 0; c < LIBRARY_COLUMNS; ++c)
+          if (cells[size_t(r) * LIBRARY_COLUMNS + c] != model.read(int64_t{row} + r, c)) std::abort();
     }
     }
   }
-  CLOSELIBRARY();
+  close_library();
   return 0;
 }

@@ -27,18 +27,18 @@ uint16_t input_word(const uint8_t* data, size_t size, size_t offset) {
 
 void check_save_against_input(const uint8_t* data, size_t size) {
   if (ACTOR.size() != size_t(LEVEL.NUMBERACTORS) + 1) std::abort();
-  const std::vector<uint8_t> saved = ENCODELEVELFILE(LEVEL, ACTOR, LEVEL.NUMBERACTORS, LEVELDATA);
+  const std::vector<uint8_t> saved = encode_level_file(LEVEL, ACTOR, LEVEL.NUMBERACTORS, LEVELDATA);
   if (saved.empty()) return; // more live actors than a file can count
   for (size_t offset = 0; offset < 4; ++offset)
     if (saved[offset] != (offset < size ? data[offset] : 0)) std::abort();
   // The map as the input holds it, missing words 0: compared in one piece, since a loop here
   // would cost more than the load itself.
   const size_t input_map = 6 + 2 * size_t{input_word(data, size, 4)};
-  std::vector<uint8_t> map(2 * MAPCELLS, 0);
+  std::vector<uint8_t> map(2 * MAP_CELLS, 0);
   if (input_map < size) std::memcpy(map.data(), data + input_map, std::min(map.size(), size - input_map));
   if (std::memcmp(saved.data() + saved.size() - map.size(), map.data(), map.size()) != 0) std::abort();
 
-  bool well_formed = size == input_map + 2 * MAPCELLS && (input_map - 6) % 6 == 0;
+  bool well_formed = size == input_map + 2 * MAP_CELLS && (input_map - 6) % 6 == 0;
   for (size_t at = 6; well_formed && at < input_map; at += 6)
     well_formed = static_cast<int16_t>(input_word(data, size, at)) >= 0;
   if (well_formed && (saved.size() != size || std::memcmp(saved.data(), data, size) != 0)) std::abort();
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {
     platform::set_host(&keys);
     platform::machine_reset();
-    INITIALISEGLOBALS();
+    initialise_globals();
     READACTORS();
     return true;
   }();

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {
     platform::set_host(nullptr);
     platform::machine_reset();
-    INITIALISEGLOBALS();
+    initialise_globals();
     READACTORS();
     made_up_graphics();
     return true;
@@ -61,9 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                             leveltools::check_level(source).size();
   (void)written;
 
-  tavix::LEVELFILE corner = source.level;
-  corner.HEADER.XLENGTH = std::min(corner.HEADER.XLENGTH, RENDERED_COLUMNS);
-  corner.HEADER.YLENGTH = std::min(corner.HEADER.YLENGTH, RENDERED_ROWS);
+  tavix::LevelFile corner = source.level;
+  corner.header.XLENGTH = std::min(corner.header.XLENGTH, RENDERED_COLUMNS);
+  corner.header.YLENGTH = std::min(corner.header.YLENGTH, RENDERED_ROWS);
   try {
     leveltools::render_level(corner, leveltools::RenderOptions{true, true});
   } catch (const leveltools::ToolError&) {

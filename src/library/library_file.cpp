@@ -9,51 +9,51 @@ namespace tavix {
 
 namespace {
 
-const char* const LIBRARYFILENAME = "LIBRARY.TVX";
-constexpr uint32_t CELLBYTES = 2;
+const char* const LIBRARY_FILE_NAME = "LIBRARY.TVX";
+constexpr uint32_t CELL_BYTES = 2;
 
 // A row so far down that its offset passes the 32-bit file position is off the sheet too:
 // its offset would wrap round onto a row near the top.
-constexpr int64_t SHEETROWS = ((int64_t{1} << 32) / CELLBYTES) / LIBRARYCOLUMNS;
+constexpr int64_t SHEET_ROWS = ((int64_t{1} << 32) / CELL_BYTES) / LIBRARY_COLUMNS;
 
-bool CELLONSHEET(int32_t ROW, int32_t COLUMN) {
-  return ROW >= 0 && ROW < SHEETROWS && COLUMN >= 0 && COLUMN < LIBRARYCOLUMNS;
+bool cell_on_sheet(int32_t ROW, int32_t column) {
+  return ROW >= 0 && ROW < SHEET_ROWS && column >= 0 && column < LIBRARY_COLUMNS;
 }
 
-uint32_t CELLOFFSET(int32_t ROW, int32_t COLUMN) {
-  return (static_cast<uint32_t>(ROW) * LIBRARYCOLUMNS + static_cast<uint32_t>(COLUMN)) * CELLBYTES;
+uint32_t cell_offset(int32_t ROW, int32_t column) {
+  return (static_cast<uint32_t>(ROW) * LIBRARY_COLUMNS + static_cast<uint32_t>(column)) * CELL_BYTES;
 }
 
 } // namespace
 
-bool OPENLIBRARY() { return platform::file_open(LIBRARYFILENAME); }
-void CLOSELIBRARY() { platform::file_close(); }
+bool open_library() { return platform::file_open(LIBRARY_FILE_NAME); }
+void close_library() { platform::file_close(); }
 
-uint16_t READLIBRARYCELL(int32_t ROW, int32_t COLUMN) {
-  if (!CELLONSHEET(ROW, COLUMN)) return 0;
-  platform::file_seek(CELLOFFSET(ROW, COLUMN));
+uint16_t read_library_cell(int32_t ROW, int32_t column) {
+  if (!cell_on_sheet(ROW, column)) return 0;
+  platform::file_seek(cell_offset(ROW, column));
   return platform::file_read_word();
 }
 
-bool WRITELIBRARYCELL(int32_t ROW, int32_t COLUMN, uint16_t VALUE) {
-  if (!CELLONSHEET(ROW, COLUMN)) return true;
-  platform::file_seek(CELLOFFSET(ROW, COLUMN));
-  return platform::file_write_word(VALUE);
+bool write_library_cell(int32_t ROW, int32_t column, uint16_t value) {
+  if (!cell_on_sheet(ROW, column)) return true;
+  platform::file_seek(cell_offset(ROW, column));
+  return platform::file_write_word(value);
 }
 
-void READLIBRARYROWS(int32_t TOPROW, int ROWS, uint16_t* CELLS) {
+void read_library_rows(int32_t top_row, int rows, uint16_t* cells) {
   // Row by row: rows before the sheet or past its last possible row read 0, the others as stored.
-  std::vector<uint8_t> BYTES(LIBRARYCOLUMNS * CELLBYTES);
-  for (int R = 0; R < ROWS; ++R) {
-    const int64_t ROW = int64_t{TOPROW} + R;
-    std::fill(BYTES.begin(), BYTES.end(), 0);
-    if (ROW >= 0 && ROW < SHEETROWS) {
-      platform::file_seek(CELLOFFSET(static_cast<int32_t>(ROW), 0));
-      platform::file_read_block(BYTES.data(), BYTES.size());
+  std::vector<uint8_t> bytes(LIBRARY_COLUMNS * CELL_BYTES);
+  for (int r = 0; r < rows; ++r) {
+    const int64_t row = int64_t{top_row} + r;
+    std::fill(bytes.begin(), bytes.end(), 0);
+    if (row >= 0 && row < SHEET_ROWS) {
+      platform::file_seek(cell_offset(static_cast<int32_t>(row), 0));
+      platform::file_read_block(bytes.data(), bytes.size());
     }
-    uint16_t* OUT = CELLS + static_cast<size_t>(R) * LIBRARYCOLUMNS;
-    for (int C = 0; C < LIBRARYCOLUMNS; ++C)
-      OUT[C] = static_cast<uint16_t>(BYTES[2 * C] | (BYTES[2 * C + 1] << 8));
+    uint16_t* out = cells + static_cast<size_t>(r) * LIBRARY_COLUMNS;
+    for (int c = 0; c < LIBRARY_COLUMNS; ++c)
+      out[c] = static_cast<uint16_t>(bytes[2 * c] | (bytes[2 * c + 1] << 8));
   }
 }
 
