@@ -42,7 +42,7 @@ TEST_F(FailedSaveTest, ARefusedWriteLeavesTheOldFileAndNoTempFile) {
   EXPECT_FALSE(saved);
   EXPECT_EQ(read_file("A1.mni"), old);
   for (const auto& entry : std::filesystem::directory_iterator(dir()))
-    EXPECT_FALSE(platform::is_save_temp_name(entry.path().filename().string(), "A1.mni")) << entry.path();
+    EXPECT_EQ(entry.path().filename(), "A1.mni") << "left behind";
   EXPECT_EQ(LEVELSAVED, FALSE);
   EXPECT_EQ(LEVEL.NUMBERACTORS, 2);
 }

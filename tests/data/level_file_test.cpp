@@ -193,7 +193,8 @@ TEST_F(LevelFileTest, FailedSaveLeavesTheOldFileAndNoTempFile) {
   LEVELSAVED = FALSE;
   EXPECT_FALSE(SAVELEVEL());
   EXPECT_EQ(read_file("A1.mni"), old);
-  EXPECT_FALSE(file_exists("A1.tmp"));
+  for (const auto& entry : std::filesystem::directory_iterator(dir()))
+    EXPECT_EQ(entry.path().filename(), "A1.mni") << "left behind";
   EXPECT_EQ(LEVELSAVED, FALSE);
   EXPECT_EQ(LEVEL.NUMBERACTORS, live_actors);
   EXPECT_EQ(LEVEL.DATASTART, 1234);
