@@ -69,4 +69,33 @@ TEST_F(WindowsFilesTest, RenameReplacesAnExistingFile) {
   EXPECT_FALSE(platform::file_exists("old"));
 }
 
+// Windows names ignore case, so the user's files here differ from the program's shape in
+// more than case.
+TEST_F(WindowsFilesTest, AReplacementRemovesOnlyTheProgramsOwnLeftovers) {
+  write_file("A1.mni", {1, 2, 3});
+  const std::string own_leftovers[] = {".A1.mni.0badf00d.tavix-save", ".A1.mni.ffffffff.tavix-save"};
+  const std::string users_files[] = {
+      "A1.tmp", ".A1.mni", ".A1.mni.tmp", "A1.mni.0badf00d.tavix-save", ".A1.mni.0badf00d",
+      ".A1.mni.0badf00d.tavix-save~", ".A1.mni.0badf00.tavix-save", ".A1.mni.0badf0g0.tavix-save",
+      ".B1.mni.0badf00d.tavix-save"};
+  for (const std::string& name : own_leftovers) write_file(name, std::vector<uint8_t>(5000, 0xEE));
+  for (const std::string& name : users_files) write_file(name, {'u', 's', 'e', 'r'});
+  std::filesystem::create_directory(dir() / ".A1.mni.00000001.tavix-save"); // not something a save left
+
+  ASSERT_TRUE(file_replace_whole(dir() / "A1.mni", {4, 5}));
+  EXPECT_EQ(read_file("A1.mni"), (std::vector<uint8_t>{4, 5}));
+  for (const std::string& name : own_leftovers) EXPECT_FALSE(file_exists(name)) << name;
+  for (const std::string& name : users_files)
+    EXPECT_EQ(read_file(name), (std::vector<uint8_t>{'u', 's', 'e', 'r'})) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(dir() / ".A1.mni.00000001.tavix-save"));
+}
+
+TEST_F(WindowsFilesTest, AReplacementFailsOnANameThatIsNotAFileAndCreatesNothing) {
+  std::filesystem::create_directory(dir() / "A1.mni");
+  EXPECT_FALSE(file_replace_whole(dir() / "A1.mni", {4, 5}));
+  EXPECT_FALSE(file_replace_whole(dir() / "NUL", {4, 5}));
+  EXPECT_TRUE(std::filesystem::is_directory(dir() / "A1.mni"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir()), std::filesystem::directory_iterator()), 1);
+}
+
 } // namespace
