@@ -51,13 +51,14 @@ fuzz: deps
 	bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The cross-build runs the font generator of the native build; its tests compare the Windows
-# programs with the native ones.
+# programs with the native ones. No debugging information: the zip's programs are stripped,
+# and leaving it out halves the build.
 windows-deps:
 	@bash scripts/install-deps.sh windows
 
 windows-build: build windows-deps
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIX_BUILD_BENCH=OFF \
+	  -DCMAKE_BUILD_TYPE=Release -DTAVIX_BUILD_BENCH=OFF \
 	  -DTAVIX_FONTGEN=$(abspath $(BUILD))/src/platform/fontgen/tavix_fontgen \
 	  -DTAVIX_NATIVE_BUILD_DIR=$(abspath $(BUILD))
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
