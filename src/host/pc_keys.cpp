@@ -29,7 +29,8 @@ std::optional<PcKey> pc_key(SpecialKey key, bool num_lock) {
   case SpecialKey::F1: case SpecialKey::F2: case SpecialKey::F3: case SpecialKey::F4:
   case SpecialKey::F5: case SpecialKey::F6: case SpecialKey::F7: case SpecialKey::F8:
   case SpecialKey::F9: case SpecialKey::F10:
-    return extended(static_cast<uint8_t>(platform::SCAN_F1 + (static_cast<int>(key) - static_cast<int>(SpecialKey::F1))));
+    return extended(static_cast<uint8_t>(platform::SCAN_F1 + static_cast<int>(key) -
+                                         static_cast<int>(SpecialKey::F1)));
   case SpecialKey::Keypad8: return keypad(platform::SCAN_UP);
   case SpecialKey::Keypad2: return keypad(platform::SCAN_DOWN);
   case SpecialKey::Keypad4: return keypad(platform::SCAN_LEFT);

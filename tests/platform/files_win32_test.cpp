@@ -33,8 +33,10 @@ TEST_F(WindowsFilesTest, FoldersAndFilesWithNonAsciiNamesWork) {
   EXPECT_EQ(file_length(), 3u);
   EXPECT_EQ(file_read_byte(), 1);
   file_close();
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(where), std::filesystem::directory_iterator()), 1)
-      << "the temporary file is gone";
+  const auto entries = [](const std::filesystem::path& folder) {
+    return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+  };
+  EXPECT_EQ(entries(where), 1) << "the temporary file is gone";
 }
 
 TEST_F(WindowsFilesTest, NamesWindowsReadsAsSomethingElseAreRefused) {
@@ -95,7 +97,8 @@ TEST_F(WindowsFilesTest, AReplacementFailsOnANameThatIsNotAFileAndCreatesNothing
   EXPECT_FALSE(file_replace_whole(dir() / "A1.mni", {4, 5}));
   EXPECT_FALSE(file_replace_whole(dir() / "NUL", {4, 5}));
   EXPECT_TRUE(std::filesystem::is_directory(dir() / "A1.mni"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir()), std::filesystem::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir()), std::filesystem::directory_iterator()),
+            1);
 }
 
 } // namespace

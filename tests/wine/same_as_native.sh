@@ -95,11 +95,12 @@ cmp -s "$work/native/A1.mni" "$work/native-run/A1.mni" && fail "the script saved
 
 # tavix-level: the picture of every level, and the reports (console text ends lines with CR LF
 # on Windows).
+NATIVE_LEVEL="$NATIVE_BUILD/tools/leveltool/tavix-level"
 for level in A1 B1 C1; do
-  "$NATIVE_BUILD/tools/leveltool/tavix-level" render "$work/native/$level.mni" -o "$work/native-$level.png" --grid
+  "$NATIVE_LEVEL" render "$work/native/$level.mni" -o "$work/native-$level.png" --grid
   win "$WIN_LEVEL" render "$work/windows/$level.mni" -o "$work/windows-$level.png" --grid
   cmp -s "$work/native-$level.png" "$work/windows-$level.png" || fail "tavix-level render $level differs"
-  "$NATIVE_BUILD/tools/leveltool/tavix-level" info "$work/native/$level.mni" --json >"$work/native-$level.json"
+  "$NATIVE_LEVEL" info "$work/native/$level.mni" --json >"$work/native-$level.json"
   win "$WIN_LEVEL" info "$work/windows/$level.mni" --json | tr -d '\r' >"$work/windows-$level.json"
   cmp -s "$work/native-$level.json" "$work/windows-$level.json" || fail "tavix-level info $level differs"
 done
