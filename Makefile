@@ -1,13 +1,19 @@
 # make run   - install what is missing, build, make the sample data, open the editor on it
 # make test  - install what is missing, build normally and with ASan + UBSan, run all tests
+# make web   - build the editor's web page into build-web/site (make serve-web shows it)
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 SAMPLE ?= sample-data
 FUZZ_SECONDS ?= 20
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8014
+# Debian's emscripten finds its node modules (acorn) only through NODE_PATH, and writes to its
+# cache, of which the setup script makes a writable copy.
+WEB_ENV = NODE_PATH=/usr/share/nodejs EM_CACHE=$(abspath $(WEB_BUILD))/em-cache
 
-.PHONY: all deps build run test test-normal test-asan fuzz bench clean
+.PHONY: all deps build run test test-normal test-asan test-web fuzz bench clean web serve-web
 
 all: build
 
@@ -38,10 +44,25 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-test: test-normal test-asan fuzz
+web: build
+	bash scripts/setup-web.sh $(WEB_BUILD)
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DTAVIX_FONT_TABLE_SOURCE=$(abspath $(BUILD))/src/platform/font_glyphs.cpp \
+	  -DTAVIX_BUILD_TESTS=OFF -DTAVIX_BUILD_BENCH=OFF -DTAVIX_BUILD_WINDOW=OFF
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	bash scripts/web-sample-data.sh $(BUILD)/tools/sampledata/tavix-sampledata $(WEB_BUILD)/site/sample
+
+serve-web: web
+	@echo "The editor's page: http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
+test-web: web
+	node tests/web/page_test.mjs $(BUILD) $(WEB_BUILD)/site
+
+test: test-normal test-asan fuzz test-web
 
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

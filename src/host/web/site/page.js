@@ -1,0 +1,169 @@
+// The page: the first screen, the editor's canvas and the files around it.
+import { Input, SCREEN_HEIGHT, SCREEN_WIDTH } from "./input.js";
+import { ChangeStore, FolderSync, download, folderFromInput, pickFolder, sampleFolder } from "./files.js";
+import { zipStored } from "./zip.js";
+
+// Where the editor finds the folder's files; it plays the machine's current directory.
+const GAME_DIRECTORY = "/game";
+// Room kept under the screen for the buttons and the list of changed files.
+const CONTROLS_HEIGHT = 72;
+
+const $ = (id) => document.getElementById(id);
+const stage = $("stage");
+const screen = $("screen");
+const pointer = $("pointer");
+const screenContext = screen.getContext("2d");
+const input = new Input(stage, screen);
+
+// What the editor's host and the tests look at.
+const state = { idleWaits: 0, waiting: false, runs: 0, status: null, running: false };
+let sync = null;
+let folder = null;
+const changed = new Map();
+
+function fitScale() {
+  const scale = Math.max(1, Math.floor(Math.min(window.innerWidth / SCREEN_WIDTH,
+                                                (window.innerHeight - CONTROLS_HEIGHT) / SCREEN_HEIGHT)));
+  stage.style.setProperty("--scale", String(scale));
+}
+window.addEventListener("resize", fitScale);
+fitScale();
+
+function problem(text) {
+  console.warn(text);
+  $("change-note").textContent = text;
+}
+
+// The host's side of the bridge (see the web host's poll).
+const bridge = {
+  takeEvent: () => input.take(),
+  present(rgba, width, height) {
+    screenContext.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+  },
+  setPointerImage(rgba, width, height) {
+    pointer.width = width;
+    pointer.height = height;
+    pointer.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+  },
+  showPointer(shown, x, y) {
+    pointer.hidden = !shown;
+    pointer.style.left = `calc(${x}px * var(--scale))`;
+    pointer.style.top = `calc(${y}px * var(--scale))`;
+  },
+  async waitForEvent(timeoutMs, nothingPending) {
+    if (sync) sync.scan();
+    if (nothingPending) {
+      state.idleWaits++;
+      state.waiting = true;
+    }
+    await input.wait(timeoutMs);
+    state.waiting = false;
+  },
+};
+
+const runtimeReady = new Promise((resolve) => {
+  window.Module = {
+    tavix: bridge,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onRuntimeInitialized: resolve,
+  };
+});
+const script = document.createElement("script");
+script.src = "tavix-edit.js";
+document.body.append(script);
+
+function showChange(name, bytes) {
+  changed.set(name, bytes);
+  const list = $("change-list");
+  list.replaceChildren(...[...changed.keys()].sort().map((changedName) => {
+    const link = document.createElement("a");
+    link.href = "#";
+    link.textContent = changedName;
+    link.title = "Download " + changedName;
+    link.addEventListener("click", (event) => {
+      event.preventDefault();
+      download(changedName, changed.get(changedName));
+    });
+    return link;
+  }));
+  $("changes").hidden = false;
+}
+
+$("download-all").addEventListener("click", () => {
+  const files = [...changed.keys()].sort().map((name) => ({ name, bytes: changed.get(name) }));
+  download(folder.name.replace(/[^A-Za-z0-9._-]/g, "_") + "-changed.zip", zipStored(files));
+});
+
+async function run() {
+  $("ended").hidden = true;
+  input.active = true;
+  state.running = true;
+  state.runs++;
+  state.status = await window.Module.ccall("web_run", "number", ["string", "number"],
+                                          [GAME_DIRECTORY, 1], { async: true });
+  state.running = false;
+  input.active = false;
+  sync.scan(); // the last thing the editor did may have been a save
+  $("ended").hidden = false;
+  $("start-again").focus();
+}
+$("start-again").addEventListener("click", () => run());
+
+async function start(loading) {
+  $("first").hidden = true;
+  folder = await loading;
+  const store = await ChangeStore.open();
+  // Changes kept from an earlier visit stand over the folder's files.
+  for (const kept of await store.changedFiles(folder.key)) {
+    folder.files.set(kept.name, kept.bytes);
+    showChange(kept.name, kept.bytes);
+  }
+  await runtimeReady;
+  const fs = window.Module.FS;
+  fs.mkdir(GAME_DIRECTORY);
+  for (const [name, bytes] of folder.files) fs.writeFile(GAME_DIRECTORY + "/" + name, bytes);
+  sync = new FolderSync(fs, GAME_DIRECTORY, folder, store, showChange, problem);
+  $("editor").hidden = false;
+  screen.focus();
+  await run();
+}
+
+function failed(error) {
+  console.error(error);
+  $("first").hidden = false;
+  $("folder-note").textContent = String(error.message || error);
+}
+
+$("open-folder").addEventListener("click", () => {
+  if (window.showDirectoryPicker) {
+    pickFolder().then((picked) => start(Promise.resolve(picked))).catch((error) => {
+      if (error.name !== "AbortError") failed(error);
+    });
+  } else {
+    $("folder-input").click();
+  }
+});
+$("folder-input").addEventListener("change", (event) => {
+  start(folderFromInput(event.target.files)).catch(failed);
+});
+$("try-sample").addEventListener("click", () => start(sampleFolder()).catch(failed));
+
+// For tests and links: ?sample starts on the sample levels at once.
+window.tavixPage = {
+  state,
+  changed,
+  queueLength: () => input.queue.length,
+  fs: () => window.Module.FS,
+  settled: () => (sync ? sync.settled() : Promise.resolve()),
+  directory: GAME_DIRECTORY,
+};
+if (new URLSearchParams(window.location.search).has("sample")) {
+  start(sampleFolder()).catch(failed);
+} else {
+  $("first").hidden = false;
+  if (!window.showDirectoryPicker) {
+    $("folder-note").textContent = "This browser cannot write into a folder: changed files are " +
+                                   "kept in the page and can be downloaded.";
+  }
+}
