@@ -24,9 +24,10 @@ namespace {
 constexpr int WIDTH = platform::SCREEN_WIDTH;
 constexpr int HEIGHT = platform::SCREEN_HEIGHT;
 constexpr double FRAME_INTERVAL_MS = 16;
-// With nothing to do the editor waits for the next event; the timeout only bounds how long
-// the page's own upkeep (keeping changed files) can be put off.
-constexpr int IDLE_WAIT_MS = 500;
+// With nothing to do the editor waits for the next event. The timeout lets a pass that needs
+// no input (a button still held when a picker returns) go on, and bounds how long the page's
+// upkeep (keeping changed files) is put off; ten wake-ups a second cost next to nothing.
+constexpr int IDLE_WAIT_MS = 100;
 constexpr size_t KEY_NAME_SIZE = 16;
 
 // What the page's queue can hold, as its script numbers them.

@@ -53,12 +53,12 @@ export class Input {
 
   take() { return this.queue.shift() || null; }
 
-  // Resolves when an event is queued, or after the timeout.
+  // Resolves when an event is queued (true), or after the timeout (false).
   wait(timeoutMs) {
-    if (this.queue.length > 0) return Promise.resolve();
+    if (this.queue.length > 0) return Promise.resolve(true);
     return new Promise((resolve) => {
-      const timer = setTimeout(() => { this.wake = null; resolve(); }, timeoutMs);
-      this.wake = () => { clearTimeout(timer); resolve(); };
+      const timer = setTimeout(() => { this.wake = null; resolve(false); }, timeoutMs);
+      this.wake = () => { clearTimeout(timer); resolve(true); };
     });
   }
 

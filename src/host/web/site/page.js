@@ -16,7 +16,9 @@ const screenContext = screen.getContext("2d");
 const input = new Input(stage, screen);
 
 // What the editor's host and the tests look at.
-const state = { idleWaits: 0, waiting: false, runs: 0, status: null, running: false };
+// quietWaits counts the idle waits in a row that ended with no event and nothing drawn;
+// timeouts all the waits that ended with no event.
+const state = { quietWaits: 0, timeouts: 0, runs: 0, status: null, running: false };
 let sync = null;
 let folder = null;
 const changed = new Map();
@@ -38,6 +40,7 @@ function problem(text) {
 const bridge = {
   takeEvent: () => input.take(),
   present(rgba, width, height) {
+    state.quietWaits = 0;
     screenContext.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
   },
   setPointerImage(rgba, width, height) {
@@ -52,12 +55,9 @@ const bridge = {
   },
   async waitForEvent(timeoutMs, nothingPending) {
     if (sync) sync.scan();
-    if (nothingPending) {
-      state.idleWaits++;
-      state.waiting = true;
-    }
-    await input.wait(timeoutMs);
-    state.waiting = false;
+    const woken = await input.wait(timeoutMs);
+    state.quietWaits = nothingPending && !woken ? state.quietWaits + 1 : 0;
+    if (!woken) state.timeouts++;
   },
 };
 
