@@ -57,7 +57,7 @@ serve-web: web
 	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
 
 test-web: web
-	node tests/web/page_test.mjs $(BUILD) $(WEB_BUILD)/site
+	TAVIX_BUILD_DIR=$(BUILD) TAVIX_SITE_DIR=$(WEB_BUILD)/site node --test $(wildcard tests/web/*_test.mjs)
 
 test: test-normal test-asan fuzz test-web
 
