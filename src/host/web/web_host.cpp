@@ -21,8 +21,7 @@
 
 namespace {
 
-constexpr int width = platform::SCREEN_WIDTH;
-constexpr int height = platform::SCREEN_HEIGHT;
+constexpr int SCREEN_PIXELS = platform::SCREEN_WIDTH * platform::SCREEN_HEIGHT;
 constexpr double FRAME_INTERVAL_MS = 16;
 // With nothing to do the editor waits for the next event. The timeout lets a pass that needs
 // no input (a button still held when a picker returns) go on, and bounds how long the page's
@@ -72,7 +71,7 @@ EM_ASYNC_JS(void, page_wait_for_event, (int timeout_ms, int nothing_pending), {
 namespace host {
 namespace {
 
-// 0x00RRGGBB in memory order B, G, r, 0 becomes r, G, B, A for the canvas.
+// 0x00RRGGBB (in memory blue, green, red, 0) becomes red, green, blue, opaque for the canvas.
 uint32_t canvas_pixel(uint32_t rgb) {
   return 0xFF000000u | (rgb & 0xFFu) << 16 | (rgb & 0xFF00u) | (rgb >> 16 & 0xFFu);
 }
@@ -173,7 +172,7 @@ private:
     shown_generation_ = platform::vga_screen_generation();
     platform::screen_to_rgb(frame_.data());
     for (uint32_t& pixel : frame_) pixel = canvas_pixel(pixel);
-    page_present(frame_.data(), width, height);
+    page_present(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT);
     last_present_ms_ = now;
   }
 
@@ -189,7 +188,7 @@ private:
     shown_y_ = mouse.y;
   }
 
-  std::vector<uint32_t> frame_ = std::vector<uint32_t>(static_cast<size_t>(width) * height);
+  std::vector<uint32_t> frame_ = std::vector<uint32_t>(SCREEN_PIXELS);
   uint64_t shown_generation_ = ~uint64_t{0};
   double last_present_ms_ = -FRAME_INTERVAL_MS;
   double last_yield_ms_ = 0;
