@@ -36,11 +36,13 @@ export async function launchChromium() {
 }
 
 // The native editor run over `dataDir` with a headless script; screenshots land in `workDir`.
-export function runHeadless(editProgram, dataDir, workDir, script) {
+// With fileSizeLimit (bytes) no file may grow past it: a save of a larger file fails.
+export function runHeadless(editProgram, dataDir, workDir, script, { fileSizeLimit } = {}) {
   const scriptFile = path.join(mkdtempSync(path.join(workDir, "script-")), "script.txt");
   writeFileSync(scriptFile, script);
-  const run = spawnSync(editProgram, ["--dir", dataDir, "--headless", "--script", scriptFile],
-                        { cwd: workDir, encoding: "utf8" });
+  const command = [editProgram, "--dir", dataDir, "--headless", "--script", scriptFile];
+  if (fileSizeLimit) command.unshift("prlimit", `--fsize=${fileSizeLimit}`);
+  const run = spawnSync(command[0], command.slice(1), { cwd: workDir, encoding: "utf8" });
   if (run.status !== 0 && run.status !== 3)
     throw new Error(`the headless run ended with ${run.status}: ${run.stderr}`);
 }

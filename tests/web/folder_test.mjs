@@ -1,40 +1,40 @@
 // A game folder opened through the File System Access API (the browser's private file system
-// stands in for the folder the picker would give): saves go back into it, and a write the
-// folder refuses keeps the old contents there and tells the user.
+// stands in for the folder the picker would give): saves go into the folder before the editor
+// counts them done, and a write the folder refuses fails the save, with the old file kept.
 import assert from "node:assert/strict";
-import { cpSync } from "node:fs";
+import { cpSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { launchChromium, runHeadless, scratchDir, serve } from "./browser.mjs";
 import { EDIT, SAMPLE_DIR, SITE_DIR } from "./environment.mjs";
 import { PageSession, changedFiles, filesOf, headlessScript, watchProblems } from "./session.mjs";
 
-// A block of tiles picked, stamped and saved; then stamped somewhere else and saved again.
-const FIRST_SAVE = [
+// A block of tiles picked and stamped, then a save that the folder refuses.
+const REFUSED_SAVE = [
   { shot: "start" },
   { key: "1" }, { mouse: [170, 50] }, { mouse: [170, 50, "r"] }, { mouse: [170, 50] },
   { mouse: [300, 200] }, { mouse: [300, 200, "l"] }, { mouse: [300, 200] },
-  { key: "S" }, { key: "y" }, { key: "enter" }, { key: "space" }, { shot: "first-saved" },
+  { key: "S" }, { key: "y" }, { key: "enter" }, { shot: "save-failed" }, { key: "space" },
 ];
-const SECOND_SAVE = [
-  { mouse: [400, 300] }, { mouse: [400, 300, "l"] }, { mouse: [400, 300] },
-  { key: "S" }, { key: "y" }, { key: "enter" }, { key: "space" }, { shot: "second-saved" },
-];
+// The same save once the folder takes it.
+const SAVE_AGAIN = [{ key: "S" }, { key: "y" }, { key: "enter" }, { key: "space" }, { shot: "saved-again" }];
+// Small enough that a level (over 60 KB) cannot be written, large enough for the screenshots.
+const FILE_SIZE_LIMIT = 32768;
 
-let work, server, browser, page, session, problems, firstSaved, secondSaved;
-
-// Both saves as the native build makes them, each from a fresh copy of the sample files.
-function nativeSaves(steps) {
-  const native = scratchDir("native");
-  cpSync(SAMPLE_DIR, native, { recursive: true });
-  runHeadless(EDIT, native, work, headlessScript(steps));
-  return changedFiles(filesOf(SAMPLE_DIR), filesOf(native));
-}
+let work, server, browser, page, session, problems, saved;
 
 before(async () => {
   work = scratchDir("folder");
-  firstSaved = nativeSaves(FIRST_SAVE);
-  secondSaved = nativeSaves([...FIRST_SAVE, ...SECOND_SAVE]);
+  const native = scratchDir("native");
+  cpSync(SAMPLE_DIR, native, { recursive: true });
+  runHeadless(EDIT, native, work, headlessScript([...REFUSED_SAVE, ...SAVE_AGAIN]));
+  saved = changedFiles(filesOf(SAMPLE_DIR), filesOf(native));
+  // Run last, so that its screenshots are the ones of a failed save.
+  const full = scratchDir("full");
+  cpSync(SAMPLE_DIR, full, { recursive: true });
+  runHeadless(EDIT, full, work, headlessScript(REFUSED_SAVE), { fileSizeLimit: FILE_SIZE_LIMIT });
+  assert.equal(changedFiles(filesOf(SAMPLE_DIR), filesOf(full)).size, 0, "the limited save wrote a file");
+
   server = await serve(SITE_DIR);
   browser = await launchChromium();
   page = await browser.newPage();
@@ -60,7 +60,7 @@ async function fileInFolder(name) {
   return Buffer.from(base64, "base64");
 }
 
-test("a chosen folder's files open in the editor and its saves go back into the folder", async () => {
+test("a save the folder refuses fails as on a full disk and leaves the old file", async () => {
   await page.goto(server.url + "index.html");
   await page.evaluate(async () => {
     const root = await navigator.storage.getDirectory();
@@ -73,31 +73,34 @@ test("a chosen folder's files open in the editor and its saves go back into the 
       await writable.close();
     }
     window.showDirectoryPicker = async () => folder;
-  });
-  await page.click("#open-folder");
-  await session.settle();
-  await session.play(FIRST_SAVE);
-  await page.evaluate(() => window.tavixPage.settled());
-  assert.ok(firstSaved.size > 0, "the native session changed no file");
-  for (const [name, bytes] of firstSaved) assert.ok((await fileInFolder(name)).equals(bytes), name);
-});
-
-test("a write the folder refuses keeps its old contents and is reported", async () => {
-  await page.evaluate(() => {
+    const write = FileSystemFileHandle.prototype.createWritable;
+    window.allowWrites = () => { FileSystemFileHandle.prototype.createWritable = write; };
     FileSystemFileHandle.prototype.createWritable = async function refuse() {
       throw new DOMException("the disk is full", "QuotaExceededError");
     };
   });
-  await session.play(SECOND_SAVE);
+  await page.click("#open-folder");
+  await session.settle();
+  await session.play(REFUSED_SAVE);
   await page.evaluate(() => window.tavixPage.settled());
-  for (const [name, bytes] of secondSaved) {
-    assert.ok(!bytes.equals(firstSaved.get(name)), `the second save changed ${name}`);
-    assert.ok((await session.fileInPage(name)).equals(bytes), `the page keeps the new ${name}`);
-    assert.ok((await fileInFolder(name)).equals(firstSaved.get(name)), `the folder keeps the old ${name}`);
+  assert.ok(saved.size > 0, "the native session changed no file");
+  for (const name of saved.keys()) {
+    const old = readFileSync(path.join(SAMPLE_DIR, name));
+    assert.ok((await fileInFolder(name)).equals(old), `the folder keeps the old ${name}`);
+    assert.ok((await session.fileInPage(name)).equals(old), `the page keeps the old ${name}`);
   }
   const note = await page.$eval("#change-note", (element) => element.textContent);
-  assert.match(note, /could not be written into the folder/);
-  assert.match(note, /the disk is full/);
+  assert.match(note, /could not be written into the folder \(the disk is full\)/);
+});
+
+test("once the folder takes it, the save lands in the folder as the native build writes it", async () => {
+  await page.evaluate(() => window.allowWrites());
+  await session.play(SAVE_AGAIN);
+  await page.evaluate(() => window.tavixPage.settled());
+  for (const [name, bytes] of saved) {
+    assert.ok((await fileInFolder(name)).equals(bytes), `the folder's ${name}`);
+    assert.ok((await session.fileInPage(name)).equals(bytes), `the page's ${name}`);
+  }
 });
 
 test("the page logged no errors", () => {

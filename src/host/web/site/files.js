@@ -55,6 +55,12 @@ function request(operation) {
   });
 }
 
+function sameBytes(a, b) {
+  if (!a || !b || a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+  return true;
+}
+
 // Changed files by folder and name.
 export class ChangeStore {
   static async open() {
@@ -95,6 +101,7 @@ export class FolderSync {
     this.onChange = onChange;
     this.onProblem = onProblem;
     this.seen = new Map();
+    this.inFolder = new Map(); // what was last written into the real folder, by name
     this.writing = Promise.resolve();
     this.snapshot();
   }
@@ -122,6 +129,16 @@ export class FolderSync {
     this.seen = now;
   }
 
+  // The editor saves by renaming a spare file over the old one; before the rename the new
+  // contents go into the real folder. False (the save fails) when the folder refused them.
+  async beforeReplace(from, to) {
+    const name = to.slice(this.directory.length + 1);
+    if (!this.folder.handle || !to.startsWith(this.directory + "/") || !PLAIN_NAME.test(name)) return true;
+    const refusal = await this.writeBack(name, this.fs.readFile(from));
+    if (refusal) this.onProblem(`${name} could not be written into the folder (${refusal}); it keeps its old ${name}.`);
+    return !refusal;
+  }
+
   async keep(name, bytes) {
     try {
       await this.store.keep(this.folder.key, name, bytes);
@@ -129,7 +146,16 @@ export class FolderSync {
       this.onProblem(`${name} could not be kept in this browser (${error.message}); download it.`);
     }
     this.onChange(name, bytes);
-    if (!this.folder.handle) return;
+    if (!this.folder.handle || sameBytes(this.inFolder.get(name), bytes)) return;
+    const refusal = await this.writeBack(name, bytes);
+    if (refusal) {
+      this.onProblem(`${name} could not be written into the folder (${refusal}); ` +
+                     "it is kept in this browser and can be downloaded.");
+    }
+  }
+
+  // The reason the folder refused the bytes, or null when they are in it.
+  async writeBack(name, bytes) {
     try {
       // The browser writes to a spare file and puts it in place on close, so a failed write
       // leaves the folder's old contents.
@@ -137,9 +163,10 @@ export class FolderSync {
       const writable = await file.createWritable();
       await writable.write(bytes);
       await writable.close();
+      this.inFolder.set(name, bytes);
+      return null;
     } catch (error) {
-      this.onProblem(`${name} could not be written into the folder (${error.message}); ` +
-                     "it is kept in this browser and can be downloaded.");
+      return error.message || String(error);
     }
   }
 

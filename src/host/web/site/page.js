@@ -53,6 +53,7 @@ const bridge = {
     pointer.style.left = `calc(${x}px * var(--scale))`;
     pointer.style.top = `calc(${y}px * var(--scale))`;
   },
+  beforeReplace: (from, to) => (sync ? sync.beforeReplace(from, to) : Promise.resolve(true)),
   async waitForEvent(timeoutMs, nothingPending) {
     if (sync) sync.scan();
     const woken = await input.wait(timeoutMs);
