@@ -1,6 +1,7 @@
 // The web page in a real browser against the native headless editor: the same input gives the
 // same screens and the same saved files; saves survive a reload and download as they are.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { cpSync, existsSync, mkdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
@@ -74,23 +75,34 @@ async function waitForDownload(name) {
   return readFileSync(file);
 }
 
-// The stored entries of a ZIP archive, by name.
-function zipEntries(bytes) {
-  const entries = new Map();
-  for (let at = 0; bytes.readUInt32LE(at) === 0x04034b50;) {
-    const size = bytes.readUInt32LE(at + 18);
-    const nameLength = bytes.readUInt16LE(at + 26);
-    const name = bytes.toString("latin1", at + 30, at + 30 + nameLength);
-    entries.set(name, bytes.subarray(at + 30 + nameLength, at + 30 + nameLength + size));
-    at += 30 + nameLength + size;
-  }
-  return entries;
+// The entries of a ZIP archive as Python's zipfile reads them (checking each entry's CRC).
+function zipEntries(archive) {
+  const reader = "import base64, json, sys, zipfile\n" +
+    "z = zipfile.ZipFile(sys.argv[1])\n" +
+    "print(json.dumps({i.filename: base64.b64encode(z.read(i)).decode() for i in z.infolist()}))";
+  const listed = JSON.parse(execFileSync("python3", ["-c", reader, archive]).toString());
+  return new Map(Object.entries(listed).map(([name, base64]) => [name, Buffer.from(base64, "base64")]));
 }
 
 test("the session's screens in the page equal the headless screenshots", async () => {
   await page.goto(server.url + "index.html?sample");
   await session.settle();
   await session.play(SESSION);
+});
+
+test("the canvas holds the screen's pixels, shown at the largest whole scale that fits", async () => {
+  const { width, height, box, room } = await page.evaluate(() => {
+    const canvas = document.getElementById("screen");
+    const rect = canvas.getBoundingClientRect();
+    return { width: canvas.width, height: canvas.height, box: [rect.width, rect.height],
+             room: [window.innerWidth, window.innerHeight] };
+  });
+  assert.deepEqual([width, height], [640, 480]);
+  const scale = box[0] / 640;
+  assert.ok(Number.isInteger(scale) && scale >= 1, `scale ${scale}`);
+  assert.equal(box[1], 480 * scale);
+  assert.ok(640 * scale <= room[0] && 480 * scale <= room[1], "the screen does not fit");
+  assert.ok(640 * (scale + 1) > room[0] || 480 * (scale + 1) > room[1], `scale ${scale} could be larger`);
 });
 
 test("a save in the page gives the native build's bytes", async () => {
@@ -109,7 +121,8 @@ test("each changed file and all of them at once download as saved", async () => 
     assert.ok((await waitForDownload(name)).equals(bytes), `downloaded ${name}`);
   }
   await page.click("#download-all");
-  const entries = zipEntries(await waitForDownload("sample_levels-changed.zip"));
+  await waitForDownload("sample_levels-changed.zip");
+  const entries = zipEntries(path.join(downloads, "sample_levels-changed.zip"));
   assert.deepEqual([...entries.keys()].sort(), [...saved.keys()].sort());
   for (const [name, bytes] of saved) assert.ok(entries.get(name).equals(bytes), `zipped ${name}`);
 });
@@ -142,6 +155,22 @@ test("quitting shows the exit screen, then a way to start again", async () => {
   await session.settle();
   assert.equal(await page.evaluate(() => window.tavixPage.state.runs), 2);
   await session.assertScreenIs(REVISIT[0].shot);
+});
+
+test("over the canvas the browser's own reactions to keys and the right button are held back", async () => {
+  await page.evaluate(() => {
+    window.defaultsLeft = [];
+    // Registered after the page's own listeners, so it sees what they decided.
+    const note = (event) => { if (!event.defaultPrevented) window.defaultsLeft.push(event.key || event.type); };
+    window.addEventListener("keydown", note);
+    window.addEventListener("contextmenu", note);
+  });
+  for (const key of ["ArrowDown", "ArrowUp", "PageDown", "Backspace", "F1", "Tab", " "]) await page.keyboard.press(key);
+  const at = await session.pagePoint(320, 300);
+  await page.mouse.click(at.x, at.y, { button: "right" });
+  await session.settle();
+  assert.deepEqual(await page.evaluate(() => window.defaultsLeft), []);
+  assert.equal(await page.evaluate(() => window.scrollY), 0);
 });
 
 test("the page logged no errors", () => {
