@@ -103,6 +103,25 @@ test("once the folder takes it, the save lands in the folder as the native build
   }
 });
 
+test("a kept change does not replace a folder file changed since", async () => {
+  const [name, bytes] = [...saved][0];
+  const changedElsewhere = Buffer.from(bytes);
+  changedElsewhere[changedElsewhere.length - 1] ^= 0xff;
+  await page.reload();
+  await page.evaluate(async (file, base64) => {
+    const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle("game");
+    const writable = await (await folder.getFileHandle(file)).createWritable();
+    await writable.write(Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
+    await writable.close();
+    window.showDirectoryPicker = async () => folder;
+  }, name, changedElsewhere.toString("base64"));
+  await page.click("#open-folder");
+  await session.settle();
+  assert.ok((await session.fileInPage(name)).equals(changedElsewhere), `the page has the folder's ${name}`);
+  const note = await page.$eval("#change-note", (element) => element.textContent);
+  assert.match(note, new RegExp(`${name} changed in the folder since`));
+});
+
 test("the page logged no errors", () => {
   assert.deepEqual(problems, []);
 });

@@ -55,7 +55,16 @@ function request(operation) {
   });
 }
 
-function sameBytes(a, b) {
+// A short fingerprint of a file's bytes, to tell whether the folder's file is still the one a
+// kept change was made over ("" for a file that was not there).
+export function fingerprint(bytes) {
+  if (!bytes) return "";
+  let hash = 0x811c9dc5;
+  for (const byte of bytes) hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
+  return `${bytes.length}:${hash.toString(16)}`;
+}
+
+export function sameBytes(a, b) {
   if (!a || !b || a.length !== b.length) return false;
   for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
   return true;
@@ -79,9 +88,10 @@ export class ChangeStore {
     return request(store.index("folder").getAll(folderKey));
   }
 
-  async keep(folderKey, name, bytes) {
+  // base: the fingerprint of the folder's file the change was made over.
+  async keep(folderKey, name, bytes, base) {
     const transaction = this.db.transaction("changed", "readwrite");
-    transaction.objectStore("changed").put({ folder: folderKey, name, bytes, when: Date.now() });
+    transaction.objectStore("changed").put({ folder: folderKey, name, bytes, base, when: Date.now() });
     await new Promise((resolve, reject) => {
       transaction.oncomplete = resolve;
       transaction.onerror = () => reject(transaction.error);
@@ -141,7 +151,7 @@ export class FolderSync {
 
   async keep(name, bytes) {
     try {
-      await this.store.keep(this.folder.key, name, bytes);
+      await this.store.keep(this.folder.key, name, bytes, this.folder.bases.get(name) || "");
     } catch (error) {
       this.onProblem(`${name} could not be kept in this browser (${error.message}); download it.`);
     }

@@ -1,6 +1,7 @@
 // The page: the first screen, the editor's canvas and the files around it.
 import { Input, SCREEN_HEIGHT, SCREEN_WIDTH } from "./input.js";
-import { ChangeStore, FolderSync, download, folderFromInput, pickFolder, sampleFolder } from "./files.js";
+import { ChangeStore, FolderSync, download, fingerprint, folderFromInput, pickFolder, sameBytes,
+         sampleFolder } from "./files.js";
 import { zipStored } from "./zip.js";
 
 // Where the editor finds the folder's files; it plays the machine's current directory.
@@ -111,15 +112,33 @@ async function run() {
 }
 $("start-again").addEventListener("click", () => run());
 
+// Changes kept from an earlier visit stand over the folder's files, as long as the folder's file
+// is still the one they were made over (or already is the change). A folder changed since, or
+// another folder of the same name, keeps its own file.
+async function takeKeptChanges(store, folder) {
+  folder.bases = new Map([...folder.files].map(([name, bytes]) => [name, fingerprint(bytes)]));
+  const passedOver = [];
+  for (const kept of await store.changedFiles(folder.key)) {
+    const current = folder.files.get(kept.name);
+    if (!sameBytes(current, kept.bytes) && fingerprint(current) !== kept.base) {
+      passedOver.push(kept.name);
+      continue;
+    }
+    folder.files.set(kept.name, kept.bytes);
+    folder.bases.set(kept.name, kept.base);
+    showChange(kept.name, kept.bytes);
+  }
+  if (passedOver.length > 0) {
+    problem(`${passedOver.join(", ")} changed in the folder since this browser kept its changes; ` +
+            "the folder's files are used.");
+  }
+}
+
 async function start(loading) {
   $("first").hidden = true;
   folder = await loading;
   const store = await ChangeStore.open();
-  // Changes kept from an earlier visit stand over the folder's files.
-  for (const kept of await store.changedFiles(folder.key)) {
-    folder.files.set(kept.name, kept.bytes);
-    showChange(kept.name, kept.bytes);
-  }
+  await takeKeptChanges(store, folder);
   await runtimeReady;
   const fs = window.Module.FS;
   fs.mkdir(GAME_DIRECTORY);
