@@ -122,6 +122,23 @@ test("a kept change does not replace a folder file changed since", async () => {
   assert.match(note, new RegExp(`${name} changed in the folder since`));
 });
 
+test("without the API the folder's files are read through the file input", async () => {
+  const plain = await browser.newPage();
+  const plainProblems = watchProblems(plain);
+  await plain.setViewport({ width: 1400, height: 1100 });
+  await plain.goto(server.url + "index.html");
+  await plain.evaluate(() => { window.showDirectoryPicker = undefined; });
+  const [chooser] = await Promise.all([plain.waitForFileChooser(), plain.click("#open-folder")]);
+  await chooser.accept([SAMPLE_DIR]);
+  const plainSession = new PageSession(plain, work);
+  await plainSession.settle();
+  await plainSession.assertScreenIs("start");
+  const [name] = saved.keys();
+  assert.ok((await plainSession.fileInPage(name)).equals(readFileSync(path.join(SAMPLE_DIR, name))));
+  await plain.close();
+  assert.deepEqual(plainProblems, []);
+});
+
 test("the page logged no errors", () => {
   assert.deepEqual(problems, []);
 });

@@ -117,6 +117,7 @@ export class PageSession {
         await this.assertScreenIs(step.shot);
         continue;
       }
+      const received = await this.page.evaluate(() => window.tavixPage.eventsReceived());
       if (step.key) {
         await this.page.keyboard.press(BROWSER_KEYS[step.key] || step.key);
       } else {
@@ -133,6 +134,8 @@ export class PageSession {
         }
         this.buttons = held;
       }
+      await this.page.waitForFunction((before) => window.tavixPage.eventsReceived() > before,
+                                      { polling: 10, timeout: 30000 }, received);
       await this.settle(this.buttons !== "");
     }
   }

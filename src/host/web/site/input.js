@@ -30,6 +30,7 @@ export class Input {
     this.stage = stage;
     this.screen = screen;
     this.queue = [];
+    this.received = 0; // events so far, for tests to know theirs arrived
     this.wake = null;
     this.buttons = 0;
     this.inside = false;
@@ -38,6 +39,7 @@ export class Input {
   }
 
   push(event) {
+    this.received++;
     const last = this.queue[this.queue.length - 1];
     if (event.kind === KIND.move && last && last.kind === KIND.move) {
       this.queue[this.queue.length - 1] = event; // only where the pointer ended matters

@@ -174,6 +174,7 @@ window.tavixPage = {
   state,
   changed,
   queueLength: () => input.queue.length,
+  eventsReceived: () => input.received,
   fs: () => window.Module.FS,
   settled: () => (sync ? sync.settled() : Promise.resolve()),
   directory: GAME_DIRECTORY,
