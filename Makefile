@@ -1,6 +1,7 @@
 # make run   - install what is missing, build, make the sample data, open the editor on it
 # make test  - install what is missing, build normally and with ASan + UBSan, run all tests
 # make web   - build the editor's web page into build-web/site (make serve-web shows it)
+# make docs  - make the guide's pictures again from docs/scripts
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
@@ -13,7 +14,7 @@ WEB_PORT ?= 8014
 # cache, of which the setup script makes a writable copy.
 WEB_ENV = NODE_PATH=/usr/share/nodejs EM_CACHE=$(abspath $(WEB_BUILD))/em-cache
 
-.PHONY: all deps build run test test-normal test-asan test-web fuzz bench clean web serve-web
+.PHONY: all deps build run docs test test-normal test-asan test-web fuzz bench package clean web serve-web
 
 all: build
 
@@ -29,6 +30,9 @@ $(SAMPLE)/tiles.mni: | build
 
 run: build $(SAMPLE)/tiles.mni
 	$(BUILD)/src/host/tavix-edit --dir $(SAMPLE)
+
+docs: build
+	$(BUILD)/tools/docpictures/tavix-docs write docs
 
 test-normal: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -60,6 +64,12 @@ test-web: web
 	TAVIX_BUILD_DIR=$(BUILD) TAVIX_SITE_DIR=$(WEB_BUILD)/site node --test $(wildcard tests/web/*_test.mjs)
 
 test: test-normal test-asan fuzz test-web
+
+# The Debian package from the normal build, into dist/.
+package: build
+	cd $(BUILD) && cpack -G DEB -B $(CURDIR)/dist
+	rm -rf dist/_CPack_Packages
+	@ls dist/*.deb
 
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done

@@ -1,13 +1,11 @@
 #include "video/actor_geometry.h"
 
 #include "app/globals.h"
-#include "resources/graphics_files.h"
 
 namespace tavix {
 
 namespace {
 
-constexpr int CELL_BYTES = 40;
 constexpr int HERO_WIDTH = 3;
 constexpr int HERO_HEIGHT = 5;
 constexpr int LAST_IMPOSED_FRAME = 512;
@@ -39,7 +37,7 @@ bool frame_part(SpriteKind kind, int frame, SpritePart& part) {
   const int h = ACTORINFO[frame].YLENGTH;
   if (w < 1 || h < 1) return false;
   const int64_t start = frame_start(frame);
-  const int64_t bytes = int64_t{CELL_BYTES} * w * h;
+  const int64_t bytes = int64_t{SPRITE_CELL_BYTES} * w * h;
   if (start < 0 || start + bytes > static_cast<int64_t>(ACTORDATA.size())) return false;
   part = SpritePart{kind, frame, w, h, 0, 0, false, false, ACTORDATA.data() + start,
                     static_cast<size_t>(bytes)};
@@ -97,6 +95,16 @@ int actor_parts(int16_t type, SpritePart parts[MAX_ACTOR_PARTS]) {
                                 FONTS[entry].data(), FONTS[entry].size()};
   }
   return COUNT;
+}
+
+// actors.mni holds 15 bytes of no frame between frames 209 and 210, and 655 more between
+// frames 358 and 359. A frame number outside the table has no start: -1.
+int32_t frame_start(int frame) {
+  if (frame < 0 || frame >= FRAMES) return -1;
+  uint32_t start = static_cast<uint32_t>(ACTORINFO[frame].DATASTART);
+  if (frame >= 210) start += 15;
+  if (frame >= 359) start += 655;
+  return static_cast<int32_t>(start);
 }
 
 } // namespace tavix
