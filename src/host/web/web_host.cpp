@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
+#include "editor/editor_start.h"
 #include "host/pointer_overlay.h"
 #include "host/script.h"
 #include "platform/files.h"
