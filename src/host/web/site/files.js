@@ -3,7 +3,7 @@
 // and written back into the folder where the browser allows it.
 
 // Only the folder's own files: the editor names plain files, never paths.
-const PLAIN_NAME = /^[^/\\]+$/;
+const PLAIN_NAME = /^(?!\.\.?$)[^/\\]+$/;
 
 async function readFolderHandle(handle) {
   const files = new Map();
