@@ -112,17 +112,25 @@ export class FolderSync {
     this.onProblem = onProblem;
     this.seen = new Map();
     this.inFolder = new Map(); // what was last written into the real folder, by name
+    this.latest = new Map(); // the last contents seen of each changed file
+    this.looks = 0;
     this.writing = Promise.resolve();
     this.snapshot();
   }
 
-  // What tells one version of a file from another: its node, time and length.
+  // What tells one version of a file from another: its node, time and length. A file written
+  // in the very millisecond of the look could be written again unseen within it, so its stamp
+  // matches no other and it is read again the next time.
   stamps() {
+    const now = Date.now();
+    this.looks++;
     const stamps = new Map();
     for (const name of this.fs.readdir(this.directory)) {
       if (name === "." || name === "..") continue;
       const stat = this.fs.stat(this.directory + "/" + name);
-      if (this.fs.isFile(stat.mode)) stamps.set(name, `${stat.ino}:${stat.mtime.getTime()}:${stat.size}`);
+      if (!this.fs.isFile(stat.mode)) continue;
+      const time = stat.mtime.getTime();
+      stamps.set(name, time < now ? `${stat.ino}:${time}:${stat.size}` : `writing:${this.looks}`);
     }
     return stamps;
   }
@@ -134,6 +142,8 @@ export class FolderSync {
     for (const [name, stamp] of now) {
       if (this.seen.get(name) === stamp) continue;
       const bytes = this.fs.readFile(this.directory + "/" + name);
+      if (sameBytes(bytes, this.latest.get(name) || this.folder.files.get(name))) continue;
+      this.latest.set(name, bytes);
       this.writing = this.writing.then(() => this.keep(name, bytes));
     }
     this.seen = now;
