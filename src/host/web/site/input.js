@@ -95,7 +95,8 @@ export class Input {
 
   listen() {
     window.addEventListener("keydown", (event) => {
-      if (!this.active) return;
+      // A focused button or link of the page keeps its own keys (Enter, Space, Tab).
+      if (!this.active || (event.target instanceof Element && event.target.closest("button, a, input"))) return;
       const name = keyName(event);
       if (name === null) return;
       event.preventDefault(); // no scrolling, going back, help or focus moves

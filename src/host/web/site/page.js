@@ -86,6 +86,7 @@ function showChange(name, bytes) {
     link.addEventListener("click", (event) => {
       event.preventDefault();
       download(changedName, changed.get(changedName));
+      link.blur(); // the keys are the editor's again
     });
     return link;
   }));
@@ -95,10 +96,12 @@ function showChange(name, bytes) {
 $("download-all").addEventListener("click", () => {
   const files = [...changed.keys()].sort().map((name) => ({ name, bytes: changed.get(name) }));
   download(folder.name.replace(/[^A-Za-z0-9._-]/g, "_") + "-changed.zip", zipStored(files));
+  $("download-all").blur();
 });
 
 async function run() {
   $("ended").hidden = true;
+  if (document.activeElement instanceof HTMLElement) document.activeElement.blur(); // keys to the editor
   input.active = true;
   state.running = true;
   state.runs++;
