@@ -1,7 +1,7 @@
 // The pieces under the page tests: the site served on 127.0.0.1, Debian's chromium driven by
 // puppeteer-core, and the native headless editor.
 import { execFileSync, spawn, spawnSync } from "node:child_process";
-import { mkdtempSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
@@ -45,4 +45,11 @@ export function runHeadless(editProgram, dataDir, workDir, script, { fileSizeLim
   const run = spawnSync(command[0], command.slice(1), { cwd: workDir, encoding: "utf8" });
   if (run.status !== 0 && run.status !== 3)
     throw new Error(`the headless run ended with ${run.status}: ${run.stderr}`);
+}
+
+// The bytes of a file something else is writing (a download), once it is there.
+export async function waitForFile(file) {
+  for (let tries = 0; tries < 300 && !existsSync(file); tries++) await new Promise((r) => setTimeout(r, 50));
+  if (!existsSync(file)) throw new Error(`${file} did not appear`);
+  return readFileSync(file);
 }

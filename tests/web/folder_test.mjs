@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { cpSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { launchChromium, runHeadless, scratchDir, serve } from "./browser.mjs";
+import { launchChromium, runHeadless, scratchDir, serve, waitForFile } from "./browser.mjs";
 import { EDIT, SAMPLE_DIR, SITE_DIR } from "./environment.mjs";
 import { PageSession, changedFiles, filesOf, headlessScript, watchProblems } from "./session.mjs";
 
@@ -120,6 +120,14 @@ test("a kept change does not replace a folder file changed since", async () => {
   assert.ok((await session.fileInPage(name)).equals(changedElsewhere), `the page has the folder's ${name}`);
   const note = await page.$eval("#change-note", (element) => element.textContent);
   assert.match(note, new RegExp(`${name} changed in the folder since`));
+  // The change this browser kept is not lost: it can still be downloaded.
+  const downloads = scratchDir("kept");
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  await page.evaluate((file) => {
+    [...document.querySelectorAll("#change-note a")].find((link) => link.textContent === file).click();
+  }, name);
+  assert.ok((await waitForFile(path.join(downloads, name))).equals(bytes), `this browser's ${name}`);
 });
 
 test("without the API the folder's files are read through the file input", async () => {

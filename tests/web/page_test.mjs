@@ -2,10 +2,10 @@
 // same screens and the same saved files; saves survive a reload and download as they are.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { cpSync, existsSync, mkdirSync, readFileSync } from "node:fs";
+import { cpSync, mkdirSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { launchChromium, runHeadless, scratchDir, serve } from "./browser.mjs";
+import { launchChromium, runHeadless, scratchDir, serve, waitForFile } from "./browser.mjs";
 import { EDIT, SAMPLE_DIR, SITE_DIR } from "./environment.mjs";
 import { PageSession, changedFiles, filesOf, headlessScript, watchProblems } from "./session.mjs";
 
@@ -68,12 +68,7 @@ after(async () => {
   if (server) server.stop();
 });
 
-async function waitForDownload(name) {
-  const file = path.join(downloads, name);
-  for (let tries = 0; tries < 300 && !existsSync(file); tries++) await new Promise((r) => setTimeout(r, 50));
-  assert.ok(existsSync(file), `${name} was not downloaded`);
-  return readFileSync(file);
-}
+const waitForDownload = (name) => waitForFile(path.join(downloads, name));
 
 // The entries of a ZIP archive as Python's zipfile reads them (checking each entry's CRC).
 function zipEntries(archive) {

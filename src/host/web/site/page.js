@@ -75,21 +75,24 @@ const script = document.createElement("script");
 script.src = "tavix-edit.js";
 document.body.append(script);
 
+function downloadLink(name, bytes) {
+  const link = document.createElement("a");
+  link.href = "#";
+  link.textContent = name;
+  link.title = "Download " + name;
+  link.addEventListener("click", (event) => {
+    event.preventDefault();
+    download(name, bytes());
+    link.blur(); // the keys are the editor's again
+  });
+  return link;
+}
+
 function showChange(name, bytes) {
   changed.set(name, bytes);
   const list = $("change-list");
-  list.replaceChildren(...[...changed.keys()].sort().map((changedName) => {
-    const link = document.createElement("a");
-    link.href = "#";
-    link.textContent = changedName;
-    link.title = "Download " + changedName;
-    link.addEventListener("click", (event) => {
-      event.preventDefault();
-      download(changedName, changed.get(changedName));
-      link.blur(); // the keys are the editor's again
-    });
-    return link;
-  }));
+  list.replaceChildren(...[...changed.keys()].sort().map(
+    (changedName) => downloadLink(changedName, () => changed.get(changedName))));
   $("changes").hidden = false;
 }
 
@@ -124,7 +127,7 @@ async function takeKeptChanges(store, folder) {
   for (const kept of await store.changedFiles(folder.key)) {
     const current = folder.files.get(kept.name);
     if (!sameBytes(current, kept.bytes) && fingerprint(current) !== kept.base) {
-      passedOver.push(kept.name);
+      passedOver.push(kept);
       continue;
     }
     folder.files.set(kept.name, kept.bytes);
@@ -132,8 +135,9 @@ async function takeKeptChanges(store, folder) {
     showChange(kept.name, kept.bytes);
   }
   if (passedOver.length > 0) {
-    problem(`${passedOver.join(", ")} changed in the folder since this browser kept its changes; ` +
-            "the folder's files are used.");
+    problem(`${passedOver.map((kept) => kept.name).join(", ")} changed in the folder since this ` +
+            "browser kept its changes; the folder's files are used. This browser's copies: ");
+    $("change-note").append(...passedOver.map((kept) => downloadLink(kept.name, () => kept.bytes)));
   }
 }
 
