@@ -14,7 +14,7 @@ WEB_PORT ?= 8014
 # cache, of which the setup script makes a writable copy.
 WEB_ENV = NODE_PATH=/usr/share/nodejs EM_CACHE=$(abspath $(WEB_BUILD))/em-cache
 
-.PHONY: all deps build run docs test test-normal test-asan test-web fuzz bench package clean web serve-web
+.PHONY: all deps build run docs test test-normal test-asan test-web fuzz bench package clean web web-native-parts serve-web
 
 all: build
 
@@ -48,7 +48,12 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-web: build
+# The web build takes two things from the native one: the glyph table and the sample data.
+web-native-parts: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target tavix_platform tavix-sampledata
+
+web: web-native-parts
 	bash scripts/setup-web.sh $(WEB_BUILD)
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DTAVIX_FONT_TABLE_SOURCE=$(abspath $(BUILD))/src/platform/font_glyphs.cpp \
@@ -60,7 +65,7 @@ serve-web: web
 	@echo "The editor's page: http://127.0.0.1:$(WEB_PORT)/"
 	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
 
-test-web: web
+test-web: build web
 	TAVIX_BUILD_DIR=$(BUILD) TAVIX_SITE_DIR=$(WEB_BUILD)/site node --test $(wildcard tests/web/*_test.mjs)
 
 test: test-normal test-asan fuzz test-web
