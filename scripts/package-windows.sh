@@ -19,9 +19,10 @@ for program in src/host/tavix-edit.exe src/host/tavix-edit.com tools/leveltool/t
   x86_64-w64-mingw32-strip -o "$root/$(basename "$program")" "$WIN_BUILD/$program"
 done
 # Only Windows' own libraries may be needed: libgcc and libstdc++ are linked in.
+SYSTEM_DLLS='kernel32|user32|gdi32|shell32|ole32|oleaut32|comdlg32|comctl32|advapi32|msvcrt|ws2_32'
 for program in "$root"/*.exe "$root"/*.com; do
   if x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p' |
-    grep -viE '^(kernel32|user32|gdi32|shell32|msvcrt|advapi32|ws2_32)\.dll$'; then
+    grep -viE "^(${SYSTEM_DLLS})\.dll$"; then
     echo "$program needs a library Windows does not have" >&2
     exit 1
   fi
