@@ -2,7 +2,7 @@
 # Installs, with apt-get, the Debian packages the build and the tests need that are missing.
 set -euo pipefail
 packages=(
-  cmake make g++ clang pkg-config
+  cmake make g++ clang pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev zlib1g-dev
   console-setup-linux   # the 8 x 16 console font compiled into the program

@@ -5,8 +5,8 @@
 
 #include "app/globals.h"
 #include "app/startup.h"
-#include "data/data_test_support.h"
 #include "resources/graphics_files.h"
+#include "support/data_files.h"
 #include "support/editor_fixture.h"
 #include "video/actor_geometry.h"
 
