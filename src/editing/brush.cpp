@@ -44,7 +44,7 @@ void BUFFERLEVEL() {
   // for them rather than a cell of the next map row.
   store_buffer_block(selection_columns(s), selection_rows(s), [&](int ROW, int column) {
     return map_cell_value(LEVELPOSITION.X + first_view_column + column,
-                        LEVELPOSITION.Y + first_view_row + ROW);
+                          LEVELPOSITION.Y + first_view_row + ROW);
   });
 }
 
