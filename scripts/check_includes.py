@@ -5,7 +5,8 @@ Each file belongs to a unit: a library named in the units file CMake writes (mod
 graphics, output), else its folder (src/level is "level", tools/leveltool is
 "tools/leveltool", tests/... is "tests"). The table between the "include rules" markers in
 docs/design.md says which units each unit may include; an entry with a ".h" names one
-header that may be included from anywhere the row allows. <SDL...> counts as the unit SDL.
+header that may be included from anywhere the row allows. A windowing or browser API's
+headers count as the units SDL, Win32 and emscripten.
 """
 import argparse
 import os
@@ -53,6 +54,18 @@ def resolve(include, including, exists):
     return None
 
 
+def window_api(include):
+    """The windowing or browser API a system header belongs to, or None."""
+    name = include.lower()
+    if name.startswith('sdl'):
+        return 'SDL'
+    if name in ('windows.h', 'shobjidl.h', 'shlobj.h', 'commdlg.h') or name.startswith('winuser'):
+        return 'Win32'
+    if name.startswith('emscripten'):
+        return 'emscripten'
+    return None
+
+
 def violations(sources, libraries, rules):
     """sources: {path: text}. Yields one message per forbidden or unknown edge."""
     exists = sources.__contains__
@@ -64,7 +77,8 @@ def violations(sources, libraries, rules):
             continue
         for bracket, include in INCLUDE.findall(sources[path]):
             if bracket == '<':
-                if include.startswith('SDL') and 'SDL' not in allowed:
+                api = window_api(include)
+                if api and api not in allowed:
                     yield f'{path}: {unit} may not include <{include}>'
                 continue
             target = resolve(include, path, exists)

@@ -47,8 +47,11 @@ class IncludeCheckTest(unittest.TestCase):
         self.assertEqual(found, ['src/level/level_file.cpp (level) includes src/editor/prompts.h (editor)'])
 
     def test_a_window_api_outside_the_host_is_named(self):
-        found = check({'src/editor/main_loop.cpp': '#include <SDL2/SDL.h>\n'})
-        self.assertEqual(found, ['src/editor/main_loop.cpp: editor may not include <SDL2/SDL.h>'])
+        found = check({'src/editor/main_loop.cpp': '#include <SDL2/SDL.h>\n#include <windows.h>\n',
+                       'src/host/dialogs.cpp': '#include <windows.h>\n#include <unistd.h>\n'})
+        self.assertEqual(found, ['src/editor/main_loop.cpp: editor may not include <SDL2/SDL.h>',
+                                 'src/editor/main_loop.cpp: editor may not include <windows.h>',
+                                 'src/host/dialogs.cpp: host may not include <windows.h>'])
 
     def test_unknown_includes_and_units_are_named(self):
         found = check({'src/level/a.cpp': '#include "level/missing.h"\n', 'src/pickers/b.cpp': ''})
