@@ -34,7 +34,7 @@ void print_matches(const BACKGROUNDRECORD (*table)[4], int entries, uint8_t CODE
 }
 
 // The selection screen shared by the background and music commands: the episode's list,
-// then a number 1..ENTRIES; gives the chosen entry's code.
+// then a number 1..entries; gives the chosen entry's code.
 uint8_t choose_from_list(const char* title, const BACKGROUNDRECORD (*table)[4], int entries) {
   HIDECURSOR();
   platform::screen_clear();
