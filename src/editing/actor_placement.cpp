@@ -29,6 +29,10 @@ void actor_limit_reached() {
 } // namespace
 
 void PUTACTOR(int16_t X, int16_t Y) {
+  // As the stamp drops cells past the map's edge, a click right of a narrow map or below
+  // the map places nothing: an actor there would make a file the tools reject. (A click on
+  // the text line above the view still gives the row above the map, as it always has.)
+  if (cursor_column(X) >= LEVEL.XLENGTH || cursor_row(Y) >= LEVEL.YLENGTH) return;
   const int16_t column = static_cast<int16_t>(cursor_column(X));
   const int16_t row = static_cast<int16_t>(cursor_row(Y));
   const size_t found = find_actor(column, row);

@@ -95,7 +95,18 @@ void vga_plane_poke(int plane, uint32_t offset, uint8_t value) {
 void vga_planes_move(uint32_t destination, uint32_t source, uint32_t count) {
   if (destination >= VGA_WINDOW_BYTES || source >= VGA_WINDOW_BYTES) return;
   count = std::min({count, VGA_WINDOW_BYTES - destination, VGA_WINDOW_BYTES - source});
-  for (auto& plane : planes) std::memmove(&plane[destination], &plane[source], count);
+  // Moving down in memory (the text screen's scroll), blocks no longer than the distance
+  // never overlap, so they are copied forward; the sanitizer builds' memmove goes byte by
+  // byte, their memcpy at full speed.
+  const uint32_t distance = source > destination ? source - destination : 0;
+  for (auto& plane : planes) {
+    if (distance == 0) {
+      std::memmove(&plane[destination], &plane[source], count);
+      continue;
+    }
+    for (uint32_t done = 0; done < count; done += distance)
+      std::memcpy(&plane[destination + done], &plane[source + done], std::min(distance, count - done));
+  }
   if (count > 0) note_write(destination);
 }
 
