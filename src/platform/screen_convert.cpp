@@ -70,8 +70,11 @@ void rows_to_rgb(int first, int end, uint32_t* out) {
 
 uint8_t screen_pixel(int x, int y) {
   if (x < 0 || x >= SCREEN_WIDTH || y < 0 || y >= SCREEN_HEIGHT) return 0;
-  const uint64_t indices = eight_indices(memory[static_cast<uint32_t>(y * SCREEN_ROW_BYTES + x / 8)]);
-  return static_cast<uint8_t>(indices >> (8 * (x & 7)));
+  const uint32_t offset = static_cast<uint32_t>(y * SCREEN_ROW_BYTES + x / 8);
+  const int bit = 7 - (x & 7);
+  uint8_t colour = 0;
+  for (int plane = 0; plane < 4; ++plane) colour |= ((vga_plane_byte(plane, offset) >> bit) & 1) << plane;
+  return colour;
 }
 
 void screen_to_indexed(uint8_t* out) {

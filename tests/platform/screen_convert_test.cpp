@@ -1,4 +1,6 @@
 // Planar-to-pixel conversion: bit order, plane weights, and agreement of the three readers.
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -39,6 +41,42 @@ TEST_F(ScreenConvertTest, IndexedAndRgbAgreeWithSinglePixelReads) {
       ASSERT_EQ(rgb[y * 640 + x], DEFAULT_PALETTE[colour]) << x << "," << y;
     }
   }
+}
+
+TEST_F(ScreenConvertTest, RgbScreenConvertsTheChangedRowsOnly) {
+  for (uint32_t offset = 0; offset < VGA_VISIBLE_BYTES; ++offset)
+    vga_planes_poke(offset, offset * 2654435761u);
+  std::vector<uint32_t> expected(640 * 480);
+  RgbScreen screen;
+  const auto matches_screen = [&] {
+    screen_to_rgb(expected.data());
+    return std::equal(expected.begin(), expected.end(), screen.pixels());
+  };
+  ScreenRows rows = screen.refresh();
+  EXPECT_EQ(rows.first, 0);
+  EXPECT_EQ(rows.end, 480);
+  EXPECT_TRUE(matches_screen());
+  EXPECT_TRUE(screen.refresh().empty());
+
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> pixels; // (x, y) set to colour 13
+    int first, end;
+  };
+  const Case cases[] = {
+      {"one pixel", {{5, 100}}, 100, 101},
+      {"rows apart", {{639, 7}, {0, 479}}, 7, 480},
+      {"the same colour again", {{5, 100}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [x, y] : c.pixels) draw_rectangle(x, y, x, y, 13);
+    rows = screen.refresh();
+    EXPECT_EQ(rows.first, c.first) << c.what;
+    EXPECT_EQ(rows.end, c.end) << c.what;
+    EXPECT_TRUE(matches_screen()) << c.what;
+  }
+  vga_plane_poke(2, VGA_VISIBLE_BYTES + 5, 0x55); // off the screen
+  EXPECT_TRUE(screen.refresh().empty());
 }
 
 } // namespace

@@ -113,4 +113,16 @@ TEST_F(VgaTest, GenerationMovesOnlyForVisibleWrites) {
   EXPECT_NE(vga_screen_generation(), before);
 }
 
+TEST_F(VgaTest, AllPlanesAtAnOffsetReadAndWriteAsOneValue) {
+  for (int plane = 0; plane < 4; ++plane) vga_plane_poke(plane, 777, uint8_t(0x11 << plane));
+  EXPECT_EQ(vga_planes_at(777), 0x88442211u); // plane p in bits 8p..8p+7
+  vga_planes_poke(778, 0xF00FA55Au);
+  const uint8_t expected[4] = {0x5A, 0xA5, 0x0F, 0xF0};
+  for (int plane = 0; plane < 4; ++plane) EXPECT_EQ(vga_plane_byte(plane, 778), expected[plane]) << plane;
+  EXPECT_EQ(vga_plane_bytes(3, 777, 2), (std::vector<uint8_t>{0x88, 0xF0}));
+  EXPECT_EQ(vga_plane_bytes(0, VGA_WINDOW_BYTES - 1, 5).size(), 1u); // cut at the window's end
+  vga_planes_poke(VGA_WINDOW_BYTES, 1); // ignored
+  EXPECT_EQ(vga_planes_at(VGA_WINDOW_BYTES), 0u);
+}
+
 } // namespace
