@@ -18,6 +18,13 @@
 #error "The video memory stores plane p at byte p of each word: a little-endian target is needed"
 #endif
 
+// Marks the register states drawing code does not use, so the common accesses run straight on.
+#if defined(__GNUC__)
+#define TAVIX_VGA_RARELY(condition) __builtin_expect(!!(condition), 0)
+#else
+#define TAVIX_VGA_RARELY(condition) (condition)
+#endif
+
 namespace platform {
 namespace vga_internal {
 
@@ -137,8 +144,10 @@ inline uint8_t colour_compare_byte(uint32_t word) {
   return static_cast<uint8_t>(~(differs | differs >> 8 | differs >> 16 | differs >> 24));
 }
 
-// Any write mode and Map Mask, decoded from the registers; offset inside the window.
-void write_general(uint32_t offset, uint8_t value);
+// Any write mode and Map Mask, decoded from the registers; offset inside the window. The
+// latches come as an argument so that the fast paths need not keep the stored copy current
+// across a call.
+void write_general(uint32_t offset, uint8_t value, uint32_t latches);
 
 } // namespace vga_internal
 
@@ -163,17 +172,24 @@ inline uint8_t vga_read(uint32_t offset) {
   if (offset >= VGA_WINDOW_BYTES) return 0;
   const uint32_t word = memory[offset];
   latches = word;
-  if (access.colour_compare_reads) return colour_compare_byte(word);
+  if (TAVIX_VGA_RARELY(access.colour_compare_reads)) return colour_compare_byte(word);
   return static_cast<uint8_t>(word >> access.read_shift);
 }
 
 inline void vga_write(uint32_t offset, uint8_t value) {
   using namespace vga_internal;
   if (offset >= VGA_WINDOW_BYTES) return;
-  switch (access.write.path) {
-  case WritePath::LATCHES_ALL_PLANES: memory[offset] = latches; break;
-  case WritePath::VALUE_ONE_PLANE: memory_bytes()[4 * offset + access.write.plane] = value; break;
-  case WritePath::GENERAL: write_general(offset, value); return;
+  // Tests rather than a switch: the register state does not change inside a drawing loop, and
+  // the compiler can then take the tests out of the loop.
+  const WritePath path = access.write.path;
+  if (TAVIX_VGA_RARELY(path == WritePath::GENERAL)) {
+    write_general(offset, value, latches);
+    return;
+  }
+  if (path == WritePath::LATCHES_ALL_PLANES) {
+    memory[offset] = latches;
+  } else {
+    memory_bytes()[4 * offset + access.write.plane] = value;
   }
   note_write(offset);
 }

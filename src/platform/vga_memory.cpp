@@ -15,7 +15,6 @@ bool screen_written = false;
 AccessSummary access;
 } // namespace vga_internal
 
-using vga_internal::latches;
 using vga_internal::memory;
 using vga_internal::note_write;
 using vga_internal::plane_bytes;
@@ -31,7 +30,7 @@ uint8_t rotate_right(uint8_t value, unsigned count) {
   return static_cast<uint8_t>((value >> count) | (value << (8 - count)));
 }
 
-uint32_t combine_with_latches(uint32_t data, unsigned function) {
+uint32_t combine_with_latches(uint32_t data, uint32_t latches, unsigned function) {
   switch (function) {
   case 1: return data & latches;
   case 2: return data | latches;
@@ -41,7 +40,7 @@ uint32_t combine_with_latches(uint32_t data, unsigned function) {
 }
 
 // What write modes 0, 2 and 3 store into the four planes; mode 1 stores the latches unchanged.
-uint32_t planes_to_store(uint8_t value) {
+uint32_t planes_to_store(uint8_t value, uint32_t latches) {
   const auto& gc = graphics_controller();
   const uint32_t set_reset = plane_bytes(gc.set_reset.planes);
   uint32_t data = 0;
@@ -51,11 +50,11 @@ uint32_t planes_to_store(uint8_t value) {
     const uint32_t from_set_reset = plane_bytes(gc.enable_set_reset.planes);
     data = repeated(rotate_right(value, gc.data_rotate.rotate_count));
     data = (data & ~from_set_reset) | (set_reset & from_set_reset);
-    data = combine_with_latches(data, gc.data_rotate.function);
+    data = combine_with_latches(data, latches, gc.data_rotate.function);
     break;
   }
   case 1: return latches;
-  case 2: data = combine_with_latches(plane_bytes(value & 0x0F), gc.data_rotate.function); break;
+  case 2: data = combine_with_latches(plane_bytes(value & 0x0F), latches, gc.data_rotate.function); break;
   default: // 3: the rotated CPU byte narrows the bit mask, Set/Reset gives the colour
     mask &= repeated(rotate_right(value, gc.data_rotate.rotate_count));
     data = set_reset;
@@ -66,17 +65,17 @@ uint32_t planes_to_store(uint8_t value) {
 
 } // namespace
 
-void vga_internal::write_general(uint32_t offset, uint8_t value) {
+void vga_internal::write_general(uint32_t offset, uint8_t value, uint32_t latches) {
   const uint8_t enabled_planes = sequencer().map_mask.planes;
   if (enabled_planes == 0) return;
   const uint32_t enabled = plane_bytes(enabled_planes);
-  memory[offset] = (memory[offset] & ~enabled) | (planes_to_store(value) & enabled);
+  memory[offset] = (memory[offset] & ~enabled) | (planes_to_store(value, latches) & enabled);
   note_write(offset);
 }
 
 void vga_set_mode_12h() {
   memory.fill(0);
-  latches = 0;
+  vga_internal::latches = 0;
   sequencer_reset_mode_12h();
   graphics_controller_reset_mode_12h();
   vga_internal::refresh_access();
