@@ -18,14 +18,14 @@ using Clock = std::chrono::steady_clock;
 // Nanoseconds of one copy of 4 x 38400 bytes, averaged over many copies.
 double memcpy_nanoseconds() {
   std::vector<uint8_t> from(4 * platform::VGA_VISIBLE_BYTES, 0x5A), to(from.size());
-  constexpr int COPIES = 2000;
+  constexpr int copies = 2000;
   const auto start = Clock::now();
-  for (int i = 0; i < COPIES; ++i) {
+  for (int i = 0; i < copies; ++i) {
     std::memcpy(to.data(), from.data(), from.size());
     benchmark::DoNotOptimize(to.data());
     benchmark::ClobberMemory();
   }
-  return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / COPIES;
+  return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / copies;
 }
 
 void fill_screen_with_pattern() {
