@@ -12,6 +12,7 @@
 #endif
 
 #include "platform/screen.h"
+#include "platform/screen_convert_paths.h"
 #include "platform/vga.h"
 
 namespace platform {
@@ -169,22 +170,51 @@ const bool has_avx2 = __builtin_cpu_supports("avx2");
 
 #endif
 
-// count words from words, a multiple of four, eight pixels each.
-void words_to_indexed(const uint32_t* words, size_t count, uint8_t* out) {
-#ifdef TAVIX_CONVERT_WITH_AVX2
-  if (has_avx2) return words_to_indexed_avx2(words, count, out);
-#endif
+} // namespace
+
+void screen_convert_internal::words_to_indexed_by_tables(const uint32_t* words, size_t count, uint8_t* out) {
   for (size_t i = 0; i < count; ++i, out += 8) {
     const uint64_t indices = eight_indices(words[i]);
     std::memcpy(out, &indices, 8);
   }
 }
 
-void words_to_rgb(const uint32_t* words, size_t count, uint32_t* out) {
-#ifdef TAVIX_CONVERT_WITH_AVX2
-  if (has_avx2) return words_to_rgb_avx2(words, count, out);
-#endif
+void screen_convert_internal::words_to_rgb_by_tables(const uint32_t* words, size_t count, uint32_t* out) {
   for (size_t i = 0; i < count; ++i, out += 8) eight_rgb(words[i], out);
+}
+
+bool screen_convert_internal::words_to_indexed_by_shuffles(const uint32_t* words, size_t count, uint8_t* out) {
+#ifdef TAVIX_CONVERT_WITH_AVX2
+  if (has_avx2) {
+    words_to_indexed_avx2(words, count, out);
+    return true;
+  }
+#endif
+  (void)words, (void)count, (void)out;
+  return false;
+}
+
+bool screen_convert_internal::words_to_rgb_by_shuffles(const uint32_t* words, size_t count, uint32_t* out) {
+#ifdef TAVIX_CONVERT_WITH_AVX2
+  if (has_avx2) {
+    words_to_rgb_avx2(words, count, out);
+    return true;
+  }
+#endif
+  (void)words, (void)count, (void)out;
+  return false;
+}
+
+namespace {
+
+using namespace screen_convert_internal;
+
+void words_to_indexed(const uint32_t* words, size_t count, uint8_t* out) {
+  if (!words_to_indexed_by_shuffles(words, count, out)) words_to_indexed_by_tables(words, count, out);
+}
+
+void words_to_rgb(const uint32_t* words, size_t count, uint32_t* out) {
+  if (!words_to_rgb_by_shuffles(words, count, out)) words_to_rgb_by_tables(words, count, out);
 }
 
 void rows_to_rgb(int first, int end, uint32_t* out) {

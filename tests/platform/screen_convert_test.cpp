@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/screen.h"
+#include "platform/screen_convert_paths.h"
 #include "platform/vga.h"
 #include "support/editor_fixture.h"
 
@@ -77,6 +78,40 @@ TEST_F(ScreenConvertTest, RgbScreenConvertsTheChangedRowsOnly) {
   }
   vga_plane_poke(2, VGA_VISIBLE_BYTES + 5, 0x55); // off the screen
   EXPECT_TRUE(screen.refresh().empty());
+}
+
+// Both ways of converting words, against the colour worked out bit by bit: plane p's byte is
+// bits 8p..8p+7 of the word, its bit 7 the leftmost of the eight pixels.
+TEST(ScreenConvertPaths, TablesAndShufflesGiveEachPixelItsPlanesBits) {
+  std::vector<uint32_t> words = {0x00000000u, 0xFFFFFFFFu, 0x80000000u, 0x00000001u,
+                                 0x0F0F0F0Fu, 0xF0F0F0F0u, 0x01020408u, 0x80402010u};
+  uint32_t next = 12345;
+  while (words.size() < 400) words.push_back(next = next * 1664525u + 1013904223u);
+  std::vector<uint8_t> expected_indices;
+  for (uint32_t word : words)
+    for (int pixel = 0; pixel < 8; ++pixel) {
+      uint8_t colour = 0;
+      for (int plane = 0; plane < 4; ++plane) colour |= ((word >> (8 * plane + 7 - pixel)) & 1) << plane;
+      expected_indices.push_back(colour);
+    }
+  std::vector<uint32_t> expected_rgb;
+  for (uint8_t colour : expected_indices) expected_rgb.push_back(DEFAULT_PALETTE[colour]);
+
+  using namespace screen_convert_internal;
+  std::vector<uint8_t> indices(expected_indices.size());
+  std::vector<uint32_t> rgb(expected_rgb.size());
+  words_to_indexed_by_tables(words.data(), words.size(), indices.data());
+  words_to_rgb_by_tables(words.data(), words.size(), rgb.data());
+  EXPECT_EQ(indices, expected_indices);
+  EXPECT_EQ(rgb, expected_rgb);
+
+  std::fill(indices.begin(), indices.end(), 0xEE);
+  std::fill(rgb.begin(), rgb.end(), 0xEEEEEEEEu);
+  if (!words_to_indexed_by_shuffles(words.data(), words.size(), indices.data()) ||
+      !words_to_rgb_by_shuffles(words.data(), words.size(), rgb.data()))
+    GTEST_SKIP() << "no byte shuffles on this processor";
+  EXPECT_EQ(indices, expected_indices);
+  EXPECT_EQ(rgb, expected_rgb);
 }
 
 } // namespace
