@@ -166,7 +166,13 @@ __attribute__((target("avx2"))) void words_to_rgb_avx2(const uint32_t* words, si
   }
 }
 
-const bool has_avx2 = __builtin_cpu_supports("avx2");
+// Asked once, at start-up; the detection must run first, static initialisers being unordered.
+bool processor_has_avx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+
+const bool has_avx2 = processor_has_avx2();
 
 #endif
 
