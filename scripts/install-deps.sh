@@ -10,7 +10,7 @@ if [ "${1:-}" = "windows" ]; then
   )
 else
 packages=(
-  cmake make g++ clang pkg-config
+  cmake make g++ clang pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev zlib1g-dev libpng-dev   # libpng: the guide's picture check decodes PNG
   console-setup-linux   # the 8 x 16 console font compiled into the program

@@ -16,10 +16,10 @@ using QuitCommandTest = EditorRunTest;
 // A level file is at least its 6-byte header and 65,534 bytes of map; a dump is far smaller.
 constexpr rlim_t SMALLER_THAN_A_LEVEL = 60000;
 
-constexpr const char* STAMP = "mouse 100 100 l\nwait 4\nmouse 100 100\nwait 4\n";
+constexpr const char* STAMP = "mouse 100 100 l\n" EVENT_HANDLED "mouse 100 100\n" EVENT_HANDLED;
 // Undo before any stamp empties the map: a change that shows in the file.
-constexpr const char* EMPTY_MAP = "key u\nwait 4\n";
-constexpr const char* NEW_LEVEL = "key n\nline 2\nwait 4\n";
+constexpr const char* EMPTY_MAP = "key u\n" EVENT_HANDLED;
+constexpr const char* NEW_LEVEL = "key n\nline 2\n" EVENT_HANDLED;
 
 TEST_F(LevelFileCommandsTest, LoadWhoseSaveFailedStaysOnTheLevel) {
   const std::vector<uint8_t> original = read_file("A1.mni");
