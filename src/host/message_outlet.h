@@ -1,7 +1,8 @@
 #pragma once
 // Where the program's messages go when it has no console of its own, as the windowed Windows
 // build started from Explorer or a shortcut: into the console it was started from, if there
-// is one, else into a message box when the program ends. Elsewhere this does nothing.
+// is one, else into a message box when the program ends. A Windows console is told that the
+// text is UTF-8. Elsewhere this does nothing.
 #include <memory>
 
 namespace host {

@@ -6,8 +6,7 @@
 namespace platform {
 
 // The arguments after the program name. On Windows they are taken from the system's UTF-16
-// command line (argv holds them in the ANSI code page, which cannot name every file), and
-// console output is switched to UTF-8 so that the names the program prints read right.
+// command line (argv holds them in the ANSI code page, which cannot name every file).
 std::vector<std::string> program_arguments(int argc, char** argv);
 
 } // namespace platform

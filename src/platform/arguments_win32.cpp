@@ -1,8 +1,10 @@
 // Windows keeps the command line in UTF-16; the program works in UTF-8.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
+// The system's base services only, none of its windowing.
+#ifndef NOMINMAX
+#define NOMINMAX
 #endif
-#include <windows.h>
+#include <windef.h>
+#include <winbase.h>
 #include <shellapi.h>
 
 #include <filesystem>
@@ -12,7 +14,6 @@
 namespace platform {
 
 std::vector<std::string> program_arguments(int argc, char** argv) {
-  ::SetConsoleOutputCP(CP_UTF8);
   int count = 0;
   wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
   if (wide == nullptr) // cannot happen short of memory running out: the system's own argv then

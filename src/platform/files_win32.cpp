@@ -3,17 +3,17 @@
 //
 // Reads and writes are positional (an OVERLAPPED offset on a synchronous handle), so the
 // program's position is its own and every refused write is seen.
+// The system's base services only, none of its windowing.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include <windef.h>
+#include <winbase.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <random>
 
@@ -219,31 +219,35 @@ bool file_rename(const std::string& from, const std::string& to) {
 
 namespace {
 
-volatile LONG held_interrupt = 0;
+constexpr int HELD_SIGNALS[] = {SIGINT, SIGBREAK}; // Ctrl+C and Ctrl+Break at a console
+volatile std::sig_atomic_t held_signal = 0;
 
-BOOL WINAPI note_interrupt(DWORD event) {
-  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE; // a closing console ends us
-  ::InterlockedExchange(&held_interrupt, 1);
-  return TRUE;
-}
+extern "C" void remember_signal(int signal_number) { held_signal = signal_number; }
 
-// While alive, Ctrl+c and Ctrl+Break at the console are only noted; on leaving, a noted one is
-// raised again, so it ends the program once the file is in a consistent state.
+// While alive, Ctrl+C and Ctrl+Break are only noted; on leaving, the program's own handling is
+// put back and a noted one is raised again, so it ends the program once the file is in a
+// consistent state. One the program ignores stays ignored.
 class InterruptHold {
 public:
   InterruptHold() {
-    ::InterlockedExchange(&held_interrupt, 0);
-    installed_ = ::SetConsoleCtrlHandler(note_interrupt, TRUE) != 0;
+    held_signal = 0;
+    for (size_t i = 0; i < std::size(HELD_SIGNALS); ++i) {
+      previous_[i] = std::signal(HELD_SIGNALS[i], remember_signal);
+      if (previous_[i] == SIG_IGN) std::signal(HELD_SIGNALS[i], SIG_IGN);
+    }
   }
   ~InterruptHold() {
-    if (installed_) ::SetConsoleCtrlHandler(note_interrupt, FALSE);
-    if (::InterlockedExchange(&held_interrupt, 0) != 0) std::raise(SIGINT);
+    for (size_t i = 0; i < std::size(HELD_SIGNALS); ++i)
+      if (previous_[i] != SIG_ERR) std::signal(HELD_SIGNALS[i], previous_[i]);
+    const int noted = held_signal;
+    held_signal = 0;
+    if (noted != 0) std::raise(noted);
   }
   InterruptHold(const InterruptHold&) = delete;
   InterruptHold& operator=(const InterruptHold&) = delete;
 
 private:
-  bool installed_ = false;
+  void (*previous_[std::size(HELD_SIGNALS)])(int) = {};
 };
 
 struct ReplacementTarget {

@@ -13,9 +13,9 @@
 #include "support/data_files.h"
 #include "support/editor_fixture.h"
 
-// After the project's headers: windows.h defines TRUE, FALSE and DEFAULT_PALETTE as macros.
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+// After the project's headers: the system's headers define TRUE and FALSE as macros.
+#include <windef.h>
+#include <winbase.h>
 
 namespace tavix {
 namespace {
