@@ -18,7 +18,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
       DISPLAY= "$WINE" wineboot --init >/dev/null 2>&1 || true
       wineserver -w 2>/dev/null || true
     fi
-  ) 9>"$WINEPREFIX.lock"
+  ) 9>"$WINEPREFIX/.tavix-setup.lock"
 fi
 # Wine binds its desktop to the display the first program of a session saw; a program that
 # needs another display waits until the session before it has ended.
