@@ -1,6 +1,7 @@
 #pragma once
 // VGA adapter in mode 12h: four 64 KiB planes behind one window at A000h,
 // reached through the Sequencer and Graphics Controller index/data ports.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,19 @@ inline uint8_t vga_read(uint32_t offset);
 // A write goes to the planes enabled in Map Mask: write mode 0 stores the value,
 // write mode 1 stores the latches.
 inline void vga_write(uint32_t offset, uint8_t value);
+
+// Runs of the accesses above, address k being first + k * step (k = 0..count-1), made in that
+// order with exactly their effect; the register state and the window bounds are looked at once
+// per run rather than per byte. Source bytes are read at bytes[k * byte_step] (a negative step
+// walks backwards).
+// A latched copy per address pair: vga_read(source + k), then vga_write(first + k * step, 0).
+inline void vga_latched_copies(uint32_t source, uint32_t first, uint32_t step, int count);
+// vga_write(address k, bytes[k * byte_step]).
+inline void vga_writes(uint32_t first, uint32_t step, int count, const uint8_t* bytes, ptrdiff_t byte_step);
+// A masked update: vga_write(address k, (vga_read(address k) & and_bytes[k * byte_step]) |
+// or_bytes[k * byte_step]).
+inline void vga_masked_updates(uint32_t first, uint32_t step, int count, const uint8_t* and_bytes,
+                               const uint8_t* or_bytes, ptrdiff_t byte_step);
 
 // Plane contents, for the hosts' display, the tools and tests; 0 outside the window.
 uint8_t vga_plane_byte(int plane, uint32_t offset);

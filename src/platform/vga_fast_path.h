@@ -194,4 +194,79 @@ inline void vga_write(uint32_t offset, uint8_t value) {
   note_write(offset);
 }
 
+namespace vga_internal {
+
+// Whether every address of a run lies inside the window.
+inline bool run_in_window(uint32_t first, uint32_t step, int count) {
+  return count <= 0 || uint64_t{first} + uint64_t{step} * static_cast<uint64_t>(count - 1) < VGA_WINDOW_BYTES;
+}
+
+// Marks the screen written when any address of a run in the window is visible; addresses grow
+// with k, so the first one decides.
+inline void note_run_written(uint32_t first, int count) {
+  if (count > 0) note_write(first);
+}
+
+} // namespace vga_internal
+
+inline void vga_latched_copies(uint32_t source, uint32_t first, uint32_t step, int count) {
+  using namespace vga_internal;
+  if (TAVIX_VGA_RARELY(access.write.path != WritePath::LATCHES_ALL_PLANES || !run_in_window(source, 1, count) ||
+                       !run_in_window(first, step, count))) {
+    for (int k = 0; k < count; ++k) {
+      vga_read(source + static_cast<uint32_t>(k));
+      vga_write(first + static_cast<uint32_t>(k) * step, 0);
+    }
+    return;
+  }
+  // A read's returned byte is dropped here, so only its loading of the latches counts.
+  uint32_t* const words = memory.data();
+  uint32_t word = latches;
+  for (int k = 0; k < count; ++k) {
+    word = words[source + static_cast<uint32_t>(k)];
+    words[first + static_cast<uint32_t>(k) * step] = word;
+  }
+  latches = word;
+  note_run_written(first, count);
+}
+
+inline void vga_writes(uint32_t first, uint32_t step, int count, const uint8_t* bytes, ptrdiff_t byte_step) {
+  using namespace vga_internal;
+  if (TAVIX_VGA_RARELY(access.write.path != WritePath::VALUE_ONE_PLANE || !run_in_window(first, step, count))) {
+    for (int k = 0; k < count; ++k) vga_write(first + static_cast<uint32_t>(k) * step, bytes[k * byte_step]);
+    return;
+  }
+  uint8_t* const plane = memory_bytes() + access.write.plane;
+  for (int k = 0; k < count; ++k) plane[4 * (first + static_cast<uint32_t>(k) * step)] = bytes[k * byte_step];
+  note_run_written(first, count);
+}
+
+inline void vga_masked_updates(uint32_t first, uint32_t step, int count, const uint8_t* and_bytes,
+                               const uint8_t* or_bytes, ptrdiff_t byte_step) {
+  using namespace vga_internal;
+  if (TAVIX_VGA_RARELY(access.write.path != WritePath::VALUE_ONE_PLANE || access.colour_compare_reads ||
+                       !run_in_window(first, step, count))) {
+    for (int k = 0; k < count; ++k) {
+      const uint32_t address = first + static_cast<uint32_t>(k) * step;
+      const uint8_t screen = vga_read(address);
+      vga_write(address, static_cast<uint8_t>((screen & and_bytes[k * byte_step]) | or_bytes[k * byte_step]));
+    }
+    return;
+  }
+  // A one-plane write leaves the other planes' bytes alone, so each address's word read before
+  // its write is what the latches would hold after the last read.
+  uint32_t* const words = memory.data();
+  uint8_t* const plane = memory_bytes() + access.write.plane;
+  const unsigned shift = access.read_shift;
+  uint32_t word = latches;
+  for (int k = 0; k < count; ++k) {
+    const uint32_t address = first + static_cast<uint32_t>(k) * step;
+    word = words[address];
+    const uint8_t screen = static_cast<uint8_t>(word >> shift);
+    plane[4 * address] = static_cast<uint8_t>((screen & and_bytes[k * byte_step]) | or_bytes[k * byte_step]);
+  }
+  latches = word;
+  note_run_written(first, count);
+}
+
 } // namespace platform

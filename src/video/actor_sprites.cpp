@@ -33,20 +33,16 @@ void draw_cell(const uint8_t* cell, int c, int r, bool upside_down, bool opaque)
   const uint32_t first_address = static_cast<uint32_t>(base + int64_t{LINE_BYTES} * first);
   const int first_row = ROW_BYTES * (upside_down ? 7 - first : first);
   const int row_step = upside_down ? -ROW_BYTES : ROW_BYTES;
+  const int rows = last - first;
   for (int plane = 0; plane < 4; ++plane) {
     if (!opaque) set_read_map(static_cast<uint8_t>(plane));
     set_map_mask(static_cast<uint8_t>(1 << plane));
-    uint32_t address = first_address;
-    int ROW = first_row;
-    // One loop per kind, so the kind is not tested again for every byte.
+    if (rows <= 0) continue; // the registers are still set as for any cell
+    const uint8_t* const plane_bytes = cell + first_row + 1 + plane;
     if (opaque) {
-      for (int k = first; k < last; ++k, address += LINE_BYTES, ROW += row_step)
-        platform::vga_write(address, cell[ROW + 1 + plane]);
+      platform::vga_writes(first_address, LINE_BYTES, rows, plane_bytes, row_step);
     } else {
-      for (int k = first; k < last; ++k, address += LINE_BYTES, ROW += row_step) {
-        const uint8_t screen = platform::vga_read(address);
-        platform::vga_write(address, static_cast<uint8_t>((screen & cell[ROW]) | cell[ROW + 1 + plane]));
-      }
+      platform::vga_masked_updates(first_address, LINE_BYTES, rows, cell + first_row, plane_bytes, row_step);
     }
   }
 }

@@ -40,28 +40,39 @@ const BACKGROUNDRECORD* backdrop_entry() {
 
 } // namespace
 
-void draw_view_cell(int column, int row, uint16_t value) {
-  if (column < 0 || column >= VIEW_COLUMNS || row < 0 || row >= VIEW_ROWS) return;
+namespace {
+
+// The eight latched copies of one cell already known to lie in the view.
+void copy_tile_into_view(int column, int row, uint16_t value) {
   const int32_t source = tile_store_address(value);
   if (source < 0) return;
-  uint32_t target = VIEW_START + LINE_BYTES * TILE_ROWS * row + column;
-  uint32_t from = static_cast<uint32_t>(source);
-  for (int k = 0; k < TILE_ROWS; ++k, ++from, target += LINE_BYTES) {
-    platform::vga_read(from);       // loads the latches
-    platform::vga_write(target, 0); // stores them
-  }
+  const uint32_t target = VIEW_START + LINE_BYTES * TILE_ROWS * row + column;
+  platform::vga_latched_copies(static_cast<uint32_t>(source), target, LINE_BYTES, TILE_ROWS);
+}
+
+} // namespace
+
+void draw_view_cell(int column, int row, uint16_t value) {
+  if (column < 0 || column >= VIEW_COLUMNS || row < 0 || row >= VIEW_ROWS) return;
+  copy_tile_into_view(column, row, value);
 }
 
 void DRAWLEVEL() {
   HIDECURSOR();
   set_map_mask(0x0F);
   set_write_mode(1);
+  // Cells beyond the level keep what the screen showed there, so each view row draws only
+  // the columns inside the grid; a grid cell without storage reads as 0.
+  const int32_t first_column = std::max<int32_t>(0, -int32_t{LEVELPOSITION.X});
+  const int32_t end_column =
+      std::max<int32_t>(first_column, std::min<int32_t>(VIEW_COLUMNS, int32_t{LEVEL.XLENGTH} - LEVELPOSITION.X));
   for (int row = 0; row < VIEW_ROWS; ++row) {
     const int32_t y = LEVELPOSITION.Y + row;
-    for (int column = 0; column < VIEW_COLUMNS; ++column) {
-      const int32_t x = LEVELPOSITION.X + column;
-      // Cells beyond the level keep what the screen showed there.
-      if (map_cell_in_grid(x, y)) draw_view_cell(column, row, map_cell_value(x, y));
+    if (!map_cell_in_grid(LEVELPOSITION.X + first_column, y)) continue;
+    const int64_t row_index = int64_t{y} * LEVEL.XLENGTH + LEVELPOSITION.X;
+    for (int column = first_column; column < end_column; ++column) {
+      const int64_t index = row_index + column;
+      copy_tile_into_view(column, row, index < MAP_CELLS ? LEVELDATA[static_cast<size_t>(index)] : 0);
     }
   }
   set_write_mode(0);

@@ -20,8 +20,7 @@ void REPAIRGRAPHICS() {
   // register writes.
   for (int plane = 0; plane < 4; ++plane) {
     set_map_mask(static_cast<uint8_t>(1 << plane));
-    for (uint32_t i = 0; i < REPAIRED_STORE_BYTES; ++i)
-      platform::vga_write(SOLID_STORE + i, REPAIRTILES[4 * i + plane]);
+    platform::vga_writes(SOLID_STORE, 1, REPAIRED_STORE_BYTES, REPAIRTILES.data() + plane, 4);
   }
 }
 
