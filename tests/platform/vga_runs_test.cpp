@@ -1,0 +1,173 @@
+// A run of accesses leaves the planes, the latches and the screen generation exactly as the
+// same accesses made one at a time, whatever the registers and wherever the run lies.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "platform/vga.h"
+#include "support/editor_fixture.h"
+#include "vga_registers.h"
+
+namespace {
+
+using namespace platform;
+using tavix::testing::set_graphics;
+using tavix::testing::set_map_mask;
+
+enum class Run { LATCHED_COPIES, WRITES, MASKED_UPDATES };
+
+struct RunCase {
+  const char* name;
+  Run run;
+  std::function<void()> registers;
+  uint32_t first, step;
+  int count;
+  ptrdiff_t byte_step;
+  uint32_t source = 0; // latched copies only
+};
+
+struct Outcome {
+  std::vector<uint32_t> planes;
+  uint32_t latches;
+  bool generation_moved;
+};
+
+// Bytes the sources take, k-th at k * byte_step from the pointer handed over.
+struct Sources {
+  std::vector<uint8_t> and_bytes, or_bytes;
+  const uint8_t* at(const std::vector<uint8_t>& bytes, const RunCase& c) const {
+    return bytes.data() + (c.byte_step < 0 ? (c.count - 1) * -c.byte_step : 0);
+  }
+};
+
+Sources make_sources(const RunCase& c) {
+  const size_t length = static_cast<size_t>(c.count) * static_cast<size_t>(c.byte_step < 0 ? -c.byte_step : c.byte_step) + 1;
+  Sources sources{std::vector<uint8_t>(length), std::vector<uint8_t>(length)};
+  for (size_t i = 0; i < length; ++i) {
+    sources.and_bytes[i] = static_cast<uint8_t>(0x0F ^ (i * 37));
+    sources.or_bytes[i] = static_cast<uint8_t>(i * 91 + 3);
+  }
+  return sources;
+}
+
+// Every word different, so a misplaced or missing access shows.
+void prepare(const RunCase& c) {
+  vga_set_mode_12h();
+  for (uint32_t offset = 0; offset < VGA_WINDOW_BYTES; ++offset)
+    vga_planes_poke(offset, offset * 2654435761u);
+  c.registers();
+  vga_read(12345); // latches that no run starts with
+  vga_screen_generation();
+}
+
+Outcome observe(uint64_t generation_before) {
+  Outcome outcome;
+  outcome.generation_moved = vga_screen_generation() != generation_before;
+  for (uint32_t offset = 0; offset < VGA_WINDOW_BYTES; ++offset) outcome.planes.push_back(vga_planes_at(offset));
+  // The latches as a latched write with all planes stores them.
+  set_graphics(GRAPHICS_MODE, 1);
+  set_map_mask(0x0F);
+  vga_write(VGA_WINDOW_BYTES - 1, 0);
+  outcome.latches = vga_planes_at(VGA_WINDOW_BYTES - 1);
+  return outcome;
+}
+
+Outcome one_at_a_time(const RunCase& c) {
+  prepare(c);
+  const uint64_t before = vga_screen_generation();
+  const Sources sources = make_sources(c);
+  const uint8_t* and_bytes = sources.at(sources.and_bytes, c);
+  const uint8_t* or_bytes = sources.at(sources.or_bytes, c);
+  for (int k = 0; k < c.count; ++k) {
+    const uint32_t address = c.first + static_cast<uint32_t>(k) * c.step;
+    switch (c.run) {
+    case Run::LATCHED_COPIES:
+      vga_read(c.source + static_cast<uint32_t>(k));
+      vga_write(address, 0);
+      break;
+    case Run::WRITES: vga_write(address, or_bytes[k * c.byte_step]); break;
+    case Run::MASKED_UPDATES: {
+      const uint8_t screen = vga_read(address);
+      vga_write(address, static_cast<uint8_t>((screen & and_bytes[k * c.byte_step]) | or_bytes[k * c.byte_step]));
+      break;
+    }
+    }
+  }
+  return observe(before);
+}
+
+Outcome as_a_run(const RunCase& c) {
+  prepare(c);
+  const uint64_t before = vga_screen_generation();
+  const Sources sources = make_sources(c);
+  const uint8_t* and_bytes = sources.at(sources.and_bytes, c);
+  const uint8_t* or_bytes = sources.at(sources.or_bytes, c);
+  switch (c.run) {
+  case Run::LATCHED_COPIES: vga_latched_copies(c.source, c.first, c.step, c.count); break;
+  case Run::WRITES: vga_writes(c.first, c.step, c.count, or_bytes, c.byte_step); break;
+  case Run::MASKED_UPDATES: vga_masked_updates(c.first, c.step, c.count, and_bytes, or_bytes, c.byte_step); break;
+  }
+  return observe(before);
+}
+
+void latched_all_planes() {
+  set_graphics(GRAPHICS_MODE, 1);
+  set_map_mask(0x0F);
+}
+void latched_two_planes() {
+  set_graphics(GRAPHICS_MODE, 1);
+  set_map_mask(0x05);
+}
+void plane_2_reading_plane_1() {
+  set_map_mask(0x04);
+  set_graphics(GRAPHICS_READ_MAP_SELECT, 1);
+}
+void plane_3_through_bit_mask() {
+  set_map_mask(0x08);
+  set_graphics(GRAPHICS_READ_MAP_SELECT, 3);
+  set_graphics(GRAPHICS_BIT_MASK, 0x3C);
+}
+void plane_0_colour_compare() {
+  set_map_mask(0x01);
+  set_graphics(GRAPHICS_COLOUR_COMPARE, 0x05);
+  set_graphics(GRAPHICS_MODE, 0x08);
+}
+void all_planes_plain() { set_map_mask(0x0F); }
+
+class VgaRunsTest : public tavix::testing::EditorTest {};
+
+TEST_F(VgaRunsTest, RunsMatchTheSameAccessesOneAtATime) {
+  const RunCase cases[] = {
+      {"tile copy into the screen", Run::LATCHED_COPIES, latched_all_planes, 400, 80, 8, 1, 41536},
+      {"latched copy to two planes", Run::LATCHED_COPIES, latched_two_planes, 400, 80, 8, 1, 41536},
+      {"latched copy reading what it wrote", Run::LATCHED_COPIES, latched_all_planes, 1001, 1, 16, 1, 1000},
+      {"latched copy past the window", Run::LATCHED_COPIES, latched_all_planes, 65500, 10, 8, 1, 300},
+      {"latched copy from past the window", Run::LATCHED_COPIES, latched_all_planes, 300, 80, 8, 1, 65532},
+      {"latched copy off the screen", Run::LATCHED_COPIES, latched_all_planes, 40000, 80, 8, 1, 41536},
+      {"plane writes", Run::WRITES, plane_2_reading_plane_1, 38000, 80, 8, 5, 0},
+      {"plane writes walking back", Run::WRITES, plane_2_reading_plane_1, 160, 80, 8, -5, 0},
+      {"plane writes through a bit mask", Run::WRITES, plane_3_through_bit_mask, 160, 80, 8, 5, 0},
+      {"plane writes to all planes", Run::WRITES, all_planes_plain, 160, 1, 8, 4, 0},
+      {"plane writes past the window", Run::WRITES, plane_2_reading_plane_1, 65400, 80, 4, 5, 0},
+      {"plane writes to the store only", Run::WRITES, plane_2_reading_plane_1, 41536, 1, 1280, 4, 0},
+      {"masked updates", Run::MASKED_UPDATES, plane_2_reading_plane_1, 2000, 80, 8, 5, 0},
+      {"masked updates walking back", Run::MASKED_UPDATES, plane_2_reading_plane_1, 2000, 80, 8, -5, 0},
+      {"masked updates of one address", Run::MASKED_UPDATES, plane_2_reading_plane_1, 2000, 0, 4, 5, 0},
+      {"masked updates through a bit mask", Run::MASKED_UPDATES, plane_3_through_bit_mask, 2000, 80, 8, 5, 0},
+      {"masked updates reading colour compare", Run::MASKED_UPDATES, plane_0_colour_compare, 2000, 80, 8, 5, 0},
+      {"masked updates past the window", Run::MASKED_UPDATES, plane_2_reading_plane_1, 65300, 80, 8, 5, 0},
+      {"empty masked run", Run::MASKED_UPDATES, plane_2_reading_plane_1, 2000, 80, 0, 5, 0},
+  };
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome expected = one_at_a_time(c);
+    const Outcome got = as_a_run(c);
+    EXPECT_EQ(got.latches, expected.latches);
+    EXPECT_EQ(got.generation_moved, expected.generation_moved);
+    EXPECT_TRUE(got.planes == expected.planes) << "the planes differ";
+  }
+}
+
+} // namespace
