@@ -237,15 +237,21 @@ inline void vga_writes(uint32_t first, uint32_t step, int count, const uint8_t* 
     return;
   }
   uint8_t* const plane = memory_bytes() + access.write.plane;
-  for (int k = 0; k < count; ++k) plane[4 * (first + static_cast<uint32_t>(k) * step)] = bytes[k * byte_step];
+  const auto write = [&](int k) { plane[4 * (first + static_cast<uint32_t>(k) * step)] = bytes[k * byte_step]; };
+  if (count == 8) {
+    for (int k = 0; k < 8; ++k) write(k);
+  } else {
+    for (int k = 0; k < count; ++k) write(k);
+  }
   note_run_written(first, count);
 }
 
 inline void vga_masked_updates(uint32_t first, uint32_t step, int count, const uint8_t* and_bytes,
                                const uint8_t* or_bytes, ptrdiff_t byte_step) {
   using namespace vga_internal;
+  if (count <= 0) return;
   if (TAVIX_VGA_RARELY(access.write.path != WritePath::VALUE_ONE_PLANE || access.colour_compare_reads ||
-                       !run_in_window(first, step, count))) {
+                       (step == 0 && count > 1) || !run_in_window(first, step, count))) {
     for (int k = 0; k < count; ++k) {
       const uint32_t address = first + static_cast<uint32_t>(k) * step;
       const uint8_t screen = vga_read(address);
@@ -253,19 +259,27 @@ inline void vga_masked_updates(uint32_t first, uint32_t step, int count, const u
     }
     return;
   }
-  // A one-plane write leaves the other planes' bytes alone, so each address's word read before
-  // its write is what the latches would hold after the last read.
-  uint32_t* const words = memory.data();
-  uint8_t* const plane = memory_bytes() + access.write.plane;
-  const unsigned shift = access.read_shift;
-  uint32_t word = latches;
-  for (int k = 0; k < count; ++k) {
-    const uint32_t address = first + static_cast<uint32_t>(k) * step;
-    word = words[address];
-    const uint8_t screen = static_cast<uint8_t>(word >> shift);
-    plane[4 * address] = static_cast<uint8_t>((screen & and_bytes[k * byte_step]) | or_bytes[k * byte_step]);
+  // Byte loads only: a word load over a plane byte stored a moment before (the previous
+  // plane's pass over the same addresses) would wait for that store to land.
+  uint8_t* const bytes = memory_bytes();
+  // Each address is read once, before its own write, so the last one's planes as they stand
+  // now are what the latches hold at the end.
+  const uint8_t* const last = bytes + 4 * (first + static_cast<uint32_t>(count - 1) * step);
+  const uint32_t latched = uint32_t{last[0]} | uint32_t{last[1]} << 8 | uint32_t{last[2]} << 16 |
+                           uint32_t{last[3]} << 24;
+  const uint8_t* const read_plane = bytes + access.read_shift / 8;
+  uint8_t* const write_plane = bytes + access.write.plane;
+  const auto update = [&](int k) {
+    const uint32_t at = 4 * (first + static_cast<uint32_t>(k) * step);
+    write_plane[at] = static_cast<uint8_t>((read_plane[at] & and_bytes[k * byte_step]) | or_bytes[k * byte_step]);
+  };
+  // Eight rows, a whole character cell, is the common run: unrolled, it has no loop to keep.
+  if (count == 8) {
+    for (int k = 0; k < 8; ++k) update(k);
+  } else {
+    for (int k = 0; k < count; ++k) update(k);
   }
-  latches = word;
+  latches = latched;
   note_run_written(first, count);
 }
 
