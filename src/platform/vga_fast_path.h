@@ -264,7 +264,8 @@ inline void vga_masked_updates(uint32_t first, uint32_t step, int count, const u
   uint8_t* const bytes = memory_bytes();
   // Each address is read once, before its own write, so the last one's planes as they stand
   // now are what the latches hold at the end.
-  const uint8_t* const last = bytes + 4 * (first + static_cast<uint32_t>(count - 1) * step);
+  // Volatile, so the compiler does not merge the four loads back into one word load.
+  const volatile uint8_t* const last = bytes + 4 * (first + static_cast<uint32_t>(count - 1) * step);
   const uint32_t latched = uint32_t{last[0]} | uint32_t{last[1]} << 8 | uint32_t{last[2]} << 16 |
                            uint32_t{last[3]} << 24;
   const uint8_t* const read_plane = bytes + access.read_shift / 8;

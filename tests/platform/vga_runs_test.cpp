@@ -155,6 +155,7 @@ TEST_F(VgaRunsTest, RunsMatchTheSameAccessesOneAtATime) {
       {"masked updates", Run::MASKED_UPDATES, plane_2_reading_plane_1, 2000, 80, 8, 5, 0},
       {"masked updates walking back", Run::MASKED_UPDATES, plane_2_reading_plane_1, 2000, 80, 8, -5, 0},
       {"masked updates of one address", Run::MASKED_UPDATES, plane_2_reading_plane_1, 2000, 0, 4, 5, 0},
+      {"one masked update", Run::MASKED_UPDATES, plane_2_reading_plane_1, 2000, 0, 1, 5, 0},
       {"masked updates through a bit mask", Run::MASKED_UPDATES, plane_3_through_bit_mask, 2000, 80, 8, 5, 0},
       {"masked updates reading colour compare", Run::MASKED_UPDATES, plane_0_colour_compare, 2000, 80, 8, 5, 0},
       {"masked updates past the window", Run::MASKED_UPDATES, plane_2_reading_plane_1, 65300, 80, 8, 5, 0},
