@@ -1,0 +1,35 @@
+#pragma once
+// The fixed correspondence between map cell values and the tiles of the two tile sets a
+// level is shown with outside the editor: solid tile n is value 8n, masked tile m is value
+// 16000 + 40m. Which set a tileset is comes from its `tavix_set` property, not its name.
+#include <cstdint>
+#include <optional>
+
+namespace leveltools {
+
+constexpr int SOLID_TILE_COUNT = 2000;
+constexpr int MASKED_TILE_COUNT = 1000;
+constexpr int CELL_PIXELS = 8;
+
+constexpr const char* SET_PROPERTY = "tavix_set";
+constexpr const char* SOLID_SET = "solid";
+constexpr const char* MASKED_SET = "masked";
+constexpr const char* ACTOR_SET = "actors";
+
+enum class TileSet { SOLID, MASKED };
+
+struct CellTile {
+  TileSet set;
+  int id;
+  bool operator==(const CellTile& other) const { return set == other.set && id == other.id; }
+};
+
+// The tile the editor's level view draws for a value (its tile-store rule, rounding
+// included), or nullopt when it draws none.
+std::optional<CellTile> drawn_tile(uint16_t value);
+// The value that names exactly this tile.
+uint16_t tile_value(CellTile tile);
+// Whether the value is the one its drawn tile is named by (what the pickers produce).
+bool names_tile_exactly(uint16_t value);
+
+} // namespace leveltools
