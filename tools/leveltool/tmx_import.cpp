@@ -127,8 +127,9 @@ tavix::ACTORRECORD actor_of(const tmx::Map& map, const tmx::Object& object) {
     if (ref.role == Role::ACTORS) tile = ref.tileset->find_tile(ref.id);
     if (!tile) throw ToolError{place + ": tile " + std::to_string(object.gid) + " is not an actor picture (" + tileset_name(ref) + ")"};
   }
-  auto type = tmx::int_property(object.properties, TYPE_PROPERTY);
-  if (!type && tile) type = tmx::int_property(tile->properties, TYPE_PROPERTY);
+  // An actor placed from the tileset carries its tile's type until it is given its own.
+  const bool own_type = tmx::find_property(object.properties, TYPE_PROPERTY) != nullptr;
+  auto type = tmx::int_property(own_type || !tile ? object.properties : tile->properties, TYPE_PROPERTY);
   if (!type) throw ToolError{place + ": no int property 'type'"};
   if (*type < 0 || *type > INT16_MAX) throw ToolError{place + ": type " + std::to_string(*type) + " is not 0 to 32767"};
   // A tile object stands on its picture's bottom-left corner; the picture knows where the
