@@ -29,6 +29,10 @@ void ACTORLIMITREACHED() {
 } // namespace
 
 void PUTACTOR(int16_t X, int16_t Y) {
+  // As the stamp drops cells past the map's edge, a click right of a narrow map or below
+  // the map places nothing: an actor there would make a file the tools reject. (A click on
+  // the text line above the view still gives the row above the map, as it always has.)
+  if (CURSORCOLUMN(X) >= LEVEL.XLENGTH || CURSORROW(Y) >= LEVEL.YLENGTH) return;
   const int16_t COLUMN = static_cast<int16_t>(CURSORCOLUMN(X));
   const int16_t ROW = static_cast<int16_t>(CURSORROW(Y));
   const size_t FOUND = FINDACTOR(COLUMN, ROW);

@@ -21,6 +21,12 @@ struct LEVELFILE {
 // Map height for a width: 32767 / width rounded to nearest; 0 for width 0.
 uint16_t LEVELHEIGHT(uint16_t XLENGTH);
 
+// Bytes of a level file the layout can reach with a given actor word count: header, actor
+// words, then the map. Anything after it is never read, however long the file; with the
+// largest count it is the most of any level file that can matter.
+constexpr uint32_t LEVELFILESPAN(uint16_t ACTORWORDS) { return 6 + 2 * uint32_t{ACTORWORDS} + 2 * uint32_t{MAPCELLS}; }
+constexpr uint32_t LEVEL_FILE_REACH = LEVELFILESPAN(0xFFFF);
+
 // Reads a level file's bytes by the loading rules (any length, any content).
 LEVELFILE DECODELEVELFILE(const uint8_t* BYTES, size_t SIZE);
 

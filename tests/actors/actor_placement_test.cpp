@@ -125,6 +125,53 @@ TEST_F(ActorPlacementTest, ViewRowAboveTheMapGivesANegativeRow) {
   EXPECT_EQ(ACTOR[1].YPOSITION, -2);
 }
 
+TEST_F(ActorPlacementTest, AClickBesideOrBelowTheMapPlacesNothing) {
+  struct Case {
+    const char* what;
+    uint16_t width, height;
+    int16_t top;       // LEVELPOSITION.Y
+    int column, row;   // view cell clicked
+    bool placed;
+  };
+  const Case cases[] = {
+      {"last column of a 64-wide map", 64, 512, 0, 63, 5, true},
+      {"first view column past a 64-wide map", 64, 512, 0, 64, 5, false},
+      {"last view column past a 64-wide map", 64, 512, 0, 79, 5, false},
+      {"last row of a 512-wide map", 512, 64, 10, 3, 53, true},
+      {"first view row below a 512-wide map", 512, 64, 10, 3, 54, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LEVEL.XLENGTH = c.width;
+    LEVEL.YLENGTH = c.height;
+    LEVELPOSITION.X = 0;
+    LEVELPOSITION.Y = c.top;
+    ACTOR.assign(1, ACTORRECORD{});
+    LEVEL.NUMBERACTORS = 0;
+    LEVELSAVED = TRUE;
+    ACTORBUFFER = 42;
+    PUTACTOR(PX(c.column), PY(c.row));
+    EXPECT_EQ(LEVEL.NUMBERACTORS, c.placed ? 1 : 0);
+    EXPECT_EQ(ACTOR.size(), c.placed ? 2u : 1u);
+    EXPECT_EQ(LEVELSAVED, c.placed ? FALSE : TRUE);
+  }
+}
+
+TEST_F(ActorPlacementTest, ActorsAForeignFilePutBesideTheMapCanStillBeCopiedAndRemoved) {
+  LEVEL.XLENGTH = 64;
+  LEVEL.YLENGTH = 512;
+  ADD(17, 70, 5);
+  ACTORBUFFER = 3;
+  PUTACTOR(PX(70), PY(5)); // no retyping from outside either
+  EXPECT_EQ(ACTOR[1].ID, 17);
+  COPYACTOR(PX(70), PY(5));
+  EXPECT_EQ(ACTORBUFFER, 17);
+  EXPECT_EQ(LEVELSAVED, TRUE);
+  CLEARACTOR(PX(70), PY(5));
+  EXPECT_EQ(ACTOR[1].ID, -1);
+  EXPECT_EQ(LEVELSAVED, FALSE);
+}
+
 class ActorLimitTest : public ActorPlacementTest {
 protected:
   void SetUp() override {
@@ -132,7 +179,7 @@ protected:
     ACTOR.assign(MAXSAVEDACTORS + 1, ACTORRECORD{1, 0, 0});
     for (int i = 1; i <= MAXSAVEDACTORS; ++i) {
       ACTOR[i].XPOSITION = static_cast<int16_t>(i % 128);
-      ACTOR[i].YPOSITION = static_cast<int16_t>(100 + i / 128);
+      ACTOR[i].YPOSITION = static_cast<int16_t>(60 + i / 128); // all inside the 256 rows
     }
     ACTOR[0] = ACTORRECORD{};
     LEVEL.NUMBERACTORS = MAXSAVEDACTORS;

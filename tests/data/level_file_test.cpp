@@ -11,6 +11,7 @@
 #include "platform/machine.h"
 #include "resources/actor_table.h"
 #include "support/editor_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace tavix {
 namespace {
@@ -175,27 +176,13 @@ TEST_F(LevelFileTest, SaveSkipsDeletedEntriesAndKeepsTheList) {
 TEST_F(LevelFileTest, SaveReplacesLongerFilesAndLeftoverTempFiles) {
   TAVIX = {1, 1};
   write_file("A1.mni", std::vector<uint8_t>(200000, 0xAB));
-  write_file("A1.tmp", std::vector<uint8_t>(200000, 0xCD)); // from an interrupted save
+  write_file(".A1.mni.0badf00d.tavix-save", std::vector<uint8_t>(200000, 0xCD)); // a killed save's
+  write_file("A1.tmp", std::vector<uint8_t>(7, 0xCD));                            // the user's own
   ASSERT_TRUE(SAVELEVEL());
   EXPECT_EQ(read_file("A1.mni").size(), 65540u);
-  EXPECT_FALSE(file_exists("A1.tmp"));
+  EXPECT_FALSE(file_exists(".A1.mni.0badf00d.tavix-save"));
+  EXPECT_EQ(read_file("A1.tmp"), std::vector<uint8_t>(7, 0xCD));
 }
-
-// Holds the process's file-size limit low while it lives, so every write past it fails.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-  rlimit saved_{};
-};
 
 TEST_F(LevelFileTest, FailedSaveLeavesTheOldFileAndNoTempFile) {
   struct Case {
@@ -218,14 +205,15 @@ TEST_F(LevelFileTest, FailedSaveLeavesTheOldFileAndNoTempFile) {
     LEVELSAVED = FALSE;
     bool saved;
     if (c.sizeLimit > 0) {
-      FileSizeLimit limit(c.sizeLimit);
+      testing::FileSizeLimit limit(c.sizeLimit);
       saved = SAVELEVEL();
     } else {
       saved = SAVELEVEL();
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(read_file("A1.mni"), old);
-    EXPECT_FALSE(file_exists("A1.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir()))
+      EXPECT_EQ(entry.path().filename(), "A1.mni") << "left behind";
     EXPECT_EQ(LEVELSAVED, FALSE);
     EXPECT_EQ(LEVEL.NUMBERACTORS, c.liveActors);
     EXPECT_EQ(LEVEL.DATASTART, 1234);

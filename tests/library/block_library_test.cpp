@@ -16,6 +16,7 @@
 #include "platform/screen.h"
 #include "platform/vga.h"
 #include "support/editor_fixture.h"
+#include "support/file_size_limit.h"
 #include "video/tile_store.h"
 
 namespace tavix {
@@ -288,8 +289,8 @@ TEST_F(LibraryTest, ALibraryThatCannotBeOpenedIsReportedAndEditingGoesOn) {
 }
 
 TEST_F(LibraryTest, ARefusedWriteIsReportedAndTheLevelComesBack) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
-  std::filesystem::create_symlink("/dev/full", dir() / LIBRARY); // every write: disk full
+  write_file(LIBRARY, {});
+  testing::FileSizeLimit full(100); // the cell written lies past it: the disk is full there
   BRUSH(1, 1);
   const auto brush = BUFFER;
   ScriptHost host;
