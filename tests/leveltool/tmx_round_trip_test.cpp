@@ -308,5 +308,18 @@ TEST_F(TmxRoundTrip, TilesetsAndPicturesAreRewrittenOnlyWhenTheyDiffer) {
   EXPECT_NE(std::filesystem::last_write_time(dir() / "L.tmx"), old_time) << "the map itself is always written";
 }
 
+TEST_F(TmxRoundTrip, ImportReplacesALinkedLevelThroughItsLink) {
+  const auto bytes = level_bytes(64, {{0, 4, 12}}, varied_cells(false));
+  write_file("L.mni", bytes);
+  ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}), 0);
+  std::filesystem::create_directories(dir() / "levels");
+  write_file("levels/real.mni", {1, 2, 3});
+  std::filesystem::create_symlink("levels/real.mni", dir() / "A1.mni");
+  std::string err;
+  ASSERT_EQ(run({"import-tmx", path("L.tmx"), "-o", path("A1.mni")}, &err), 0) << err;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir() / "A1.mni")) << "the link stays";
+  EXPECT_EQ(read_file("levels/real.mni"), bytes);
+}
+
 } // namespace
 } // namespace tavix::testing

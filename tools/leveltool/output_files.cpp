@@ -3,13 +3,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "host/png_writer.h"
 #include "leveltool/level_source.h"
+#include "platform/files.h"
 
 namespace leveltools {
 
 void save_file(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  if (!host::write_file_replacing(path, bytes)) throw ToolError{"cannot write " + path.string()};
+  if (!platform::file_replace_whole(path, bytes)) throw ToolError{"cannot write " + path.string()};
 }
 
 void save_file_if_changed(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {

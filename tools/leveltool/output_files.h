@@ -6,7 +6,8 @@
 
 namespace leveltools {
 
-// Replaces the file as a whole. Throws ToolError naming the file when it cannot be written.
+// Replaces the file as a whole, as the editor saves a level (links kept, never half
+// written). Throws ToolError naming the file when it cannot be written.
 void save_file(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 // The same, but leaves a file that already holds exactly these bytes untouched.
 void save_file_if_changed(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);

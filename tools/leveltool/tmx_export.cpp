@@ -29,8 +29,8 @@ void refuse_unkeepable(const LevelSource& source) {
     throw ToolError{"width " + std::to_string(width) + " is not one of 64, 128, 256, 512"};
   if (level.ACTORWORDS % 3 != 0)
     throw ToolError{"actor word count " + std::to_string(level.ACTORWORDS) + " is not a multiple of 3"};
-  if (source.bytes.size() != implied_file_size(level))
-    throw ToolError{"file is " + std::to_string(source.bytes.size()) + " bytes, not the " +
+  if (source.file_size != implied_file_size(level))
+    throw ToolError{"file is " + std::to_string(source.file_size) + " bytes, not the " +
                     std::to_string(implied_file_size(level)) + " its header implies"};
   for (size_t i = 1; i < level.ACTORS.size(); ++i) {
     const tavix::ACTORRECORD& actor = level.ACTORS[i];
