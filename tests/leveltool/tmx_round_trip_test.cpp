@@ -314,10 +314,10 @@ TEST_F(TmxRoundTrip, ImportReplacesALinkedLevelThroughItsLink) {
   ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}), 0);
   std::filesystem::create_directories(dir() / "levels");
   write_file("levels/real.mni", {1, 2, 3});
-  std::filesystem::create_symlink("levels/real.mni", dir() / "A1.mni");
+  std::filesystem::create_symlink("levels/real.mni", dir() / "Z1.mni");
   std::string err;
-  ASSERT_EQ(run({"import-tmx", path("L.tmx"), "-o", path("A1.mni")}, &err), 0) << err;
-  EXPECT_TRUE(std::filesystem::is_symlink(dir() / "A1.mni")) << "the link stays";
+  ASSERT_EQ(run({"import-tmx", path("L.tmx"), "-o", path("Z1.mni")}, &err), 0) << err;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir() / "Z1.mni")) << "the link stays";
   EXPECT_EQ(read_file("levels/real.mni"), bytes);
 }
 
