@@ -53,28 +53,24 @@ protected:
     return read_file("raster.rgb");
   }
 
-  // The level tool's picture of the same level, as RGB.
-  std::vector<uint8_t> rendered(const std::string& level, bool actors, int& width) {
+  // The level tool's picture of the same level.
+  leveltools::Image rendered(const std::string& level, bool actors) {
     leveltools::load_graphics(dir());
     leveltools::RenderOptions options;
     options.actors = actors;
-    const leveltools::Image image = leveltools::render_level(leveltools::read_level(dir() / level).level, options);
-    width = image.width;
-    std::vector<uint8_t> rgb;
-    for (const uint8_t index : image.pixels)
-      for (const int shift : {16, 8, 0}) rgb.push_back(uint8_t(platform::DEFAULT_PALETTE[index] >> shift));
-    return rgb;
+    return leveltools::render_level(leveltools::read_level(dir() / level).level, options);
   }
 
   void expect_same_picture(const std::string& level, const std::string& map, bool actors) {
-    int width = 0;
-    const auto expected = rendered(level, actors, width);
+    const leveltools::Image expected = rendered(level, actors);
     const auto actual = rasterized(map, actors);
-    ASSERT_EQ(actual.size(), expected.size()) << "picture size";
-    for (size_t i = 0; i < expected.size(); ++i) {
-      if (actual[i] == expected[i]) continue;
-      const size_t pixel = i / 3;
-      ADD_FAILURE() << "first difference at pixel (" << pixel % size_t(width) << ", " << pixel / size_t(width) << ")";
+    ASSERT_EQ(actual.size(), expected.pixels.size() * 3) << "picture size";
+    for (size_t pixel = 0; pixel < expected.pixels.size(); ++pixel) {
+      const uint32_t colour = platform::DEFAULT_PALETTE[expected.pixels[pixel]];
+      const uint8_t* rgb = &actual[3 * pixel];
+      if (rgb[0] == uint8_t(colour >> 16) && rgb[1] == uint8_t(colour >> 8) && rgb[2] == uint8_t(colour)) continue;
+      ADD_FAILURE() << "first difference at pixel (" << pixel % size_t(expected.width) << ", "
+                    << pixel / size_t(expected.width) << ")";
       return;
     }
   }

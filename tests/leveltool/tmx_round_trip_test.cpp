@@ -207,6 +207,10 @@ TEST_F(TmxRoundTrip, WhatIsNoLevelIsRefusedWithItsPlaceAndNothingWritten) {
        "layer 'tiles' cell (0, 0): tile 2001 is from an unknown tileset (tileset 'masktile')"},
       {"missing tileset file", [&] { return replaced("source=\"tiles.tsx\"", "source=\"gone.tsx\""); },
        "tileset 'gone.tsx': cannot be read"},
+      {"tileset that is a device", [&] { return replaced("source=\"tiles.tsx\"", "source=\"/dev/zero\""); },
+       "tileset '/dev/zero': cannot be read"},
+      {"tileset that is a directory", [&] { return replaced("source=\"tiles.tsx\"", "source=\"actors\""); },
+       "tileset 'actors': cannot be read"},
       {"object without a type", edited([](tmx::Map& m) {
          m.object_groups[0].objects[1].gid = 0;
          m.object_groups[0].objects[1].properties.clear();

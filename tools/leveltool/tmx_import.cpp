@@ -17,6 +17,9 @@ namespace {
 
 enum class Role { UNKNOWN, SOLID, MASKED, ACTORS };
 
+// Far above any map of a level (a few megabytes even with every actor a level can hold).
+constexpr uintmax_t MAX_MAP_FILE_BYTES = uintmax_t{256} << 20;
+
 std::string quoted(const std::string& name) { return "'" + name + "'"; }
 std::string cell_text(long long x, long long y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
@@ -190,9 +193,13 @@ std::vector<uint8_t> level_from_tmx_text(std::string_view text, const tmx::Tiles
 }
 
 std::vector<uint8_t> level_from_tmx_file(const std::filesystem::path& path) {
+  // Only regular files of a sane size: a map may name any path as its tileset, and a device
+  // or a FIFO there must not hang or exhaust the tool.
   const auto read_text = [](const std::filesystem::path& file) -> std::optional<std::string> {
     std::error_code error;
-    if (std::filesystem::is_directory(file, error)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error || size > MAX_MAP_FILE_BYTES) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
