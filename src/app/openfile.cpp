@@ -7,7 +7,7 @@
 
 namespace tavix {
 
-bool OPENEXISTINGFILE(const std::string& FILENAME) {
+bool open_existing_file(const std::string& FILENAME) {
   if (platform::file_open_existing(FILENAME) && platform::file_length() > 0) return true;
   platform::file_close_all();
   // An empty file counts as missing and goes. Nothing else under the name (a directory, FIFO,
@@ -18,7 +18,7 @@ bool OPENEXISTINGFILE(const std::string& FILENAME) {
 
 void OPENFILE(const std::string& FILENAME) {
   // A file that cannot be opened at all is as missing as one that is empty.
-  if (OPENEXISTINGFILE(FILENAME)) return;
+  if (open_existing_file(FILENAME)) return;
   platform::text_print(FILENAME);
   platform::text_tab();
   platform::text_print(" not found");

@@ -6,7 +6,7 @@ namespace tavix {
 // Opens FILENAME as file #1 at position 0 when it is a regular file (or a link to one) and
 // not empty. Otherwise no file stays open and false comes back; an empty regular file is
 // deleted, anything else under the name (directory, FIFO, device, link) is left alone.
-bool OPENEXISTINGFILE(const std::string& FILENAME);
+bool open_existing_file(const std::string& FILENAME);
 
 // Opens a game resource file as file #1 at position 0, or, when it is missing or empty,
 // deletes it, prints its "not found" message, waits for a key and ends the program.

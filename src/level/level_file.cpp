@@ -17,15 +17,15 @@ namespace tavix {
 
 namespace {
 
-void REPORTMISSINGLEVEL() {
-  REPORTONTEXTLINE("File Not Found - Press any key");
+void report_missing_level() {
+  report_on_text_line("File Not Found - Press any key");
   PRINTTEXT();
 }
 
 } // namespace
 
 void SELECTLEVEL() {
-  LOADLEVEL(LEVELFILENAME(TAVIX.EPISODE, TAVIX.LEVEL));
+  LOADLEVEL(level_file_name(TAVIX.EPISODE, TAVIX.LEVEL));
   LEVELPOSITION.X = 0;
   LEVELPOSITION.Y = 0;
   DRAWLEVEL();
@@ -33,21 +33,21 @@ void SELECTLEVEL() {
 
 void LOADLEVEL(const std::string& FILENAME) {
   LEVELSAVED = TRUE;
-  if (!OPENEXISTINGFILE(FILENAME)) {
-    REPORTMISSINGLEVEL();
+  if (!open_existing_file(FILENAME)) {
+    report_missing_level();
     return;
   }
 
   platform::file_seek(4);
-  const uint16_t actorWords = platform::file_read_word();
-  std::vector<uint8_t> bytes(std::min(platform::file_length(), LEVELFILESPAN(actorWords)));
+  const uint16_t actor_words = platform::file_read_word();
+  std::vector<uint8_t> bytes(std::min(platform::file_length(), level_file_span(actor_words)));
   platform::file_seek(0);
   platform::file_read_block(bytes.data(), bytes.size());
   platform::file_close_all();
 
-  LEVELFILE level = DECODELEVELFILE(bytes.data(), bytes.size());
-  LEVEL = level.HEADER;
-  LEVELDATA = level.MAP;
+  LevelFile level = decode_level_file(bytes.data(), bytes.size());
+  LEVEL = level.header;
+  LEVELDATA = level.map;
   ACTOR = std::move(level.ACTORS);
 
   CHECKFORUNKNOWNACTORS();
@@ -55,12 +55,12 @@ void LOADLEVEL(const std::string& FILENAME) {
 }
 
 bool SAVELEVEL() {
-  const std::vector<uint8_t> bytes = ENCODELEVELFILE(LEVEL, ACTOR, LEVEL.NUMBERACTORS, LEVELDATA);
+  const std::vector<uint8_t> bytes = encode_level_file(LEVEL, ACTOR, LEVEL.NUMBERACTORS, LEVELDATA);
   if (bytes.empty()) return false;
 
   // A failed save leaves the old level as it was (the platform writes a temporary file and
   // renames it over the level); a read-only level is refused.
-  const std::string name = LEVELFILENAME(TAVIX.EPISODE, TAVIX.LEVEL);
+  const std::string name = level_file_name(TAVIX.EPISODE, TAVIX.LEVEL);
   if (!platform::file_name_is_plain(name) ||
       !platform::file_replace_whole(platform::files_directory() / name, bytes))
     return false;

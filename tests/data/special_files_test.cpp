@@ -32,7 +32,7 @@ class SpecialFilesTest : public testing::EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();
-    INITIALISEGLOBALS();
+    initialise_globals();
     READACTORS();
     platform::set_host(&keys);
   }
@@ -57,7 +57,7 @@ TEST_F(SpecialFilesTest, ALevelLinkedFromAnotherDirectoryLoadsAndSavesThroughThe
   EXPECT_EQ(LEVELSAVED, TRUE);
   EXPECT_TRUE(std::filesystem::is_symlink(dir() / "work" / "A1.mni"));
   const std::vector<uint8_t> saved = read_file("levels/A1.mni");
-  ASSERT_EQ(saved.size(), 6u + 6u + 2u * MAPCELLS); // header, one actor, the whole map
+  ASSERT_EQ(saved.size(), 6u + 6u + 2u * MAP_CELLS); // header, one actor, the whole map
   EXPECT_EQ(saved[12], 88);
   EXPECT_EQ(testing::entry_names(dir() / "levels"), std::vector<std::string>{"A1.mni"});
   EXPECT_EQ(testing::entry_names(dir() / "work"), std::vector<std::string>{"A1.mni"});
@@ -75,7 +75,7 @@ TEST_F(SpecialFilesTest, ALevelNameThatIsNotARegularFileIsNotFoundAndLeftAlone) 
     const int waits = keys.waits;
     LOADLEVEL("A2.mni");
     EXPECT_EQ(keys.waits, waits + 1);
-    EXPECT_EQ(keys.rowsAtWait[1].substr(0, 31), "File Not Found - Press any key ");
+    EXPECT_EQ(keys.rows_at_wait[1].substr(0, 31), "File Not Found - Press any key ");
     EXPECT_EQ(LEVELDATA[0], 77); // the open level stays
     EXPECT_EQ(testing::describe_entry(dir() / "A2.mni"), entry);
     EXPECT_EQ(testing::entry_names(dir()), names);
@@ -86,10 +86,10 @@ TEST_F(SpecialFilesTest, ALevelNameThatIsNotARegularFileIsNotFoundAndLeftAlone) 
 TEST_F(SpecialFilesTest, OnlyAnEmptyRegularFileIsDeletedAsMissing) {
   write_file("empty", {});
   std::filesystem::create_symlink("empty", dir() / "A2.mni");
-  EXPECT_FALSE(OPENEXISTINGFILE("A2.mni"));
+  EXPECT_FALSE(open_existing_file("A2.mni"));
   EXPECT_TRUE(std::filesystem::is_symlink(dir() / "A2.mni")); // the link is not an empty file
   EXPECT_TRUE(file_exists("empty"));
-  EXPECT_FALSE(OPENEXISTINGFILE("empty"));
+  EXPECT_FALSE(open_existing_file("empty"));
   EXPECT_FALSE(file_exists("empty"));
 }
 
@@ -102,7 +102,7 @@ TEST_F(SpecialFilesTest, AResourceNameThatIsNotARegularFileIsNotFoundAndLeftAlon
     const std::vector<std::string> names = testing::entry_names(dir());
     platform::screen_clear();
     EXPECT_THROW(OPENFILE("tiles.mni"), platform::ProgramEnd);
-    EXPECT_EQ(keys.rowsAtWait[1].substr(0, 24), "tiles.mni      not found");
+    EXPECT_EQ(keys.rows_at_wait[1].substr(0, 24), "tiles.mni      not found");
     EXPECT_EQ(testing::describe_entry(dir() / "tiles.mni"), entry);
     EXPECT_EQ(testing::entry_names(dir()), names);
   }

@@ -49,10 +49,10 @@ protected:
     header.XLENGTH = 128;
     std::vector<ACTORRECORD> actors(1);
     for (const Placed& p : placed) actors.push_back({p.type, p.x, p.y});
-    std::array<uint16_t, MAPCELLS> map{};
-    for (int i = 0; i < MAPCELLS; ++i) map[i] = static_cast<uint16_t>(8 * ((i % 128 + 3 * (i / 128)) % 2000));
+    std::array<uint16_t, MAP_CELLS> map{};
+    for (int i = 0; i < MAP_CELLS; ++i) map[i] = static_cast<uint16_t>(8 * ((i % 128 + 3 * (i / 128)) % 2000));
     for (int x = 0; x < 128; ++x) map[20 * 128 + x] = static_cast<uint16_t>(16000 + 40 * (x % 1000));
-    return ENCODELEVELFILE(header, actors, static_cast<int>(placed.size()), map);
+    return encode_level_file(header, actors, static_cast<int>(placed.size()), map);
   }
 
   int run(const std::vector<std::string>& args, std::string* out = nullptr, std::string* err = nullptr) {

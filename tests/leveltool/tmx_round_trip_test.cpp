@@ -19,7 +19,7 @@ using leveltools::SOLID_FIRSTGID;
 // in the grid's last cell (which has no storage but is on the map).
 std::vector<ACTORRECORD> varied_actors(uint16_t width) {
   const int16_t right = int16_t(width - 1);
-  const int16_t bottom = int16_t(LEVELHEIGHT(width) - 1);
+  const int16_t bottom = int16_t(level_height(width) - 1);
   return {{0, 4, 12}, {32, 10, 12}, {38, 16, 5}, {81, 30, 6}, {2, 44, 12}, {1, 0, 0},
           {300, 20, 20}, {60, 20, 20}, {221, right, bottom}, {133, right, 0}};
 }
@@ -75,7 +75,7 @@ TEST_F(TmxRoundTrip, EditsArriveExactlyAndNothingElseChanges) {
   struct Case {
     const char* name;
     std::function<void(tmx::Map&)> edit;
-    std::function<void(std::vector<ACTORRECORD>&, std::array<uint16_t, MAPCELLS>&, uint8_t& background)> expect;
+    std::function<void(std::vector<ACTORRECORD>&, std::array<uint16_t, MAP_CELLS>&, uint8_t& background)> expect;
   };
   auto objects = [](tmx::Map& map) -> std::vector<tmx::Object>& { return map.object_groups[0].objects; };
   const Case cases[] = {
@@ -235,7 +235,7 @@ TEST_F(TmxRoundTrip, WhatIsNoLevelIsRefusedWithItsPlaceAndNothingWritten) {
       {"too many actors",
        edited([](tmx::Map& m) {
          auto& objects = m.object_groups[0].objects;
-         while (objects.size() <= size_t(MAXSAVEDACTORS)) objects.push_back(objects[1]);
+         while (objects.size() <= size_t(MAX_SAVED_ACTORS)) objects.push_back(objects[1]);
          objects.back().id = 77777;
        }),
        "object 77777: more actors than the 21845 a level can hold"},

@@ -121,7 +121,7 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
     if (parsed.command == "export-tmx") return export_map(parsed);
     if (parsed.command == "import-tmx") return import_map(parsed);
     const LevelSource source = read_level(parsed.level);
-    tavix::INITIALISEGLOBALS();
+    tavix::initialise_globals();
     tavix::READACTORS();
     if (parsed.command == "info") {
       out << (parsed.json ? level_info_json(source) : level_info_text(source));

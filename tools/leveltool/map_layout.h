@@ -23,7 +23,7 @@ constexpr uint32_t ACTOR_FIRSTGID = MASKED_FIRSTGID + 1000;
 
 // Actor tile n pictures type n; the tile after the last type stands for types without a row
 // in the actor table, which draw nothing.
-constexpr int UNKNOWN_TYPE_TILE = tavix::ACTORTYPES;
+constexpr int UNKNOWN_TYPE_TILE = tavix::ACTOR_TYPES;
 
 // Map properties.
 constexpr const char* BACKGROUND_PROPERTY = "background";

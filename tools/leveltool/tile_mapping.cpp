@@ -12,13 +12,13 @@ constexpr int TILE_ROWS = 8;
 } // namespace
 
 std::optional<CellTile> drawn_tile(uint16_t value) {
-  const int32_t address = tavix::TILESTOREADDRESS(value);
+  const int32_t address = tavix::tile_store_address(value);
   if (address < 0) return std::nullopt;
   // The stores lie end to end, so a solid value rounding past the last solid tile reaches
   // masked tile 0, which is what the view then shows.
-  if (address < int32_t(tavix::MASKEDSTORE))
-    return CellTile{TileSet::SOLID, int((address - int32_t(tavix::SOLIDSTORE)) / TILE_ROWS)};
-  return CellTile{TileSet::MASKED, int((address - int32_t(tavix::MASKEDSTORE)) / TILE_ROWS)};
+  if (address < int32_t(tavix::MASKED_STORE))
+    return CellTile{TileSet::SOLID, int((address - int32_t(tavix::SOLID_STORE)) / TILE_ROWS)};
+  return CellTile{TileSet::MASKED, int((address - int32_t(tavix::MASKED_STORE)) / TILE_ROWS)};
 }
 
 uint16_t tile_value(CellTile tile) {

@@ -29,10 +29,10 @@ Image store_tiles(uint32_t first_address, int count) {
 
 } // namespace
 
-Image solid_tiles_picture() { return store_tiles(tavix::SOLIDSTORE, SOLID_TILE_COUNT); }
+Image solid_tiles_picture() { return store_tiles(tavix::SOLID_STORE, SOLID_TILE_COUNT); }
 
 Image masked_tiles_picture(const std::filesystem::path& data_dir) {
-  Image image = store_tiles(tavix::MASKEDSTORE, MASKED_TILE_COUNT);
+  Image image = store_tiles(tavix::MASKED_STORE, MASKED_TILE_COUNT);
   std::ifstream in(data_dir / "masktile.mni", std::ios::binary);
   const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (!in.eof() && !in) throw ToolError{"cannot read " + (data_dir / "masktile.mni").string()};
@@ -50,8 +50,8 @@ Image masked_tiles_picture(const std::filesystem::path& data_dir) {
 }
 
 ActorPicture actor_picture(int16_t type) {
-  tavix::SPRITEPART parts[tavix::MAXACTORPARTS];
-  const int count = tavix::ACTORPARTS(type, parts);
+  tavix::SpritePart parts[tavix::MAX_ACTOR_PARTS];
+  const int count = tavix::actor_parts(type, parts);
   // The cells the parts cover, relative to the anchor cell; at least the anchor cell itself.
   int left = 0, top = 0, right = 1, bottom = 1;
   if (count > 0) {
@@ -59,10 +59,10 @@ ActorPicture actor_picture(int16_t type) {
     right = bottom = INT32_MIN;
   }
   for (int p = 0; p < count; ++p) {
-    left = std::min(left, parts[p].DX);
-    top = std::min(top, parts[p].DY);
-    right = std::max(right, parts[p].DX + parts[p].WIDTH);
-    bottom = std::max(bottom, parts[p].DY + parts[p].HEIGHT);
+    left = std::min(left, parts[p].dx);
+    top = std::min(top, parts[p].dy);
+    right = std::max(right, parts[p].dx + parts[p].width);
+    bottom = std::max(bottom, parts[p].dy + parts[p].height);
   }
   ActorPicture picture;
   picture.image.width = (right - left) * CELL_PIXELS;

@@ -23,12 +23,12 @@ std::string cell_text(int x, int y) { return "(" + std::to_string(x) + ", " + st
 
 // What a map cannot give back: the file would not come back byte for byte.
 void refuse_unkeepable(const LevelSource& source) {
-  const tavix::LEVELFILE& level = source.level;
-  const uint16_t width = level.HEADER.XLENGTH;
+  const tavix::LevelFile& level = source.level;
+  const uint16_t width = level.header.XLENGTH;
   if (width != 64 && width != 128 && width != 256 && width != 512)
     throw ToolError{"width " + std::to_string(width) + " is not one of 64, 128, 256, 512"};
-  if (level.ACTORWORDS % 3 != 0)
-    throw ToolError{"actor word count " + std::to_string(level.ACTORWORDS) + " is not a multiple of 3"};
+  if (level.actor_words % 3 != 0)
+    throw ToolError{"actor word count " + std::to_string(level.actor_words) + " is not a multiple of 3"};
   if (source.file_size != implied_file_size(level))
     throw ToolError{"file is " + std::to_string(source.file_size) + " bytes, not the " +
                     std::to_string(implied_file_size(level)) + " its header implies"};
@@ -37,7 +37,7 @@ void refuse_unkeepable(const LevelSource& source) {
     const std::string name = "actor " + std::to_string(i);
     if (actor.ID < 0) throw ToolError{name + " has type " + std::to_string(actor.ID) + ", which a saved level cannot hold"};
     if (actor.XPOSITION < 0 || actor.XPOSITION >= width || actor.YPOSITION < 0 ||
-        actor.YPOSITION >= level.HEADER.YLENGTH)
+        actor.YPOSITION >= level.header.YLENGTH)
       throw ToolError{name + " at " + cell_text(actor.XPOSITION, actor.YPOSITION) + " is outside the map"};
   }
 }
@@ -91,21 +91,21 @@ ActorTiles actor_tiles() {
   tiles.tileset.name = "actors";
   tiles.tileset.properties = {{SET_PROPERTY, "string", ACTOR_SET}};
   tiles.by_tile.resize(UNKNOWN_TYPE_TILE + 1);
-  for (size_t row = 0; row < tavix::ACTORTABLEROWS; ++row) {
-    const tavix::ACTORTABLEROW& entry = tavix::ACTORTABLE[row];
-    if (tiles.by_tile[size_t(entry.TYPE)].image.width) continue; // a type listed twice
-    add_actor_tile(tiles, entry.TYPE, actor_picture(entry.TYPE), entry.DESCRIPTION);
+  for (size_t row = 0; row < tavix::ACTOR_TABLE_ROWS; ++row) {
+    const tavix::ActorTableRow& entry = tavix::ACTOR_TABLE[row];
+    if (tiles.by_tile[size_t(entry.type)].image.width) continue; // a type listed twice
+    add_actor_tile(tiles, entry.type, actor_picture(entry.type), entry.description);
   }
   add_actor_tile(tiles, UNKNOWN_TYPE_TILE, actor_picture(-1), "a type the actor table does not know");
   tiles.tileset.tilecount = int(tiles.tileset.tiles.size());
   return tiles;
 }
 
-int actor_tile(int16_t type) { return tavix::ACTORDESCRIPTION(type) ? type : UNKNOWN_TYPE_TILE; }
+int actor_tile(int16_t type) { return tavix::actor_description(type) ? type : UNKNOWN_TYPE_TILE; }
 
-tmx::Map level_map(const tavix::LEVELFILE& level, const ActorTiles& actors) {
-  const int width = level.HEADER.XLENGTH;
-  const int height = level.HEADER.YLENGTH;
+tmx::Map level_map(const tavix::LevelFile& level, const ActorTiles& actors) {
+  const int width = level.header.XLENGTH;
+  const int height = level.header.YLENGTH;
   tmx::Map map;
   map.width = width;
   map.height = height;
@@ -125,7 +125,7 @@ tmx::Map level_map(const tavix::LEVELFILE& level, const ActorTiles& actors) {
     for (int x = 0; x < width; ++x) {
       const int64_t index = int64_t(y) * width + x;
       // The grid's last cell has no storage: the view shows value 0 there.
-      const uint16_t value = index < tavix::MAPCELLS ? level.MAP[size_t(index)] : 0;
+      const uint16_t value = index < tavix::MAP_CELLS ? level.map[size_t(index)] : 0;
       const auto tile = drawn_tile(value);
       if (tile)
         layer.gids[size_t(index)] = (tile->set == TileSet::SOLID ? SOLID_FIRSTGID : MASKED_FIRSTGID) + uint32_t(tile->id);
@@ -158,11 +158,11 @@ tmx::Map level_map(const tavix::LEVELFILE& level, const ActorTiles& actors) {
   map.nextobjectid = int(level.ACTORS.size());
 
   // In name order, as Tiled keeps them.
-  map.properties.push_back(int_property(BACKGROUND_PROPERTY, level.HEADER.BACKGROUND));
-  map.properties.push_back({"background_files", "string", background_files(level.HEADER.BACKGROUND)});
+  map.properties.push_back(int_property(BACKGROUND_PROPERTY, level.header.BACKGROUND));
+  map.properties.push_back({"background_files", "string", background_files(level.header.BACKGROUND)});
   if (!odd_cells.empty()) map.properties.push_back({CELL_VALUES_PROPERTY, "string", odd_cells});
-  map.properties.push_back(int_property(MUSIC_PROPERTY, level.HEADER.MUSIC));
-  map.properties.push_back({"music_files", "string", music_files(level.HEADER.MUSIC)});
+  map.properties.push_back(int_property(MUSIC_PROPERTY, level.header.MUSIC));
+  map.properties.push_back({"music_files", "string", music_files(level.header.MUSIC)});
   return map;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A level as a Tiled map: OUT.tmx with its tilesets and pictures beside it.
+// A level as a Tiled map: out.tmx with its tilesets and pictures beside it.
 #include <filesystem>
 
 #include "leveltool/level_source.h"

@@ -62,7 +62,7 @@ void check_map_shape(const tmx::Map& map) {
                     " pixels, not 8 x 8"};
   if (map.width != 64 && map.width != 128 && map.width != 256 && map.width != 512)
     throw ToolError{"map: width " + std::to_string(map.width) + " is not one of 64, 128, 256, 512"};
-  const int height = tavix::LEVELHEIGHT(uint16_t(map.width));
+  const int height = tavix::level_height(uint16_t(map.width));
   if (map.height != height)
     throw ToolError{"map: height " + std::to_string(map.height) + " does not fit width " + std::to_string(map.width) +
                     " (it must be " + std::to_string(height) + ")"};
@@ -99,7 +99,7 @@ std::optional<CellTile> layer_tile(const tmx::Map& map, const std::string& place
 // Values kept for cells the grid cannot show; each applies while its cell still shows the
 // tile exported for it.
 void apply_cell_values(const tmx::Map& map, const std::vector<std::optional<CellTile>>& shown,
-                       std::array<uint16_t, tavix::MAPCELLS>& cells) {
+                       std::array<uint16_t, tavix::MAP_CELLS>& cells) {
   const tmx::Property* property = tmx::find_property(map.properties, CELL_VALUES_PROPERTY);
   if (!property) return;
   const std::string place = "map property " + quoted(CELL_VALUES_PROPERTY);
@@ -111,7 +111,7 @@ void apply_cell_values(const tmx::Map& map, const std::vector<std::optional<Cell
     std::istringstream parts(item);
     if (!(parts >> x >> comma >> y >> equals >> value) || comma != ',' || equals != '=' || (parts >> rest))
       throw ToolError{place + ": '" + item + "' is not x,y=value"};
-    if (x < 0 || y < 0 || x >= map.width || y >= map.height || y * map.width + x >= tavix::MAPCELLS)
+    if (x < 0 || y < 0 || x >= map.width || y >= map.height || y * map.width + x >= tavix::MAP_CELLS)
       throw ToolError{place + ": cell " + cell_text(x, y) + " is not a stored cell of the map"};
     if (value < 0 || value > 0xFFFF) throw ToolError{place + ": value " + std::to_string(value) + " is not a 16-bit word"};
     const size_t index = size_t(y * map.width + x);
@@ -162,26 +162,26 @@ std::vector<uint8_t> level_from_map(const tmx::Map& map) {
   header.MUSIC = byte_property(map, MUSIC_PROPERTY);
 
   const tmx::TileLayer& layer = map.tile_layers.front();
-  std::array<uint16_t, tavix::MAPCELLS> cells{};
+  std::array<uint16_t, tavix::MAP_CELLS> cells{};
   std::vector<std::optional<CellTile>> shown(layer.gids.size());
   for (size_t index = 0; index < layer.gids.size(); ++index) {
     const std::string place = "layer " + quoted(layer.name) + " cell " + cell_text(index % size_t(map.width), index / size_t(map.width));
     shown[index] = layer_tile(map, place, layer.gids[index]);
     // An empty cell is value 0; the grid's last cell has no storage and is dropped.
-    if (index < size_t(tavix::MAPCELLS) && shown[index]) cells[index] = tile_value(*shown[index]);
+    if (index < size_t(tavix::MAP_CELLS) && shown[index]) cells[index] = tile_value(*shown[index]);
   }
   apply_cell_values(map, shown, cells);
 
   std::vector<tavix::ACTORRECORD> actors(1);
   for (const tmx::ObjectGroup& group : map.object_groups) {
     for (const tmx::Object& object : group.objects) {
-      if (actors.size() > size_t(tavix::MAXSAVEDACTORS))
+      if (actors.size() > size_t(tavix::MAX_SAVED_ACTORS))
         throw ToolError{"object " + std::to_string(object.id) + ": more actors than the " +
-                        std::to_string(tavix::MAXSAVEDACTORS) + " a level can hold"};
+                        std::to_string(tavix::MAX_SAVED_ACTORS) + " a level can hold"};
       actors.push_back(actor_of(map, object));
     }
   }
-  return tavix::ENCODELEVELFILE(header, actors, int(actors.size() - 1), cells);
+  return tavix::encode_level_file(header, actors, int(actors.size() - 1), cells);
 }
 
 std::vector<uint8_t> level_from_tmx_text(std::string_view text, const tmx::TilesetLoader& load_tileset) {

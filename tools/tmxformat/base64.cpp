@@ -18,7 +18,7 @@ constexpr std::array<int, 256> make_table() {
   return table;
 }
 
-constexpr std::array<int, 256> TABLE = make_table();
+constexpr std::array<int, 256> table = make_table();
 
 bool is_space(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
@@ -32,7 +32,7 @@ std::optional<std::vector<uint8_t>> base64_decode(std::string_view text) {
   int padding = 0;
   for (const char c : text) {
     if (is_space(c)) continue;
-    const int value = TABLE[static_cast<unsigned char>(c)];
+    const int value = table[static_cast<unsigned char>(c)];
     if (value == NOT_BASE64) return std::nullopt;
     if (value == PADDING) {
       // Padding only in the last two places of the last group.
