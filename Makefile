@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 SAMPLE ?= sample-data
 FUZZ_SECONDS ?= 20
 
-.PHONY: all deps build run test test-normal test-asan fuzz bench clean
+.PHONY: all deps build run test test-normal test-asan fuzz bench package clean
 
 all: build
 
@@ -39,6 +39,12 @@ fuzz: deps
 	bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 test: test-normal test-asan fuzz
+
+# The Debian package from the normal build, into dist/.
+package: build
+	cd $(BUILD) && cpack -G DEB -B $(CURDIR)/dist
+	rm -rf dist/_CPack_Packages
+	@ls dist/*.deb
 
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done

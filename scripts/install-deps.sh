@@ -8,6 +8,7 @@ packages=(
   tiled   # Tiled and tmxrasterizer check the level tool's maps
   console-setup-linux   # the 8 x 16 console font compiled into the program
   xvfb xdotool x11-apps imagemagick   # window-host tests under a virtual X display
+  dpkg-dev lintian desktop-file-utils man-db   # the Debian package and its checks
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -1,14 +1,16 @@
 #pragma once
 // The fixed correspondence between map cell values and the tiles of the two tile sets a
-// level is shown with outside the editor: solid tile n is value 8n, masked tile m is value
-// 16000 + 40m. Which set a tileset is comes from its `tavix_set` property, not its name.
+// level is shown with outside the editor, by the cell-value encoding (solid tile n is 8n,
+// masked tile m is 16000 + 40m). Which set a tileset is comes from its `tavix_set` property, not its name.
 #include <cstdint>
 #include <optional>
 
+#include "level/map_cells.h"
+
 namespace leveltools {
 
-constexpr int SOLID_TILE_COUNT = 2000;
-constexpr int MASKED_TILE_COUNT = 1000;
+constexpr int SOLID_TILE_COUNT = tavix::SOLID_TILES;
+constexpr int MASKED_TILE_COUNT = tavix::MASKED_TILES;
 constexpr int CELL_PIXELS = 8;
 
 constexpr const char* SET_PROPERTY = "tavix_set";

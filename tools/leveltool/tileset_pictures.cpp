@@ -7,7 +7,7 @@
 #include "leveltool/level_source.h"
 #include "leveltool/tile_mapping.h"
 #include "video/actor_geometry.h"
-#include "video/tile_store.h"
+#include "video/tile_store_address.h"
 
 namespace leveltools {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "host/png_writer.h"
+#include "output/png_writer.h"
 #include "leveltool/level_graphics.h"
 #include "leveltool/level_info.h"
 #include "leveltool/map_layout.h"
