@@ -6,12 +6,13 @@
 #include <optional>
 
 #include "level/map_cells.h"
+#include "video/tile_store_address.h"
 
 namespace leveltools {
 
 constexpr int SOLID_TILE_COUNT = tavix::SOLID_TILES;
 constexpr int MASKED_TILE_COUNT = tavix::MASKED_TILES;
-constexpr int CELL_PIXELS = 8;
+constexpr int CELL_PIXELS = tavix::TILE_ROWS; // tiles are square
 
 constexpr const char* SET_PROPERTY = "tavix_set";
 constexpr const char* SOLID_SET = "solid";
