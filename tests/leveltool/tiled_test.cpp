@@ -77,6 +77,14 @@ protected:
 };
 
 TEST_F(TiledTest, TheTileLayerDrawsAsTheLevelToolRendersItAtEveryWidth) {
+  // Row 0 of every masked tile with each pair of mask bit and colour: a kept background
+  // under black and under white, a black and a white pixel drawn.
+  auto masks = read_file("masktile.mni");
+  for (size_t tile = 0; tile + 40 <= masks.size(); tile += 40) {
+    masks[tile] = 0xCC;
+    for (int plane = 1; plane <= 4; ++plane) masks[tile + plane] = 0xAA;
+  }
+  write_file("masktile.mni", masks);
   for (const uint16_t width : {64, 128, 256, 512}) {
     SCOPED_TRACE("width " + std::to_string(width));
     write_file("L.mni", level_bytes(width, {{0, 4, 12}}, varied_cells(true)));
