@@ -1,5 +1,6 @@
 // Export to a Tiled map and import back: unchanged maps give the same bytes, edits arrive
 // exactly, and what is no level is refused with its place and nothing written.
+#include <cstring>
 #include <functional>
 
 #include "leveltool/map_layout.h"
@@ -310,6 +311,24 @@ TEST_F(TmxRoundTrip, TilesetsAndPicturesAreRewrittenOnlyWhenTheyDiffer) {
   }
   EXPECT_NE(read_text("masktile.tsx"), "changed by hand");
   EXPECT_NE(std::filesystem::last_write_time(dir() / "L.tmx"), old_time) << "the map itself is always written";
+}
+
+TEST_F(TmxRoundTrip, TilesetsAreKnownByWhatTheyHoldNotByTheirFileNames) {
+  const auto bytes = level_bytes(512, {{0, 4, 12}, {32, 10, 12}}, varied_cells(true));
+  write_file("L.mni", bytes);
+  ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}), 0);
+  // The solid and masked tilesets swap file names; the map follows them.
+  std::filesystem::rename(dir() / "tiles.tsx", dir() / "swap.tsx");
+  std::filesystem::rename(dir() / "masktile.tsx", dir() / "tiles.tsx");
+  std::filesystem::rename(dir() / "swap.tsx", dir() / "masktile.tsx");
+  std::string text = read_text("L.tmx");
+  const size_t solid = text.find("source=\"tiles.tsx\""), masked = text.find("source=\"masktile.tsx\"");
+  ASSERT_NE(solid, std::string::npos);
+  ASSERT_NE(masked, std::string::npos);
+  text.replace(masked, std::strlen("source=\"masktile.tsx\""), "source=\"tiles.tsx\"");
+  text.replace(solid, std::strlen("source=\"tiles.tsx\""), "source=\"masktile.tsx\"");
+  write_text("L.tmx", text);
+  EXPECT_EQ(import("L.tmx"), bytes);
 }
 
 TEST_F(TmxRoundTrip, ImportReplacesALinkedLevelThroughItsLink) {

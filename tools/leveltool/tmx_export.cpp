@@ -1,5 +1,7 @@
 #include "leveltool/tmx_export.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
