@@ -1,5 +1,6 @@
 # make run   - install what is missing, build, make the sample data, open the editor on it
 # make test  - install what is missing, build normally and with ASan + UBSan, run all tests
+# make docs  - make the guide's pictures again from docs/scripts
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
@@ -7,7 +8,7 @@ FUZZ_BUILD ?= build-fuzz
 SAMPLE ?= sample-data
 FUZZ_SECONDS ?= 20
 
-.PHONY: all deps build run test test-normal test-asan fuzz bench package clean
+.PHONY: all deps build run docs test test-normal test-asan fuzz bench package clean
 
 all: build
 
@@ -23,6 +24,9 @@ $(SAMPLE)/tiles.mni: | build
 
 run: build $(SAMPLE)/tiles.mni
 	$(BUILD)/src/host/tavix-edit --dir $(SAMPLE)
+
+docs: build
+	$(BUILD)/tools/docpictures/tavix-docs write docs
 
 test-normal: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
