@@ -183,6 +183,27 @@ TEST_F(LibraryTest, ABlockIsReadFromTheShownRowsAndIsZeroPastTheEnd) {
 
 // --- The library screen ---
 
+TEST_F(LibraryTest, RowsOffTheSheetReadZeroAndTakeNoWritesWhereverTheyStart) {
+  write_file(LIBRARY, cells({11, 12}));
+  ASSERT_TRUE(open_library());
+  // Rows -1 .. 1: the row before the sheet reads 0, the sheet's own rows as stored.
+  std::vector<uint16_t> rows(3 * LIBRARY_COLUMNS, 0xDEAD);
+  read_library_rows(-1, 3, rows.data());
+  EXPECT_EQ(rows[0], 0);
+  EXPECT_EQ(rows[LIBRARY_COLUMNS], 11);
+  EXPECT_EQ(rows[LIBRARY_COLUMNS + 1], 12);
+  EXPECT_EQ(rows[2 * LIBRARY_COLUMNS], 0);
+  // A row whose offset passes 4 GiB is off the sheet, not row 0 again.
+  const int32_t wrapping_row = 26843546; // (row * 80) * 2 is just over 2^32
+  EXPECT_TRUE(write_library_cell(wrapping_row, 0, 99));
+  EXPECT_EQ(read_library_cell(wrapping_row, 0), 0);
+  read_library_rows(wrapping_row - 1, 2, rows.data());
+  EXPECT_EQ(rows[LIBRARY_COLUMNS], 0);
+  EXPECT_EQ(read_library_cell(0, 0), 11);
+  close_library();
+  EXPECT_EQ(read_file(LIBRARY), cells({11, 12}));
+}
+
 TEST_F(LibraryTest, ArrowsScrollByFifteenRowsWithinTheShownRange) {
   const struct {
     int16_t start;
