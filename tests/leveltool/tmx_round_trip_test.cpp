@@ -222,6 +222,8 @@ TEST_F(TmxRoundTrip, WhatIsNoLevelIsRefusedWithItsPlaceAndNothingWritten) {
        "object 1: type -1 is not 0 to 32767"},
       {"object left of the map", edited([](tmx::Map& m) { m.object_groups[0].objects[1].x = -100; }),
        "object 2: cell (-12, 12) is outside the map"},
+      {"object far out", edited([](tmx::Map& m) { m.object_groups[0].objects[1].x = 1e300; }),
+       "object 2: cell (1000000000, 12) is outside the map"},
       {"object below the map", edited([](tmx::Map& m) { m.object_groups[0].objects[0].y += 8 * 60; }),
        "object 1: cell (4, 72) is outside the map"},
       {"object of a tile picture", edited([](tmx::Map& m) { m.object_groups[0].objects[0].gid = SOLID_FIRSTGID + 4; }),

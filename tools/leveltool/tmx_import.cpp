@@ -1,5 +1,6 @@
 #include "leveltool/tmx_import.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -119,7 +120,12 @@ void apply_cell_values(const tmx::Map& map, const std::vector<std::optional<Cell
   }
 }
 
-long long nearest_cell(double pixels) { return static_cast<long long>(std::floor(pixels / CELL_PIXELS + 0.5)); }
+// Far positions are held at a distance that is still outside every map, so that converting
+// them to a whole number stays defined.
+long long nearest_cell(double pixels) {
+  constexpr double FAR_CELLS = 1e9;
+  return static_cast<long long>(std::clamp(std::floor(pixels / CELL_PIXELS + 0.5), -FAR_CELLS, FAR_CELLS));
+}
 
 tavix::ACTORRECORD actor_of(const tmx::Map& map, const tmx::Object& object) {
   const std::string place = "object " + std::to_string(object.id);
