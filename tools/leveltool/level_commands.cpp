@@ -7,9 +7,9 @@
 #include "leveltool/level_render.h"
 #include "leveltool/level_source.h"
 #include "leveltool/output_files.h"
-#include "output/png_writer.h"
 #include "leveltool/tmx_export.h"
 #include "leveltool/tmx_import.h"
+#include "output/png_writer.h"
 #include "platform/screen.h"
 #include "resources/actor_table.h"
 
@@ -58,7 +58,7 @@ Arguments parse(const std::vector<std::string>& args) {
     else if (parsed.command == "info" && arg == "--json") parsed.json = true;
     else if (!arg.empty() && arg[0] == '-') throw ToolError{"unknown option '" + arg + "' for " + parsed.command};
     else if (parsed.level.empty()) parsed.level = arg;
-    else throw ToolError{"more than one level file given", true};
+    else throw ToolError{command == "import-tmx" ? "more than one map file given" : "more than one level file given", true};
   }
   if (parsed.level.empty()) throw ToolError{command == "import-tmx" ? "no map file given" : "no level file given", true};
   if (command == "render" && parsed.output.empty()) throw ToolError{"render needs -o OUT.png"};
