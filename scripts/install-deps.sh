@@ -2,7 +2,7 @@
 # Installs, with apt-get, the Debian packages the build and the tests need that are missing.
 set -euo pipefail
 packages=(
-  cmake make g++ clang pkg-config
+  cmake make g++ clang pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev zlib1g-dev libpng-dev   # libpng: the guide's picture check decodes PNG
   libtinyxml2-dev

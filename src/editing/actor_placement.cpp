@@ -34,8 +34,8 @@ void PUTACTOR(int16_t X, int16_t Y) {
   // the text line above the view still gives the row above the map, as it always has.)
   if (cursor_column(X) >= LEVEL.XLENGTH || cursor_row(Y) >= LEVEL.YLENGTH) return;
   const int16_t column = static_cast<int16_t>(cursor_column(X));
-  const int16_t ROW = static_cast<int16_t>(cursor_row(Y));
-  const size_t found = find_actor(column, ROW);
+  const int16_t row = static_cast<int16_t>(cursor_row(Y));
+  const size_t found = find_actor(column, row);
   if (found == 0 && LEVEL.NUMBERACTORS >= MAX_SAVED_ACTORS) {
     actor_limit_reached();
     return;
@@ -46,7 +46,7 @@ void PUTACTOR(int16_t X, int16_t Y) {
   } else {
     LEVEL.NUMBERACTORS = static_cast<int16_t>(LEVEL.NUMBERACTORS + 1);
     ACTOR.resize(static_cast<size_t>(LEVEL.NUMBERACTORS) + 1);
-    ACTOR[LEVEL.NUMBERACTORS] = ACTORRECORD{ACTORBUFFER, column, ROW};
+    ACTOR[LEVEL.NUMBERACTORS] = ACTORRECORD{ACTORBUFFER, column, row};
   }
   DRAWLEVEL();
 }

@@ -62,9 +62,9 @@ inline void put_word(uint8_t*& out, uint16_t value) {
 // cell exists and nothing is drawn. Any other width keeps the rounded height, even when
 // the grid reaches past the 32,767 stored cells (widths of 9, 40000, ...): the cells
 // without storage are handled where the map is indexed (map_cells.h).
-uint16_t level_height(uint16_t XLENGTH) {
-  if (XLENGTH == 0) return 0;
-  return static_cast<uint16_t>(rounded_quotient(MAP_CELLS, XLENGTH));
+uint16_t level_height(uint16_t width) {
+  if (width == 0) return 0;
+  return static_cast<uint16_t>(rounded_quotient(MAP_CELLS, width));
 }
 
 LevelFile decode_level_file(const uint8_t* bytes, size_t size) {
@@ -107,9 +107,9 @@ LevelFile decode_level_file(const uint8_t* bytes, size_t size) {
 }
 
 std::vector<uint8_t> encode_level_file(const LEVELHEADER& header, const std::vector<ACTORRECORD>& actor_list,
-                                     int NUMBERACTORS, const std::array<uint16_t, MAP_CELLS>& map) {
+                                       int number_actors, const std::array<uint16_t, MAP_CELLS>& map) {
   // Only entries that exist in the list are considered, whatever the count claims.
-  const size_t last = actor_list.empty() ? 0 : std::min<size_t>(std::max(NUMBERACTORS, 0), actor_list.size() - 1);
+  const size_t last = actor_list.empty() ? 0 : std::min<size_t>(std::max(number_actors, 0), actor_list.size() - 1);
   size_t live = 0;
   for (size_t i = 1; i <= last; ++i)
     if (actor_list[i].ID >= 0) ++live;

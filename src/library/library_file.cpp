@@ -16,12 +16,12 @@ constexpr uint32_t CELL_BYTES = 2;
 // its offset would wrap round onto a row near the top.
 constexpr int64_t SHEET_ROWS = ((int64_t{1} << 32) / CELL_BYTES) / LIBRARY_COLUMNS;
 
-bool cell_on_sheet(int32_t ROW, int32_t column) {
-  return ROW >= 0 && ROW < SHEET_ROWS && column >= 0 && column < LIBRARY_COLUMNS;
+bool cell_on_sheet(int32_t row, int32_t column) {
+  return row >= 0 && row < SHEET_ROWS && column >= 0 && column < LIBRARY_COLUMNS;
 }
 
-uint32_t cell_offset(int32_t ROW, int32_t column) {
-  return (static_cast<uint32_t>(ROW) * LIBRARY_COLUMNS + static_cast<uint32_t>(column)) * CELL_BYTES;
+uint32_t cell_offset(int32_t row, int32_t column) {
+  return (static_cast<uint32_t>(row) * LIBRARY_COLUMNS + static_cast<uint32_t>(column)) * CELL_BYTES;
 }
 
 } // namespace
@@ -29,15 +29,15 @@ uint32_t cell_offset(int32_t ROW, int32_t column) {
 bool open_library() { return platform::file_open(LIBRARY_FILE_NAME); }
 void close_library() { platform::file_close(); }
 
-uint16_t read_library_cell(int32_t ROW, int32_t column) {
-  if (!cell_on_sheet(ROW, column)) return 0;
-  platform::file_seek(cell_offset(ROW, column));
+uint16_t read_library_cell(int32_t row, int32_t column) {
+  if (!cell_on_sheet(row, column)) return 0;
+  platform::file_seek(cell_offset(row, column));
   return platform::file_read_word();
 }
 
-bool write_library_cell(int32_t ROW, int32_t column, uint16_t value) {
-  if (!cell_on_sheet(ROW, column)) return true;
-  platform::file_seek(cell_offset(ROW, column));
+bool write_library_cell(int32_t row, int32_t column, uint16_t value) {
+  if (!cell_on_sheet(row, column)) return true;
+  platform::file_seek(cell_offset(row, column));
   return platform::file_write_word(value);
 }
 

@@ -18,8 +18,8 @@ bool frame_in_table(int frame) { return frame >= 0 && frame < FRAMES; }
 
 // Top-left cell of a main frame w x h relative to its anchor; values outside the placement
 // table count as normal placement.
-void main_frame_offset(int SPECIAL, int w, int h, int& dx, int& dy) {
-  switch (SPECIAL) {
+void main_frame_offset(int special, int w, int h, int& dx, int& dy) {
+  switch (special) {
   case 1: dx = 0; dy = 0; break;
   case 2: dx = -w + 1; dy = -h + 1; break;
   case -1: dx = -1; dy = -h + 1; break;

@@ -79,6 +79,13 @@ inline int16_t picker_type(int cell) {
 // those steps happen at once, while a wait step gives the editor polls of its own.
 constexpr const char* SETTLE = "wait 8\n";
 
+// Script steps that wait, as string literals so that they join the steps around them.
+// EVENT_HANDLED: the polls a key or mouse step needs to be read and acted on by a pass of
+// the main loop (or of a picker's or the library's loop). EDITOR_STARTED: the polls the
+// editor needs from its start to its first main-loop pass.
+#define EVENT_HANDLED "wait 4\n"
+#define EDITOR_STARTED "wait 8\n"
+
 inline std::string EditorRunTest::dump_field(const std::string& name, const std::string& field) const {
   const std::string dump = read_text(name);
   const std::string key = "\n  \"" + field + "\": ";

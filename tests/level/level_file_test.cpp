@@ -5,11 +5,11 @@
 
 #include "app/globals.h"
 #include "app/startup.h"
-#include "data/data_test_support.h"
 #include "level/level_file.h"
 #include "level/level_format.h"
 #include "platform/machine.h"
 #include "resources/actor_table.h"
+#include "support/data_files.h"
 #include "support/editor_fixture.h"
 #include "support/file_size_limit.h"
 

@@ -20,13 +20,13 @@ int first_actor_at(int16_t X, int16_t Y) {
 // the main loop places that type under the pointer.
 TEST_F(ActorEditingRunTest, PickingATypeInActorsModePlacesItWithTheSameClick) {
   ASSERT_EQ(run("key e\n"
-                "wait 4\n"
+                EVENT_HANDLED
                 "key 3\n"
-                "wait 4\n"
+                EVENT_HANDLED
                 "mouse 8 40 l\n"
-                "wait 4\n"
+                EVENT_HANDLED
                 "mouse 8 40\n"
-                "wait 4\n"),
+                EVENT_HANDLED),
             RAN_OUT);
   const int16_t picked = SELECTEDACTOR[20].CODE; // cell 20: column 0 of the second grid row
   EXPECT_EQ(ACTORBUFFER, picked);
@@ -41,15 +41,15 @@ TEST_F(ActorEditingRunTest, PickingATypeInActorsModePlacesItWithTheSameClick) {
 // The right button marks the entry deleted; "C" then copies the deleted type, -1.
 TEST_F(ActorEditingRunTest, RemovingThenCopyingTheCellGivesTheDeletedType) {
   ASSERT_EQ(run("key e\n"
-                "wait 4\n"
+                EVENT_HANDLED
                 "mouse 8 40 l\n" // places type 0 at (1, 3)
-                "wait 4\n"
+                EVENT_HANDLED
                 "mouse 8 40 r\n"
-                "wait 4\n"
+                EVENT_HANDLED
                 "mouse 8 40\n"
-                "wait 4\n"
+                EVENT_HANDLED
                 "key c\n"
-                "wait 4\n"),
+                EVENT_HANDLED),
             RAN_OUT);
   const int found = first_actor_at(1, 3);
   ASSERT_NE(found, 0);

@@ -4,8 +4,8 @@
 #include "editing/actor_placement.h"
 #include "platform/keyboard.h"
 #include "platform/vga.h"
-#include "support/script_host.h"
 #include "support/editor_fixture.h"
+#include "support/script_host.h"
 
 namespace tavix {
 namespace {

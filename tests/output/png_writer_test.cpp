@@ -6,8 +6,8 @@
 
 #include "output/png_writer.h"
 #include "platform/screen.h"
-#include "png_reader.h"
 #include "support/editor_fixture.h"
+#include "support/png_reader.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "app/globals.h"
 #include "app/number_format.h"
-#include "data/data_test_support.h"
 #include "level/unknown_actors.h"
 #include "platform/screen.h"
 #include "resources/actor_table.h"
+#include "support/data_files.h"
 #include "support/editor_fixture.h"
 
 namespace tavix {

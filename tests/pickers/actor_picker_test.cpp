@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/script_host.h"
 #include "app/globals.h"
 #include "pickers/actor_picker.h"
 #include "platform/keyboard.h"
 #include "support/editor_fixture.h"
+#include "support/script_host.h"
 
 namespace tavix {
 namespace {

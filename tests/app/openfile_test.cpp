@@ -5,10 +5,10 @@
 #include "app/globals.h"
 #include "app/openfile.h"
 #include "app/startup.h"
-#include "data/data_test_support.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "resources/graphics_files.h"
+#include "support/data_files.h"
 #include "support/editor_fixture.h"
 
 namespace tavix {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/data_test_support.h"
 #include "level/level_format.h"
 #include "level/level_names.h"
+#include "support/data_files.h"
 
 namespace tavix {
 namespace {

@@ -18,9 +18,9 @@ TEST_F(LevelPropertiesTest, NewLevelForEachSize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     // Scrolled, with a brush copied and an undo copy taken, so that what survives shows.
-    ASSERT_EQ(run("key down\nwait 4\nmouse 0 16 r\nwait 4\nmouse 16 32 r\nwait 4\nmouse 16 32\n"
-                  "mouse 100 100 l\nwait 4\nmouse 100 100\nwait 4\n"
-                  "key n\nline " + std::string(c.answer) + "\nwait 4\n"),
+    ASSERT_EQ(run("key down\n" EVENT_HANDLED "mouse 0 16 r\n" EVENT_HANDLED "mouse 16 32 r\n" EVENT_HANDLED "mouse 16 32\n"
+                  "mouse 100 100 l\n" EVENT_HANDLED "mouse 100 100\n" EVENT_HANDLED
+                  "key n\nline " + std::string(c.answer) + "\n" EVENT_HANDLED),
               RAN_OUT);
     EXPECT_EQ(LEVEL.XLENGTH, c.width);
     EXPECT_EQ(LEVEL.YLENGTH, c.height);
@@ -52,7 +52,7 @@ TEST_F(LevelPropertiesTest, NewLevelAsksAgainForAnswersOutsideOneToFour) {
 
 // A narrower new level must not show the old level's tiles beside it.
 TEST_F(LevelPropertiesTest, NarrowNewLevelLeavesTheRestOfTheViewBlack) {
-  ASSERT_EQ(run("key n\nline 4\nwait 4\n"), RAN_OUT);
+  ASSERT_EQ(run("key n\nline 4\n" EVENT_HANDLED), RAN_OUT);
   for (int y = 16; y < 480; y += 7)
     for (int x = 512; x < 640; x += 5) ASSERT_EQ(pixel(x, y), 0) << x << "," << y;
 }
@@ -131,12 +131,12 @@ TEST_F(LevelPropertiesTest, LevelInformationShowsTheBackdrop) {
   EXPECT_EQ(pixel(159, 200), 0);
   EXPECT_EQ(pixel(300, 360), 0);
 
-  ASSERT_EQ(run("key n\nline 1\nkey 5\nline 2\nkey i\nkey x\nwait 4\n"), RAN_OUT);
+  ASSERT_EQ(run("key n\nline 1\nkey 5\nline 2\nkey i\nkey x\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
 }
 
 TEST_F(LevelPropertiesTest, BackgroundChoiceInEpisodeThree) {
-  const std::string episode3 = "key l\nline 3\nline 1\nwait 4\nkey 5\n";
+  const std::string episode3 = "key l\nline 3\nline 1\n" EVENT_HANDLED "key 5\n";
   ASSERT_EQ(run(episode3 + "line 12\nline 0\n"), RAN_OUT);
   EXPECT_EQ(text_from(5, 25), "SELECT BACKGROUND");
   EXPECT_EQ(text_from(6, 25), "=================");
@@ -151,7 +151,7 @@ TEST_F(LevelPropertiesTest, BackgroundChoiceInEpisodeThree) {
   };
   for (const Case& c : {Case{"11", 0}, Case{"1", 100}, Case{"7", 209}}) {
     SCOPED_TRACE(c.answer);
-    ASSERT_EQ(run(episode3 + "line 12\nline " + c.answer + "\nwait 4\n"), RAN_OUT);
+    ASSERT_EQ(run(episode3 + "line 12\nline " + c.answer + "\n" EVENT_HANDLED), RAN_OUT);
     EXPECT_EQ(LEVEL.BACKGROUND, c.code);
     EXPECT_EQ(LEVELSAVED, TRUE);
     EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
@@ -166,7 +166,7 @@ TEST_F(LevelPropertiesTest, MusicChoiceInEpisodeOne) {
   EXPECT_EQ(text_from(17, 26), "10  MDADODA.MNI");
   EXPECT_EQ(text_from(18, 25), "");
 
-  ASSERT_EQ(run("key 6\nline 11\nline 7\nwait 4\n"), RAN_OUT);
+  ASSERT_EQ(run("key 6\nline 11\nline 7\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_EQ(LEVEL.MUSIC, 76);
   EXPECT_EQ(LEVELSAVED, TRUE);
 }

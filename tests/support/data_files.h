@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for the data-layer tests: a host that answers every key wait, and level files
+// Helpers for the file-reading tests: a host that answers every key wait, and level files
 // built word by word.
 #include <array>
 #include <cstdint>

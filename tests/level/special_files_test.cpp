@@ -8,7 +8,7 @@
 #include "app/globals.h"
 #include "app/openfile.h"
 #include "app/startup.h"
-#include "data/data_test_support.h"
+#include "support/data_files.h"
 #include "level/level_file.h"
 #include "platform/files.h"
 #include "platform/machine.h"

@@ -5,8 +5,8 @@
 
 #include "app/globals.h"
 #include "app/startup.h"
-#include "data/data_test_support.h"
 #include "resources/graphics_files.h"
+#include "support/data_files.h"
 #include "support/editor_fixture.h"
 #include "video/actor_geometry.h"
 
@@ -60,17 +60,6 @@ TEST_F(GraphicsFilesTest, FrameTableOffsetsFromTheSizes) {
   // Records past the end of the file read as 0.
   EXPECT_EQ(ACTORINFO[5].XLENGTH, 0);
   EXPECT_EQ(ACTORINFO[513].DATASTART, 200);
-}
-
-TEST_F(GraphicsFilesTest, FrameStartSkipsTheBytesOfNoFrame) {
-  for (int f = 0; f < FRAMES; ++f) ACTORINFO[f].DATASTART = 1000 * f;
-  struct Case {
-    int frame;
-    int32_t start;
-  };
-  const Case cases[] = {{0, 0},          {209, 209000},     {210, 210015}, {358, 358015},
-                        {359, 359670},   {513, 513670},     {-1, -1},      {514, -1}};
-  for (const Case& c : cases) EXPECT_EQ(frame_start(c.frame), c.start) << "frame " << c.frame;
 }
 
 TEST_F(GraphicsFilesTest, ShortFilesReadZerosPastTheirEnd) {

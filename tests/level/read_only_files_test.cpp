@@ -5,10 +5,10 @@
 
 #include "app/globals.h"
 #include "app/startup.h"
-#include "data_test_support.h"
 #include "level/level_file.h"
 #include "platform/files.h"
 #include "resources/actor_table.h"
+#include "support/data_files.h"
 #include "support/editor_fixture.h"
 
 namespace tavix::testing {
