@@ -234,10 +234,10 @@ private:
     if (presented_once_ && now - last_present_ms_ < frame_interval_ms_) return;
 
     if (generation != shown_generation_ || !presented_once_) {
-      platform::screen_to_rgb(screen_.data());
+      screen_.refresh(); // converts only the rows that changed
       shown_generation_ = generation;
     }
-    frame_ = screen_;
+    std::copy(screen_.pixels(), screen_.pixels() + frame_.size(), frame_.begin());
     if (pointer_shown) draw_pointer(frame_.data(), WIDTH, HEIGHT, mouse.x, mouse.y);
     SDL_UpdateTexture(texture_, nullptr, frame_.data(), WIDTH * static_cast<int>(sizeof(uint32_t)));
     SDL_RenderClear(renderer_);
@@ -255,7 +255,7 @@ private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  std::vector<uint32_t> screen_ = std::vector<uint32_t>(static_cast<size_t>(WIDTH) * HEIGHT);
+  platform::RgbScreen screen_;
   std::vector<uint32_t> frame_ = std::vector<uint32_t>(static_cast<size_t>(WIDTH) * HEIGHT);
   uint32_t frame_interval_ms_ = 1000 / DEFAULT_REFRESH_HZ;
   uint64_t last_present_ms_ = 0;

@@ -45,9 +45,10 @@ void draw_view_cell(int column, int row, uint16_t value) {
   const int32_t source = tile_store_address(value);
   if (source < 0) return;
   uint32_t target = VIEW_START + LINE_BYTES * TILE_ROWS * row + column;
-  for (int k = 0; k < TILE_ROWS; ++k, target += LINE_BYTES) {
-    platform::vga_read(static_cast<uint32_t>(source + k)); // loads the latches
-    platform::vga_write(target, 0);                        // stores them
+  uint32_t from = static_cast<uint32_t>(source);
+  for (int k = 0; k < TILE_ROWS; ++k, ++from, target += LINE_BYTES) {
+    platform::vga_read(from);       // loads the latches
+    platform::vga_write(target, 0); // stores them
   }
 }
 

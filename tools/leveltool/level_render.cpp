@@ -78,7 +78,7 @@ void draw_grid(Image& image) {
 void draw_store_tile(Image& image, int32_t address, int left, int top) {
   for (int row = 0; row < 8; ++row) {
     uint8_t planes[4];
-    for (int p = 0; p < 4; ++p) planes[p] = platform::vga_plane(p)[address + row];
+    for (int p = 0; p < 4; ++p) planes[p] = platform::vga_plane_byte(p, address + row);
     uint8_t* out = &image.pixels[(size_t(top) + row) * image.width + size_t(left)];
     for (int bit = 7; bit >= 0; --bit) *out++ = plane_colour(planes, bit);
   }
