@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages the build and the tests need that are missing.
+# Usage: install-deps.sh [windows]   (windows: what the Windows cross-build needs besides)
 set -euo pipefail
+if [ "${1:-}" = "windows" ]; then
+  packages=(
+    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev   # the cross-compiler and zlib for it
+    wine wine64                                      # runs the Windows programs in the tests
+    zip
+  )
+else
 packages=(
   cmake make g++ clang pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -11,6 +19,7 @@ packages=(
   xvfb xdotool x11-apps imagemagick   # window-host tests under a virtual X display
   dpkg-dev lintian desktop-file-utils man-db   # the Debian package and its checks
 )
+fi
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

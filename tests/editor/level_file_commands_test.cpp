@@ -52,23 +52,6 @@ TEST_F(LevelFileCommandsTest, LoadOffersToSaveAChangedLevelFirst) {
   expect_empty_map(level_file("A1.mni"));
 }
 
-TEST_F(LevelFileCommandsTest, LoadWhoseSaveFailedStaysOnTheLevel) {
-  const std::vector<uint8_t> original = read_file("A1.mni");
-  {
-    FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
-    ASSERT_EQ(run(std::string(EMPTY_MAP) + STAMP + "key l\nline y\n" + SETTLE +
-                  "dump failed.json\nkey x\n" + SETTLE),
-              RAN_OUT);
-  }
-  EXPECT_EQ(dump_text("failed.json", 1), "Save Failed - Press Any Key");
-  EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
-  EXPECT_EQ(TAVIX.EPISODE, 1);
-  EXPECT_EQ(TAVIX.LEVEL, 1);
-  EXPECT_EQ(LEVELSAVED, FALSE);
-  for (uint16_t cell : LEVELDATA) ASSERT_EQ(cell, 0);
-  EXPECT_EQ(read_file("A1.mni"), original);
-}
-
 TEST_F(LevelFileCommandsTest, SaveAsksAndWritesOnlyOnY) {
   const std::vector<uint8_t> original = read_file("A1.mni");
   struct Case {
@@ -94,16 +77,6 @@ TEST_F(LevelFileCommandsTest, SaveAsksAndWritesOnlyOnY) {
   }
 }
 
-TEST_F(LevelFileCommandsTest, FailedSaveIsReported) {
-  const std::vector<uint8_t> original = read_file("A1.mni");
-  {
-    FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
-    ASSERT_EQ(run(std::string(EMPTY_MAP) + "key s\nline y\n"), RAN_OUT);
-  }
-  EXPECT_EQ(text_from(1, 1), "Save Failed - Press Any Key");
-  EXPECT_EQ(read_file("A1.mni"), original);
-}
-
 constexpr const char* NEW_LEVEL = "key n\nline 2\n" EVENT_HANDLED;
 
 TEST_F(LevelFileCommandsTest, SaveAsAsksForEpisodeAndLevelOfANewLevel) {
@@ -127,21 +100,6 @@ TEST_F(LevelFileCommandsTest, SaveAsAsksForEpisodeAndLevelOfANewLevel) {
 TEST_F(LevelFileCommandsTest, SaveAfterSaveAsAsksPlainly) {
   ASSERT_EQ(run(std::string(NEW_LEVEL) + "key s\nline 3\nline 5\nkey x\nkey s\n"), RAN_OUT);
   EXPECT_EQ(text_from(1, 1), "Save Y/N ?");
-}
-
-// A failed save-as keeps the chosen name: the retry is the plain save under it.
-TEST_F(LevelFileCommandsTest, FailedSaveAsKeepsTheChosenLevel) {
-  {
-    FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
-    ASSERT_EQ(run(std::string(NEW_LEVEL) + "key s\nline 3\nline 5\n" + SETTLE +
-                  "dump failed.json\nkey x\nkey s\n"),
-              RAN_OUT);
-  }
-  EXPECT_EQ(dump_text("failed.json", 1), "Save Failed - Press Any Key");
-  EXPECT_EQ(text_from(1, 1), "Save Y/N ?");
-  EXPECT_EQ(TAVIX.EPISODE, 3);
-  EXPECT_EQ(TAVIX.LEVEL, 5);
-  EXPECT_FALSE(file_exists("C5.mni"));
 }
 
 TEST_F(LevelFileCommandsTest, UndoBeforeAnyStampEmptiesTheMapAndKeepsItSaved) {

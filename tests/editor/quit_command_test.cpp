@@ -99,21 +99,5 @@ TEST_F(QuitCommandTest, SaveBeforeQuittingWritesTheLevelThenShowsTheExitScreen) 
   for (uint16_t cell : level_file("A1.mni").map) ASSERT_EQ(cell, 0); // not saved again
 }
 
-// A failed save must not lose the changes: the user is back on the level.
-TEST_F(QuitCommandTest, FailedSaveReturnsToEditing) {
-  const std::vector<uint8_t> original = read_file("A1.mni");
-  {
-    FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
-    ASSERT_EQ(run("key u\n" + std::string(STAMP) + "key q\nline y\nline y\n" + SETTLE +
-                  "dump failed.json\nkey x\n" + SETTLE),
-              RAN_OUT);
-  }
-  EXPECT_EQ(dump_text("failed.json", 1), "Save Failed - Press Any Key");
-  EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
-  EXPECT_EQ(LEVELSAVED, FALSE);
-  EXPECT_EQ(read_file("A1.mni"), original);
-  for (uint16_t cell : LEVELDATA) ASSERT_EQ(cell, 0);
-}
-
 } // namespace
 } // namespace tavix::testing

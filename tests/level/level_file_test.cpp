@@ -1,6 +1,3 @@
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
@@ -11,7 +8,6 @@
 #include "resources/actor_table.h"
 #include "support/data_files.h"
 #include "support/editor_fixture.h"
-#include "support/file_size_limit.h"
 
 namespace tavix {
 namespace {
@@ -184,40 +180,24 @@ TEST_F(LevelFileTest, SaveReplacesLongerFilesAndLeftoverTempFiles) {
   EXPECT_EQ(read_file("A1.tmp"), std::vector<uint8_t>(7, 0xCD));
 }
 
+// A disk that refuses the write is in failed_save_posix_test.cpp (and its Windows
+// counterparts in failed_save_win32_test.cpp).
 TEST_F(LevelFileTest, FailedSaveLeavesTheOldFileAndNoTempFile) {
-  struct Case {
-    const char* what;
-    int live_actors;
-    rlim_t size_limit; // 0: no limit
-  };
-  const Case cases[] = {
-      {"disk refuses the write", 2, 1000},
-      {"more live actors than a file can count", MAX_SAVED_ACTORS + 1, 0},
-  };
+  const int live_actors = MAX_SAVED_ACTORS + 1; // more than a file can count
   const std::vector<uint8_t> old = RawLevel(0x4B, 0x40, 512, 0, PatternMap());
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    write_file("A1.mni", old);
-    TAVIX = {1, 1};
-    LEVEL.NUMBERACTORS = static_cast<int16_t>(c.live_actors);
-    ACTOR.assign(c.live_actors + 1, ACTORRECORD{32, 1, 1});
-    LEVEL.DATASTART = 1234;
-    LEVELSAVED = FALSE;
-    bool saved;
-    if (c.size_limit > 0) {
-      testing::FileSizeLimit limit(c.size_limit);
-      saved = SAVELEVEL();
-    } else {
-      saved = SAVELEVEL();
-    }
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(read_file("A1.mni"), old);
-    for (const auto& entry : std::filesystem::directory_iterator(dir()))
-      EXPECT_EQ(entry.path().filename(), "A1.mni") << "left behind";
-    EXPECT_EQ(LEVELSAVED, FALSE);
-    EXPECT_EQ(LEVEL.NUMBERACTORS, c.live_actors);
-    EXPECT_EQ(LEVEL.DATASTART, 1234);
-  }
+  write_file("A1.mni", old);
+  TAVIX = {1, 1};
+  LEVEL.NUMBERACTORS = static_cast<int16_t>(live_actors);
+  ACTOR.assign(live_actors + 1, ACTORRECORD{32, 1, 1});
+  LEVEL.DATASTART = 1234;
+  LEVELSAVED = FALSE;
+  EXPECT_FALSE(SAVELEVEL());
+  EXPECT_EQ(read_file("A1.mni"), old);
+  for (const auto& entry : std::filesystem::directory_iterator(dir()))
+    EXPECT_EQ(entry.path().filename(), "A1.mni") << "left behind";
+  EXPECT_EQ(LEVELSAVED, FALSE);
+  EXPECT_EQ(LEVEL.NUMBERACTORS, live_actors);
+  EXPECT_EQ(LEVEL.DATASTART, 1234);
 }
 
 TEST_F(LevelFileTest, ForeignFilesLoadAndCheckSafely) {

@@ -68,14 +68,14 @@ Arguments parse(const std::vector<std::string>& args) {
 }
 
 std::filesystem::path data_dir_of(const Arguments& args) {
-  std::filesystem::path data_dir = args.data_dir;
-  if (data_dir.empty()) data_dir = std::filesystem::path(args.level).parent_path();
+  std::filesystem::path data_dir = std::filesystem::u8path(args.data_dir);
+  if (data_dir.empty()) data_dir = std::filesystem::u8path(args.level).parent_path();
   if (data_dir.empty()) data_dir = ".";
   return data_dir;
 }
 
 int render(const Arguments& args) {
-  const LevelSource source = read_level(args.level);
+  const LevelSource source = read_level(std::filesystem::u8path(args.level));
   load_graphics(data_dir_of(args));
   RenderOptions options;
   options.actors = args.actors;
@@ -83,14 +83,14 @@ int render(const Arguments& args) {
   const Image image = render_level(source.level, options);
   const auto png = host::encode_png_indexed(image.width, image.height, image.pixels.data(),
                                             platform::DEFAULT_PALETTE.data(), int(platform::DEFAULT_PALETTE.size()));
-  save_file(args.output, png);
+  save_file(std::filesystem::u8path(args.output), png);
   return 0;
 }
 
 int export_map(const Arguments& args) {
-  const LevelSource source = read_level(args.level);
+  const LevelSource source = read_level(std::filesystem::u8path(args.level));
   try {
-    export_tmx(source, data_dir_of(args), args.output);
+    export_tmx(source, data_dir_of(args), std::filesystem::u8path(args.output));
   } catch (const ToolError& error) {
     throw ToolError{args.level + ": " + error.message};
   }
@@ -100,11 +100,11 @@ int export_map(const Arguments& args) {
 int import_map(const Arguments& args) {
   std::vector<uint8_t> bytes;
   try {
-    bytes = level_from_tmx_file(args.level);
+    bytes = level_from_tmx_file(std::filesystem::u8path(args.level));
   } catch (const ToolError& error) {
     throw ToolError{args.level + ": " + error.message};
   }
-  save_file(args.output, bytes);
+  save_file(std::filesystem::u8path(args.output), bytes);
   return 0;
 }
 
@@ -120,7 +120,7 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
     if (parsed.command == "render") return render(parsed);
     if (parsed.command == "export-tmx") return export_map(parsed);
     if (parsed.command == "import-tmx") return import_map(parsed);
-    const LevelSource source = read_level(parsed.level);
+    const LevelSource source = read_level(std::filesystem::u8path(parsed.level));
     tavix::initialise_globals();
     tavix::READACTORS();
     if (parsed.command == "info") {

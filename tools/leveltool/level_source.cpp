@@ -10,14 +10,14 @@ LevelSource read_level(const std::filesystem::path& path) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
   if (std::filesystem::is_directory(status))
-    throw ToolError{"cannot read " + path.string() + ": it is a directory"};
+    throw ToolError{"cannot read " + path.u8string() + ": it is a directory"};
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-    throw ToolError{"cannot read " + path.string() + ": not a regular file"};
+    throw ToolError{"cannot read " + path.u8string() + ": not a regular file"};
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw ToolError{"cannot read " + path.string() + ": " + std::strerror(errno)};
+  if (!in) throw ToolError{"cannot read " + path.u8string() + ": " + std::strerror(errno)};
   std::vector<uint8_t> bytes(tavix::LEVEL_FILE_REACH);
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) throw ToolError{"cannot read " + path.string()};
+  if (in.bad()) throw ToolError{"cannot read " + path.u8string()};
   bytes.resize(static_cast<size_t>(in.gcount()));
   const uint64_t file_size = std::filesystem::file_size(path, error);
   LevelSource source = decode_level(std::move(bytes));
