@@ -174,7 +174,9 @@ TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
       {{"import-tmx", "-o", path("x.mni")}, "no map file given"},
       {{"import-tmx", path("a.tmx"), path("b.tmx"), "-o", path("x.mni")}, "more than one map file given"},
       {{"import-tmx", path("x.tmx")}, "import-tmx needs -o LEVEL.mni"},
+#ifdef TAVIX_TILED_MAPS
       {{"import-tmx", path("missing.tmx"), "-o", path("x.mni")}, "cannot read"},
+#endif
   };
   for (const Case& c : cases) {
     std::string err;

@@ -7,8 +7,10 @@
 #include "leveltool/level_render.h"
 #include "leveltool/level_source.h"
 #include "leveltool/output_files.h"
+#ifdef TAVIX_TILED_MAPS
 #include "leveltool/tmx_export.h"
 #include "leveltool/tmx_import.h"
+#endif
 #include "output/png_writer.h"
 #include "platform/screen.h"
 #include "resources/actor_table.h"
@@ -87,6 +89,7 @@ int render(const Arguments& args) {
   return 0;
 }
 
+#ifdef TAVIX_TILED_MAPS
 int export_map(const Arguments& args) {
   const LevelSource source = read_level(std::filesystem::u8path(args.level));
   try {
@@ -107,6 +110,10 @@ int import_map(const Arguments& args) {
   save_file(std::filesystem::u8path(args.output), bytes);
   return 0;
 }
+#else
+int export_map(const Arguments&) { throw ToolError{"this build has no Tiled maps (it was made without tinyxml2)"}; }
+int import_map(const Arguments& args) { return export_map(args); }
+#endif
 
 } // namespace
 
