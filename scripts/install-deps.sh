@@ -13,6 +13,8 @@ packages=(
   cmake make g++ clang pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev zlib1g-dev libpng-dev   # libpng: the guide's picture check decodes PNG
+  libtinyxml2-dev
+  tiled   # Tiled and tmxrasterizer check the level tool's maps
   console-setup-linux   # the 8 x 16 console font compiled into the program
   xvfb xdotool x11-apps imagemagick   # window-host tests under a virtual X display
   dpkg-dev lintian desktop-file-utils man-db   # the Debian package and its checks

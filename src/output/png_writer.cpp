@@ -40,7 +40,7 @@ void check_size(int width, int height) {
 // deflate well as they are, and leaving out the filters keeps the encoder fast.
 // fill_row writes one row's pixel bytes (without the filter byte).
 std::vector<uint8_t> encode(int width, int height, uint8_t colour_type, size_t bytes_per_pixel,
-                            const std::vector<uint8_t>& palette, int level,
+                            const std::vector<uint8_t>& palette, const std::vector<uint8_t>& alpha, int level,
                             const std::function<void(int row, uint8_t* out)>& fill_row) {
   check_size(width, height);
   const size_t row_bytes = 1 + bytes_per_pixel * static_cast<size_t>(width);
@@ -68,6 +68,7 @@ std::vector<uint8_t> encode(int width, int height, uint8_t colour_type, size_t b
   std::vector<uint8_t> png(PNG_SIGNATURE, PNG_SIGNATURE + sizeof PNG_SIGNATURE);
   put_chunk(png, "IHDR", header);
   if (!palette.empty()) put_chunk(png, "PLTE", palette);
+  if (!alpha.empty()) put_chunk(png, "tRNS", alpha);
   put_chunk(png, "IDAT", packed);
   put_chunk(png, "IEND", {});
   return png;
@@ -76,7 +77,7 @@ std::vector<uint8_t> encode(int width, int height, uint8_t colour_type, size_t b
 } // namespace
 
 std::vector<uint8_t> encode_png_rgb(int width, int height, const uint32_t* pixels) {
-  return encode(width, height, COLOUR_TYPE_RGB, 3, {}, Z_DEFAULT_COMPRESSION,
+  return encode(width, height, COLOUR_TYPE_RGB, 3, {}, {}, Z_DEFAULT_COMPRESSION,
                 [&](int row, uint8_t* out) {
                   const uint32_t* in = pixels + static_cast<size_t>(row) * static_cast<size_t>(width);
                   for (int x = 0; x < width; ++x) {
@@ -88,8 +89,15 @@ std::vector<uint8_t> encode_png_rgb(int width, int height, const uint32_t* pixel
 }
 
 std::vector<uint8_t> encode_png_indexed(int width, int height, const uint8_t* indices,
-                                        const uint32_t* palette, int palette_size) {
+                                        const uint32_t* palette, int palette_size, int transparent_index) {
   if (palette_size < 1 || palette_size > 256) throw std::invalid_argument("PNG palette size out of range");
+  if (transparent_index >= palette_size) throw std::invalid_argument("PNG transparent index beyond the palette");
+  // Alpha for the entries up to the transparent one; the rest are opaque by omission.
+  std::vector<uint8_t> alpha;
+  if (transparent_index >= 0) {
+    alpha.assign(size_t(transparent_index) + 1, 0xFF);
+    alpha[size_t(transparent_index)] = 0;
+  }
   std::vector<uint8_t> entries;
   for (int i = 0; i < palette_size; ++i) {
     entries.push_back(static_cast<uint8_t>(palette[i] >> 16));
@@ -97,7 +105,7 @@ std::vector<uint8_t> encode_png_indexed(int width, int height, const uint8_t* in
     entries.push_back(static_cast<uint8_t>(palette[i]));
   }
   const size_t row_bytes = static_cast<size_t>(width);
-  return encode(width, height, COLOUR_TYPE_PALETTE, 1, entries, Z_BEST_SPEED,
+  return encode(width, height, COLOUR_TYPE_PALETTE, 1, entries, alpha, Z_BEST_SPEED,
                 [&](int row, uint8_t* out) {
                   const uint8_t* in = indices + static_cast<size_t>(row) * row_bytes;
                   for (size_t x = 0; x < row_bytes; ++x) {

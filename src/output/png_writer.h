@@ -11,9 +11,10 @@ namespace host {
 std::vector<uint8_t> encode_png_rgb(int width, int height, const uint32_t* pixels);
 
 // Colour indices row by row and a palette of 1..256 entries as 0x00RRGGBB; an index beyond
-// the palette is written as 0. Compressed for speed rather than size.
+// the palette is written as 0. Compressed for speed rather than size. The entry
+// `transparent_index`, when not -1, is fully transparent.
 std::vector<uint8_t> encode_png_indexed(int width, int height, const uint8_t* indices,
-                                        const uint32_t* palette, int palette_size);
+                                        const uint32_t* palette, int palette_size, int transparent_index = -1);
 
 // Replaces the file at `path` by the bytes in one step (platform::file_replace_whole), so that
 // a failed write never leaves a truncated picture. False when any step fails.

@@ -169,6 +169,14 @@ TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
       {{"render", path("T1.mni")}, "render needs -o OUT.png"},
       {{"render", path("T1.mni"), "-o", path("x.png"), "--dir", path("empty")}, "missing graphics file"},
       {{"render", path("empty.mni"), "-o", path("x.png")}, "the level has no cells"},
+      {{"export-tmx", path("T1.mni")}, "export-tmx needs -o OUT.tmx"},
+      {{"export-tmx", path("T1.mni"), "-o", path("x.tmx"), "--grid"}, "unknown option '--grid' for export-tmx"},
+      {{"import-tmx", "-o", path("x.mni")}, "no map file given"},
+      {{"import-tmx", path("a.tmx"), path("b.tmx"), "-o", path("x.mni")}, "more than one map file given"},
+      {{"import-tmx", path("x.tmx")}, "import-tmx needs -o LEVEL.mni"},
+#ifdef TAVIX_TILED_MAPS
+      {{"import-tmx", path("missing.tmx"), "-o", path("x.mni")}, "cannot read"},
+#endif
   };
   for (const Case& c : cases) {
     std::string err;

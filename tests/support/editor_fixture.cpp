@@ -38,8 +38,15 @@ void EditorTest::write_file(const std::string& name, const std::vector<uint8_t>&
 }
 
 std::vector<uint8_t> EditorTest::read_file(const std::string& name) const {
-  std::ifstream in(dir_ / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // One read of the whole file: pictures of whole levels are megabytes, and a byte-by-byte
+  // read of them dominates a sanitizer build's run.
+  std::ifstream in(dir_ / name, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  return bytes;
 }
 
 bool EditorTest::file_exists(const std::string& name) const {

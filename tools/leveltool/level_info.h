@@ -10,4 +10,8 @@ namespace leveltools {
 std::string level_info_text(const LevelSource& source);
 std::string level_info_json(const LevelSource& source);
 
+// The files a background or music code names in each episode, on one line.
+std::string background_files(uint8_t code);
+std::string music_files(uint8_t code);
+
 } // namespace leveltools

@@ -25,12 +25,7 @@ void draw_tiles(Image& image) {
     for (int x = 0; x < tavix::LEVEL.XLENGTH; ++x) {
       const int32_t address = tavix::tile_store_address(tavix::map_cell_value(x, y));
       if (address < 0) continue; // names no stored tile: left black
-      for (int row = 0; row < 8; ++row) {
-        uint8_t planes[4];
-        for (int p = 0; p < 4; ++p) planes[p] = platform::vga_plane_byte(p, address + row);
-        uint8_t* out = &image.pixels[(size_t(y) * 8 + row) * image.width + size_t(x) * 8];
-        for (int bit = 7; bit >= 0; --bit) *out++ = plane_colour(planes, bit);
-      }
+      draw_store_tile(image, address, x * 8, y * 8);
     }
   }
 }
@@ -68,10 +63,7 @@ void draw_part(Image& image, const tavix::SpritePart& part, int anchor_x, int an
 void draw_actors(Image& image) {
   for (int i = 1; i <= tavix::LEVEL.NUMBERACTORS; ++i) {
     const tavix::ACTORRECORD& actor = tavix::ACTOR[i];
-    if (actor.ID < 0) continue;
-    tavix::SpritePart parts[tavix::MAX_ACTOR_PARTS];
-    const int count = tavix::actor_parts(actor.ID, parts);
-    for (int p = 0; p < count; ++p) draw_part(image, parts[p], actor.XPOSITION, actor.YPOSITION);
+    if (actor.ID >= 0) draw_actor(image, actor.ID, actor.XPOSITION, actor.YPOSITION);
   }
 }
 
@@ -82,6 +74,21 @@ void draw_grid(Image& image) {
 }
 
 } // namespace
+
+void draw_store_tile(Image& image, int32_t address, int left, int top) {
+  for (int row = 0; row < 8; ++row) {
+    uint8_t planes[4];
+    for (int p = 0; p < 4; ++p) planes[p] = platform::vga_plane_byte(p, address + row);
+    uint8_t* out = &image.pixels[(size_t(top) + row) * image.width + size_t(left)];
+    for (int bit = 7; bit >= 0; --bit) *out++ = plane_colour(planes, bit);
+  }
+}
+
+void draw_actor(Image& image, int16_t type, int anchor_x, int anchor_y) {
+  tavix::SpritePart parts[tavix::MAX_ACTOR_PARTS];
+  const int count = tavix::actor_parts(type, parts);
+  for (int p = 0; p < count; ++p) draw_part(image, parts[p], anchor_x, anchor_y);
+}
 
 void open_in_editor(const tavix::LevelFile& level) {
   tavix::LEVEL = level.header;

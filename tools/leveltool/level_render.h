@@ -22,6 +22,14 @@ struct RenderOptions {
 // Needs load_graphics first. Throws ToolError for a level without cells (width or height 0).
 Image render_level(const tavix::LevelFile& level, const RenderOptions& options);
 
+// The 8 x 8 tile whose row 0 is at tile-store offset `address`, at pixel (left, top), inside
+// the image.
+void draw_store_tile(Image& image, int32_t address, int left, int top);
+
+// The pictures of one actor type with its anchor cell at cell (anchor_x, anchor_y) of the
+// image, by the level view's mask rule: a kept pixel is ORed with the sprite colour.
+void draw_actor(Image& image, int16_t type, int anchor_x, int anchor_y);
+
 // The level as the open level of the editor's globals, so the editor's map rules apply to it.
 void open_in_editor(const tavix::LevelFile& level);
 

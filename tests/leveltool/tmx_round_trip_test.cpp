@@ -1,0 +1,350 @@
+// Export to a Tiled map and import back: unchanged maps give the same bytes, edits arrive
+// exactly, and what is no level is refused with its place and nothing written.
+#include <cstring>
+#include <functional>
+
+#include "leveltool/map_layout.h"
+#include "leveltool/tmx_import.h"
+#include "tmx_fixture.h"
+#include "tmxformat/tmx_reader.h"
+#include "tmxformat/tmx_writer.h"
+
+namespace tavix::testing {
+namespace {
+
+using leveltools::ACTOR_FIRSTGID;
+using leveltools::MASKED_FIRSTGID;
+using leveltools::SOLID_FIRSTGID;
+
+// Hero, normal, hanging, upside-down and marker types, an unknown type, two on one cell, one
+// in the grid's last cell (which has no storage but is on the map).
+std::vector<ACTORRECORD> varied_actors(uint16_t width) {
+  const int16_t right = int16_t(width - 1);
+  const int16_t bottom = int16_t(level_height(width) - 1);
+  return {{0, 4, 12}, {32, 10, 12}, {38, 16, 5}, {81, 30, 6}, {2, 44, 12}, {1, 0, 0},
+          {300, 20, 20}, {60, 20, 20}, {221, right, bottom}, {133, right, 0}};
+}
+
+class TmxRoundTrip : public TmxTest {
+protected:
+  tmx::Map read_map(const std::string& name) const {
+    const std::filesystem::path base = dir();
+    return tmx::read_map(read_text(name), [&](const std::string& source) -> std::optional<std::string> {
+      std::ifstream in(base / source, std::ios::binary);
+      if (!in) return std::nullopt;
+      return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    });
+  }
+
+  // The map with its tilesets as references again, as export writes it.
+  void write_map(const std::string& name, tmx::Map map) const { write_text(name, tmx::write_map(map)); }
+
+  std::vector<uint8_t> import(const std::string& name) {
+    std::string err;
+    EXPECT_EQ(run({"import-tmx", path(name), "-o", path("back.mni")}, &err), 0) << err;
+    return read_file("back.mni");
+  }
+};
+
+TEST_F(TmxRoundTrip, AnUnchangedMapImportsByteIdenticalAtEveryWidth) {
+  for (const uint16_t width : {64, 128, 256, 512}) {
+    for (const bool odd_values : {false, true}) {
+      SCOPED_TRACE("width " + std::to_string(width) + (odd_values ? " with values the grid cannot show" : ""));
+      const auto bytes = level_bytes(width, varied_actors(width), varied_cells(odd_values), 200, 17);
+      write_file("L.mni", bytes);
+      std::string err;
+      ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}, &err), 0) << err;
+      const tmx::Map map = read_map("L.tmx");
+      EXPECT_EQ(tmx::find_property(map.properties, leveltools::CELL_VALUES_PROPERTY) != nullptr, odd_values)
+          << "only what the grid cannot show goes to properties";
+      EXPECT_EQ(import("L.tmx"), bytes);
+    }
+  }
+}
+
+TEST_F(TmxRoundTrip, EditsArriveExactlyAndNothingElseChanges) {
+  const uint16_t width = 128;
+  const std::vector<ACTORRECORD> actors = {{0, 4, 12}, {32, 10, 12}, {38, 16, 5}};
+  auto cells = varied_cells(true);
+  const int odd_index = 5;        // 12345, shown as solid tile 1543
+  cells[3 * width + 7] = 8 * 100; // the cell the tile edits change
+  write_file("L.mni", level_bytes(width, actors, cells));
+  ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}), 0);
+  const tmx::Map exported = read_map("L.tmx");
+  const int cell = 3 * width + 7;
+
+  struct Case {
+    const char* name;
+    std::function<void(tmx::Map&)> edit;
+    std::function<void(std::vector<ACTORRECORD>&, std::array<uint16_t, MAP_CELLS>&, uint8_t& background)> expect;
+  };
+  auto objects = [](tmx::Map& map) -> std::vector<tmx::Object>& { return map.object_groups[0].objects; };
+  const Case cases[] = {
+      {"cell to another solid tile", [&](tmx::Map& m) { m.tile_layers[0].gids[cell] = SOLID_FIRSTGID + 1999; },
+       [&](auto&, auto& c, auto&) { c[cell] = 8 * 1999; }},
+      {"cell to a masked tile", [&](tmx::Map& m) { m.tile_layers[0].gids[cell] = MASKED_FIRSTGID + 999; },
+       [&](auto&, auto& c, auto&) { c[cell] = 16000 + 40 * 999; }},
+      {"cell emptied", [&](tmx::Map& m) { m.tile_layers[0].gids[cell] = 0; }, [&](auto&, auto& c, auto&) { c[cell] = 0; }},
+      {"a kept value's cell painted over", [&](tmx::Map& m) { m.tile_layers[0].gids[odd_index] = SOLID_FIRSTGID + 2; },
+       [&](auto&, auto& c, auto&) { c[odd_index] = 16; }},
+      {"actor moved", [&](tmx::Map& m) { objects(m)[1].x += 8 * 5; objects(m)[1].y -= 8 * 2; },
+       [](auto& a, auto&, auto&) { a[1].XPOSITION += 5; a[1].YPOSITION -= 2; }},
+      {"actor moved off the grid by a fraction", [&](tmx::Map& m) { objects(m)[2].x += 8 * 3 + 3.9; objects(m)[2].y += 4.2; },
+       [](auto& a, auto&, auto&) { a[2].XPOSITION += 3; a[2].YPOSITION += 1; }},
+      {"actor added from the tileset",
+       [&](tmx::Map& m) {
+         tmx::Object star;
+         star.id = 99;
+         star.gid = ACTOR_FIRSTGID + 32; // its type comes from the tile
+         star.x = 8 * 50;
+         star.y = 8 * 41;
+         objects(m).push_back(star);
+       },
+       [](auto& a, auto&, auto&) { a.push_back({32, 50, 40}); }},
+      {"actor added as a plain object",
+       [&](tmx::Map& m) {
+         tmx::Object point;
+         point.id = 99;
+         point.x = 8 * 7 + 1;
+         point.y = 8 * 9 - 2;
+         point.properties = {{"type", "int", "60"}};
+         objects(m).insert(objects(m).begin(), point);
+       },
+       [](auto& a, auto&, auto&) { a.insert(a.begin(), ACTORRECORD{60, 7, 9}); }},
+      {"actor removed", [&](tmx::Map& m) { objects(m).erase(objects(m).begin() + 1); },
+       [](auto& a, auto&, auto&) { a.erase(a.begin() + 1); }},
+      {"actor retyped", [&](tmx::Map& m) { objects(m)[0].properties[0].value = "45"; },
+       [](auto& a, auto&, auto&) { a[0].ID = 45; }},
+      {"background changed", [&](tmx::Map& m) { m.properties[0].value = "12"; },
+       [](auto&, auto&, auto& background) { background = 12; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tmx::Map map = exported;
+    c.edit(map);
+    write_map("E.tmx", map);
+    std::vector<ACTORRECORD> expected_actors = actors;
+    auto expected_cells = cells;
+    uint8_t background = 3;
+    c.expect(expected_actors, expected_cells, background);
+    EXPECT_EQ(import("E.tmx"), level_bytes(width, expected_actors, expected_cells, background));
+  }
+}
+
+TEST_F(TmxRoundTrip, WhatIsNoLevelIsRefusedWithItsPlaceAndNothingWritten) {
+  write_file("L.mni", level_bytes(512, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false)));
+  ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}), 0);
+  const tmx::Map exported = read_map("L.tmx");
+  const std::string exported_text = read_text("L.tmx");
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = exported_text;
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  auto resized = [](tmx::Map& m, int width, int height) {
+    m.width = m.tile_layers[0].width = width;
+    m.height = m.tile_layers[0].height = height;
+    m.tile_layers[0].gids.assign(size_t(width) * height, 1);
+  };
+  tmx::Tileset other;
+  other.firstgid = 5000;
+  other.name = "other";
+  other.tilewidth = other.tileheight = 8;
+  other.tilecount = 4;
+  other.image = {"o.png", 16, 16};
+
+  struct Case {
+    const char* name;
+    std::function<std::string()> map_text;
+    const char* expected;
+  };
+  auto edited = [&](std::function<void(tmx::Map&)> edit) {
+    return [&, edit] {
+      tmx::Map map = exported;
+      edit(map);
+      return tmx::write_map(map);
+    };
+  };
+  const std::string data_start = "<data encoding=\"csv\">";
+  const Case cases[] = {
+      {"flipped tile", edited([](tmx::Map& m) { m.tile_layers[0].gids[2 * 512 + 3] |= 0x80000000u; }),
+       "layer 'tiles' cell (3, 2): the tile is flipped or rotated"},
+      {"rotated tile", edited([](tmx::Map& m) { m.tile_layers[0].gids[7] |= 0x20000000u; }),
+       "layer 'tiles' cell (7, 0): the tile is flipped or rotated"},
+      {"flipped actor", edited([](tmx::Map& m) { m.object_groups[0].objects[1].gid |= 0x40000000u; }),
+       "object 2: the tile is flipped or rotated"},
+      {"infinite map",
+       [&] { return replaced("infinite=\"0\"", "infinite=\"1\""); }, "map: an infinite map"},
+      {"infinite map's chunks",
+       [&] { return replaced(data_start, data_start + "<chunk x=\"0\" y=\"0\" width=\"16\" height=\"16\">1</chunk>"); },
+       "layer 'tiles': data in chunks"},
+      {"tile size", edited([](tmx::Map& m) { m.tilewidth = 16; }), "map: tiles of 16 x 8 pixels, not 8 x 8"},
+      {"width", edited([&](tmx::Map& m) { resized(m, 100, 327); }), "map: width 100 is not one of 64, 128, 256, 512"},
+      {"height", edited([&](tmx::Map& m) { resized(m, 512, 60); }), "map: height 60 does not fit width 512"},
+      {"second tile layer", edited([](tmx::Map& m) { m.tile_layers.push_back(m.tile_layers[0]); }), "map: 2 tile layers"},
+      {"no tile layer", edited([](tmx::Map& m) { m.tile_layers.clear(); }), "map: 0 tile layers"},
+      {"image layer", [&] { return replaced("<objectgroup", "<imagelayer id=\"7\" name=\"sky\"/><objectgroup"); },
+       "image layer 'sky': a level has one tile layer"},
+      {"group layer", [&] { return replaced("<objectgroup", "<group id=\"7\" name=\"parts\"/><objectgroup"); },
+       "group 'parts': a level has one tile layer"},
+      {"tile of another tileset",
+       edited([&](tmx::Map& m) { m.tilesets.push_back(other); m.tile_layers[0].gids[9] = 5001; }),
+       "layer 'tiles' cell (9, 0): tile 5001 is from an unknown tileset (tileset 'other')"},
+      {"actor picture in the tile layer", edited([](tmx::Map& m) { m.tile_layers[0].gids[1] = ACTOR_FIRSTGID + 32; }),
+       "layer 'tiles' cell (1, 0): tile 3033 is from an unknown tileset (tileset 'actors')"},
+      {"tileset that does not say what it is",
+       edited([](tmx::Map& m) {
+         m.tilesets[0].source.clear();
+         m.tilesets[0].properties.clear();
+       }),
+       "layer 'tiles' cell (0, 0): tile 1 is from an unknown tileset (tileset 'tiles')"},
+      {"tileset of the wrong shape",
+       edited([](tmx::Map& m) {
+         m.tilesets[1].source.clear();
+         m.tilesets[1].tilewidth = 16;
+         m.tile_layers[0].gids[0] = MASKED_FIRSTGID;
+       }),
+       "layer 'tiles' cell (0, 0): tile 2001 is from an unknown tileset (tileset 'masktile')"},
+      {"missing tileset file", [&] { return replaced("source=\"tiles.tsx\"", "source=\"gone.tsx\""); },
+       "tileset 'gone.tsx': cannot be read"},
+      {"tileset that is a device", [&] { return replaced("source=\"tiles.tsx\"", "source=\"/dev/zero\""); },
+       "tileset '/dev/zero': cannot be read"},
+      {"tileset that is a directory", [&] { return replaced("source=\"tiles.tsx\"", "source=\"actors\""); },
+       "tileset 'actors': cannot be read"},
+      {"object without a type", edited([](tmx::Map& m) {
+         m.object_groups[0].objects[1].gid = 0;
+         m.object_groups[0].objects[1].properties.clear();
+       }), "object 2: no int property 'type'"},
+      {"type that is text", edited([](tmx::Map& m) { m.object_groups[0].objects[0].properties[0].type = "string"; }),
+       "object 1: no int property 'type'"},
+      {"negative type", edited([](tmx::Map& m) { m.object_groups[0].objects[0].properties[0].value = "-1"; }),
+       "object 1: type -1 is not 0 to 32767"},
+      {"object left of the map", edited([](tmx::Map& m) { m.object_groups[0].objects[1].x = -100; }),
+       "object 2: cell (-12, 12) is outside the map"},
+      {"object far out", edited([](tmx::Map& m) { m.object_groups[0].objects[1].x = 1e300; }),
+       "object 2: cell (1000000000, 12) is outside the map"},
+      {"object below the map", edited([](tmx::Map& m) { m.object_groups[0].objects[0].y += 8 * 60; }),
+       "object 1: cell (4, 72) is outside the map"},
+      {"object of a tile picture", edited([](tmx::Map& m) { m.object_groups[0].objects[0].gid = SOLID_FIRSTGID + 4; }),
+       "object 1: tile 5 is not an actor picture (tileset 'tiles')"},
+      {"zstd data",
+       [&] {
+         std::string text = exported_text;
+         const size_t start = text.find(data_start), end = text.find("</data>");
+         return text.replace(start, end - start, "<data encoding=\"base64\" compression=\"zstd\">KLUv/QBYAQAA");
+       },
+       "layer 'tiles': zstd-compressed data is not supported"},
+      {"too many actors",
+       edited([](tmx::Map& m) {
+         auto& objects = m.object_groups[0].objects;
+         while (objects.size() <= size_t(MAX_SAVED_ACTORS)) objects.push_back(objects[1]);
+         objects.back().id = 77777;
+       }),
+       "object 77777: more actors than the 21845 a level can hold"},
+      {"background out of range", edited([](tmx::Map& m) { m.properties[0].value = "256"; }),
+       "map property 'background': needs to be an int property of 0 to 255"},
+      {"music missing", edited([](tmx::Map& m) { m.properties.erase(m.properties.begin() + 2); }),
+       "map property 'music'"},
+      {"kept values of the wrong form", edited([](tmx::Map& m) { m.properties.push_back({"cell_values", "string", "3;4=5"}); }),
+       "map property 'cell_values': '3;4=5' is not x,y=value"},
+      {"kept value for the cell without storage",
+       edited([](tmx::Map& m) { m.properties.push_back({"cell_values", "string", "511,63=8"}); }),
+       "map property 'cell_values': cell (511, 63) is not a stored cell"},
+      {"not XML", [] { return std::string("<map width=\"512\""); }, "map: not well-formed XML"},
+      {"not a map", [] { return std::string("<tileset/>"); }, "map: not a TMX map"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_text("B.tmx", c.map_text());
+    std::string err;
+    EXPECT_EQ(run({"import-tmx", path("B.tmx"), "-o", path("out.mni")}, &err), 2);
+    EXPECT_NE(err.find(path("B.tmx") + ": " + c.expected), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line: " << err;
+    EXPECT_FALSE(file_exists("out.mni"));
+    std::filesystem::remove(dir() / "out.mni");
+  }
+}
+
+TEST_F(TmxRoundTrip, LevelsAMapCannotGiveBackAreRefusedAtExport) {
+  const auto good = level_bytes(128, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false));
+  auto set_word = [](std::vector<uint8_t>& bytes, size_t offset, uint16_t value) {
+    bytes[offset] = uint8_t(value);
+    bytes[offset + 1] = uint8_t(value >> 8);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<uint8_t>&)> breakage;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"width", [&](auto& b) { set_word(b, 2, 100); }, "width 100 is not one of 64, 128, 256, 512"},
+      {"odd word count", [&](auto& b) { set_word(b, 4, 7); }, "actor word count 7 is not a multiple of 3"},
+      {"trailing bytes", [](auto& b) { b.push_back(0); }, "file is 65553 bytes, not the 65552 its header implies"},
+      {"short file", [](auto& b) { b.pop_back(); }, "file is 65551 bytes, not the 65552"},
+      {"deleted entry", [&](auto& b) { set_word(b, 12, 0xFFFF); }, "actor 2 has type -1, which a saved level cannot hold"},
+      {"actor outside", [&](auto& b) { set_word(b, 14, 128); }, "actor 2 at (128, 12) is outside the map"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto bytes = good;
+    c.breakage(bytes);
+    write_file("B.mni", bytes);
+    std::string err;
+    EXPECT_EQ(run({"export-tmx", path("B.mni"), "-o", path("out/B.tmx")}, &err), 2);
+    EXPECT_NE(err.find(path("B.mni") + ": " + c.expected), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(dir() / "out")) << "nothing is written";
+  }
+}
+
+TEST_F(TmxRoundTrip, TilesetsAndPicturesAreRewrittenOnlyWhenTheyDiffer) {
+  write_file("L.mni", level_bytes(256, {{0, 4, 12}}, varied_cells(false)));
+  ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}), 0);
+  const auto old_time = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+  const char* shared[] = {"tiles.tsx", "tiles.png", "masktile.tsx", "masktile.png", "actors.tsx", "actors/0.png"};
+  for (const char* name : shared) std::filesystem::last_write_time(dir() / name, old_time);
+  std::filesystem::last_write_time(dir() / "L.tmx", old_time);
+  write_text("masktile.tsx", "changed by hand");
+  ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}), 0);
+  for (const char* name : shared) {
+    SCOPED_TRACE(name);
+    const bool rewritten = std::filesystem::last_write_time(dir() / name) != old_time;
+    EXPECT_EQ(rewritten, std::string(name) == "masktile.tsx");
+  }
+  EXPECT_NE(read_text("masktile.tsx"), "changed by hand");
+  EXPECT_NE(std::filesystem::last_write_time(dir() / "L.tmx"), old_time) << "the map itself is always written";
+}
+
+TEST_F(TmxRoundTrip, TilesetsAreKnownByWhatTheyHoldNotByTheirFileNames) {
+  const auto bytes = level_bytes(512, {{0, 4, 12}, {32, 10, 12}}, varied_cells(true));
+  write_file("L.mni", bytes);
+  ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}), 0);
+  // The solid and masked tilesets swap file names; the map follows them.
+  std::filesystem::rename(dir() / "tiles.tsx", dir() / "swap.tsx");
+  std::filesystem::rename(dir() / "masktile.tsx", dir() / "tiles.tsx");
+  std::filesystem::rename(dir() / "swap.tsx", dir() / "masktile.tsx");
+  std::string text = read_text("L.tmx");
+  const size_t solid = text.find("source=\"tiles.tsx\""), masked = text.find("source=\"masktile.tsx\"");
+  ASSERT_NE(solid, std::string::npos);
+  ASSERT_NE(masked, std::string::npos);
+  text.replace(masked, std::strlen("source=\"masktile.tsx\""), "source=\"tiles.tsx\"");
+  text.replace(solid, std::strlen("source=\"tiles.tsx\""), "source=\"masktile.tsx\"");
+  write_text("L.tmx", text);
+  EXPECT_EQ(import("L.tmx"), bytes);
+}
+
+TEST_F(TmxRoundTrip, ImportReplacesALinkedLevelThroughItsLink) {
+  const auto bytes = level_bytes(64, {{0, 4, 12}}, varied_cells(false));
+  write_file("L.mni", bytes);
+  ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}), 0);
+  std::filesystem::create_directories(dir() / "levels");
+  write_file("levels/real.mni", {1, 2, 3});
+  std::filesystem::create_symlink("levels/real.mni", dir() / "Z1.mni");
+  std::string err;
+  ASSERT_EQ(run({"import-tmx", path("L.tmx"), "-o", path("Z1.mni")}, &err), 0) << err;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir() / "Z1.mni")) << "the link stays";
+  EXPECT_EQ(read_file("levels/real.mni"), bytes);
+}
+
+} // namespace
+} // namespace tavix::testing

@@ -1,0 +1,27 @@
+#include "leveltool/tile_mapping.h"
+
+#include "level/map_cells.h"
+#include "video/tile_store_address.h"
+
+namespace leveltools {
+
+std::optional<CellTile> drawn_tile(uint16_t value) {
+  const int32_t address = tavix::tile_store_address(value);
+  if (address < 0) return std::nullopt;
+  // The stores lie end to end, so a solid value rounding past the last solid tile reaches
+  // masked tile 0, which is what the view then shows.
+  if (address < int32_t(tavix::MASKED_STORE))
+    return CellTile{TileSet::SOLID, int((address - int32_t(tavix::SOLID_STORE)) / tavix::TILE_ROWS)};
+  return CellTile{TileSet::MASKED, int((address - int32_t(tavix::MASKED_STORE)) / tavix::TILE_ROWS)};
+}
+
+uint16_t tile_value(CellTile tile) {
+  return tile.set == TileSet::SOLID ? tavix::solid_tile_value(tile.id) : tavix::masked_tile_value(tile.id);
+}
+
+bool names_tile_exactly(uint16_t value) {
+  const auto tile = drawn_tile(value);
+  return tile && tile_value(*tile) == value;
+}
+
+} // namespace leveltools
