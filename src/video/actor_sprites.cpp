@@ -32,21 +32,17 @@ void draw_cell(const uint8_t* cell, int c, int r, bool upside_down, bool opaque)
   while (last > first && !sprite_byte_writable(base + int64_t{LINE_BYTES} * (last - 1))) --last;
   const uint32_t first_address = static_cast<uint32_t>(base + int64_t{LINE_BYTES} * first);
   const int first_row = ROW_BYTES * (upside_down ? 7 - first : first);
+  const int row_step = upside_down ? -ROW_BYTES : ROW_BYTES;
   const int rows = last - first;
   for (int plane = 0; plane < 4; ++plane) {
     if (!opaque) set_read_map(static_cast<uint8_t>(plane));
     set_map_mask(static_cast<uint8_t>(1 << plane));
     if (rows <= 0) continue; // the registers are still set as for any cell
     const uint8_t* const plane_bytes = cell + first_row + 1 + plane;
-    // The row step as a constant in each call, so the source offsets are fixed.
-    if (opaque && upside_down) {
-      platform::vga_writes(first_address, LINE_BYTES, rows, plane_bytes, -ROW_BYTES);
-    } else if (opaque) {
-      platform::vga_writes(first_address, LINE_BYTES, rows, plane_bytes, ROW_BYTES);
-    } else if (upside_down) {
-      platform::vga_masked_updates(first_address, LINE_BYTES, rows, cell + first_row, plane_bytes, -ROW_BYTES);
+    if (opaque) {
+      platform::vga_writes(first_address, LINE_BYTES, rows, plane_bytes, row_step);
     } else {
-      platform::vga_masked_updates(first_address, LINE_BYTES, rows, cell + first_row, plane_bytes, ROW_BYTES);
+      platform::vga_masked_updates(first_address, LINE_BYTES, rows, cell + first_row, plane_bytes, row_step);
     }
   }
 }
