@@ -101,6 +101,8 @@ TEST_F(LevelPropertiesTest, LevelInformationShowsSizeBackgroundAndMusic) {
        "Width:  256", {"Background: "}, {"Music: MCAVES.MNI", " ", " ", " "}},
       {"episode 3 background code 0", "key l\nline 3\nline 1\nkey n\nline 3\n", "Height:  256",
        "Width:  128", {"Background: ", " ", " "}, {"Music: "}},
+      {"last entries of both lists", "key n\nline 2\nkey 5\nline 11\nkey 6\nline 10\n", "Height:  128",
+       "Width:  256", {"Background: BDSTAR3.MNI"}, {"Music: MDADODA.MNI"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

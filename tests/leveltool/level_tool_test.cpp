@@ -11,6 +11,7 @@
 #include "support/editor_fixture.h"
 #include "video/level_view.h"
 #include "video/screen_repair.h"
+#include "video/video_fixture.h"
 
 namespace tavix::testing {
 namespace {
@@ -94,6 +95,75 @@ TEST_F(LevelToolTest, RenderedPictureMatchesTheEditorsViewCellForCell) {
   }
 }
 
+// Against tiles whose every pixel colour follows from the tile and the position in it: each
+// cell shows its tile, cells that name no tile stay black, and the grid covers the first
+// pixel row and column of every cell.
+TEST_F(LevelToolTest, RenderedCellsShowTheirTilesPixelForPixel) {
+  write_file("tiles.mni", SOLIDTILEFILE());
+  write_file("masktile.mni", MASKEDTILEFILE());
+  constexpr int WIDTH = 64;
+  constexpr uint16_t NO_TILE = 16000 + 40 * 1000; // one past the last masked tile
+  // Cell (x, y): solid tile x + 3y, a masked tile on row 2, no tile where x + y is a multiple of 7.
+  enum Kind { SOLID, MASKED, NONE };
+  auto kind = [](int x, int y) { return (x + y) % 7 == 0 ? NONE : y == 2 ? MASKED : SOLID; };
+  auto tile = [](int x, int y) { return (x + 3 * y) % 1000; };
+  LEVELFILE level;
+  level.HEADER.XLENGTH = WIDTH;
+  level.HEADER.YLENGTH = LEVELHEIGHT(WIDTH);
+  level.ACTORS.resize(1);
+  for (int y = 0; y < level.HEADER.YLENGTH; ++y)
+    for (int x = 0; x < WIDTH; ++x)
+      level.MAP[y * WIDTH + x] = kind(x, y) == NONE     ? NO_TILE
+                                 : kind(x, y) == MASKED ? static_cast<uint16_t>(16000 + 40 * tile(x, y))
+                                                        : static_cast<uint16_t>(8 * tile(x, y));
+  auto expected = [&](int px, int py) {
+    const int x = px / 8, y = py / 8;
+    // The last cell of the 64 x 512 grid has no storage: it reads as solid tile 0.
+    if (y * WIDTH + x >= MAPCELLS) return SOLIDCOLOUR(0, px % 8, py % 8);
+    switch (kind(x, y)) {
+    case NONE: return 0;
+    case MASKED: return MASKEDCOLOUR(tile(x, y), px % 8, py % 8);
+    default: return SOLIDCOLOUR(tile(x, y), px % 8, py % 8);
+    }
+  };
+  for (const bool grid : {false, true}) {
+    SCOPED_TRACE(grid ? "with the grid" : "without the grid");
+    leveltools::load_graphics(dir());
+    leveltools::RenderOptions options;
+    options.grid = grid;
+    const leveltools::Image image = leveltools::render_level(level, options);
+    ASSERT_EQ(image.width, WIDTH * 8);
+    ASSERT_EQ(image.height, 512 * 8);
+    int differences = 0;
+    for (int py = 0; py < image.height; ++py)
+      for (int px = 0; px < image.width; ++px) {
+        const int want = grid && (px % 8 == 0 || py % 8 == 0) ? 8 : expected(px, py);
+        if (image.pixels[size_t(py) * image.width + px] != want && differences++ < 5)
+          ADD_FAILURE() << "pixel (" << px << ", " << py << ") is " << int(image.pixels[size_t(py) * image.width + px])
+                        << ", not " << want;
+      }
+    EXPECT_EQ(differences, 0);
+  }
+}
+
+// A frame reaching past the right edge is cut off there; nothing of it shows on the left.
+TEST_F(LevelToolTest, ActorPastTheRightEdgeIsCutOffNotWrapped) {
+  write_file("T1.mni", fixture_level({{133, 127, 100}, {32, 127, 140}}));
+  const auto source = leveltools::read_level(dir() / "T1.mni");
+  leveltools::load_graphics(dir());
+  leveltools::RenderOptions tiles_only;
+  tiles_only.actors = false;
+  const leveltools::Image without = leveltools::render_level(source.level, tiles_only);
+  const leveltools::Image with = leveltools::render_level(source.level, leveltools::RenderOptions{});
+  int changed_right = 0;
+  for (int y = 0; y < with.height; ++y) {
+    const size_t row = size_t(y) * with.width;
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(with.pixels[row + x], without.pixels[row + x]) << x << ", " << y;
+    for (int x = with.width - 8; x < with.width; ++x) changed_right += with.pixels[row + x] != without.pixels[row + x];
+  }
+  EXPECT_GT(changed_right, 0) << "the actors must show in the last column";
+}
+
 TEST_F(LevelToolTest, ActorsAtTheMapEdgesAreDrawnAsFarAsTheyFallOnTheMap) {
   // A wide normal frame anchored in the last column and the hero on the top row.
   write_file("T1.mni", fixture_level({{133, 127, 255}, {0, 0, 0}}));
@@ -120,15 +190,23 @@ TEST_F(LevelToolTest, CheckReportsEachKindOfProblem) {
       {"bad cell", [&](auto& b) { set_word(b, 18 + 2 * 5, 12345); }, "map cells hold values that name no tile"},
       {"masked past the store", [&](auto& b) { set_word(b, 18 + 2 * 5, 16000 + 40 * 1000); }, "name no tile"},
       {"outside", [&](auto& b) { set_word(b, 14, 600); }, "is outside the map"},
+      {"one column right of the map", [&](auto& b) { set_word(b, 14, 128); }, "at (128, 2) is outside the map"},
+      {"one row below the map", [&](auto& b) { set_word(b, 16, 256); }, "at (2, 256) is outside the map"},
+      {"left of the map", [&](auto& b) { set_word(b, 14, 0xFFFF); }, "at (-1, 2) is outside the map"},
+      {"above the map", [&](auto& b) { set_word(b, 16, 0xFFFF); }, "at (2, -1) is outside the map"},
       {"unknown type", [&](auto& b) { set_word(b, 12, 9); }, "is of an unknown type"},
       {"shared cell", [&](auto& b) { set_word(b, 14, 1); set_word(b, 16, 1); }, "shares cell (1, 1) with actor 1"},
       {"no hero", [&](auto& b) { set_word(b, 6, 32); }, "has 0 heroes instead of one"},
       {"two heroes", [&](auto& b) { set_word(b, 12, 0); }, "has 2 heroes instead of one"},
   };
-  write_file("good.mni", fixture_level({{0, 1, 1}, {32, 2, 2}}));
   std::string out;
-  EXPECT_EQ(run({"check", path("good.mni")}, &out), 0) << out;
-  EXPECT_EQ(out, "");
+  // Actors on the first and last row and column are inside the 128 x 256 map.
+  for (const auto& good : {std::vector<Placed>{{0, 1, 1}, {32, 2, 2}}, std::vector<Placed>{{0, 0, 0}, {32, 127, 255}},
+                           std::vector<Placed>{{0, 5, 0}, {32, 0, 7}}}) {
+    write_file("good.mni", fixture_level(good));
+    EXPECT_EQ(run({"check", path("good.mni")}, &out), 0) << out;
+    EXPECT_EQ(out, "");
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<uint8_t> bytes = fixture_level({{0, 1, 1}, {32, 2, 2}});
@@ -150,6 +228,36 @@ TEST_F(LevelToolTest, InfoNamesFilesPerEpisodeAndCountsTypes) {
   EXPECT_NE(out.find("\"actors\": 4"), std::string::npos) << out;
   EXPECT_NE(out.find("\"unknown_types\": [9]"), std::string::npos) << out;
   EXPECT_NE(out.find("\"file_size\": 65564, \"implied_size\": 65564"), std::string::npos) << out;
+}
+
+// Background and music name their files in each of the three episodes, a code with no
+// entry in one episode too.
+TEST_F(LevelToolTest, InfoListsBackgroundAndMusicOfAllThreeEpisodes) {
+  std::vector<uint8_t> bytes = fixture_level({{0, 1, 1}});
+  bytes[0] = 0xC1; // background: bdpipe in episodes 2 and 3 only
+  bytes[1] = 0x00; // music: mcaves in episodes 1 and 2, and two empty entries of episode 2
+  write_file("T1.mni", bytes);
+  std::string out;
+  ASSERT_EQ(run({"info", path("T1.mni")}, &out), 0);
+  EXPECT_NE(out.find("background: 193\n"
+                     "  episode 1: (none)\n"
+                     "  episode 2: bdpipe.mni\n"
+                     "  episode 3: bdpipe.mni\n"
+                     "music: 0\n"
+                     "  episode 1: mcaves.mni\n"
+                     "  episode 2: mcaves.mni, (empty entry), (empty entry)\n"
+                     "  episode 3: (empty entry)\n"
+                     "actors: 1\n"),
+            std::string::npos)
+      << out;
+  bytes[1] = 0x88; // mteck4 in every episode
+  write_file("T1.mni", bytes);
+  ASSERT_EQ(run({"info", path("T1.mni"), "--json"}, &out), 0);
+  EXPECT_NE(out.find("\"background\": {\"code\": 193, \"files\": {\"1\": [], \"2\": [\"bdpipe.mni\"], "
+                     "\"3\": [\"bdpipe.mni\"]}}, \"music\": {\"code\": 136, \"files\": {\"1\": [\"mteck4.mni\"], "
+                     "\"2\": [\"mteck4.mni\"], \"3\": [\"mteck4.mni\"]}}"),
+            std::string::npos)
+      << out;
 }
 
 TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
