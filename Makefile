@@ -1,5 +1,8 @@
 # make run   - install what is missing, build, make the sample data, open the editor on it
 # make test  - install what is missing, build normally and with ASan + UBSan, run all tests
+# make mutate - plant small faults one at a time and list those no test catches:
+#               make mutate FILES="src/editor/prompts.cpp"  (every fault in the files named)
+#               make mutate MUTATE_ARGS=--all               (every fault in the whole tree)
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
@@ -7,7 +10,10 @@ FUZZ_BUILD ?= build-fuzz
 SAMPLE ?= sample-data
 FUZZ_SECONDS ?= 20
 
-.PHONY: all deps build run test test-normal test-asan fuzz bench clean
+FILES ?=
+MUTATE_ARGS ?=
+
+.PHONY: all deps build run test test-normal test-asan fuzz bench mutate clean
 
 all: build
 
@@ -43,5 +49,8 @@ test: test-normal test-asan fuzz
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done
 
+mutate: deps
+	python3 scripts/mutate $(MUTATE_ARGS) $(FILES)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-mutate
