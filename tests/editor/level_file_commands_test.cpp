@@ -4,7 +4,6 @@
 #include "app/globals.h"
 #include "app/number_format.h"
 #include "editor/editor_run.h"
-#include "platform/screen.h"
 
 namespace tavix::testing {
 namespace {
@@ -17,13 +16,6 @@ constexpr const char* EMPTY_MAP = "key u\nwait 4\n";
 
 void expect_empty_map(const LEVELFILE& file) {
   for (uint16_t cell : file.MAP) ASSERT_EQ(cell, 0);
-}
-
-// The level view as shown, below the text line.
-std::vector<uint8_t> view_pixels() {
-  std::vector<uint8_t> screen(640 * 480);
-  platform::screen_to_indexed(screen.data());
-  return {screen.begin() + 640 * 16, screen.end()};
 }
 
 TEST_F(LevelFileCommandsTest, LoadRejectsAnswersOutsideTheRanges) {

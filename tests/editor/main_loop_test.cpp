@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "app/startup.h"
+#include "editor/editor_run.h"
 #include "editor/main_loop.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -79,6 +80,18 @@ TEST_F(MainLoopPassTest, ASwitchesActorDrawingAndESwitchesTheEditMode) {
   pass('E');
   EXPECT_EQ(EDITMODE, TILES);
   EXPECT_EQ(text_row(1).substr(20, 17), "Edit Mode: Tiles ");
+}
+
+// "A" shows the change at once: the sample level's actors leave the view and come back.
+using ActorDrawingRunTest = EditorRunTest;
+TEST_F(ActorDrawingRunTest, AHidesAndShowsTheActorsAtOnce) {
+  ASSERT_EQ(run(SETTLE), RAN_OUT);
+  const std::vector<uint8_t> with_actors = view_pixels();
+  ASSERT_EQ(run(std::string("key a\n") + SETTLE), RAN_OUT);
+  EXPECT_EQ(ACTORSON, FALSE);
+  EXPECT_TRUE(view_pixels() != with_actors);
+  ASSERT_EQ(run(std::string("key a\n") + SETTLE + "key a\n" + SETTLE), RAN_OUT);
+  EXPECT_TRUE(view_pixels() == with_actors);
 }
 
 // The mouse action of a pass uses the edit mode "E" has just set.
