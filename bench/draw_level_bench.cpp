@@ -19,28 +19,28 @@ using Clock = std::chrono::steady_clock;
 // Nanoseconds of one copy of 4 x 38400 bytes, averaged over many copies.
 double MemcpyNanoseconds() {
   std::vector<uint8_t> from(4 * platform::VGA_VISIBLE_BYTES, 0x5A), to(from.size());
-  constexpr int COPIES = 2000;
+  constexpr int copies = 2000;
   const auto start = Clock::now();
-  for (int i = 0; i < COPIES; ++i) {
+  for (int i = 0; i < copies; ++i) {
     for (int plane = 0; plane < 4; ++plane)
       std::memcpy(to.data() + plane * platform::VGA_VISIBLE_BYTES,
                   from.data() + plane * platform::VGA_VISIBLE_BYTES, platform::VGA_VISIBLE_BYTES);
     benchmark::DoNotOptimize(to.data());
     benchmark::ClobberMemory();
   }
-  return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / COPIES;
+  return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / copies;
 }
 
 // A 512-wide level of varied cells and, when asked, 200 actors of ten frame sizes spread over
 // the view.
 void SetUpLevel(int actors) {
   platform::machine_reset();
-  tavix::RESETGLOBALS();
+  tavix::reset_globals();
   using namespace tavix;
   LEVEL.XLENGTH = 512;
   LEVEL.YLENGTH = 64;
-  for (int i = 0; i < MAPCELLS; ++i) LEVELDATA[i] = uint16_t(i % 3 ? 8 * (i % 2000) : 16000 + 40 * (i % 1000));
-  ACTORDATA.assign(ACTORDATABYTES, 0);
+  for (int i = 0; i < MAP_CELLS; ++i) LEVELDATA[i] = uint16_t(i % 3 ? 8 * (i % 2000) : 16000 + 40 * (i % 1000));
+  ACTORDATA.assign(ACTOR_DATA_BYTES, 0);
   for (size_t i = 0; i < ACTORDATA.size(); ++i) ACTORDATA[i] = uint8_t(i * 131 + 7);
   int32_t start = 0;
   for (int frame = 0; frame < 10; ++frame) {

@@ -15,22 +15,22 @@
 namespace {
 
 struct RenderFixture {
-  tavix::LEVELFILE level;
+  tavix::LevelFile level;
 
   RenderFixture() {
     const auto dir = std::filesystem::temp_directory_path() / "tavix-render-bench";
     sampledata::write_sample_data(dir);
     leveltools::load_graphics(dir);
-    level.HEADER.XLENGTH = 512;
-    level.HEADER.YLENGTH = 64;
+    level.header.XLENGTH = 512;
+    level.header.YLENGTH = 64;
     level.ACTORS.resize(1);
     // 300 actors of the table's types in turn, spread over the map.
     for (int i = 0; i < 300; ++i) {
-      const auto& row = tavix::ACTORTABLE[size_t(i) % tavix::ACTORTABLEROWS];
-      level.ACTORS.push_back({row.TYPE, static_cast<int16_t>((i * 37) % 512), static_cast<int16_t>(8 + (i * 11) % 50)});
+      const auto& row = tavix::ACTOR_TABLE[size_t(i) % tavix::ACTOR_TABLE_ROWS];
+      level.ACTORS.push_back({row.type, static_cast<int16_t>((i * 37) % 512), static_cast<int16_t>(8 + (i * 11) % 50)});
     }
-    level.HEADER.NUMBERACTORS = 300;
-    for (int i = 0; i < tavix::MAPCELLS; ++i) level.MAP[i] = static_cast<uint16_t>(i % 7 == 0 ? 16000 + 40 * (i % 1000) : 8 * (i % 2000));
+    level.header.NUMBERACTORS = 300;
+    for (int i = 0; i < tavix::MAP_CELLS; ++i) level.map[i] = static_cast<uint16_t>(i % 7 == 0 ? 16000 + 40 * (i % 1000) : 8 * (i % 2000));
     std::filesystem::remove_all(dir);
   }
 };

@@ -16,13 +16,13 @@ using namespace tavix;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzzing::AnyKeyHost keys;
-  const LEVELFILE decoded = DECODELEVELFILE(data, size);
-  if (decoded.ACTORS.size() != size_t(decoded.HEADER.NUMBERACTORS) + 1) std::abort();
+  const LevelFile decoded = decode_level_file(data, size);
+  if (decoded.ACTORS.size() != size_t(decoded.header.NUMBERACTORS) + 1) std::abort();
 
   platform::set_host(&keys);
   const fuzzing::ScratchDirectory directory;
   platform::machine_reset();
-  INITIALISEGLOBALS();
+  initialise_globals();
   READACTORS();
   directory.write("A1.mni", data, size);
   try {
@@ -31,11 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const platform::ProgramEnd&) {
   }
 
-  const std::vector<uint8_t> saved = ENCODELEVELFILE(LEVEL, ACTOR, LEVEL.NUMBERACTORS, LEVELDATA);
+  const std::vector<uint8_t> saved = encode_level_file(LEVEL, ACTOR, LEVEL.NUMBERACTORS, LEVELDATA);
   if (!saved.empty()) {
-    const LEVELFILE again = DECODELEVELFILE(saved.data(), saved.size());
-    if (again.MAP != LEVELDATA || again.HEADER.XLENGTH != LEVEL.XLENGTH ||
-        again.HEADER.BACKGROUND != LEVEL.BACKGROUND || again.HEADER.MUSIC != LEVEL.MUSIC)
+    const LevelFile again = decode_level_file(saved.data(), saved.size());
+    if (again.map != LEVELDATA || again.header.XLENGTH != LEVEL.XLENGTH ||
+        again.header.BACKGROUND != LEVEL.BACKGROUND || again.header.MUSIC != LEVEL.MUSIC)
       std::abort();
   }
   return 0;

@@ -18,7 +18,7 @@ namespace {
 
 // Every frame 2 x 2 cells, back to back, so the actor parts of every type have data to draw.
 void made_up_graphics() {
-  INITIALISEGLOBALS();
+  initialise_globals();
   READACTORS();
   int32_t start = 0;
   for (auto& frame : ACTORINFO) {

@@ -15,7 +15,7 @@ using namespace tavix;
 
 namespace {
 
-const char* const RESOURCEFILES[] = {"actrinfo.mni", "actors.mni", "fonts.mni", "players.mni"};
+const char* const RESOURCE_FILES[] = {"actrinfo.mni", "actors.mni", "fonts.mni", "players.mni"};
 
 } // namespace
 
@@ -26,30 +26,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::set_host(&keys);
   const fuzzing::ScratchDirectory directory;
   platform::machine_reset();
-  INITIALISEGLOBALS();
+  initialise_globals();
 
   const uint8_t missing = size > 0 ? data[0] : 0x0F;
   const uint8_t* contents = size > 0 ? data + 1 : data;
   const size_t length = size > 0 ? size - 1 : 0;
   for (int file = 0; file < 4; ++file)
-    directory.write(RESOURCEFILES[file], contents, (missing >> file) & 1 ? 0 : length);
+    directory.write(RESOURCE_FILES[file], contents, (missing >> file) & 1 ? 0 : length);
 
   try {
     LOADGRAPHICS();
   } catch (const platform::ProgramEnd&) {
   }
-  if (ACTORDATA.size() != size_t(ACTORDATABYTES)) std::abort();
+  if (ACTORDATA.size() != size_t(ACTOR_DATA_BYTES)) std::abort();
 
   volatile int64_t sum = 0;
-  for (int frame = -1; frame <= FRAMES; ++frame) sum = sum + FRAMESTART(frame);
+  for (int frame = -1; frame <= FRAMES; ++frame) sum = sum + frame_start(frame);
 
   READACTORS();
-  for (int type = -1; type <= ACTORTYPES; ++type) {
-    SPRITEPART parts[MAXACTORPARTS];
-    const int count = ACTORPARTS(static_cast<int16_t>(type), parts);
+  for (int type = -1; type <= ACTOR_TYPES; ++type) {
+    SpritePart parts[MAX_ACTOR_PARTS];
+    const int count = actor_parts(static_cast<int16_t>(type), parts);
     for (int p = 0; p < count; ++p) {
       // Touch every byte a drawing would read.
-      for (size_t b = 0; b < parts[p].DATABYTES; ++b) sum = sum + parts[p].DATA[b];
+      for (size_t b = 0; b < parts[p].data_bytes; ++b) sum = sum + parts[p].data[b];
     }
   }
   return 0;

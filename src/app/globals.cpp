@@ -3,23 +3,23 @@
 namespace tavix {
 
 LEVELHEADER LEVEL;
-std::array<uint16_t, MAPCELLS> LEVELDATA;
-std::array<uint16_t, MAPCELLS> BACKUPLEVELDATA;
+std::array<uint16_t, MAP_CELLS> LEVELDATA;
+std::array<uint16_t, MAP_CELLS> BACKUPLEVELDATA;
 std::vector<ACTORRECORD> ACTOR;
 
-std::array<ACTORCODERECORD, ACTORTYPES> ACTORCODE;
+std::array<ACTORCODERECORD, ACTOR_TYPES> ACTORCODE;
 std::array<ACTORINFORECORD, FRAMES> ACTORINFO;
 std::vector<uint8_t> ACTORDATA;
 std::array<std::array<uint8_t, 40>, 100> FONTS;
 std::array<uint8_t, 600> TAVIXSPRITE;
 std::array<uint8_t, 5120> REPAIRTILES;
 
-std::array<int32_t, BUFFERENTRIES> BUFFER;
+std::array<int32_t, BUFFER_ENTRIES> BUFFER;
 std::array<SELECTEDACTORRECORD, 300> SELECTEDACTOR;
 
 std::array<uint8_t, 4> NUMBERLEVELS;
-BACKGROUNDRECORD BACKGROUND[BACKGROUNDENTRIES + 1][4];
-BACKGROUNDRECORD MUSIC[MUSICENTRIES + 1][4];
+BACKGROUNDRECORD BACKGROUND[BACKGROUND_ENTRIES + 1][4];
+BACKGROUNDRECORD MUSIC[MUSIC_ENTRIES + 1][4];
 
 uint8_t LEVELSAVED;
 XY TILEDRAW;
@@ -33,9 +33,9 @@ uint8_t ACTORSON;
 int16_t ACTORBUFFER;
 XY CURSORPOS;
 std::string VERSION;
-uint8_t STROKEACTIVE;
+uint8_t stroke_active;
 
-void RESETGLOBALS() {
+void reset_globals() {
   LEVEL = LEVELHEADER{};
   LEVELDATA.fill(0);
   BACKUPLEVELDATA.fill(0);
@@ -65,7 +65,7 @@ void RESETGLOBALS() {
   ACTORBUFFER = 0;
   CURSORPOS = XY{};
   VERSION.clear();
-  STROKEACTIVE = 0;
+  stroke_active = 0;
 }
 
 } // namespace tavix

@@ -1,6 +1,6 @@
 #pragma once
 // The editor's whole state: global records, arrays and flags that live for the run.
-// Record types whose name is also the name of a global carry the suffix RECORD.
+// Record types whose name is also the name of a global carry the suffix record.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -65,38 +65,38 @@ constexpr uint8_t MOVEDOWN = 3;
 constexpr uint8_t TILES = 0;
 constexpr uint8_t ACTORS = 1;
 
-constexpr int MAPCELLS = 32767;         // stored map cells, indices 0..32766
-constexpr int ACTORTYPES = 296;         // type numbers 0..295
-constexpr int FRAMES = 514;             // sprite frames 0..513
-constexpr int ACTORDATABYTES = 191910;
-constexpr int BUFFERENTRIES = 9280;
-constexpr int MAXSAVEDACTORS = 21845;   // 3 words each in a 16-bit word count
+constexpr int MAP_CELLS = 32767;         // stored map cells, indices 0..32766
+constexpr int ACTOR_TYPES = 296;         // type numbers 0..295
+constexpr int FRAMES = 514;              // sprite frames 0..513
+constexpr int ACTOR_DATA_BYTES = 191910;
+constexpr int BUFFER_ENTRIES = 9280;
+constexpr int MAX_SAVED_ACTORS = 21845;   // 3 words each in a 16-bit word count
 
 // Level and its undo copy.
 extern LEVELHEADER LEVEL;
-extern std::array<uint16_t, MAPCELLS> LEVELDATA;
-extern std::array<uint16_t, MAPCELLS> BACKUPLEVELDATA;
+extern std::array<uint16_t, MAP_CELLS> LEVELDATA;
+extern std::array<uint16_t, MAP_CELLS> BACKUPLEVELDATA;
 extern std::vector<ACTORRECORD> ACTOR; // 0..LEVEL.NUMBERACTORS; element 0 unused
 
 // Graphics taken from the resource files, and the actor type table.
-extern std::array<ACTORCODERECORD, ACTORTYPES> ACTORCODE;
+extern std::array<ACTORCODERECORD, ACTOR_TYPES> ACTORCODE;
 extern std::array<ACTORINFORECORD, FRAMES> ACTORINFO;
-extern std::vector<uint8_t> ACTORDATA; // ACTORDATABYTES once sized at start-up
+extern std::vector<uint8_t> ACTORDATA; // ACTOR_DATA_BYTES once sized at start-up
 extern std::array<std::array<uint8_t, 40>, 100> FONTS;
 extern std::array<uint8_t, 600> TAVIXSPRITE;
 extern std::array<uint8_t, 5120> REPAIRTILES;
 
 // Brush and actor picker.
-extern std::array<int32_t, BUFFERENTRIES> BUFFER;
+extern std::array<int32_t, BUFFER_ENTRIES> BUFFER;
 extern std::array<SELECTEDACTORRECORD, 300> SELECTEDACTOR;
 
 // Fixed per-episode tables: NUMBERLEVELS[episode], BACKGROUND[entry][episode], MUSIC[entry][episode].
 // Entries count from 1; 0 is unused.
-constexpr int BACKGROUNDENTRIES = 11;
-constexpr int MUSICENTRIES = 10;
+constexpr int BACKGROUND_ENTRIES = 11;
+constexpr int MUSIC_ENTRIES = 10;
 extern std::array<uint8_t, 4> NUMBERLEVELS;
-extern BACKGROUNDRECORD BACKGROUND[BACKGROUNDENTRIES + 1][4];
-extern BACKGROUNDRECORD MUSIC[MUSICENTRIES + 1][4];
+extern BACKGROUNDRECORD BACKGROUND[BACKGROUND_ENTRIES + 1][4];
+extern BACKGROUNDRECORD MUSIC[MUSIC_ENTRIES + 1][4];
 
 // Scalars.
 extern uint8_t LEVELSAVED;
@@ -114,10 +114,10 @@ extern std::string VERSION;
 
 // TRUE while the previous main-loop pass had the left button down in TILES mode, so the
 // brush stamp takes its undo copy only at the first stamp of a stroke.
-extern uint8_t STROKEACTIVE;
+extern uint8_t stroke_active;
 
 // Every global back to its value before start-up (all zero, empty list of two elements
 // not yet made): a fresh editor for each test and each run.
-void RESETGLOBALS();
+void reset_globals();
 
 } // namespace tavix

@@ -2,7 +2,7 @@
 
 namespace tavix {
 
-std::string NUMBERTEXT(int32_t value) {
+std::string number_text(int32_t value) {
   const int64_t wide = value;
   const std::string digits = std::to_string(wide < 0 ? -wide : wide);
   return (wide < 0 ? "-" : " ") + digits + " ";

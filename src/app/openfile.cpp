@@ -7,7 +7,7 @@
 
 namespace tavix {
 
-bool OPENEXISTINGFILE(const std::string& FILENAME) {
+bool open_existing_file(const std::string& FILENAME) {
   const bool opened = platform::file_open(FILENAME);
   if (opened && platform::file_length() > 0) return true;
   platform::file_close_all();
@@ -19,7 +19,7 @@ bool OPENEXISTINGFILE(const std::string& FILENAME) {
 
 void OPENFILE(const std::string& FILENAME) {
   // A file that cannot be opened at all is as missing as one that is empty.
-  if (OPENEXISTINGFILE(FILENAME)) return;
+  if (open_existing_file(FILENAME)) return;
   platform::text_print(FILENAME);
   platform::text_tab();
   platform::text_print(" not found");

@@ -3,13 +3,13 @@
 
 namespace tavix {
 
-// NUMERATOR / DENOMINATOR rounded to the nearest whole number, a tie to the even one: the
+// numerator / denominator rounded to the nearest whole number, a tie to the even one: the
 // rounding of a fractional result stored into an integer field (level heights, cell values).
-inline uint32_t ROUNDEDQUOTIENT(uint32_t NUMERATOR, uint32_t DENOMINATOR) {
-  uint32_t QUOTIENT = NUMERATOR / DENOMINATOR;
-  const uint32_t TWICEREMAINDER = 2 * (NUMERATOR % DENOMINATOR);
-  if (TWICEREMAINDER > DENOMINATOR || (TWICEREMAINDER == DENOMINATOR && QUOTIENT % 2 == 1)) ++QUOTIENT;
-  return QUOTIENT;
+inline uint32_t rounded_quotient(uint32_t numerator, uint32_t denominator) {
+  uint32_t quotient = numerator / denominator;
+  const uint32_t twice_remainder = 2 * (numerator % denominator);
+  if (twice_remainder > denominator || (twice_remainder == denominator && quotient % 2 == 1)) ++quotient;
+  return quotient;
 }
 
 } // namespace tavix

@@ -8,15 +8,15 @@ namespace tavix {
 
 namespace {
 
-struct TABLEENTRY {
-  int ENTRY;
+struct TableEntry {
+  int entry;
   int EPISODE;
   const char* FILENAME;
   uint8_t CODE;
 };
 
 // Background files of each episode with the code a level header stores for them.
-constexpr TABLEENTRY BACKGROUNDTABLE[] = {
+constexpr TableEntry BACKGROUND_TABLE[] = {
     {1, 1, "bdnewsky.mni", 0x4B}, {1, 2, "bdwierd.mni", 0xC6},  {1, 3, "bdjungle.mni", 0x64},
     {2, 1, "bdforest.mni", 0x4E}, {2, 2, "bdguts.mni", 0xD0},   {2, 3, "bdguts.mni", 0xD0},
     {3, 1, "bdspooky.mni", 0x76}, {3, 2, "bdshrum.mni", 0x49},  {3, 3, "bdcircpc.mni", 0xD9},
@@ -31,7 +31,7 @@ constexpr TABLEENTRY BACKGROUNDTABLE[] = {
 };
 
 // Music files: one file may carry several codes, and one code several entries.
-constexpr TABLEENTRY MUSICTABLE[] = {
+constexpr TableEntry MUSIC_TABLE[] = {
     {1, 1, "mhappy.mni", 0x40},   {1, 2, "mcaves.mni", 0x00},   {1, 3, "measylev.mni", 0x36},
     {2, 1, "mdrums.mni", 0x60},   {2, 2, "mscarry.mni", 0x08},  {2, 3, "mscarry.mni", 0x08},
     {3, 1, "mrunaway.mni", 0x19}, {3, 2, "mbells.mni", 0x5C},   {3, 3, "mteck4.mni", 0x88},
@@ -44,16 +44,16 @@ constexpr TABLEENTRY MUSICTABLE[] = {
     {10, 1, "mdadoda.mni", 0x50}, {10, 2, "", 0},               {10, 3, "", 0},
 };
 
-template <size_t ENTRIES, size_t N>
-void FILLTABLE(BACKGROUNDRECORD (&TABLE)[ENTRIES][4], const TABLEENTRY (&ROWS)[N]) {
-  for (const TABLEENTRY& row : ROWS) TABLE[row.ENTRY][row.EPISODE] = {row.FILENAME, row.CODE};
+template <size_t entries, size_t n>
+void fill_table(BACKGROUNDRECORD (&table)[entries][4], const TableEntry (&rows)[n]) {
+  for (const TableEntry& row : rows) table[row.entry][row.EPISODE] = {row.FILENAME, row.CODE};
 }
 
 } // namespace
 
-void INITIALISEGLOBALS() {
-  RESETGLOBALS();
-  ACTORDATA.assign(ACTORDATABYTES, 0);
+void initialise_globals() {
+  reset_globals();
+  ACTORDATA.assign(ACTOR_DATA_BYTES, 0);
   ACTOR.assign(2, ACTORRECORD{});
   TAVIX.LEVEL = 1;
   TAVIX.EPISODE = 1;
@@ -63,12 +63,12 @@ void INITIALISEGLOBALS() {
   NUMBERLEVELS[1] = 13;
   NUMBERLEVELS[2] = 12;
   NUMBERLEVELS[3] = 12;
-  FILLTABLE(BACKGROUND, BACKGROUNDTABLE);
-  FILLTABLE(MUSIC, MUSICTABLE);
+  fill_table(BACKGROUND, BACKGROUND_TABLE);
+  fill_table(MUSIC, MUSIC_TABLE);
 }
 
-void TAVIXMAIN() {
-  INITIALISEGLOBALS();
+void tavix_main() {
+  initialise_globals();
   STARTEDITOR();
 }
 

@@ -4,10 +4,10 @@
 namespace tavix {
 
 // Start-up steps before the editor starts: sizes ACTORDATA and ACTOR, sets the start
-// state, NUMBERLEVELS and the BACKGROUND and MUSIC tables. Begins with RESETGLOBALS.
-void INITIALISEGLOBALS();
+// state, NUMBERLEVELS and the BACKGROUND and MUSIC tables. Begins with reset_globals.
+void initialise_globals();
 
-// The program: INITIALISEGLOBALS, then STARTEDITOR, which ends the program itself.
-[[noreturn]] void TAVIXMAIN();
+// The program: initialise_globals, then STARTEDITOR, which ends the program itself.
+[[noreturn]] void tavix_main();
 
 } // namespace tavix

@@ -11,8 +11,8 @@
 namespace tavix {
 
 namespace {
-constexpr int VIEWCOLUMNS = 80;
-constexpr int VIEWROWS = 58;
+constexpr int VIEW_COLUMNS = 80;
+constexpr int VIEW_ROWS = 58;
 } // namespace
 
 void CLEARBUFFER() { BUFFER.fill(-1); }
@@ -21,14 +21,14 @@ void PUTBUFFER(int16_t X, int16_t Y) {
   LEVELSAVED = FALSE;
   // Later passes of a held stroke keep the copy taken before its first stamp, so one undo
   // takes back the whole stroke (a click lasts many passes).
-  if (STROKEACTIVE == FALSE) BACKUPLEVELDATA = LEVELDATA;
-  const int32_t C0 = CURSORCOLUMN(X);
-  const int32_t R0 = CURSORROW(Y);
+  if (stroke_active == FALSE) BACKUPLEVELDATA = LEVELDATA;
+  const int32_t c0 = cursor_column(X);
+  const int32_t r0 = cursor_row(Y);
   // Cells past the map's right edge or last stored cell are dropped, never wrapped into
   // another row.
-  WALKBUFFER([&](int ROW, int COLUMN, uint16_t VALUE) {
-    const int32_t INDEX = MAPCELLINDEX(C0 + COLUMN, R0 + ROW);
-    if (INDEX >= 0) LEVELDATA[INDEX] = VALUE;
+  walk_buffer([&](int ROW, int column, uint16_t value) {
+    const int32_t index = map_cell_index(c0 + column, r0 + ROW);
+    if (index >= 0) LEVELDATA[index] = value;
   });
   DRAWLEVEL();
 }
@@ -38,47 +38,47 @@ void BUFFERLEVEL() {
   int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
   MOUSEINFO(RGT, LFT, CTR, ROW, COL);
   CLEARBUFFER();
-  const SELECTION S = DRAGSELECTION(COL, ROW, DRAWLEVEL);
+  const Selection s = drag_selection(COL, ROW, DRAWLEVEL);
   ACTORSON = TRUE;
   DRAWLEVEL();
 
-  const int FIRSTVIEWCOLUMN = S.X1 / 8;
-  const int FIRSTVIEWROW = S.Y1 / 8 - VIEWTOPCELLROW;
-  // View cells beyond a narrow map hold no map cell; MAPCELLVALUE gives 0 (solid tile 0)
+  const int first_view_column = s.X1 / 8;
+  const int FIRST_VIEW_ROW = s.Y1 / 8 - VIEW_TOP_CELL_ROW;
+  // View cells beyond a narrow map hold no map cell; map_cell_value gives 0 (solid tile 0)
   // for them rather than a cell of the next map row.
-  STOREBUFFERBLOCK(SELECTIONCOLUMNS(S), SELECTIONROWS(S), [&](int ROW, int COLUMN) {
-    return MAPCELLVALUE(LEVELPOSITION.X + FIRSTVIEWCOLUMN + COLUMN,
-                        LEVELPOSITION.Y + FIRSTVIEWROW + ROW);
+  store_buffer_block(selection_columns(s), selection_rows(s), [&](int ROW, int column) {
+    return map_cell_value(LEVELPOSITION.X + first_view_column + column,
+                        LEVELPOSITION.Y + FIRST_VIEW_ROW + ROW);
   });
 }
 
-void WALKBUFFER(const std::function<void(int ROW, int COLUMN, uint16_t VALUE)>& CELL) {
+void walk_buffer(const std::function<void(int ROW, int column, uint16_t value)>& cell) {
   int ROW = 0;
-  int COLUMN = 0;
-  for (int i = 0; i < BUFFERENTRIES; ++i) {
-    const uint16_t VALUE = static_cast<uint16_t>(BUFFER[i] & 0xFFFF);
-    if (VALUE == 0xFFFF) {
+  int column = 0;
+  for (int i = 0; i < BUFFER_ENTRIES; ++i) {
+    const uint16_t value = static_cast<uint16_t>(BUFFER[i] & 0xFFFF);
+    if (value == 0xFFFF) {
       // The next row starts 79 entries after this end-of-row entry (80 after the row's last
       // cell); skipping one more would lose every later row's first cell.
       i += 78;
       ++ROW;
-      COLUMN = 0;
+      column = 0;
     } else {
-      CELL(ROW, COLUMN, VALUE);
-      ++COLUMN;
+      cell(ROW, column, value);
+      ++column;
     }
   }
 }
 
-void STOREBUFFERBLOCK(int COLUMNS, int ROWS, const std::function<uint16_t(int ROW, int COLUMN)>& CELL) {
-  COLUMNS = std::min(COLUMNS, VIEWCOLUMNS);
-  ROWS = std::min(ROWS, VIEWROWS);
-  if (COLUMNS <= 0 || ROWS <= 0) return;
-  int ENTRY = 0;
-  for (int ROW = 0; ROW < ROWS; ++ROW) {
-    for (int COLUMN = 0; COLUMN < COLUMNS; ++COLUMN) {
-      BUFFER[ENTRY] = CELL(ROW, COLUMN);
-      ENTRY += COLUMN + 1 == COLUMNS ? 80 : 1;
+void store_buffer_block(int columns, int rows, const std::function<uint16_t(int ROW, int column)>& cell) {
+  columns = std::min(columns, VIEW_COLUMNS);
+  rows = std::min(rows, VIEW_ROWS);
+  if (columns <= 0 || rows <= 0) return;
+  int entry = 0;
+  for (int ROW = 0; ROW < rows; ++ROW) {
+    for (int column = 0; column < columns; ++column) {
+      BUFFER[entry] = cell(ROW, column);
+      entry += column + 1 == columns ? 80 : 1;
     }
   }
 }

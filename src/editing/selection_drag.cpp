@@ -9,59 +9,59 @@
 namespace tavix {
 
 namespace {
-constexpr uint8_t SELECTIONCOLOUR = 5;
+constexpr uint8_t SELECTION_COLOUR = 5;
 
 // Three nested outlines; the offsets go with the anchor and the moving corner as named,
 // so a drag to the left or upwards puts the inner two outside the first.
-void DRAWSELECTIONOUTLINES(int X1, int Y1, int X2, int Y2) {
-  for (int INSET = 0; INSET < 3; ++INSET) {
-    platform::draw_rectangle(X1 + INSET, Y1 + INSET, X2 - INSET, Y2 - INSET, SELECTIONCOLOUR);
+void draw_selection_outlines(int X1, int Y1, int X2, int Y2) {
+  for (int inset = 0; inset < 3; ++inset) {
+    platform::draw_rectangle(X1 + inset, Y1 + inset, X2 - inset, Y2 - inset, SELECTION_COLOUR);
   }
 }
 } // namespace
 
-int16_t ROUNDDOWNTOCELL(int16_t PIXEL) {
-  const int REMAINDER = ((PIXEL % 8) + 8) % 8;
-  return static_cast<int16_t>(PIXEL - REMAINDER);
+int16_t round_down_to_cell(int16_t PIXEL) {
+  const int remainder = ((PIXEL % 8) + 8) % 8;
+  return static_cast<int16_t>(PIXEL - remainder);
 }
 
-int16_t ROUNDUPTOCELL(int16_t PIXEL) {
-  const int REMAINDER = ((PIXEL % 8) + 8) % 8;
-  return static_cast<int16_t>(REMAINDER == 0 ? PIXEL : PIXEL + 8 - REMAINDER);
+int16_t round_up_to_cell(int16_t PIXEL) {
+  const int remainder = ((PIXEL % 8) + 8) % 8;
+  return static_cast<int16_t>(remainder == 0 ? PIXEL : PIXEL + 8 - remainder);
 }
 
-int32_t CURSORCOLUMN(int16_t X) { return LEVELPOSITION.X + ROUNDDOWNTOCELL(X) / 8; }
-int32_t CURSORROW(int16_t Y) { return LEVELPOSITION.Y + ROUNDDOWNTOCELL(Y) / 8 - VIEWTOPCELLROW; }
+int32_t cursor_column(int16_t X) { return LEVELPOSITION.X + round_down_to_cell(X) / 8; }
+int32_t cursor_row(int16_t Y) { return LEVELPOSITION.Y + round_down_to_cell(Y) / 8 - VIEW_TOP_CELL_ROW; }
 
-int SELECTIONCOLUMNS(const SELECTION& S) { return (S.X2 - S.X1) / 8; }
-int SELECTIONROWS(const SELECTION& S) { return (S.Y2 - S.Y1) / 8; }
+int selection_columns(const Selection& s) { return (s.X2 - s.X1) / 8; }
+int selection_rows(const Selection& s) { return (s.Y2 - s.Y1) / 8; }
 
-SELECTION DRAGSELECTION(int16_t PRESSX, int16_t PRESSY, const std::function<void()>& REDRAW) {
-  const int16_t SX = ROUNDDOWNTOCELL(PRESSX);
-  const int16_t SY = ROUNDDOWNTOCELL(PRESSY);
-  int16_t EX = 0;
-  int16_t EY = 0;
-  int16_t DRAWNX = 0;
-  int16_t DRAWNY = 0;
+Selection drag_selection(int16_t press_x, int16_t press_y, const std::function<void()>& redraw) {
+  const int16_t sx = round_down_to_cell(press_x);
+  const int16_t sy = round_down_to_cell(press_y);
+  int16_t ex = 0;
+  int16_t ey = 0;
+  int16_t drawn_x = 0;
+  int16_t drawn_y = 0;
   int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
   do {
     MOUSEINFO(RGT, LFT, CTR, ROW, COL);
-    EX = ROUNDUPTOCELL(COL);
-    EY = ROUNDUPTOCELL(ROW);
+    ex = round_up_to_cell(COL);
+    ey = round_up_to_cell(ROW);
     HIDECURSOR();
-    if (EX != DRAWNX || EY != DRAWNY) {
-      DRAWNX = EX;
-      DRAWNY = EY;
-      REDRAW();
-      DRAWSELECTIONOUTLINES(SX, SY, EX, EY);
+    if (ex != drawn_x || ey != drawn_y) {
+      drawn_x = ex;
+      drawn_y = ey;
+      redraw();
+      draw_selection_outlines(sx, sy, ex, ey);
     }
     SHOWCURSOR();
   } while (RGT == 1);
 
-  SELECTION S{SX, SY, EX, EY};
-  if (S.X2 < S.X1) std::swap(S.X1, S.X2);
-  if (S.Y2 < S.Y1) std::swap(S.Y1, S.Y2);
-  return S;
+  Selection s{sx, sy, ex, ey};
+  if (s.X2 < s.X1) std::swap(s.X1, s.X2);
+  if (s.Y2 < s.Y1) std::swap(s.Y1, s.Y2);
+  return s;
 }
 
 } // namespace tavix

@@ -28,7 +28,7 @@ void STARTEDITOR() {
   PRINTTEXT();
   SELECTLEVEL();
   CLEARBUFFER();
-  EDITINGRANGE();
+  editing_range();
   RUNEDITOR();
 }
 

@@ -10,13 +10,13 @@ namespace tavix {
 
 namespace {
 
-struct HELPLINE {
+struct HelpLine {
   int ROW;
-  int COLUMN;
-  const char* TEXT;
+  int column;
+  const char* text;
 };
 
-constexpr HELPLINE HELPPAGE[] = {
+constexpr HelpLine HELP_PAGE[] = {
     {3, 25, "Tavix Edit Help"},
     {5, 15, "Press 1 for Tiles"},
     {6, 15, "Press 2 for MaskTiles"},
@@ -40,9 +40,9 @@ constexpr HELPLINE HELPPAGE[] = {
 void DISPLAYHELP() {
   HIDECURSOR();
   platform::screen_clear();
-  for (const HELPLINE& LINE : HELPPAGE) {
-    platform::text_locate(LINE.ROW, LINE.COLUMN);
-    platform::text_print_line(LINE.TEXT);
+  for (const HelpLine& line : HELP_PAGE) {
+    platform::text_locate(line.ROW, line.column);
+    platform::text_print_line(line.text);
   }
   platform::keyboard_wait_key();
   platform::screen_clear();

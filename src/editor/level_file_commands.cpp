@@ -13,31 +13,31 @@ namespace tavix {
 
 namespace {
 
-std::string LEVELRANGE() { return "(1-" + std::to_string(NUMBERLEVELS[TAVIX.EPISODE]) + "):"; }
+std::string level_range() { return "(1-" + std::to_string(NUMBERLEVELS[TAVIX.EPISODE]) + "):"; }
 
 } // namespace
 
-bool SAVEWANTED() { return LEVELSAVED == FALSE && TAVIX.LEVEL > 0; }
+bool save_wanted() { return LEVELSAVED == FALSE && TAVIX.LEVEL > 0; }
 
-bool OFFERSAVE() {
-  if (!SAVEWANTED()) return true;
+bool offer_save() {
+  if (!save_wanted()) return true;
   // Cleared rather than only re-entered at column 1: the echo of the quit reply would
   // otherwise stand right after "Save Y/N" like an answer already given.
   CLEARTEXTLINE();
-  if (!YESREPLY(TEXTPROMPT("Save Y/N", false))) return true;
+  if (!yes_reply(text_prompt("Save Y/N", false))) return true;
   if (SAVELEVEL()) return true;
-  REPORTONTEXTLINE(SAVEFAILEDMESSAGE);
+  report_on_text_line(SAVE_FAILED_MESSAGE);
   PRINTTEXT();
   return false;
 }
 
-void SAVECOMMAND() {
+void save_command() {
   CLEARTEXTLINE();
   platform::text_print("Save Y/N ");
-  if (YESREPLY(TEXTPROMPT("", true))) {
-    const bool SAVED = SAVELEVEL();
+  if (yes_reply(text_prompt("", true))) {
+    const bool saved = SAVELEVEL();
     platform::text_locate(1, 1);
-    platform::text_print_line(SAVED ? SAVEDMESSAGE : SAVEFAILEDMESSAGE);
+    platform::text_print_line(saved ? SAVED_MESSAGE : SAVE_FAILED_MESSAGE);
     platform::keyboard_wait_key();
   }
   PRINTTEXT();
@@ -46,41 +46,41 @@ void SAVECOMMAND() {
 // A failed save keeps the chosen episode and level in TAVIX: the level then has a number,
 // so the next "S" retries plainly under that name and the quit and load commands offer
 // the save again while the level is unsaved.
-void SAVEASCOMMAND() {
+void save_as_command() {
   CLEARTEXTLINE();
   platform::text_print_line("Save As: ");
-  TAVIX.EPISODE = NUMBERPROMPT(
+  TAVIX.EPISODE = number_prompt(
       [] {
         platform::text_locate(1, 10);
         platform::text_print("Episode:");
       },
       1, 3, false);
-  TAVIX.LEVEL = NUMBERPROMPT(
+  TAVIX.LEVEL = number_prompt(
       [] {
         platform::text_locate(1, 22);
-        platform::text_print("Level " + LEVELRANGE());
+        platform::text_print("Level " + level_range());
       },
       1, NUMBERLEVELS[TAVIX.EPISODE], false);
-  REPORTONTEXTLINE(SAVELEVEL() ? SAVEDMESSAGE : SAVEFAILEDMESSAGE);
+  report_on_text_line(SAVELEVEL() ? SAVED_MESSAGE : SAVE_FAILED_MESSAGE);
   PRINTTEXT();
 }
 
-void LOADCOMMAND() {
+void load_command() {
   CLEARTEXTLINE();
-  if (SAVEWANTED()) {
-    if (!OFFERSAVE()) return;
+  if (save_wanted()) {
+    if (!offer_save()) return;
     CLEARTEXTLINE();
   }
-  TAVIX.EPISODE = NUMBERPROMPT(
+  TAVIX.EPISODE = number_prompt(
       [] {
         platform::text_locate(1, 1);
         platform::text_print("Select Episode (1-3):");
       },
       1, 3, false);
-  TAVIX.LEVEL = NUMBERPROMPT(
+  TAVIX.LEVEL = number_prompt(
       [] {
         platform::text_locate(1, 26);
-        platform::text_print(" Select Level:" + LEVELRANGE());
+        platform::text_print(" Select Level:" + level_range());
       },
       1, NUMBERLEVELS[TAVIX.EPISODE], false);
   EDITMODE = TILES;

@@ -20,28 +20,28 @@ namespace tavix {
 namespace {
 
 // The key text of an extended key: a zero character, then the (upper-cased) scan code.
-std::string EXTENDED(char CODE) { return std::string(1, '\0') + CODE; }
+std::string extended(char CODE) { return std::string(1, '\0') + CODE; }
 
 } // namespace
 
 // Every entry is tested on its own, in table order, against the same key text.
 void INTERFACE() {
-  const std::string KEYPRESS = UPPERCASE(platform::keyboard_inkey());
+  const std::string KEYPRESS = upper_case(platform::keyboard_inkey());
 
-  if (KEYPRESS == EXTENDED('M')) SCROLLLEVEL(MOVERIGHT);
-  if (KEYPRESS == EXTENDED('P')) SCROLLLEVEL(MOVEDOWN);
-  if (KEYPRESS == EXTENDED('H')) SCROLLLEVEL(MOVEUP);
-  if (KEYPRESS == EXTENDED('K')) SCROLLLEVEL(MOVELEFT);
-  if (KEYPRESS == "\x1b" || KEYPRESS == "Q") QUITCOMMAND();
+  if (KEYPRESS == extended('M')) SCROLLLEVEL(MOVERIGHT);
+  if (KEYPRESS == extended('P')) SCROLLLEVEL(MOVEDOWN);
+  if (KEYPRESS == extended('H')) SCROLLLEVEL(MOVEUP);
+  if (KEYPRESS == extended('K')) SCROLLLEVEL(MOVELEFT);
+  if (KEYPRESS == "\x1b" || KEYPRESS == "Q") quit_command();
   if (KEYPRESS == "H") DISPLAYHELP();
-  if (KEYPRESS == "L") LOADCOMMAND();
-  if (KEYPRESS == "U") UNDOCOMMAND();
-  if (KEYPRESS == "S" && TAVIX.LEVEL > 0) SAVECOMMAND();
-  if (KEYPRESS == "S" && TAVIX.LEVEL == 0) SAVEASCOMMAND();
+  if (KEYPRESS == "L") load_command();
+  if (KEYPRESS == "U") undo_command();
+  if (KEYPRESS == "S" && TAVIX.LEVEL > 0) save_command();
+  if (KEYPRESS == "S" && TAVIX.LEVEL == 0) save_as_command();
   if (KEYPRESS == "I") LEVELINFO();
-  if (KEYPRESS == "1") TILEPICKERCOMMAND();
-  if (KEYPRESS == "2") MASKTILEPICKERCOMMAND();
-  if (KEYPRESS == "3") ACTORPICKERCOMMAND();
+  if (KEYPRESS == "1") tile_picker_command();
+  if (KEYPRESS == "2") mask_tile_picker_command();
+  if (KEYPRESS == "3") actor_picker_command();
   if (KEYPRESS == "4") SELECTLIBRARY();
   if (KEYPRESS == "5") CHANGEBACKGROUND();
   if (KEYPRESS == "6") CHANGEMUSIC();
@@ -68,7 +68,7 @@ void INTERFACE() {
 
   // A held left button in TILES mode is one stroke: the stamp of the next pass keeps the
   // undo copy taken at the stroke's first stamp.
-  STROKEACTIVE = LFT == 1 && EDITMODE == TILES ? TRUE : FALSE;
+  stroke_active = LFT == 1 && EDITMODE == TILES ? TRUE : FALSE;
 }
 
 } // namespace tavix

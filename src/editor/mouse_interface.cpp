@@ -8,26 +8,26 @@
 namespace tavix {
 
 namespace {
-platform::MouseRegisters CALLDRIVER(uint16_t AX, uint16_t CX = 0, uint16_t DX = 0) {
+platform::MouseRegisters call_driver(uint16_t ax, uint16_t cx = 0, uint16_t dx = 0) {
   platform::MouseRegisters in;
-  in.ax = AX;
-  in.cx = CX;
-  in.dx = DX;
+  in.ax = ax;
+  in.cx = cx;
+  in.dx = dx;
   return platform::mouse_interrupt(in);
 }
 } // namespace
 
-int16_t MOUSEINI() { return static_cast<int16_t>(CALLDRIVER(0).ax); }
+int16_t MOUSEINI() { return static_cast<int16_t>(call_driver(0).ax); }
 
-void SHOWCURSOR() { CALLDRIVER(1); }
+void SHOWCURSOR() { call_driver(1); }
 
-void HIDECURSOR() { CALLDRIVER(2); }
+void HIDECURSOR() { call_driver(2); }
 
 void MOUSEINFO(int16_t& RGT, int16_t& LFT, int16_t& CTR, int16_t& ROW, int16_t& COL) {
   RGT = 0;
   LFT = 0;
   CTR = 0;
-  const platform::MouseRegisters out = CALLDRIVER(3);
+  const platform::MouseRegisters out = call_driver(3);
   switch (out.bx) {
   case 1: LFT = 1; break;
   case 2: RGT = 1; break;
@@ -40,18 +40,18 @@ void MOUSEINFO(int16_t& RGT, int16_t& LFT, int16_t& CTR, int16_t& ROW, int16_t& 
 }
 
 void MOVECURSOR(int16_t ROW, int16_t COL) {
-  CALLDRIVER(4, static_cast<uint16_t>((COL - 1) * 8), static_cast<uint16_t>((ROW - 1) * 8));
+  call_driver(4, static_cast<uint16_t>((COL - 1) * 8), static_cast<uint16_t>((ROW - 1) * 8));
 }
 
-void HORIZRANGE(int16_t MIN, int16_t MAX) {
-  CALLDRIVER(7, static_cast<uint16_t>(MIN), static_cast<uint16_t>(MAX));
+void HORIZRANGE(int16_t min, int16_t max) {
+  call_driver(7, static_cast<uint16_t>(min), static_cast<uint16_t>(max));
 }
 
 void VERTRANGE(int16_t TOP, int16_t BOTTOM) {
-  CALLDRIVER(8, static_cast<uint16_t>(TOP), static_cast<uint16_t>(BOTTOM));
+  call_driver(8, static_cast<uint16_t>(TOP), static_cast<uint16_t>(BOTTOM));
 }
 
-void EDITINGRANGE() {
+void editing_range() {
   HORIZRANGE(0, 639);
   VERTRANGE(16, 479);
 }

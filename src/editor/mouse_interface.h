@@ -10,10 +10,10 @@ void HIDECURSOR();     // function 2
 // Function 3: one flag per button (only the states 1, 2, 3 and 4 set any), pointer x and y.
 void MOUSEINFO(int16_t& RGT, int16_t& LFT, int16_t& CTR, int16_t& ROW, int16_t& COL);
 void MOVECURSOR(int16_t ROW, int16_t COL); // function 4, to the top-left pixel of an 8 x 8 cell
-void HORIZRANGE(int16_t MIN, int16_t MAX); // function 7
+void HORIZRANGE(int16_t min, int16_t max); // function 7
 void VERTRANGE(int16_t TOP, int16_t BOTTOM); // function 8
 // The pointer confined to the level view, below the text line: the range for editing.
-void EDITINGRANGE();
+void editing_range();
 [[noreturn]] void NOMOUSE();
 
 } // namespace tavix

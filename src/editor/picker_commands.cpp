@@ -8,30 +8,30 @@
 
 namespace tavix {
 
-void TILEPICKERCOMMAND() {
+void tile_picker_command() {
   MOVECURSOR(30, 40);
   HORIZRANGE(160, 480);
   VERTRANGE(40, 440);
   SELECTTILES();
-  EDITINGRANGE();
+  editing_range();
   DRAWLEVEL();
 }
 
-void MASKTILEPICKERCOMMAND() {
+void mask_tile_picker_command() {
   MOVECURSOR(30, 40);
   HORIZRANGE(160, 480);
   VERTRANGE(106, 302);
   SELECTMASKTILES();
-  EDITINGRANGE();
+  editing_range();
   DRAWLEVEL();
 }
 
 // The actor picker uses the whole screen, so the screen is cleared and the text line
 // redrawn as well.
-void ACTORPICKERCOMMAND() {
+void actor_picker_command() {
   VERTRANGE(0, 479);
   SELECTACTORS();
-  EDITINGRANGE();
+  editing_range();
   HIDECURSOR();
   platform::screen_clear();
   SHOWCURSOR();

@@ -7,45 +7,45 @@ namespace tavix {
 
 namespace {
 
-std::string WITHOUTBLANKS(const std::string& TEXT) {
-  const size_t FIRST = TEXT.find_first_not_of(' ');
-  if (FIRST == std::string::npos) return {};
-  const size_t LAST = TEXT.find_last_not_of(' ');
-  return TEXT.substr(FIRST, LAST - FIRST + 1);
+std::string without_blanks(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  const size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
 }
 
 } // namespace
 
-std::string TEXTPROMPT(std::string_view PROMPT, bool QUESTIONMARK) {
-  platform::text_print(PROMPT);
-  return WITHOUTBLANKS(platform::text_input(QUESTIONMARK));
+std::string text_prompt(std::string_view prompt, bool question_mark) {
+  platform::text_print(prompt);
+  return without_blanks(platform::text_input(question_mark));
 }
 
-bool YESREPLY(const std::string& REPLY) { return UPPERCASE(REPLY) == "Y"; }
+bool yes_reply(const std::string& reply) { return upper_case(reply) == "Y"; }
 
-std::optional<uint8_t> WHOLENUMBERREPLY(const std::string& REPLY) {
-  const std::string DIGITS = WITHOUTBLANKS(REPLY);
-  if (DIGITS.empty()) return std::nullopt;
-  int VALUE = 0;
-  for (char CHARACTER : DIGITS) {
-    if (CHARACTER < '0' || CHARACTER > '9') return std::nullopt;
-    VALUE = VALUE * 10 + (CHARACTER - '0');
-    if (VALUE > 255) return std::nullopt;
+std::optional<uint8_t> whole_number_reply(const std::string& reply) {
+  const std::string digits = without_blanks(reply);
+  if (digits.empty()) return std::nullopt;
+  int value = 0;
+  for (char character : digits) {
+    if (character < '0' || character > '9') return std::nullopt;
+    value = value * 10 + (character - '0');
+    if (value > 255) return std::nullopt;
   }
-  return static_cast<uint8_t>(VALUE);
+  return static_cast<uint8_t>(value);
 }
 
-uint8_t NUMBERPROMPT(const std::function<void()>& SHOWPROMPT, int LOWEST, int HIGHEST,
-                     bool QUESTIONMARK, bool STAYONROW) {
+uint8_t number_prompt(const std::function<void()>& show_prompt, int lowest, int highest,
+                     bool question_mark, bool stay_on_row) {
   for (;;) {
-    SHOWPROMPT();
-    const int ECHOROW = platform::text_row();
-    const int ECHOCOLUMN = platform::text_column();
-    const std::string REPLY = platform::text_input(QUESTIONMARK, STAYONROW);
-    const std::optional<uint8_t> VALUE = WHOLENUMBERREPLY(REPLY);
-    if (VALUE && *VALUE >= LOWEST && *VALUE <= HIGHEST) return *VALUE;
-    platform::text_locate(ECHOROW, ECHOCOLUMN);
-    platform::text_print(std::string(REPLY.size() + (QUESTIONMARK ? 2 : 0), ' '));
+    show_prompt();
+    const int echo_row = platform::text_row();
+    const int echo_column = platform::text_column();
+    const std::string reply = platform::text_input(question_mark, stay_on_row);
+    const std::optional<uint8_t> value = whole_number_reply(reply);
+    if (value && *value >= lowest && *value <= highest) return *value;
+    platform::text_locate(echo_row, echo_column);
+    platform::text_print(std::string(reply.size() + (question_mark ? 2 : 0), ' '));
   }
 }
 

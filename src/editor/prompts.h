@@ -9,21 +9,21 @@
 
 namespace tavix {
 
-// Prints PROMPT at the text cursor and reads a line (with "? " first when QUESTIONMARK).
+// Prints prompt at the text cursor and reads a line (with "? " first when question_mark).
 // The reply comes back without the blanks around it.
-std::string TEXTPROMPT(std::string_view PROMPT, bool QUESTIONMARK);
+std::string text_prompt(std::string_view prompt, bool question_mark);
 
 // TRUE when a yes/no reply is "y" or "Y".
-bool YESREPLY(const std::string& REPLY);
+bool yes_reply(const std::string& reply);
 
 // A reply that is a whole number 0..255: optional blanks around, digits only. Empty text,
 // signs, fractions and anything larger give nothing, so no reply wraps into a byte.
-std::optional<uint8_t> WHOLENUMBERREPLY(const std::string& REPLY);
+std::optional<uint8_t> whole_number_reply(const std::string& reply);
 
-// Repeats SHOWPROMPT and a line input until the reply is a whole number LOWEST..HIGHEST.
+// Repeats show_prompt and a line input until the reply is a whole number lowest..highest.
 // A rejected reply is blanked on the screen before the prompt is shown again, so the
 // echo of the next reply is not mixed with the old one.
-uint8_t NUMBERPROMPT(const std::function<void()>& SHOWPROMPT, int LOWEST, int HIGHEST,
-                     bool QUESTIONMARK, bool STAYONROW = false);
+uint8_t number_prompt(const std::function<void()>& show_prompt, int lowest, int highest,
+                     bool question_mark, bool stay_on_row = false);
 
 } // namespace tavix

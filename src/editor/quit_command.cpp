@@ -7,13 +7,13 @@
 
 namespace tavix {
 
-void QUITCOMMAND() {
+void quit_command() {
   CLEARTEXTLINE();
-  if (!YESREPLY(TEXTPROMPT("Quit Y/N", false))) {
+  if (!yes_reply(text_prompt("Quit Y/N", false))) {
     PRINTTEXT();
     return;
   }
-  if (!OFFERSAVE()) return;
+  if (!offer_save()) return;
   ENDTEXT();
   platform::end_program(0);
 }

@@ -4,7 +4,7 @@
 
 namespace tavix {
 
-void UNDOCOMMAND() {
+void undo_command() {
   LEVELDATA = BACKUPLEVELDATA;
   DRAWLEVEL();
 }

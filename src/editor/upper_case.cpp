@@ -2,11 +2,11 @@
 
 namespace tavix {
 
-std::string UPPERCASE(std::string TEXT) {
-  for (char& CHARACTER : TEXT) {
-    if (CHARACTER >= 'a' && CHARACTER <= 'z') CHARACTER = static_cast<char>(CHARACTER - 'a' + 'A');
+std::string upper_case(std::string text) {
+  for (char& character : text) {
+    if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
   }
-  return TEXT;
+  return text;
 }
 
 } // namespace tavix

@@ -108,7 +108,7 @@ private:
 } // namespace
 
 int run_headless(const HeadlessRun& run) {
-  return run_headless(run, [] { tavix::TAVIXMAIN(); });
+  return run_headless(run, [] { tavix::tavix_main(); });
 }
 
 int run_headless(const HeadlessRun& run, const std::function<void()>& program) {

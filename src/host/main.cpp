@@ -57,5 +57,5 @@ int main(int argc, char** argv) {
   host::WindowRun run;
   run.scale = options.scale;
   run.mouse = options.mouse;
-  return host::run_window(run, [] { tavix::TAVIXMAIN(); });
+  return host::run_window(run, [] { tavix::tavix_main(); });
 }

@@ -43,9 +43,9 @@ std::string actors_json() {
 
 std::string brush_json() {
   std::vector<std::vector<uint16_t>> rows;
-  tavix::WALKBUFFER([&](int ROW, int, uint16_t VALUE) {
+  tavix::walk_buffer([&](int ROW, int, uint16_t value) {
     if (static_cast<size_t>(ROW) >= rows.size()) rows.resize(static_cast<size_t>(ROW) + 1);
-    rows[static_cast<size_t>(ROW)].push_back(VALUE);
+    rows[static_cast<size_t>(ROW)].push_back(value);
   });
   // Rows are made only up to the last one with a cell, so trailing empty rows never appear.
   return json_list(rows, [](const std::vector<uint16_t>& row) {

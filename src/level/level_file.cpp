@@ -19,24 +19,24 @@ namespace {
 
 // Bytes of a level file the layout can reach: header, actor words, then the map. Anything
 // after it is never read, however long the file.
-uint32_t LEVELFILESPAN(uint16_t ACTORWORDS) { return 6 + 2 * uint32_t{ACTORWORDS} + 2 * uint32_t{MAPCELLS}; }
+uint32_t level_file_span(uint16_t actor_words) { return 6 + 2 * uint32_t{actor_words} + 2 * uint32_t{MAP_CELLS}; }
 
-void REPORTMISSINGLEVEL() {
-  REPORTONTEXTLINE("File Not Found - Press any key");
+void report_missing_level() {
+  report_on_text_line("File Not Found - Press any key");
   PRINTTEXT();
 }
 
 // The new file is written under this name beside the old one and only then renamed over
 // it, so a failed save leaves the old level as it was. "A1.mni" is written as "A1.tmp".
-std::string SAVETEMPNAME(const std::string& FILENAME) {
+std::string save_temp_name(const std::string& FILENAME) {
   return FILENAME.substr(0, FILENAME.rfind('.')) + ".tmp";
 }
 
-bool WRITEFILE(const std::string& NAME, const std::vector<uint8_t>& BYTES) {
+bool write_file(const std::string& name, const std::vector<uint8_t>& bytes) {
   // A leftover of an interrupted save must not add its tail to the new file.
-  if (platform::file_exists(NAME) && !platform::file_delete(NAME)) return false;
-  if (!platform::file_open(NAME)) return false;
-  const bool written = platform::file_length() == 0 && platform::file_write_block(BYTES.data(), BYTES.size()) &&
+  if (platform::file_exists(name) && !platform::file_delete(name)) return false;
+  if (!platform::file_open(name)) return false;
+  const bool written = platform::file_length() == 0 && platform::file_write_block(bytes.data(), bytes.size()) &&
                        platform::file_flush();
   platform::file_close_all();
   return written;
@@ -45,7 +45,7 @@ bool WRITEFILE(const std::string& NAME, const std::vector<uint8_t>& BYTES) {
 } // namespace
 
 void SELECTLEVEL() {
-  LOADLEVEL(LEVELFILENAME(TAVIX.EPISODE, TAVIX.LEVEL));
+  LOADLEVEL(level_file_name(TAVIX.EPISODE, TAVIX.LEVEL));
   LEVELPOSITION.X = 0;
   LEVELPOSITION.Y = 0;
   DRAWLEVEL();
@@ -53,21 +53,21 @@ void SELECTLEVEL() {
 
 void LOADLEVEL(const std::string& FILENAME) {
   LEVELSAVED = TRUE;
-  if (!OPENEXISTINGFILE(FILENAME)) {
-    REPORTMISSINGLEVEL();
+  if (!open_existing_file(FILENAME)) {
+    report_missing_level();
     return;
   }
 
   platform::file_seek(4);
-  const uint16_t actorWords = platform::file_read_word();
-  std::vector<uint8_t> bytes(std::min(platform::file_length(), LEVELFILESPAN(actorWords)));
+  const uint16_t actor_words = platform::file_read_word();
+  std::vector<uint8_t> bytes(std::min(platform::file_length(), level_file_span(actor_words)));
   platform::file_seek(0);
   platform::file_read_block(bytes.data(), bytes.size());
   platform::file_close_all();
 
-  LEVELFILE level = DECODELEVELFILE(bytes.data(), bytes.size());
-  LEVEL = level.HEADER;
-  LEVELDATA = level.MAP;
+  LevelFile level = decode_level_file(bytes.data(), bytes.size());
+  LEVEL = level.header;
+  LEVELDATA = level.map;
   ACTOR = std::move(level.ACTORS);
 
   CHECKFORUNKNOWNACTORS();
@@ -75,14 +75,14 @@ void LOADLEVEL(const std::string& FILENAME) {
 }
 
 bool SAVELEVEL() {
-  const std::vector<uint8_t> bytes = ENCODELEVELFILE(LEVEL, ACTOR, LEVEL.NUMBERACTORS, LEVELDATA);
+  const std::vector<uint8_t> bytes = encode_level_file(LEVEL, ACTOR, LEVEL.NUMBERACTORS, LEVELDATA);
   if (bytes.empty()) return false;
 
-  const std::string name = LEVELFILENAME(TAVIX.EPISODE, TAVIX.LEVEL);
+  const std::string name = level_file_name(TAVIX.EPISODE, TAVIX.LEVEL);
   // Replacing a read-only level by renaming over it would go behind the user's protection.
   if (platform::file_is_read_only(name)) return false;
-  const std::string temp = SAVETEMPNAME(name);
-  if (!WRITEFILE(temp, bytes) || !platform::file_rename(temp, name)) {
+  const std::string temp = save_temp_name(name);
+  if (!write_file(temp, bytes) || !platform::file_rename(temp, name)) {
     platform::file_delete(temp);
     return false;
   }

@@ -9,17 +9,17 @@ namespace tavix {
 
 namespace {
 
-constexpr uint32_t HEADERBYTES = 6;
-constexpr uint32_t ACTORRECORDWORDS = 3;
+constexpr uint32_t HEADER_BYTES = 6;
+constexpr uint32_t ACTOR_RECORD_WORDS = 3;
 
 
 // Bytes past the end of the file read as 0.
-class BYTEREADER {
+class ByteReader {
 public:
-  BYTEREADER(const uint8_t* bytes, size_t size) : bytes_(bytes), size_(size) {}
-  uint8_t BYTEAT(uint64_t offset) const { return offset < size_ ? bytes_[offset] : 0; }
-  uint16_t WORDAT(uint64_t offset) const {
-    return static_cast<uint16_t>(BYTEAT(offset) | (BYTEAT(offset + 1) << 8));
+  ByteReader(const uint8_t* bytes, size_t size) : bytes_(bytes), size_(size) {}
+  uint8_t byte_at(uint64_t offset) const { return offset < size_ ? bytes_[offset] : 0; }
+  uint16_t word_at(uint64_t offset) const {
+    return static_cast<uint16_t>(byte_at(offset) | (byte_at(offset + 1) << 8));
   }
 
 private:
@@ -27,10 +27,10 @@ private:
   size_t size_;
 };
 
-// Little-endian word at OUT, which moves past it.
-void PUTWORD(uint8_t*& OUT, uint16_t value) {
-  *OUT++ = static_cast<uint8_t>(value & 0xFF);
-  *OUT++ = static_cast<uint8_t>(value >> 8);
+// Little-endian word at out, which moves past it.
+void put_word(uint8_t*& out, uint16_t value) {
+  *out++ = static_cast<uint8_t>(value & 0xFF);
+  *out++ = static_cast<uint8_t>(value >> 8);
 }
 
 } // namespace
@@ -39,73 +39,73 @@ void PUTWORD(uint8_t*& OUT, uint16_t value) {
 // cell exists and nothing is drawn. Any other width keeps the rounded height, even when
 // the grid reaches past the 32,767 stored cells (widths of 9, 40000, ...): the cells
 // without storage are handled where the map is indexed (map_cells.h).
-uint16_t LEVELHEIGHT(uint16_t XLENGTH) {
+uint16_t level_height(uint16_t XLENGTH) {
   if (XLENGTH == 0) return 0;
-  return static_cast<uint16_t>(ROUNDEDQUOTIENT(MAPCELLS, XLENGTH));
+  return static_cast<uint16_t>(rounded_quotient(MAP_CELLS, XLENGTH));
 }
 
-LEVELFILE DECODELEVELFILE(const uint8_t* BYTES, size_t SIZE) {
-  const BYTEREADER file(BYTES, SIZE);
-  LEVELFILE level;
-  level.HEADER.BACKGROUND = file.BYTEAT(0);
-  level.HEADER.MUSIC = file.BYTEAT(1);
-  level.HEADER.XLENGTH = file.WORDAT(2);
-  level.HEADER.YLENGTH = LEVELHEIGHT(level.HEADER.XLENGTH);
-  level.ACTORWORDS = file.WORDAT(4);
-  level.MAPOFFSET = HEADERBYTES + 2 * level.ACTORWORDS;
+LevelFile decode_level_file(const uint8_t* bytes, size_t size) {
+  const ByteReader file(bytes, size);
+  LevelFile level;
+  level.header.BACKGROUND = file.byte_at(0);
+  level.header.MUSIC = file.byte_at(1);
+  level.header.XLENGTH = file.word_at(2);
+  level.header.YLENGTH = level_height(level.header.XLENGTH);
+  level.actor_words = file.word_at(4);
+  level.map_offset = HEADER_BYTES + 2 * level.actor_words;
   // The 16-bit DATASTART cannot hold a map offset past 65535 (word counts above 32764,
-  // only in foreign files): it then holds 65535, and readers use MAPOFFSET.
-  level.HEADER.DATASTART =
-      static_cast<uint16_t>(std::min<uint32_t>(level.MAPOFFSET, std::numeric_limits<uint16_t>::max()));
+  // only in foreign files): it then holds 65535, and readers use map_offset.
+  level.header.DATASTART =
+      static_cast<uint16_t>(std::min<uint32_t>(level.map_offset, std::numeric_limits<uint16_t>::max()));
 
-  // Only the words the file holds (a last odd byte included) are read; MAP starts zeroed.
-  const uint64_t mapBytes = SIZE > level.MAPOFFSET ? SIZE - level.MAPOFFSET : 0;
-  const uint64_t presentCells = std::min<uint64_t>((mapBytes + 1) / 2, MAPCELLS);
-  for (uint64_t cell = 0; cell < presentCells; ++cell) level.MAP[cell] = file.WORDAT(level.MAPOFFSET + 2 * cell);
+  // Only the words the file holds (a last odd byte included) are read; map starts zeroed.
+  const uint64_t map_bytes = size > level.map_offset ? size - level.map_offset : 0;
+  const uint64_t present_cells = std::min<uint64_t>((map_bytes + 1) / 2, MAP_CELLS);
+  for (uint64_t cell = 0; cell < present_cells; ++cell) level.map[cell] = file.word_at(level.map_offset + 2 * cell);
 
   // A count that is not a multiple of 3 rounds (4 words give 1 actor, 5 give 2); at most
   // 21,845 actors, so the count fits NUMBERACTORS.
-  const uint32_t actors = ROUNDEDQUOTIENT(level.ACTORWORDS, ACTORRECORDWORDS);
-  level.HEADER.NUMBERACTORS = static_cast<int16_t>(actors);
+  const uint32_t actors = rounded_quotient(level.actor_words, ACTOR_RECORD_WORDS);
+  level.header.NUMBERACTORS = static_cast<int16_t>(actors);
   level.ACTORS.assign(actors + 1, ACTORRECORD{});
   // Records past the end of the file stay zeroed.
-  const uint64_t recordsPresent = SIZE > HEADERBYTES ? (SIZE - HEADERBYTES + 5) / 6 : 0;
-  const uint32_t recordsRead = static_cast<uint32_t>(std::min<uint64_t>(actors, recordsPresent));
-  for (uint32_t i = 1; i <= recordsRead; ++i) {
-    const uint64_t record = HEADERBYTES + uint64_t{6} * (i - 1);
+  const uint64_t records_present = size > HEADER_BYTES ? (size - HEADER_BYTES + 5) / 6 : 0;
+  const uint32_t records_read = static_cast<uint32_t>(std::min<uint64_t>(actors, records_present));
+  for (uint32_t i = 1; i <= records_read; ++i) {
+    const uint64_t record = HEADER_BYTES + uint64_t{6} * (i - 1);
     ACTORRECORD& actor = level.ACTORS[i];
-    actor.ID = static_cast<int16_t>(file.WORDAT(record));
-    actor.XPOSITION = static_cast<int16_t>(file.WORDAT(record + 2));
-    actor.YPOSITION = static_cast<int16_t>(file.WORDAT(record + 4));
+    actor.ID = static_cast<int16_t>(file.word_at(record));
+    actor.XPOSITION = static_cast<int16_t>(file.word_at(record + 2));
+    actor.YPOSITION = static_cast<int16_t>(file.word_at(record + 4));
   }
   return level;
 }
 
-std::vector<uint8_t> ENCODELEVELFILE(const LEVELHEADER& HEADER, const std::vector<ACTORRECORD>& ACTORLIST,
-                                     int NUMBERACTORS, const std::array<uint16_t, MAPCELLS>& MAP) {
+std::vector<uint8_t> encode_level_file(const LEVELHEADER& header, const std::vector<ACTORRECORD>& actor_list,
+                                     int NUMBERACTORS, const std::array<uint16_t, MAP_CELLS>& map) {
   // Only entries that exist in the list are considered, whatever the count claims.
-  const size_t last = ACTORLIST.empty() ? 0 : std::min<size_t>(std::max(NUMBERACTORS, 0), ACTORLIST.size() - 1);
+  const size_t last = actor_list.empty() ? 0 : std::min<size_t>(std::max(NUMBERACTORS, 0), actor_list.size() - 1);
   size_t live = 0;
   for (size_t i = 1; i <= last; ++i)
-    if (ACTORLIST[i].ID >= 0) ++live;
+    if (actor_list[i].ID >= 0) ++live;
   // More live actors than the 16-bit word count can describe: no file rather than a
   // wrapped count that would misplace the map.
-  if (live > static_cast<size_t>(MAXSAVEDACTORS)) return {};
+  if (live > static_cast<size_t>(MAX_SAVED_ACTORS)) return {};
 
-  std::vector<uint8_t> out(HEADERBYTES + 6 * live + 2 * MAPCELLS);
+  std::vector<uint8_t> out(HEADER_BYTES + 6 * live + 2 * MAP_CELLS);
   uint8_t* at = out.data();
-  *at++ = HEADER.BACKGROUND;
-  *at++ = HEADER.MUSIC;
-  PUTWORD(at, HEADER.XLENGTH);
-  PUTWORD(at, static_cast<uint16_t>(ACTORRECORDWORDS * live));
+  *at++ = header.BACKGROUND;
+  *at++ = header.MUSIC;
+  put_word(at, header.XLENGTH);
+  put_word(at, static_cast<uint16_t>(ACTOR_RECORD_WORDS * live));
   for (size_t i = 1; i <= last; ++i) {
-    const ACTORRECORD& actor = ACTORLIST[i];
+    const ACTORRECORD& actor = actor_list[i];
     if (actor.ID < 0) continue;
-    PUTWORD(at, static_cast<uint16_t>(actor.ID));
-    PUTWORD(at, static_cast<uint16_t>(actor.XPOSITION));
-    PUTWORD(at, static_cast<uint16_t>(actor.YPOSITION));
+    put_word(at, static_cast<uint16_t>(actor.ID));
+    put_word(at, static_cast<uint16_t>(actor.XPOSITION));
+    put_word(at, static_cast<uint16_t>(actor.YPOSITION));
   }
-  for (uint16_t cell : MAP) PUTWORD(at, cell);
+  for (uint16_t cell : map) put_word(at, cell);
   return out;
 }
 

@@ -10,23 +10,23 @@
 
 namespace tavix {
 
-struct LEVELFILE {
-  LEVELHEADER HEADER;                     // as in memory after a load (DATASTART = map offset)
-  uint32_t ACTORWORDS = 0;                // the word count c as stored in the file
-  uint32_t MAPOFFSET = 0;                 // 6 + 2c
-  std::vector<ACTORRECORD> ACTORS;        // index 0 unused, 1..NUMBERACTORS in file order
-  std::array<uint16_t, MAPCELLS> MAP{};   // missing bytes read as 0
+struct LevelFile {
+  LEVELHEADER header;                      // as in memory after a load (DATASTART = map offset)
+  uint32_t actor_words = 0;                // the word count c as stored in the file
+  uint32_t map_offset = 0;                 // 6 + 2c
+  std::vector<ACTORRECORD> ACTORS;         // index 0 unused, 1..NUMBERACTORS in file order
+  std::array<uint16_t, MAP_CELLS> map{};   // missing bytes read as 0
 };
 
 // Map height for a width: 32767 / width rounded to nearest; 0 for width 0.
-uint16_t LEVELHEIGHT(uint16_t XLENGTH);
+uint16_t level_height(uint16_t XLENGTH);
 
 // Reads a level file's bytes by the loading rules (any length, any content).
-LEVELFILE DECODELEVELFILE(const uint8_t* BYTES, size_t SIZE);
+LevelFile decode_level_file(const uint8_t* bytes, size_t size);
 
 // Writes the layout: header, the live actors (ID >= 0) in list order from entry 1, the map.
-// Returns an empty vector when more than MAXSAVEDACTORS actors are live.
-std::vector<uint8_t> ENCODELEVELFILE(const LEVELHEADER& HEADER, const std::vector<ACTORRECORD>& ACTORLIST,
-                                     int NUMBERACTORS, const std::array<uint16_t, MAPCELLS>& MAP);
+// Returns an empty vector when more than MAX_SAVED_ACTORS actors are live.
+std::vector<uint8_t> encode_level_file(const LEVELHEADER& header, const std::vector<ACTORRECORD>& actor_list,
+                                     int NUMBERACTORS, const std::array<uint16_t, MAP_CELLS>& map);
 
 } // namespace tavix

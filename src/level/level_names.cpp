@@ -4,22 +4,22 @@ namespace tavix {
 
 namespace {
 
-struct BONUSLEVEL {
+struct BonusLevel {
   uint8_t EPISODE;
   uint8_t LEVEL;
   const char* FILENAME;
 };
 
 // The last two levels of each episode have fixed names instead of letter and number.
-constexpr BONUSLEVEL BONUSLEVELS[] = {
+constexpr BonusLevel BONUS_LEVELS[] = {
     {1, 12, "bonus1.mni"}, {1, 13, "bonus2.mni"}, {2, 11, "bonus3.mni"},
     {2, 12, "bonus4.mni"}, {3, 11, "bonus5.mni"}, {3, 12, "bonus6.mni"},
 };
 
 } // namespace
 
-std::string LEVELFILENAME(uint8_t EPISODE, uint8_t LEVEL) {
-  for (const BONUSLEVEL& bonus : BONUSLEVELS)
+std::string level_file_name(uint8_t EPISODE, uint8_t LEVEL) {
+  for (const BonusLevel& bonus : BONUS_LEVELS)
     if (bonus.EPISODE == EPISODE && bonus.LEVEL == LEVEL) return bonus.FILENAME;
   return std::string(1, static_cast<char>(64 + EPISODE)) + std::to_string(LEVEL) + ".mni";
 }

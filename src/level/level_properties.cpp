@@ -18,40 +18,40 @@ namespace tavix {
 
 namespace {
 
-constexpr uint16_t NEWLEVELWIDTHS[] = {512, 256, 128, 64};
+constexpr uint16_t NEW_LEVEL_WIDTHS[] = {512, 256, 128, 64};
 
-void PRINTAT(int ROW, int COLUMN, const std::string& TEXT) {
-  platform::text_locate(ROW, COLUMN);
-  platform::text_print(TEXT);
+void print_at(int ROW, int column, const std::string& text) {
+  platform::text_locate(ROW, column);
+  platform::text_print(text);
 }
 
 // Each entry of the episode's list whose code is CODE, upper case, one per line.
-void PRINTMATCHES(const BACKGROUNDRECORD (*TABLE)[4], int ENTRIES, uint8_t CODE) {
-  for (int ENTRY = 1; ENTRY <= ENTRIES; ++ENTRY) {
-    const BACKGROUNDRECORD& FILE = TABLE[ENTRY][TAVIX.EPISODE];
-    if (FILE.CODE == CODE) platform::text_print_line(UPPERCASE(FILE.FILENAME));
+void print_matches(const BACKGROUNDRECORD (*table)[4], int entries, uint8_t CODE) {
+  for (int entry = 1; entry <= entries; ++entry) {
+    const BACKGROUNDRECORD& file = table[entry][TAVIX.EPISODE];
+    if (file.CODE == CODE) platform::text_print_line(upper_case(file.FILENAME));
   }
 }
 
 // The selection screen shared by the background and music commands: the episode's list,
 // then a number 1..ENTRIES; gives the chosen entry's code.
-uint8_t CHOOSEFROMLIST(const char* TITLE, const BACKGROUNDRECORD (*TABLE)[4], int ENTRIES) {
+uint8_t choose_from_list(const char* title, const BACKGROUNDRECORD (*table)[4], int entries) {
   HIDECURSOR();
   platform::screen_clear();
-  PRINTAT(5, 25, TITLE);
-  PRINTAT(6, 25, "=================");
-  for (int ENTRY = 1; ENTRY <= ENTRIES; ++ENTRY) {
-    PRINTAT(ENTRY + 7, 25, NUMBERTEXT(ENTRY) + " " + UPPERCASE(TABLE[ENTRY][TAVIX.EPISODE].FILENAME));
+  print_at(5, 25, title);
+  print_at(6, 25, "=================");
+  for (int entry = 1; entry <= entries; ++entry) {
+    print_at(entry + 7, 25, number_text(entry) + " " + upper_case(table[entry][TAVIX.EPISODE].FILENAME));
     platform::text_newline();
   }
-  const uint8_t NUM = NUMBERPROMPT([] { PRINTAT(20, 25, "Enter Number: "); }, 1, ENTRIES, false);
-  return TABLE[NUM][TAVIX.EPISODE].CODE;
+  const uint8_t NUM = number_prompt([] { print_at(20, 25, "Enter Number: "); }, 1, entries, false);
+  return table[NUM][TAVIX.EPISODE].CODE;
 }
 
 // The page is cleared away first: a level narrower than the view (or the empty level of
 // width 0) does not cover the whole view, and the page must not go on showing beside it.
 // The pointer is still hidden here.
-void BACKTOEDITING() {
+void back_to_editing() {
   platform::screen_clear();
   PRINTTEXT();
   DRAWLEVEL();
@@ -62,7 +62,7 @@ void BACKTOEDITING() {
 
 void NEWLEVEL() {
   CLEARTEXTLINE();
-  const uint8_t SELECTION = NUMBERPROMPT(
+  const uint8_t SELECTION = number_prompt(
       [] {
         platform::text_locate(1, 1);
         platform::text_print_line("Select Dimensions (WidthXHeight): ");
@@ -70,8 +70,8 @@ void NEWLEVEL() {
       },
       1, 4, true, true);
   LEVEL = LEVELHEADER{};
-  LEVEL.XLENGTH = NEWLEVELWIDTHS[SELECTION - 1];
-  LEVEL.YLENGTH = LEVELHEIGHT(LEVEL.XLENGTH);
+  LEVEL.XLENGTH = NEW_LEVEL_WIDTHS[SELECTION - 1];
+  LEVEL.YLENGTH = level_height(LEVEL.XLENGTH);
   ACTOR.assign(1, ACTORRECORD{});
   LEVELDATA.fill(0);
   TAVIX.LEVEL = 0;
@@ -88,27 +88,27 @@ void NEWLEVEL() {
 void LEVELINFO() {
   HIDECURSOR();
   platform::screen_clear();
-  PRINTAT(5, 25, "LEVEL INFORMATION");
-  PRINTAT(6, 25, "=================");
-  PRINTAT(8, 20, "Height: " + NUMBERTEXT(LEVEL.YLENGTH));
-  PRINTAT(9, 20, "Width: " + NUMBERTEXT(LEVEL.XLENGTH));
-  PRINTAT(10, 20, "Background: ");
-  PRINTMATCHES(BACKGROUND, BACKGROUNDENTRIES, LEVEL.BACKGROUND);
+  print_at(5, 25, "LEVEL INFORMATION");
+  print_at(6, 25, "=================");
+  print_at(8, 20, "Height: " + number_text(LEVEL.YLENGTH));
+  print_at(9, 20, "Width: " + number_text(LEVEL.XLENGTH));
+  print_at(10, 20, "Background: ");
+  print_matches(BACKGROUND, BACKGROUND_ENTRIES, LEVEL.BACKGROUND);
   if (LEVEL.BACKGROUND > 0) DRAWBACKGROUND(20, 160);
-  PRINTAT(20, 20, "Music: ");
-  PRINTMATCHES(MUSIC, MUSICENTRIES, LEVEL.MUSIC);
+  print_at(20, 20, "Music: ");
+  print_matches(MUSIC, MUSIC_ENTRIES, LEVEL.MUSIC);
   platform::keyboard_wait_key();
-  BACKTOEDITING();
+  back_to_editing();
 }
 
 void CHANGEBACKGROUND() {
-  LEVEL.BACKGROUND = CHOOSEFROMLIST("SELECT BACKGROUND", BACKGROUND, BACKGROUNDENTRIES);
-  BACKTOEDITING();
+  LEVEL.BACKGROUND = choose_from_list("SELECT BACKGROUND", BACKGROUND, BACKGROUND_ENTRIES);
+  back_to_editing();
 }
 
 void CHANGEMUSIC() {
-  LEVEL.MUSIC = CHOOSEFROMLIST("SELECT MUSIC", MUSIC, MUSICENTRIES);
-  BACKTOEDITING();
+  LEVEL.MUSIC = choose_from_list("SELECT MUSIC", MUSIC, MUSIC_ENTRIES);
+  back_to_editing();
 }
 
 } // namespace tavix

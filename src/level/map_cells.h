@@ -6,10 +6,10 @@
 
 namespace tavix {
 
-bool MAPCELLINGRID(int32_t X, int32_t Y);
+bool map_cell_in_grid(int32_t X, int32_t Y);
 // Index into LEVELDATA, or -1 when the cell is outside the grid or has no storage.
-int32_t MAPCELLINDEX(int32_t X, int32_t Y);
+int32_t map_cell_index(int32_t X, int32_t Y);
 // Value of a grid cell (0 when it has no storage); only meaningful inside the grid.
-uint16_t MAPCELLVALUE(int32_t X, int32_t Y);
+uint16_t map_cell_value(int32_t X, int32_t Y);
 
 } // namespace tavix

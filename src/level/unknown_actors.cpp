@@ -15,7 +15,7 @@ namespace tavix {
 namespace {
 
 // Type numbers above 295 have no row in ACTORCODE, so they are unknown as well.
-bool UNKNOWNTYPE(int16_t ID) { return ID >= ACTORTYPES || ACTORCODE[ID].SPRITE == NOROW; }
+bool unknown_type(int16_t ID) { return ID >= ACTOR_TYPES || ACTORCODE[ID].SPRITE == NO_ROW; }
 
 } // namespace
 
@@ -26,10 +26,10 @@ void CHECKFORUNKNOWNACTORS() {
   for (int i = 0; i <= last; ++i) {
     const int16_t ID = ACTOR[i].ID;
     // Deleted entries (-1), other negative numbers and the hero (0) are never reported.
-    if (ID > 0 && UNKNOWNTYPE(ID)) unknown.insert(ID);
+    if (ID > 0 && unknown_type(ID)) unknown.insert(ID);
   }
 
-  for (int16_t type : unknown) platform::text_print_line("!unknown actor " + NUMBERTEXT(type));
+  for (int16_t type : unknown) platform::text_print_line("!unknown actor " + number_text(type));
   platform::text_newline();
   if (!unknown.empty()) {
     platform::text_print_line("press any key to continue");

@@ -19,19 +19,19 @@ namespace tavix {
 
 namespace {
 
-constexpr int VIEWROWS = 58;
-constexpr int16_t LASTTOPROW = 1941; // rows 1941..1998 fill the screen
-constexpr int16_t SCROLLROWS = 15;
-const std::string DOWNKEY = std::string(1, '\0') + static_cast<char>(platform::SCAN_DOWN);
-const std::string UPKEY = std::string(1, '\0') + static_cast<char>(platform::SCAN_UP);
-const std::string ESCKEY = "\x1b";
+constexpr int VIEW_ROWS = 58;
+constexpr int16_t LAST_TOP_ROW = 1941; // rows 1941..1998 fill the screen
+constexpr int16_t SCROLL_ROWS = 15;
+const std::string DOWN_KEY = std::string(1, '\0') + static_cast<char>(platform::SCAN_DOWN);
+const std::string UP_KEY = std::string(1, '\0') + static_cast<char>(platform::SCAN_UP);
+const std::string ESC_KEY = "\x1b";
 
 // Set by PUTBUFFERLIBRARY when the system refused a write, so that the screen reports it.
-bool WRITEFAILED = false;
+bool write_failed = false;
 
 // Leaving by a block copy or a failed write: the whole library goes, then the level comes back.
-void LEAVEWITHCLEARSCREEN() {
-  CLOSELIBRARY();
+void leave_with_clear_screen() {
+  close_library();
   HIDECURSOR();
   platform::screen_clear();
   SHOWCURSOR();
@@ -42,8 +42,8 @@ void LEAVEWITHCLEARSCREEN() {
 } // namespace
 
 void SELECTLIBRARY() {
-  if (!OPENLIBRARY()) {
-    REPORTONTEXTLINE("Library Not Available - Press Any Key");
+  if (!open_library()) {
+    report_on_text_line("Library Not Available - Press Any Key");
     PRINTTEXT();
     return;
   }
@@ -52,18 +52,18 @@ void SELECTLIBRARY() {
   DRAWLIBRARY();
 
   for (;;) {
-    const std::string KEYPRESS = UPPERCASE(platform::keyboard_inkey());
-    if (KEYPRESS == DOWNKEY) {
-      LIBRARYPOSITION = std::min<int16_t>(LIBRARYPOSITION + SCROLLROWS, LASTTOPROW);
+    const std::string KEYPRESS = upper_case(platform::keyboard_inkey());
+    if (KEYPRESS == DOWN_KEY) {
+      LIBRARYPOSITION = std::min<int16_t>(LIBRARYPOSITION + SCROLL_ROWS, LAST_TOP_ROW);
       DRAWLIBRARY();
     }
-    if (KEYPRESS == UPKEY) {
-      LIBRARYPOSITION = std::max<int16_t>(LIBRARYPOSITION - SCROLLROWS, 0);
+    if (KEYPRESS == UP_KEY) {
+      LIBRARYPOSITION = std::max<int16_t>(LIBRARYPOSITION - SCROLL_ROWS, 0);
       DRAWLIBRARY();
     }
-    if (KEYPRESS == ESCKEY) {
+    if (KEYPRESS == ESC_KEY) {
       // Over a level narrower than the view the library stays in the columns beyond it.
-      CLOSELIBRARY();
+      close_library();
       DRAWLEVEL();
       PRINTTEXT();
       return;
@@ -72,44 +72,44 @@ void SELECTLIBRARY() {
     int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
     MOUSEINFO(RGT, LFT, CTR, ROW, COL);
     if (LFT == 1) {
-      WRITEFAILED = false;
+      write_failed = false;
       PUTBUFFERLIBRARY(COL, ROW);
-      if (WRITEFAILED) {
-        REPORTONTEXTLINE("Library Write Failed - Press Any Key");
-        LEAVEWITHCLEARSCREEN();
+      if (write_failed) {
+        report_on_text_line("Library Write Failed - Press Any Key");
+        leave_with_clear_screen();
         return;
       }
     }
     if (RGT == 1) {
       BUFFERLIBRARY();
-      LEAVEWITHCLEARSCREEN();
+      leave_with_clear_screen();
       return;
     }
   }
 }
 
 void DRAWLIBRARY() {
-  static uint16_t CELLS[VIEWROWS * LIBRARYCOLUMNS];
+  static uint16_t cells[VIEW_ROWS * LIBRARY_COLUMNS];
   HIDECURSOR();
-  READLIBRARYROWS(LIBRARYPOSITION, VIEWROWS, CELLS);
-  SETMAPMASK(0x0F);
-  SETWRITEMODE(1);
-  for (int ROW = 0; ROW < VIEWROWS; ++ROW)
-    for (int COLUMN = 0; COLUMN < LIBRARYCOLUMNS; ++COLUMN)
-      DRAWVIEWCELL(COLUMN, ROW, CELLS[ROW * LIBRARYCOLUMNS + COLUMN]);
-  SETWRITEMODE(0);
+  read_library_rows(LIBRARYPOSITION, VIEW_ROWS, cells);
+  set_map_mask(0x0F);
+  set_write_mode(1);
+  for (int ROW = 0; ROW < VIEW_ROWS; ++ROW)
+    for (int column = 0; column < LIBRARY_COLUMNS; ++column)
+      draw_view_cell(column, ROW, cells[ROW * LIBRARY_COLUMNS + column]);
+  set_write_mode(0);
   SHOWCURSOR();
 }
 
 void PUTBUFFERLIBRARY(int16_t X, int16_t Y) {
-  const int32_t FIRSTROW = LIBRARYPOSITION + ROUNDDOWNTOCELL(Y) / 8 - VIEWTOPCELLROW;
-  const int32_t FIRSTCOLUMN = ROUNDDOWNTOCELL(X) / 8;
-  bool WRITTEN = true;
+  const int32_t first_row = LIBRARYPOSITION + round_down_to_cell(Y) / 8 - VIEW_TOP_CELL_ROW;
+  const int32_t first_column = round_down_to_cell(X) / 8;
+  bool written = true;
   // Each cell goes to the file at once; after a refused write the rest is not tried.
-  WALKBUFFER([&](int ROW, int COLUMN, uint16_t VALUE) {
-    if (WRITTEN) WRITTEN = WRITELIBRARYCELL(FIRSTROW + ROW, FIRSTCOLUMN + COLUMN, VALUE);
+  walk_buffer([&](int ROW, int column, uint16_t value) {
+    if (written) written = write_library_cell(first_row + ROW, first_column + column, value);
   });
-  if (!WRITTEN) WRITEFAILED = true;
+  if (!written) write_failed = true;
   DRAWLIBRARY();
 }
 
@@ -118,11 +118,11 @@ void BUFFERLIBRARY() {
   MOUSEINFO(RGT, LFT, CTR, ROW, COL);
   CLEARBUFFER();
   // The last selection rectangle stays on the screen until the library screen is cleared.
-  const SELECTION S = DRAGSELECTION(COL, ROW, DRAWLIBRARY);
-  const int32_t FIRSTROW = LIBRARYPOSITION + S.Y1 / 8 - VIEWTOPCELLROW;
-  const int32_t FIRSTCOLUMN = S.X1 / 8;
-  STOREBUFFERBLOCK(SELECTIONCOLUMNS(S), SELECTIONROWS(S), [&](int R, int C) {
-    return READLIBRARYCELL(FIRSTROW + R, FIRSTCOLUMN + C);
+  const Selection s = drag_selection(COL, ROW, DRAWLIBRARY);
+  const int32_t first_row = LIBRARYPOSITION + s.Y1 / 8 - VIEW_TOP_CELL_ROW;
+  const int32_t first_column = s.X1 / 8;
+  store_buffer_block(selection_columns(s), selection_rows(s), [&](int r, int c) {
+    return read_library_cell(first_row + r, first_column + c);
   });
 }
 

@@ -8,43 +8,43 @@ namespace tavix {
 
 namespace {
 
-const char* const LIBRARYFILENAME = "LIBRARY.TVX";
-constexpr uint32_t CELLBYTES = 2;
+const char* const LIBRARY_FILE_NAME = "LIBRARY.TVX";
+constexpr uint32_t CELL_BYTES = 2;
 
-bool CELLONSHEET(int32_t ROW, int32_t COLUMN) {
-  return ROW >= 0 && COLUMN >= 0 && COLUMN < LIBRARYCOLUMNS;
+bool cell_on_sheet(int32_t ROW, int32_t column) {
+  return ROW >= 0 && column >= 0 && column < LIBRARY_COLUMNS;
 }
 
-uint32_t CELLOFFSET(int32_t ROW, int32_t COLUMN) {
-  return (static_cast<uint32_t>(ROW) * LIBRARYCOLUMNS + static_cast<uint32_t>(COLUMN)) * CELLBYTES;
+uint32_t cell_offset(int32_t ROW, int32_t column) {
+  return (static_cast<uint32_t>(ROW) * LIBRARY_COLUMNS + static_cast<uint32_t>(column)) * CELL_BYTES;
 }
 
 } // namespace
 
-bool OPENLIBRARY() { return platform::file_open(LIBRARYFILENAME); }
-void CLOSELIBRARY() { platform::file_close(); }
+bool open_library() { return platform::file_open(LIBRARY_FILE_NAME); }
+void close_library() { platform::file_close(); }
 
-uint16_t READLIBRARYCELL(int32_t ROW, int32_t COLUMN) {
-  if (!CELLONSHEET(ROW, COLUMN)) return 0;
-  platform::file_seek(CELLOFFSET(ROW, COLUMN));
+uint16_t read_library_cell(int32_t ROW, int32_t column) {
+  if (!cell_on_sheet(ROW, column)) return 0;
+  platform::file_seek(cell_offset(ROW, column));
   return platform::file_read_word();
 }
 
-bool WRITELIBRARYCELL(int32_t ROW, int32_t COLUMN, uint16_t VALUE) {
-  if (!CELLONSHEET(ROW, COLUMN)) return true;
-  platform::file_seek(CELLOFFSET(ROW, COLUMN));
-  return platform::file_write_word(VALUE);
+bool write_library_cell(int32_t ROW, int32_t column, uint16_t value) {
+  if (!cell_on_sheet(ROW, column)) return true;
+  platform::file_seek(cell_offset(ROW, column));
+  return platform::file_write_word(value);
 }
 
-void READLIBRARYROWS(int32_t TOPROW, int ROWS, uint16_t* CELLS) {
-  const size_t COUNT = static_cast<size_t>(ROWS) * LIBRARYCOLUMNS;
-  std::vector<uint8_t> BYTES(COUNT * CELLBYTES, 0);
-  if (TOPROW >= 0) {
-    platform::file_seek(CELLOFFSET(TOPROW, 0));
-    platform::file_read_block(BYTES.data(), BYTES.size());
+void read_library_rows(int32_t top_row, int rows, uint16_t* cells) {
+  const size_t COUNT = static_cast<size_t>(rows) * LIBRARY_COLUMNS;
+  std::vector<uint8_t> bytes(COUNT * CELL_BYTES, 0);
+  if (top_row >= 0) {
+    platform::file_seek(cell_offset(top_row, 0));
+    platform::file_read_block(bytes.data(), bytes.size());
   }
-  for (size_t I = 0; I < COUNT; ++I)
-    CELLS[I] = static_cast<uint16_t>(BYTES[2 * I] | (BYTES[2 * I + 1] << 8));
+  for (size_t i = 0; i < COUNT; ++i)
+    cells[i] = static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
 }
 
 } // namespace tavix

@@ -6,18 +6,18 @@
 
 namespace tavix {
 
-constexpr int LIBRARYCOLUMNS = 80;
+constexpr int LIBRARY_COLUMNS = 80;
 
 // Opens the file, creating it empty when missing; false when it cannot be opened or made.
-bool OPENLIBRARY();
-void CLOSELIBRARY();
+bool open_library();
+void close_library();
 
 // One cell of the open file. Rows before the sheet and columns outside 0..79 hold nothing:
 // reading them gives 0 and writing them is dropped (never wrapped into a neighbouring row).
-uint16_t READLIBRARYCELL(int32_t ROW, int32_t COLUMN);
+uint16_t read_library_cell(int32_t ROW, int32_t column);
 // False only when the system refused the write; the gap a write past the end leaves reads 0.
-bool WRITELIBRARYCELL(int32_t ROW, int32_t COLUMN, uint16_t VALUE);
-// ROWS whole rows from TOPROW into CELLS (ROWS x 80 values), 0 past the end.
-void READLIBRARYROWS(int32_t TOPROW, int ROWS, uint16_t* CELLS);
+bool write_library_cell(int32_t ROW, int32_t column, uint16_t value);
+// rows whole rows from top_row into cells (rows x 80 values), 0 past the end.
+void read_library_rows(int32_t top_row, int rows, uint16_t* cells);
 
 } // namespace tavix

@@ -10,44 +10,44 @@ namespace tavix {
 
 namespace {
 
-constexpr int PICKERCELLPIXELS = 32;
-constexpr int PICKERCELLSPERROW = 20;
-constexpr int SCREENCELLSPERPICKERCELL = PICKERCELLPIXELS / 8;
-constexpr int BYTESPERPIXELLINE = 80;
+constexpr int PICKER_CELL_PIXELS = 32;
+constexpr int PICKER_CELLS_PER_ROW = 20;
+constexpr int SCREEN_CELLS_PER_PICKER_CELL = PICKER_CELL_PIXELS / 8;
+constexpr int BYTES_PER_PIXEL_LINE = 80;
 
 // Types the actor-type table does not define keep SPRITE -2 (and other negatives but the
 // hero's and the imposed-only types') and get no cell.
-bool TYPESHOWN(int TYPE) {
-  const int16_t SPRITE = ACTORCODE[TYPE].SPRITE;
+bool type_shown(int type) {
+  const int16_t SPRITE = ACTORCODE[type].SPRITE;
   return SPRITE == -3 || SPRITE == -1 || SPRITE >= 0;
 }
 
 // Each picture sits on the cell's top-left whatever its placement in the view. The hero and
 // an upright main frame are cut to the cell; hanging and second frames may spill over the
 // neighbours with the view's clipping; markers are drawn even on the top grid row.
-FRAMECLIP PICKERCLIP(const SPRITEPART& PART) {
-  switch (PART.KIND) {
-  case SPRITEKIND::HERO: return FRAMECLIP::PICKERCELL;
-  case SPRITEKIND::MAINFRAME: return PART.UPSIDEDOWN ? FRAMECLIP::VIEW : FRAMECLIP::PICKERCELL;
-  case SPRITEKIND::IMPOSED: return FRAMECLIP::VIEW;
-  case SPRITEKIND::MARKER: return FRAMECLIP::NONE;
+FrameClip picker_clip(const SpritePart& part) {
+  switch (part.kind) {
+  case SpriteKind::HERO: return FrameClip::PICKER_CELL;
+  case SpriteKind::MAIN_FRAME: return part.upside_down ? FrameClip::VIEW : FrameClip::PICKER_CELL;
+  case SpriteKind::IMPOSED: return FrameClip::VIEW;
+  case SpriteKind::MARKER: return FrameClip::NONE;
   }
-  return FRAMECLIP::VIEW;
+  return FrameClip::VIEW;
 }
 
-void DRAWACTORGRID() {
+void draw_actor_grid() {
   HIDECURSOR();
   platform::screen_clear();
-  int SHOWN = 0;
-  for (int TYPE = 0; TYPE < ACTORTYPES; ++TYPE) {
-    if (!TYPESHOWN(TYPE)) continue;
-    const int PX = PICKERCELLPIXELS * (SHOWN % PICKERCELLSPERROW);
-    const int PY = PICKERCELLPIXELS * (SHOWN / PICKERCELLSPERROW);
-    SELECTEDACTOR[SHOWN] = SELECTEDACTORRECORD{PX / 8, PY * BYTESPERPIXELLINE, static_cast<int16_t>(TYPE)};
-    SPRITEPART PARTS[MAXACTORPARTS];
-    const int COUNT = ACTORPARTS(static_cast<int16_t>(TYPE), PARTS);
-    for (int P = 0; P < COUNT; ++P) DRAWSPRITEPART(PARTS[P], PX / 8, PY / 8, PICKERCLIP(PARTS[P]));
-    ++SHOWN;
+  int shown = 0;
+  for (int type = 0; type < ACTOR_TYPES; ++type) {
+    if (!type_shown(type)) continue;
+    const int px = PICKER_CELL_PIXELS * (shown % PICKER_CELLS_PER_ROW);
+    const int py = PICKER_CELL_PIXELS * (shown / PICKER_CELLS_PER_ROW);
+    SELECTEDACTOR[shown] = SELECTEDACTORRECORD{px / 8, py * BYTES_PER_PIXEL_LINE, static_cast<int16_t>(type)};
+    SpritePart parts[MAX_ACTOR_PARTS];
+    const int COUNT = actor_parts(static_cast<int16_t>(type), parts);
+    for (int p = 0; p < COUNT; ++p) draw_sprite_part(parts[p], px / 8, py / 8, picker_clip(parts[p]));
+    ++shown;
   }
   SHOWCURSOR();
 }
@@ -55,7 +55,7 @@ void DRAWACTORGRID() {
 } // namespace
 
 void SELECTACTORS() {
-  DRAWACTORGRID();
+  draw_actor_grid();
 
   int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
   do {
@@ -63,11 +63,11 @@ void SELECTACTORS() {
   } while (LFT != 1);
   MOUSEINFO(RGT, LFT, CTR, ROW, COL);
 
-  const int32_t X = SCREENCELLSPERPICKERCELL * (COL / PICKERCELLPIXELS);
-  const int32_t Y = PICKERCELLPIXELS * BYTESPERPIXELLINE * (ROW / PICKERCELLPIXELS);
-  for (const SELECTEDACTORRECORD& RECORD : SELECTEDACTOR) {
-    if (RECORD.X == X && RECORD.Y == Y) {
-      ACTORBUFFER = RECORD.CODE;
+  const int32_t X = SCREEN_CELLS_PER_PICKER_CELL * (COL / PICKER_CELL_PIXELS);
+  const int32_t Y = PICKER_CELL_PIXELS * BYTES_PER_PIXEL_LINE * (ROW / PICKER_CELL_PIXELS);
+  for (const SELECTEDACTORRECORD& record : SELECTEDACTOR) {
+    if (record.X == X && record.Y == Y) {
+      ACTORBUFFER = record.CODE;
       return;
     }
   }

@@ -13,72 +13,72 @@ namespace tavix {
 namespace {
 
 // What tells the solid-tile picker from the masked-tile picker; everything else is shared.
-struct TILEPICKER {
-  int TILESSHOWN;
-  int32_t DRAWSTARTY;        // TILEDRAW.Y of grid row 0: 80 bytes per pixel row
-  uint32_t STOREBASE;        // tile store offset of tile 0
-  int ROWOFFSET;             // screen cell row of grid row 0
-  uint16_t (*BRUSHVALUE)(int TILE);
-  void (*DRAW)();
+struct TilePicker {
+  int tiles_shown;
+  int32_t draw_start_y;        // TILEDRAW.Y of grid row 0: 80 bytes per pixel row
+  uint32_t store_base;         // tile store offset of tile 0
+  int row_offset;              // screen cell row of grid row 0
+  uint16_t (*brush_value)(int tile);
+  void (*draw)();
 };
 
-constexpr int GRIDCOLUMNS = 40;
-constexpr int GRIDFIRSTBYTECOLUMN = 20; // grid column 0 is screen byte column 20, pixel x 160
-constexpr int SCREENBYTESPERROW = 80;
-constexpr int TILEROWS = 8;
+constexpr int GRID_COLUMNS = 40;
+constexpr int GRID_FIRST_BYTE_COLUMN = 20; // grid column 0 is screen byte column 20, pixel x 160
+constexpr int SCREEN_BYTES_PER_ROW = 80;
+constexpr int TILE_ROWS = 8;
 
-uint16_t SOLIDVALUE(int TILE) { return static_cast<uint16_t>(8 * TILE); }
-uint16_t MASKEDVALUE(int TILE) { return static_cast<uint16_t>(16000 + 40 * TILE); }
+uint16_t solid_value(int tile) { return static_cast<uint16_t>(8 * tile); }
+uint16_t masked_value(int tile) { return static_cast<uint16_t>(16000 + 40 * tile); }
 
-const TILEPICKER SOLIDPICKER{2000, 2560, SOLIDSTORE, 5, SOLIDVALUE, DRAWTILES};
-const TILEPICKER MASKEDPICKER{1000, 7680, MASKEDSTORE, 13, MASKEDVALUE, DRAWMASKTILES};
+const TilePicker SOLID_PICKER{2000, 2560, SOLID_STORE, 5, solid_value, DRAWTILES};
+const TilePicker MASKED_PICKER{1000, 7680, MASKED_STORE, 13, masked_value, DRAWMASKTILES};
 
 // Latched copies out of the tile store: one read and one write per tile row, all planes.
-void DRAWGRID(const TILEPICKER& PICKER) {
+void draw_grid(const TilePicker& picker) {
   HIDECURSOR();
-  SETMAPMASK(0x0F);
-  SETWRITEMODE(1);
-  TILEDRAW.X = GRIDFIRSTBYTECOLUMN;
-  TILEDRAW.Y = PICKER.DRAWSTARTY;
-  for (int TILE = 0; TILE < PICKER.TILESSHOWN; ++TILE) {
-    TILEID = TILE;
-    for (int j = 0; j < TILEROWS; ++j) {
-      const uint8_t LATCHED = platform::vga_read(PICKER.STOREBASE + TILEROWS * TILEID + j);
-      platform::vga_write((j + 8) * SCREENBYTESPERROW + TILEDRAW.X + TILEDRAW.Y, LATCHED);
+  set_map_mask(0x0F);
+  set_write_mode(1);
+  TILEDRAW.X = GRID_FIRST_BYTE_COLUMN;
+  TILEDRAW.Y = picker.draw_start_y;
+  for (int tile = 0; tile < picker.tiles_shown; ++tile) {
+    TILEID = tile;
+    for (int j = 0; j < TILE_ROWS; ++j) {
+      const uint8_t latched = platform::vga_read(picker.store_base + TILE_ROWS * TILEID + j);
+      platform::vga_write((j + 8) * SCREEN_BYTES_PER_ROW + TILEDRAW.X + TILEDRAW.Y, latched);
     }
     ++TILEDRAW.X;
-    if (TILEDRAW.X == GRIDFIRSTBYTECOLUMN + GRIDCOLUMNS) {
-      TILEDRAW.X = GRIDFIRSTBYTECOLUMN;
-      TILEDRAW.Y += TILEROWS * SCREENBYTESPERROW;
+    if (TILEDRAW.X == GRID_FIRST_BYTE_COLUMN + GRID_COLUMNS) {
+      TILEDRAW.X = GRID_FIRST_BYTE_COLUMN;
+      TILEDRAW.Y += TILE_ROWS * SCREEN_BYTES_PER_ROW;
     }
   }
-  SETWRITEMODE(0);
+  set_write_mode(0);
   SHOWCURSOR();
 }
 
 // The pointer range the main loop sets keeps the selection on the grid. Only the mouse is
 // read, so keys pressed meanwhile stay waiting for the main loop.
-void SELECTFROMGRID(const TILEPICKER& PICKER) {
-  PICKER.DRAW();
+void select_from_grid(const TilePicker& picker) {
+  picker.draw();
   int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
   do {
     MOUSEINFO(RGT, LFT, CTR, ROW, COL);
   } while (RGT != 1);
   CLEARBUFFER(); // the old brush is gone even when the drag selects nothing
-  const SELECTION S = DRAGSELECTION(COL, ROW, PICKER.DRAW);
+  const Selection s = drag_selection(COL, ROW, picker.draw);
 
-  const int FIRSTGRIDROW = S.Y1 / 8 - PICKER.ROWOFFSET;
-  const int FIRSTGRIDCOLUMN = S.X1 / 8 - GRIDFIRSTBYTECOLUMN;
-  STOREBUFFERBLOCK(SELECTIONCOLUMNS(S), SELECTIONROWS(S), [&](int ROW, int COLUMN) {
-    return PICKER.BRUSHVALUE(GRIDCOLUMNS * (FIRSTGRIDROW + ROW) + FIRSTGRIDCOLUMN + COLUMN);
+  const int first_grid_row = s.Y1 / 8 - picker.row_offset;
+  const int first_grid_column = s.X1 / 8 - GRID_FIRST_BYTE_COLUMN;
+  store_buffer_block(selection_columns(s), selection_rows(s), [&](int ROW, int column) {
+    return picker.brush_value(GRID_COLUMNS * (first_grid_row + ROW) + first_grid_column + column);
   });
 }
 
 } // namespace
 
-void SELECTTILES() { SELECTFROMGRID(SOLIDPICKER); }
-void DRAWTILES() { DRAWGRID(SOLIDPICKER); }
-void SELECTMASKTILES() { SELECTFROMGRID(MASKEDPICKER); }
-void DRAWMASKTILES() { DRAWGRID(MASKEDPICKER); }
+void SELECTTILES() { select_from_grid(SOLID_PICKER); }
+void DRAWTILES() { draw_grid(SOLID_PICKER); }
+void SELECTMASKTILES() { select_from_grid(MASKED_PICKER); }
+void DRAWMASKTILES() { draw_grid(MASKED_PICKER); }
 
 } // namespace tavix

@@ -13,7 +13,7 @@ struct MouseRegisters {
   uint16_t dx = 0;
 };
 
-// Raises interrupt 33h with the function in AX; returns the registers after the call.
+// Raises interrupt 33h with the function in ax; returns the registers after the call.
 // Function 3 is a poll (the host may deliver input first).
 MouseRegisters mouse_interrupt(MouseRegisters in);
 

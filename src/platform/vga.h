@@ -17,7 +17,7 @@ constexpr int SCREEN_ROW_BYTES = SCREEN_WIDTH / 8; // a plane holds one bit per 
 // (Map Mask 0Fh, Read Map Select 0, write mode 0, Bit Mask FFh, Set/Reset off, no rotate).
 void vga_set_mode_12h();
 
-// One byte written to an I/O port (index or data register of a pair).
+// One byte written to an i/O port (index or data register of a pair).
 inline void port_out(uint16_t port, uint8_t value);
 
 // Memory access through the window: offsets 0..65535; anything beyond is ignored (reads give 0).

@@ -6,7 +6,7 @@ namespace tavix {
 
 // Type number, SPRITE, IMPOSEDSPRITE, SPECIAL, what the actor is. The descriptions keep
 // the wording the game's own notes use, misspellings included.
-const ACTORTABLEROW ACTORTABLE[] = {
+const ActorTableRow ACTOR_TABLE[] = {
     {0, -3, 0, 0, "tavix (the hero)"},
     {1, -1, 571, 1, "blue platform"},
     {2, 151, 540, -1, "purple fountain"},
@@ -231,19 +231,19 @@ const ACTORTABLEROW ACTORTABLE[] = {
     {294, 65, 516, 0, "health"},
     {295, 3, 516, 0, "star"},
 };
-const size_t ACTORTABLEROWS = sizeof(ACTORTABLE) / sizeof(ACTORTABLE[0]);
+const size_t ACTOR_TABLE_ROWS = sizeof(ACTOR_TABLE) / sizeof(ACTOR_TABLE[0]);
 
 void READACTORS() {
   for (auto& code : ACTORCODE) {
-    code.SPRITE = NOROW;
-    code.IMPOSEDSPRITE = NOROW;
+    code.SPRITE = NO_ROW;
+    code.IMPOSEDSPRITE = NO_ROW;
   }
-  for (const ACTORTABLEROW& row : ACTORTABLE) ACTORCODE[row.TYPE] = {row.SPRITE, row.IMPOSEDSPRITE, row.SPECIAL};
+  for (const ActorTableRow& row : ACTOR_TABLE) ACTORCODE[row.type] = {row.SPRITE, row.IMPOSEDSPRITE, row.SPECIAL};
 }
 
-const char* ACTORDESCRIPTION(int TYPE) {
-  for (const ACTORTABLEROW& row : ACTORTABLE)
-    if (row.TYPE == TYPE) return row.DESCRIPTION;
+const char* actor_description(int type) {
+  for (const ActorTableRow& row : ACTOR_TABLE)
+    if (row.type == type) return row.description;
   return nullptr;
 }
 

@@ -10,16 +10,16 @@ namespace tavix {
 
 namespace {
 
-constexpr uint32_t FRAMETABLEOFFSET = 534;
-constexpr size_t FRAMERECORDBYTES = 8;
-constexpr uint32_t HEROOFFSET = 16400;
+constexpr uint32_t FRAME_TABLE_OFFSET = 534;
+constexpr size_t FRAME_RECORD_BYTES = 8;
+constexpr uint32_t HERO_OFFSET = 16400;
 
-int16_t WORDAT(const uint8_t* bytes) { return static_cast<int16_t>(bytes[0] | (bytes[1] << 8)); }
+int16_t word_at(const uint8_t* bytes) { return static_cast<int16_t>(bytes[0] | (bytes[1] << 8)); }
 
-void LOADFRAMETABLE() {
+void load_frame_table() {
   OPENFILE("actrinfo.mni");
-  std::array<uint8_t, FRAMES * FRAMERECORDBYTES> records;
-  platform::file_seek(FRAMETABLEOFFSET);
+  std::array<uint8_t, FRAMES * FRAME_RECORD_BYTES> records;
+  platform::file_seek(FRAME_TABLE_OFFSET);
   platform::file_read_block(records.data(), records.size());
   platform::file_close_all();
 
@@ -27,8 +27,8 @@ void LOADFRAMETABLE() {
   // it. The sprite drawing checks every frame against ACTORDATA before reading it.
   uint32_t FILEPOSITION = 0;
   for (int f = 0; f < FRAMES; ++f) {
-    const int16_t YSPRITE = WORDAT(&records[f * FRAMERECORDBYTES]);
-    const int16_t XSPRITE = WORDAT(&records[f * FRAMERECORDBYTES + 2]);
+    const int16_t YSPRITE = word_at(&records[f * FRAME_RECORD_BYTES]);
+    const int16_t XSPRITE = word_at(&records[f * FRAME_RECORD_BYTES + 2]);
     ACTORINFO[f].DATASTART = static_cast<int32_t>(FILEPOSITION);
     ACTORINFO[f].XLENGTH = XSPRITE;
     ACTORINFO[f].YLENGTH = YSPRITE;
@@ -36,22 +36,22 @@ void LOADFRAMETABLE() {
   }
 }
 
-void LOADSPRITEDATA() {
+void load_sprite_data() {
   OPENFILE("actors.mni");
-  ACTORDATA.resize(ACTORDATABYTES);
+  ACTORDATA.resize(ACTOR_DATA_BYTES);
   platform::file_read_block(ACTORDATA.data(), ACTORDATA.size());
   platform::file_close_all();
 }
 
-void LOADFONTS() {
+void load_fonts() {
   OPENFILE("fonts.mni");
   for (auto& font : FONTS) platform::file_read_block(font.data(), font.size());
   platform::file_close_all();
 }
 
-void LOADHERO() {
+void load_hero() {
   OPENFILE("players.mni");
-  platform::file_seek(HEROOFFSET);
+  platform::file_seek(HERO_OFFSET);
   platform::file_read_block(TAVIXSPRITE.data(), TAVIXSPRITE.size());
   platform::file_close_all();
 }
@@ -59,19 +59,19 @@ void LOADHERO() {
 } // namespace
 
 void LOADGRAPHICS() {
-  LOADFRAMETABLE();
-  LOADSPRITEDATA();
-  LOADFONTS();
-  LOADHERO();
+  load_frame_table();
+  load_sprite_data();
+  load_fonts();
+  load_hero();
 }
 
 // actors.mni holds 15 bytes of no frame between frames 209 and 210, and 655 more between
 // frames 358 and 359. A frame number outside the table has no start: -1.
-int32_t FRAMESTART(int FRAME) {
-  if (FRAME < 0 || FRAME >= FRAMES) return -1;
-  uint32_t start = static_cast<uint32_t>(ACTORINFO[FRAME].DATASTART);
-  if (FRAME >= 210) start += 15;
-  if (FRAME >= 359) start += 655;
+int32_t frame_start(int frame) {
+  if (frame < 0 || frame >= FRAMES) return -1;
+  uint32_t start = static_cast<uint32_t>(ACTORINFO[frame].DATASTART);
+  if (frame >= 210) start += 15;
+  if (frame >= 359) start += 655;
   return static_cast<int32_t>(start);
 }
 

@@ -7,94 +7,94 @@ namespace tavix {
 
 namespace {
 
-constexpr int CELLBYTES = 40;
-constexpr int HEROWIDTH = 3;
-constexpr int HEROHEIGHT = 5;
-constexpr int LASTIMPOSEDFRAME = 512;
-constexpr int FIRSTMARKER = 514;
-constexpr int MARKERBASE = 513;
-constexpr int FONTENTRIES = 100;
-constexpr int16_t RAISEDUPSIDEDOWNTYPE = 81; // drawn one row higher than other hanging frames
+constexpr int CELL_BYTES = 40;
+constexpr int HERO_WIDTH = 3;
+constexpr int HERO_HEIGHT = 5;
+constexpr int LAST_IMPOSED_FRAME = 512;
+constexpr int FIRST_MARKER = 514;
+constexpr int MARKER_BASE = 513;
+constexpr int FONT_ENTRIES = 100;
+constexpr int16_t RAISED_UPSIDE_DOWN_TYPE = 81; // drawn one row higher than other hanging frames
 
-bool FRAMEINTABLE(int FRAME) { return FRAME >= 0 && FRAME < FRAMES; }
+bool frame_in_table(int frame) { return frame >= 0 && frame < FRAMES; }
 
-// Top-left cell of a main frame W x H relative to its anchor; values outside the placement
+// Top-left cell of a main frame w x h relative to its anchor; values outside the placement
 // table count as normal placement.
-void MAINFRAMEOFFSET(int SPECIAL, int W, int H, int& DX, int& DY) {
+void main_frame_offset(int SPECIAL, int w, int h, int& dx, int& dy) {
   switch (SPECIAL) {
-  case 1: DX = 0; DY = 0; break;
-  case 2: DX = -W + 1; DY = -H + 1; break;
-  case -1: DX = -1; DY = -H + 1; break;
-  case -2: DX = -1; DY = 0; break;
-  case -3: DX = -2; DY = -H + 1; break;
-  default: DX = 0; DY = -H + 1; break;
+  case 1: dx = 0; dy = 0; break;
+  case 2: dx = -w + 1; dy = -h + 1; break;
+  case -1: dx = -1; dy = -h + 1; break;
+  case -2: dx = -1; dy = 0; break;
+  case -3: dx = -2; dy = -h + 1; break;
+  default: dx = 0; dy = -h + 1; break;
   }
 }
 
 // A frame of ACTORDATA as a part, or false when it has no cells or its data would leave
 // the array.
-bool FRAMEPART(SPRITEKIND KIND, int FRAME, SPRITEPART& PART) {
-  if (!FRAMEINTABLE(FRAME)) return false;
-  const int W = ACTORINFO[FRAME].XLENGTH;
-  const int H = ACTORINFO[FRAME].YLENGTH;
-  if (W < 1 || H < 1) return false;
-  const int64_t START = FRAMESTART(FRAME);
-  const int64_t BYTES = int64_t{CELLBYTES} * W * H;
-  if (START < 0 || START + BYTES > static_cast<int64_t>(ACTORDATA.size())) return false;
-  PART = SPRITEPART{KIND, FRAME, W, H, 0, 0, false, false, ACTORDATA.data() + START,
-                    static_cast<size_t>(BYTES)};
+bool frame_part(SpriteKind kind, int frame, SpritePart& part) {
+  if (!frame_in_table(frame)) return false;
+  const int w = ACTORINFO[frame].XLENGTH;
+  const int h = ACTORINFO[frame].YLENGTH;
+  if (w < 1 || h < 1) return false;
+  const int64_t start = frame_start(frame);
+  const int64_t bytes = int64_t{CELL_BYTES} * w * h;
+  if (start < 0 || start + bytes > static_cast<int64_t>(ACTORDATA.size())) return false;
+  part = SpritePart{kind, frame, w, h, 0, 0, false, false, ACTORDATA.data() + start,
+                    static_cast<size_t>(bytes)};
   return true;
 }
 
 } // namespace
 
-int ACTORPARTS(int16_t TYPE, SPRITEPART PARTS[MAXACTORPARTS]) {
-  if (TYPE < 0 || TYPE >= ACTORTYPES) return 0;
-  const ACTORCODERECORD& CODE = ACTORCODE[TYPE];
+int actor_parts(int16_t type, SpritePart parts[MAX_ACTOR_PARTS]) {
+  if (type < 0 || type >= ACTOR_TYPES) return 0;
+  const ACTORCODERECORD& CODE = ACTORCODE[type];
   int COUNT = 0;
 
   if (CODE.SPRITE == -3) {
-    PARTS[COUNT++] = SPRITEPART{SPRITEKIND::HERO, 0, HEROWIDTH, HEROHEIGHT, 0, 1 - HEROHEIGHT,
+    parts[COUNT++] = SpritePart{SpriteKind::HERO, 0, HERO_WIDTH, HERO_HEIGHT, 0, 1 - HERO_HEIGHT,
                                 false, false, TAVIXSPRITE.data(), TAVIXSPRITE.size()};
   } else if (CODE.SPRITE >= 0 && CODE.SPECIAL <= 3) {
-    SPRITEPART& MAIN = PARTS[COUNT];
-    if (FRAMEPART(SPRITEKIND::MAINFRAME, CODE.SPRITE, MAIN)) {
+    SpritePart& main_part = parts[COUNT];
+    if (frame_part(SpriteKind::MAIN_FRAME, CODE.SPRITE, main_part)) {
       if (CODE.SPECIAL == 3) {
-        MAIN.UPSIDEDOWN = true;
-        MAIN.DY = TYPE == RAISEDUPSIDEDOWNTYPE ? -1 : 0;
+        main_part.upside_down = true;
+        main_part.dy = type == RAISED_UPSIDE_DOWN_TYPE ? -1 : 0;
       } else {
-        MAINFRAMEOFFSET(CODE.SPECIAL, MAIN.WIDTH, MAIN.HEIGHT, MAIN.DX, MAIN.DY);
+        main_frame_offset(CODE.SPECIAL, main_part.width, main_part.height, main_part.dx, main_part.dy);
       }
       ++COUNT;
     }
   }
 
   const int IMPOSED = CODE.IMPOSEDSPRITE;
-  if (IMPOSED >= 1 && IMPOSED <= LASTIMPOSEDFRAME) {
-    SPRITEPART& PART = PARTS[COUNT];
-    if (FRAMEPART(SPRITEKIND::IMPOSED, IMPOSED, PART)) {
+  if (IMPOSED >= 1 && IMPOSED <= LAST_IMPOSED_FRAME) {
+    SpritePart& part = parts[COUNT];
+    if (frame_part(SpriteKind::IMPOSED, IMPOSED, part)) {
       // Only the hanging and right-anchored placements move a second frame.
       if (CODE.SPECIAL == 1) {
-        PART.DY = 0;
+        part.dy = 0;
       } else if (CODE.SPECIAL == 2) {
-        PART.DX = -PART.WIDTH + 1;
-        PART.DY = -PART.HEIGHT + 1;
+        part.dx = -part.width + 1;
+        part.dy = -part.height + 1;
       } else {
-        PART.DY = -PART.HEIGHT + 1;
+        part.dy = -part.height + 1;
       }
       ++COUNT;
     }
-  } else if (IMPOSED >= FIRSTMARKER && IMPOSED - MARKERBASE < FONTENTRIES) {
-    const int ENTRY = IMPOSED - MARKERBASE;
-    int DX = 0, DY = 0;
+  } else if (IMPOSED >= FIRST_MARKER && IMPOSED - MARKER_BASE < FONT_ENTRIES) {
+    const int entry = IMPOSED - MARKER_BASE;
+    int dx = 0, dy = 0;
     // The marker takes the main frame's top-left cell, sized by the frame table even when
     // the frame itself is not drawn; a type without a frame (or with a frame number the
     // table lacks) puts it on the anchor.
-    if (FRAMEINTABLE(CODE.SPRITE))
-      MAINFRAMEOFFSET(CODE.SPECIAL, ACTORINFO[CODE.SPRITE].XLENGTH, ACTORINFO[CODE.SPRITE].YLENGTH,
-                      DX, DY);
-    PARTS[COUNT++] = SPRITEPART{SPRITEKIND::MARKER, ENTRY, 1, 1, DX, DY, false, true,
-                                FONTS[ENTRY].data(), FONTS[ENTRY].size()};
+    if (frame_in_table(CODE.SPRITE))
+      main_frame_offset(CODE.SPECIAL, ACTORINFO[CODE.SPRITE].XLENGTH, ACTORINFO[CODE.SPRITE].YLENGTH,
+                      dx, dy);
+    parts[COUNT++] = SpritePart{SpriteKind::MARKER, entry, 1, 1, dx, dy, false, true,
+                                FONTS[entry].data(), FONTS[entry].size()};
   }
   return COUNT;
 }

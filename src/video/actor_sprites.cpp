@@ -12,101 +12,101 @@ namespace tavix {
 
 namespace {
 
-constexpr int CELLBYTES = 40;
-constexpr int ROWBYTES = 5; // mask, then planes 0..3
-constexpr int LINEBYTES = 80;
-constexpr int CELLROWBYTES = 8 * LINEBYTES;
-constexpr int SCREENCOLUMNS = 80;
-constexpr int FIRSTVIEWROW = 2; // screen cell rows 0 and 1 are the text line
-constexpr int PICKERCELLS = 4;
-constexpr uint8_t BOXCOLOUR = 15;
+constexpr int CELL_BYTES = 40;
+constexpr int ROW_BYTES = 5; // mask, then planes 0..3
+constexpr int LINE_BYTES = 80;
+constexpr int CELL_ROW_BYTES = 8 * LINE_BYTES;
+constexpr int SCREEN_COLUMNS = 80;
+constexpr int FIRST_VIEW_ROW = 2; // screen cell rows 0 and 1 are the text line
+constexpr int PICKER_CELLS = 4;
+constexpr uint8_t BOX_COLOUR = 15;
 // How far around the view (in cells) an anchor may lie and still be drawn; all strict.
-constexpr int WINDOWLEFT = -5, WINDOWRIGHT = 85, WINDOWTOP = -5, WINDOWBOTTOM = 63;
+constexpr int WINDOW_LEFT = -5, WINDOW_RIGHT = 85, WINDOW_TOP = -5, WINDOW_BOTTOM = 63;
 
-bool SPRITEBYTEWRITABLE(int64_t OFFSET) { return OFFSET >= 0 && OFFSET < SPRITEWRITELIMIT; }
+bool sprite_byte_writable(int64_t offset) { return offset >= 0 && offset < SPRITE_WRITE_LIMIT; }
 
-// One 8 x 8 cell at screen cell (C, R). Registers are set once per plane for the cell's
+// One 8 x 8 cell at screen cell (c, r). Registers are set once per plane for the cell's
 // eight rows; each byte is still a read, combine and write of that plane alone.
-void DRAWCELL(const uint8_t* CELL, int C, int R, bool UPSIDEDOWN, bool OPAQUE) {
-  const int64_t BASE = int64_t{CELLROWBYTES} * R + C;
-  // Row offsets grow with K, so the writable rows are one run FIRST..LAST - 1.
-  int FIRST = 0, LAST = 8;
-  while (FIRST < LAST && !SPRITEBYTEWRITABLE(BASE + int64_t{LINEBYTES} * FIRST)) ++FIRST;
-  while (LAST > FIRST && !SPRITEBYTEWRITABLE(BASE + int64_t{LINEBYTES} * (LAST - 1))) --LAST;
-  const uint32_t FIRSTADDRESS = static_cast<uint32_t>(BASE + int64_t{LINEBYTES} * FIRST);
-  const int FIRSTROW = ROWBYTES * (UPSIDEDOWN ? 7 - FIRST : FIRST);
-  const int ROWSTEP = UPSIDEDOWN ? -ROWBYTES : ROWBYTES;
-  for (int PLANE = 0; PLANE < 4; ++PLANE) {
-    if (!OPAQUE) SETREADMAP(static_cast<uint8_t>(PLANE));
-    SETMAPMASK(static_cast<uint8_t>(1 << PLANE));
-    uint32_t ADDRESS = FIRSTADDRESS;
-    int ROW = FIRSTROW;
-    for (int K = FIRST; K < LAST; ++K, ADDRESS += LINEBYTES, ROW += ROWSTEP) {
-      const uint8_t COLOUR = CELL[ROW + 1 + PLANE];
-      if (OPAQUE) {
-        platform::vga_write(ADDRESS, COLOUR);
+void draw_cell(const uint8_t* cell, int c, int r, bool upside_down, bool opaque) {
+  const int64_t base = int64_t{CELL_ROW_BYTES} * r + c;
+  // Row offsets grow with k, so the writable rows are one run first..last - 1.
+  int first = 0, last = 8;
+  while (first < last && !sprite_byte_writable(base + int64_t{LINE_BYTES} * first)) ++first;
+  while (last > first && !sprite_byte_writable(base + int64_t{LINE_BYTES} * (last - 1))) --last;
+  const uint32_t first_address = static_cast<uint32_t>(base + int64_t{LINE_BYTES} * first);
+  const int first_row = ROW_BYTES * (upside_down ? 7 - first : first);
+  const int row_step = upside_down ? -ROW_BYTES : ROW_BYTES;
+  for (int plane = 0; plane < 4; ++plane) {
+    if (!opaque) set_read_map(static_cast<uint8_t>(plane));
+    set_map_mask(static_cast<uint8_t>(1 << plane));
+    uint32_t address = first_address;
+    int ROW = first_row;
+    for (int k = first; k < last; ++k, address += LINE_BYTES, ROW += row_step) {
+      const uint8_t colour = cell[ROW + 1 + plane];
+      if (opaque) {
+        platform::vga_write(address, colour);
       } else {
-        const uint8_t SCREEN = platform::vga_read(ADDRESS);
-        platform::vga_write(ADDRESS, static_cast<uint8_t>((SCREEN & CELL[ROW]) | COLOUR));
+        const uint8_t screen = platform::vga_read(address);
+        platform::vga_write(address, static_cast<uint8_t>((screen & cell[ROW]) | colour));
       }
     }
   }
 }
 
-bool CELLCLIPPED(FRAMECLIP CLIP, int I, int J, int C, int R) {
+bool cell_clipped(FrameClip clip, int i, int j, int c, int r) {
   // Off the sides would wrap into the neighbouring pixel line, whatever the clip.
-  if (C < 0 || C >= SCREENCOLUMNS) return true;
-  switch (CLIP) {
-  case FRAMECLIP::VIEW: return R < FIRSTVIEWROW;
-  case FRAMECLIP::PICKERCELL: return I >= PICKERCELLS || J >= PICKERCELLS;
-  case FRAMECLIP::NONE: return false;
+  if (c < 0 || c >= SCREEN_COLUMNS) return true;
+  switch (clip) {
+  case FrameClip::VIEW: return r < FIRST_VIEW_ROW;
+  case FrameClip::PICKER_CELL: return i >= PICKER_CELLS || j >= PICKER_CELLS;
+  case FrameClip::NONE: return false;
   }
   return false;
 }
 
 } // namespace
 
-void DRAWFRAME(const uint8_t* DATA, size_t DATABYTES, int W, int H, int C0, int R0, bool UPSIDEDOWN,
-               bool OPAQUE, FRAMECLIP CLIP) {
-  for (int J = 0; J < H; ++J) {
-    const int SOURCEROW = UPSIDEDOWN ? H - 1 - J : J;
-    for (int I = 0; I < W; ++I) {
-      const int C = C0 + I, R = R0 + J;
-      if (CELLCLIPPED(CLIP, I, J, C, R)) continue;
-      const size_t CELLSTART = static_cast<size_t>(CELLBYTES) * (static_cast<size_t>(SOURCEROW) * W + I);
-      if (CELLSTART + CELLBYTES > DATABYTES) continue;
-      DRAWCELL(DATA + CELLSTART, C, R, UPSIDEDOWN, OPAQUE);
+void draw_frame(const uint8_t* data, size_t data_bytes, int w, int h, int c0, int r0, bool upside_down,
+               bool opaque, FrameClip clip) {
+  for (int j = 0; j < h; ++j) {
+    const int source_row = upside_down ? h - 1 - j : j;
+    for (int i = 0; i < w; ++i) {
+      const int c = c0 + i, r = r0 + j;
+      if (cell_clipped(clip, i, j, c, r)) continue;
+      const size_t cell_start = static_cast<size_t>(CELL_BYTES) * (static_cast<size_t>(source_row) * w + i);
+      if (cell_start + CELL_BYTES > data_bytes) continue;
+      draw_cell(data + cell_start, c, r, upside_down, opaque);
     }
   }
 }
 
-void DRAWSPRITEPART(const SPRITEPART& PART, int C0, int R0, FRAMECLIP CLIP) {
-  DRAWFRAME(PART.DATA, PART.DATABYTES, PART.WIDTH, PART.HEIGHT, C0, R0, PART.UPSIDEDOWN, PART.OPAQUE,
-            CLIP);
+void draw_sprite_part(const SpritePart& part, int c0, int r0, FrameClip clip) {
+  draw_frame(part.data, part.data_bytes, part.width, part.height, c0, r0, part.upside_down, part.opaque,
+            clip);
 }
 
 void DRAWACTORS() {
-  const int LAST = std::min<int>(LEVEL.NUMBERACTORS, static_cast<int>(ACTOR.size()) - 1);
-  for (int ENTRY = 1; ENTRY <= LAST; ++ENTRY) {
-    const ACTORRECORD& A = ACTOR[ENTRY];
+  const int last = std::min<int>(LEVEL.NUMBERACTORS, static_cast<int>(ACTOR.size()) - 1);
+  for (int entry = 1; entry <= last; ++entry) {
+    const ACTORRECORD& A = ACTOR[entry];
     if (A.ID < 0) continue;
-    const int VX = A.XPOSITION - LEVELPOSITION.X;
-    const int64_t VY = int64_t{A.YPOSITION} - LEVELPOSITION.Y;
-    if (!(VX > WINDOWLEFT && VX < WINDOWRIGHT && VY > WINDOWTOP && VY < WINDOWBOTTOM)) continue;
-    SPRITEPART PARTS[MAXACTORPARTS];
-    const int COUNT = ACTORPARTS(A.ID, PARTS);
-    for (int P = 0; P < COUNT; ++P)
-      DRAWSPRITEPART(PARTS[P], VX + PARTS[P].DX, static_cast<int>(VY) + PARTS[P].DY + FIRSTVIEWROW,
-                     FRAMECLIP::VIEW);
+    const int vx = A.XPOSITION - LEVELPOSITION.X;
+    const int64_t vy = int64_t{A.YPOSITION} - LEVELPOSITION.Y;
+    if (!(vx > WINDOW_LEFT && vx < WINDOW_RIGHT && vy > WINDOW_TOP && vy < WINDOW_BOTTOM)) continue;
+    SpritePart parts[MAX_ACTOR_PARTS];
+    const int COUNT = actor_parts(A.ID, parts);
+    for (int p = 0; p < COUNT; ++p)
+      draw_sprite_part(parts[p], vx + parts[p].dx, static_cast<int>(vy) + parts[p].dy + FIRST_VIEW_ROW,
+                     FrameClip::VIEW);
     if (EDITMODE == ACTORS) DRAWACTORBOX(A.XPOSITION, A.YPOSITION);
   }
   REPAIRGRAPHICS();
 }
 
 void DRAWACTORBOX(int16_t X, int16_t Y) {
-  const int PX = (X - LEVELPOSITION.X) * 8;
-  const int PY = static_cast<int>((Y - LEVELPOSITION.Y + FIRSTVIEWROW) * 8);
-  platform::draw_rectangle(PX, PY, PX + 8, PY + 8, BOXCOLOUR);
+  const int px = (X - LEVELPOSITION.X) * 8;
+  const int py = static_cast<int>((Y - LEVELPOSITION.Y + FIRST_VIEW_ROW) * 8);
+  platform::draw_rectangle(px, py, px + 8, py + 8, BOX_COLOUR);
 }
 
 } // namespace tavix

@@ -16,62 +16,62 @@ namespace tavix {
 
 namespace {
 
-constexpr int VIEWCOLUMNS = 80;
-constexpr int VIEWROWS = 58;
-constexpr uint32_t VIEWSTART = 1280; // below the 16 pixel rows of the text line
-constexpr uint32_t LINEBYTES = 80;
-constexpr int TILEROWS = 8;
-constexpr int HORIZONTALSTEP = 20;
-constexpr int VERTICALSTEP = 15;
+constexpr int VIEW_COLUMNS = 80;
+constexpr int VIEW_ROWS = 58;
+constexpr uint32_t VIEW_START = 1280; // below the 16 pixel rows of the text line
+constexpr uint32_t LINE_BYTES = 80;
+constexpr int TILE_ROWS = 8;
+constexpr int HORIZONTAL_STEP = 20;
+constexpr int VERTICAL_STEP = 15;
 
 constexpr int EPISODES = 3;
-constexpr int BANDCOLUMNS = 40;
-constexpr int BANDBYTES = BANDCOLUMNS * TILEROWS * 4;
-constexpr int SCREENROWS = 480; // below lies the tile store
+constexpr int BAND_COLUMNS = 40;
+constexpr int BAND_BYTES = BAND_COLUMNS * TILE_ROWS * 4;
+constexpr int SCREEN_ROWS = 480; // below lies the tile store
 
-// Scrolled position clamped to 0..max(0, LENGTH - VIEW).
-int CLAMPEDPOSITION(int64_t POSITION, int LENGTH, int VIEW) {
-  return static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(POSITION, LENGTH - VIEW)));
+// Scrolled position clamped to 0..max(0, length - view).
+int clamped_position(int64_t position, int length, int view) {
+  return static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(position, length - view)));
 }
 
 // The backdrop file of the current episode for the level's code: the last matching entry.
-const BACKGROUNDRECORD* BACKDROPENTRY() {
+const BACKGROUNDRECORD* backdrop_entry() {
   if (TAVIX.EPISODE < 1 || TAVIX.EPISODE > EPISODES) return nullptr;
-  const BACKGROUNDRECORD* FOUND = nullptr;
-  for (int ENTRY = 1; ENTRY <= BACKGROUNDENTRIES; ++ENTRY)
-    if (BACKGROUND[ENTRY][TAVIX.EPISODE].CODE == LEVEL.BACKGROUND) FOUND = &BACKGROUND[ENTRY][TAVIX.EPISODE];
-  return FOUND;
+  const BACKGROUNDRECORD* found = nullptr;
+  for (int entry = 1; entry <= BACKGROUND_ENTRIES; ++entry)
+    if (BACKGROUND[entry][TAVIX.EPISODE].CODE == LEVEL.BACKGROUND) found = &BACKGROUND[entry][TAVIX.EPISODE];
+  return found;
 }
 
 } // namespace
 
-void DRAWVIEWCELL(int COLUMN, int ROW, uint16_t VALUE) {
-  if (COLUMN < 0 || COLUMN >= VIEWCOLUMNS || ROW < 0 || ROW >= VIEWROWS) return;
-  const int32_t SOURCE = TILESTOREADDRESS(VALUE);
-  if (SOURCE < 0) return;
-  uint32_t TARGET = VIEWSTART + LINEBYTES * TILEROWS * ROW + COLUMN;
-  for (int K = 0; K < TILEROWS; ++K, TARGET += LINEBYTES) {
-    platform::vga_read(static_cast<uint32_t>(SOURCE + K)); // loads the latches
-    platform::vga_write(TARGET, 0);                        // stores them
+void draw_view_cell(int column, int ROW, uint16_t value) {
+  if (column < 0 || column >= VIEW_COLUMNS || ROW < 0 || ROW >= VIEW_ROWS) return;
+  const int32_t source = tile_store_address(value);
+  if (source < 0) return;
+  uint32_t target = VIEW_START + LINE_BYTES * TILE_ROWS * ROW + column;
+  for (int k = 0; k < TILE_ROWS; ++k, target += LINE_BYTES) {
+    platform::vga_read(static_cast<uint32_t>(source + k)); // loads the latches
+    platform::vga_write(target, 0);                        // stores them
   }
 }
 
 void DRAWLEVEL() {
   HIDECURSOR();
-  SETMAPMASK(0x0F);
-  SETWRITEMODE(1);
-  for (int ROW = 0; ROW < VIEWROWS; ++ROW) {
+  set_map_mask(0x0F);
+  set_write_mode(1);
+  for (int ROW = 0; ROW < VIEW_ROWS; ++ROW) {
     const int32_t Y = LEVELPOSITION.Y + ROW;
-    for (int COLUMN = 0; COLUMN < VIEWCOLUMNS; ++COLUMN) {
-      const int32_t X = LEVELPOSITION.X + COLUMN;
+    for (int column = 0; column < VIEW_COLUMNS; ++column) {
+      const int32_t X = LEVELPOSITION.X + column;
       // Cells beyond the level keep what the screen showed there.
-      if (MAPCELLINGRID(X, Y)) DRAWVIEWCELL(COLUMN, ROW, MAPCELLVALUE(X, Y));
+      if (map_cell_in_grid(X, Y)) draw_view_cell(column, ROW, map_cell_value(X, Y));
     }
   }
-  SETWRITEMODE(0);
+  set_write_mode(0);
   if (ACTORSON == TRUE) {
     DRAWACTORS();
-    SETMAPMASK(0x0F); // the sprite pass and its repair leave a single plane selected
+    set_map_mask(0x0F); // the sprite pass and its repair leave a single plane selected
   }
   SHOWCURSOR();
 }
@@ -79,17 +79,17 @@ void DRAWLEVEL() {
 void SCROLLLEVEL(uint8_t DIRECTION) {
   switch (DIRECTION) {
   case MOVELEFT:
-    LEVELPOSITION.X = static_cast<int16_t>(std::max(0, LEVELPOSITION.X - HORIZONTALSTEP));
+    LEVELPOSITION.X = static_cast<int16_t>(std::max(0, LEVELPOSITION.X - HORIZONTAL_STEP));
     break;
   case MOVERIGHT:
     LEVELPOSITION.X = static_cast<int16_t>(
-        CLAMPEDPOSITION(int64_t{LEVELPOSITION.X} + HORIZONTALSTEP, LEVEL.XLENGTH, VIEWCOLUMNS));
+        clamped_position(int64_t{LEVELPOSITION.X} + HORIZONTAL_STEP, LEVEL.XLENGTH, VIEW_COLUMNS));
     break;
   case MOVEUP:
-    LEVELPOSITION.Y = std::max<int32_t>(0, LEVELPOSITION.Y - VERTICALSTEP);
+    LEVELPOSITION.Y = std::max<int32_t>(0, LEVELPOSITION.Y - VERTICAL_STEP);
     break;
   case MOVEDOWN:
-    LEVELPOSITION.Y = CLAMPEDPOSITION(int64_t{LEVELPOSITION.Y} + VERTICALSTEP, LEVEL.YLENGTH, VIEWROWS);
+    LEVELPOSITION.Y = clamped_position(int64_t{LEVELPOSITION.Y} + VERTICAL_STEP, LEVEL.YLENGTH, VIEW_ROWS);
     break;
   default:
     return;
@@ -97,35 +97,35 @@ void SCROLLLEVEL(uint8_t DIRECTION) {
   DRAWLEVEL();
 }
 
-void DRAWBACKGROUND(int16_t COLUMN, int16_t ROW) {
-  const BACKGROUNDRECORD* ENTRY = BACKDROPENTRY();
+void DRAWBACKGROUND(int16_t column, int16_t ROW) {
+  const BACKGROUNDRECORD* entry = backdrop_entry();
   // Opening creates a missing file; a preview must not leave one behind.
-  if (ENTRY == nullptr || !platform::file_exists(ENTRY->FILENAME)) return;
-  if (!platform::file_open(ENTRY->FILENAME)) return;
+  if (entry == nullptr || !platform::file_exists(entry->FILENAME)) return;
+  if (!platform::file_open(entry->FILENAME)) return;
   // Only the bands that start above the tile store are read; a partial last band draws the
   // bytes the file has and leaves the rest of the screen as it was.
-  const int64_t BANDSONSCREEN = ROW < SCREENROWS ? (SCREENROWS - ROW + TILEROWS - 1) / TILEROWS : 0;
-  const size_t LENGTH = static_cast<size_t>(
-      std::min<int64_t>(platform::file_length(), BANDSONSCREEN * BANDBYTES));
-  std::vector<uint8_t> BYTES(LENGTH);
-  if (LENGTH > 0) platform::file_read_block(BYTES.data(), LENGTH);
+  const int64_t bands_on_screen = ROW < SCREEN_ROWS ? (SCREEN_ROWS - ROW + TILE_ROWS - 1) / TILE_ROWS : 0;
+  const size_t length = static_cast<size_t>(
+      std::min<int64_t>(platform::file_length(), bands_on_screen * BAND_BYTES));
+  std::vector<uint8_t> bytes(length);
+  if (length > 0) platform::file_read_block(bytes.data(), length);
   platform::file_close();
 
-  size_t NEXT = 0;
-  for (int BAND = 0; NEXT < LENGTH; ++BAND) {
-    for (int X = COLUMN; X < COLUMN + BANDCOLUMNS && NEXT < LENGTH; ++X) {
-      for (int Y = ROW + TILEROWS * BAND; Y < ROW + TILEROWS * (BAND + 1) && NEXT < LENGTH; ++Y) {
-        const bool ONSCREEN = X >= 0 && X < static_cast<int>(LINEBYTES) && Y >= 0 && Y < SCREENROWS;
-        for (int PLANE = 0; PLANE < 4 && NEXT < LENGTH; ++PLANE) {
-          const uint8_t BYTE = BYTES[NEXT++];
-          if (!ONSCREEN) continue;
-          SETMAPMASK(static_cast<uint8_t>(1 << PLANE));
-          platform::vga_write(static_cast<uint32_t>(LINEBYTES * Y + X), BYTE);
+  size_t next = 0;
+  for (int band = 0; next < length; ++band) {
+    for (int X = column; X < column + BAND_COLUMNS && next < length; ++X) {
+      for (int Y = ROW + TILE_ROWS * band; Y < ROW + TILE_ROWS * (band + 1) && next < length; ++Y) {
+        const bool on_screen = X >= 0 && X < static_cast<int>(LINE_BYTES) && Y >= 0 && Y < SCREEN_ROWS;
+        for (int plane = 0; plane < 4 && next < length; ++plane) {
+          const uint8_t byte = bytes[next++];
+          if (!on_screen) continue;
+          set_map_mask(static_cast<uint8_t>(1 << plane));
+          platform::vga_write(static_cast<uint32_t>(LINE_BYTES * Y + X), byte);
         }
       }
     }
   }
-  SETMAPMASK(0x0F);
+  set_map_mask(0x0F);
 }
 
 } // namespace tavix

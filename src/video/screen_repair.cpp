@@ -18,10 +18,10 @@ void LOADREPAIRGRAPHICS() {
 void REPAIRGRAPHICS() {
   // Plane by plane: the same bytes land as with one Map Mask per byte, in a quarter of the
   // register writes.
-  for (int PLANE = 0; PLANE < 4; ++PLANE) {
-    SETMAPMASK(static_cast<uint8_t>(1 << PLANE));
-    for (uint32_t I = 0; I < REPAIREDSTOREBYTES; ++I)
-      platform::vga_write(SOLIDSTORE + I, REPAIRTILES[4 * I + PLANE]);
+  for (int plane = 0; plane < 4; ++plane) {
+    set_map_mask(static_cast<uint8_t>(1 << plane));
+    for (uint32_t i = 0; i < REPAIRED_STORE_BYTES; ++i)
+      platform::vga_write(SOLID_STORE + i, REPAIRTILES[4 * i + plane]);
   }
 }
 

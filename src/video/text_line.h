@@ -6,8 +6,8 @@ namespace tavix {
 void CLEARTEXTLINE();
 void PRINTTEXT();
 void PRINTCOOR(int16_t X, int16_t Y);
-// Clears the text line, shows MESSAGE and waits for a key; redrawing the line is the
+// Clears the text line, shows message and waits for a key; redrawing the line is the
 // caller's business.
-void REPORTONTEXTLINE(const char* MESSAGE);
+void report_on_text_line(const char* message);
 
 } // namespace tavix

@@ -12,49 +12,49 @@ namespace tavix {
 
 namespace {
 
-constexpr uint32_t SOLIDTILES = 2000;
-constexpr uint32_t MASKEDTILES = 1000;
-constexpr uint32_t TILEROWS = 8;
-constexpr uint16_t FIRSTMASKEDVALUE = 16000;
-constexpr uint32_t SOLIDVALUESTEP = 8;
-constexpr uint32_t MASKEDVALUESTEP = 40;
-constexpr uint32_t MASKEDQUOTIENTBASE = 400;
+constexpr uint32_t SOLID_TILES = 2000;
+constexpr uint32_t MASKED_TILES = 1000;
+constexpr uint32_t TILE_ROWS = 8;
+constexpr uint16_t FIRST_MASKED_VALUE = 16000;
+constexpr uint32_t SOLID_VALUE_STEP = 8;
+constexpr uint32_t MASKED_VALUE_STEP = 40;
+constexpr uint32_t MASKED_QUOTIENT_BASE = 400;
 
 
-// Reads a tile file of RECORDS records of RECORDBYTES bytes and puts the last four bytes of
-// each pixel row, plane by plane, at consecutive store bytes from FIRST.
-void FILLSTORE(const char* FILENAME, uint32_t FIRST, uint32_t RECORDS, uint32_t ROWBYTES) {
+// Reads a tile file of records records of RECORDBYTES bytes and puts the last four bytes of
+// each pixel row, plane by plane, at consecutive store bytes from first.
+void fill_store(const char* FILENAME, uint32_t first, uint32_t records, uint32_t row_bytes) {
   OPENFILE(FILENAME);
-  std::vector<uint8_t> BYTES(static_cast<size_t>(RECORDS) * TILEROWS * ROWBYTES);
-  platform::file_read_block(BYTES.data(), BYTES.size());
+  std::vector<uint8_t> bytes(static_cast<size_t>(records) * TILE_ROWS * row_bytes);
+  platform::file_read_block(bytes.data(), bytes.size());
   platform::file_close();
-  const uint32_t STOREBYTES = RECORDS * TILEROWS;
-  const uint32_t SKIPPED = ROWBYTES - 4; // the mask byte of a masked tile row
-  for (int PLANE = 0; PLANE < 4; ++PLANE) {
-    SETMAPMASK(static_cast<uint8_t>(1 << PLANE));
-    for (uint32_t I = 0; I < STOREBYTES; ++I)
-      platform::vga_write(FIRST + I, BYTES[static_cast<size_t>(I) * ROWBYTES + SKIPPED + PLANE]);
+  const uint32_t store_bytes = records * TILE_ROWS;
+  const uint32_t skipped = row_bytes - 4; // the mask byte of a masked tile row
+  for (int plane = 0; plane < 4; ++plane) {
+    set_map_mask(static_cast<uint8_t>(1 << plane));
+    for (uint32_t i = 0; i < store_bytes; ++i)
+      platform::vga_write(first + i, bytes[static_cast<size_t>(i) * row_bytes + skipped + plane]);
   }
-  SETMAPMASK(0x0F);
+  set_map_mask(0x0F);
 }
 
 } // namespace
 
 void LOADGRAPHICSTOVRAM() {
-  FILLSTORE("tiles.mni", SOLIDSTORE, SOLIDTILES, 4);
-  FILLSTORE("masktile.mni", MASKEDSTORE, MASKEDTILES, 5);
+  fill_store("tiles.mni", SOLID_STORE, SOLID_TILES, 4);
+  fill_store("masktile.mni", MASKED_STORE, MASKED_TILES, 5);
 }
 
-int32_t TILESTOREADDRESS(uint16_t VALUE) {
-  if (VALUE < FIRSTMASKEDVALUE) {
+int32_t tile_store_address(uint16_t value) {
+  if (value < FIRST_MASKED_VALUE) {
     // 15996..15999 round up to tile 2000, one past the last solid tile: the store row there
     // is masked tile 0, which the store holds, so it is drawn like any other.
-    const uint32_t TILE = ROUNDEDQUOTIENT(VALUE, SOLIDVALUESTEP);
-    return static_cast<int32_t>(SOLIDSTORE + TILEROWS * TILE);
+    const uint32_t tile = rounded_quotient(value, SOLID_VALUE_STEP);
+    return static_cast<int32_t>(SOLID_STORE + TILE_ROWS * tile);
   }
-  const uint32_t TILE = ROUNDEDQUOTIENT(VALUE, MASKEDVALUESTEP) - MASKEDQUOTIENTBASE;
-  if (TILE >= MASKEDTILES) return -1;
-  return static_cast<int32_t>(MASKEDSTORE + TILEROWS * TILE);
+  const uint32_t tile = rounded_quotient(value, MASKED_VALUE_STEP) - MASKED_QUOTIENT_BASE;
+  if (tile >= MASKED_TILES) return -1;
+  return static_cast<int32_t>(MASKED_STORE + TILE_ROWS * tile);
 }
 
 } // namespace tavix

@@ -10,7 +10,7 @@ namespace {
 using ActorEditingRunTest = EditorRunTest;
 
 // Index of the first list entry anchored on map cell (X, Y), or 0 for none.
-int FIRSTACTORAT(int16_t X, int16_t Y) {
+int first_actor_at(int16_t X, int16_t Y) {
   for (int i = 1; i <= LEVEL.NUMBERACTORS; ++i)
     if (ACTOR[i].XPOSITION == X && ACTOR[i].YPOSITION == Y) return i;
   return 0;
@@ -31,7 +31,7 @@ TEST_F(ActorEditingRunTest, PickingATypeInActorsModePlacesItWithTheSameClick) {
   const int16_t picked = SELECTEDACTOR[20].CODE; // cell 20: column 0 of the second grid row
   EXPECT_EQ(ACTORBUFFER, picked);
   ASSERT_GE(LEVEL.NUMBERACTORS, 1);
-  const int found = FIRSTACTORAT(1, 3);
+  const int found = first_actor_at(1, 3);
   ASSERT_NE(found, 0);
   EXPECT_EQ(ACTOR[found].ID, picked);
   EXPECT_EQ(LEVELSAVED, FALSE);
@@ -51,7 +51,7 @@ TEST_F(ActorEditingRunTest, RemovingThenCopyingTheCellGivesTheDeletedType) {
                 "key c\n"
                 "wait 4\n"),
             RAN_OUT);
-  const int found = FIRSTACTORAT(1, 3);
+  const int found = first_actor_at(1, 3);
   ASSERT_NE(found, 0);
   EXPECT_EQ(ACTOR[found].ID, -1);
   EXPECT_EQ(ACTORBUFFER, -1);

@@ -14,7 +14,7 @@ using testing::ScriptHost;
 
 // One solid-colour cell in the frame layout: per pixel row a mask byte (0: take the sprite
 // pixel) and the four plane bytes of the colour.
-void FILLCELLS(uint8_t* data, int cells, uint8_t colour) {
+void fill_cells(uint8_t* data, int cells, uint8_t colour) {
   for (int cell = 0; cell < cells; ++cell)
     for (int row = 0; row < 8; ++row) {
       uint8_t* bytes = data + cell * 40 + row * 5;
@@ -27,25 +27,25 @@ class ActorPickerTest : public testing::EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();
-    ACTORDATA.assign(ACTORDATABYTES, 0);
+    ACTORDATA.assign(ACTOR_DATA_BYTES, 0);
     for (auto& code : ACTORCODE) code = ACTORCODERECORD{-2, 0, 0};
   }
 
-  // Frame number `frame`, W x H cells of one colour, packed after the frames defined so far.
-  void FRAME(int frame, int w, int h, uint8_t colour) {
+  // Frame number `frame`, w x h cells of one colour, packed after the frames defined so far.
+  void frame(int frame, int w, int h, uint8_t colour) {
     ACTORINFO[frame] = ACTORINFORECORD{static_cast<int16_t>(w), static_cast<int16_t>(h), next_start_};
-    FILLCELLS(ACTORDATA.data() + next_start_, w * h, colour);
+    fill_cells(ACTORDATA.data() + next_start_, w * h, colour);
     next_start_ += 40 * w * h;
   }
 
-  static void HERO(uint8_t colour) {
+  static void hero(uint8_t colour) {
     ACTORCODE[0] = ACTORCODERECORD{-3, 0, 0};
-    FILLCELLS(TAVIXSPRITE.data(), 15, colour);
+    fill_cells(TAVIXSPRITE.data(), 15, colour);
   }
 
   // Runs the picker: the pointer rests unpressed once, then is pressed at (x, y); the
   // reading after the press is the one that counts.
-  static void PICK(int x, int y) {
+  static void pick(int x, int y) {
     ScriptHost host;
     host.then(x, y).then(x, y, LEFT).then(x, y, LEFT);
     SELECTACTORS();
@@ -56,8 +56,8 @@ private:
 };
 
 TEST_F(ActorPickerTest, AClickSelectsTheTypeShownInItsCellInDefinedOrder) {
-  HERO(14);
-  FRAME(0, 1, 1, 2);
+  hero(14);
+  frame(0, 1, 1, 2);
   // Defined types 0, 2, 4, ..., 60: the n-th cell shows type 2n.
   for (int type = 2; type <= 60; type += 2) ACTORCODE[type] = ACTORCODERECORD{0, 0, 0};
   const struct {
@@ -73,7 +73,7 @@ TEST_F(ActorPickerTest, AClickSelectsTheTypeShownInItsCellInDefinedOrder) {
   };
   for (const auto& c : cases) {
     ACTORBUFFER = 7;
-    PICK(c.x, c.y);
+    pick(c.x, c.y);
     EXPECT_EQ(ACTORBUFFER, c.expected) << "click at " << c.x << "," << c.y;
   }
   EXPECT_EQ(SELECTEDACTOR[20].X, 0);
@@ -84,7 +84,7 @@ TEST_F(ActorPickerTest, AClickSelectsTheTypeShownInItsCellInDefinedOrder) {
 }
 
 TEST_F(ActorPickerTest, ThePositionReadAfterThePressCountsAndKeysStayWaiting) {
-  HERO(14);
+  hero(14);
   ACTORCODE[9] = ACTORCODERECORD{-1, 0, 0};
   platform::keyboard_push('x');
   ACTORBUFFER = 3;
@@ -97,10 +97,10 @@ TEST_F(ActorPickerTest, ThePositionReadAfterThePressCountsAndKeysStayWaiting) {
 }
 
 TEST_F(ActorPickerTest, HeroAndLargeMainFramesAreCutToTheirCell) {
-  HERO(14);
-  FRAME(5, 6, 6, 9);
+  hero(14);
+  frame(5, 6, 6, 9);
   ACTORCODE[1] = ACTORCODERECORD{5, 0, 0};
-  PICK(0, 470);
+  pick(0, 470);
   // Hero: the top four cell rows of 3 columns; the fifth row (pixel rows 32-39) is left out.
   EXPECT_EQ(pixel(0, 31), 14);
   EXPECT_EQ(pixel(23, 0), 14);
@@ -114,14 +114,14 @@ TEST_F(ActorPickerTest, HeroAndLargeMainFramesAreCutToTheirCell) {
 }
 
 TEST_F(ActorPickerTest, HangingAndSecondFramesSpillWithTheViewClippingMarkersAlwaysShow) {
-  HERO(14);
-  FRAME(1, 1, 6, 10);  // hanging frame, 6 rows
-  FRAME(2, 6, 3, 12);  // second frame, 6 x 3
+  hero(14);
+  frame(1, 1, 6, 10);  // hanging frame, 6 rows
+  frame(2, 6, 3, 12);  // second frame, 6 x 3
   ACTORCODE[1] = ACTORCODERECORD{1, 0, 3};   // cell 1 (x 32), upside down
   ACTORCODE[2] = ACTORCODERECORD{-1, 2, 0};  // cell 2 (x 64), imposed only
   ACTORCODE[3] = ACTORCODERECORD{-1, 520, 1}; // cell 3 (x 96), marker only
-  FILLCELLS(FONTS[7].data(), 1, 13);
-  PICK(0, 470);
+  fill_cells(FONTS[7].data(), 1, 13);
+  pick(0, 470);
   // Screen cell rows 0 and 1 lie over the text line under the view's rule.
   EXPECT_EQ(pixel(32, 15), 0);
   EXPECT_EQ(pixel(32, 16), 10);

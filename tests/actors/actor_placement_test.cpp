@@ -11,8 +11,8 @@ namespace tavix {
 namespace {
 
 // Pointer pixel of view cell (column, row): the cursor cell is LEVELPOSITION plus that cell.
-int16_t PX(int column) { return static_cast<int16_t>(column * 8 + 3); }
-int16_t PY(int row) { return static_cast<int16_t>((row + 2) * 8 + 5); }
+int16_t px(int column) { return static_cast<int16_t>(column * 8 + 3); }
+int16_t py(int row) { return static_cast<int16_t>((row + 2) * 8 + 5); }
 
 class ActorPlacementTest : public testing::EditorTest {
 protected:
@@ -24,7 +24,7 @@ protected:
     ACTOR.assign(1, ACTORRECORD{});
   }
   // Appends an entry as a level file would hold it.
-  static void ADD(int16_t id, int16_t x, int16_t y) {
+  static void add(int16_t id, int16_t x, int16_t y) {
     ACTOR.push_back(ACTORRECORD{id, x, y});
     LEVEL.NUMBERACTORS = static_cast<int16_t>(ACTOR.size() - 1);
   }
@@ -34,7 +34,7 @@ TEST_F(ActorPlacementTest, PlacementAppendsAtTheCursorCellOfTheScrolledView) {
   LEVELPOSITION.X = 20;
   LEVELPOSITION.Y = 15;
   ACTORBUFFER = 42;
-  PUTACTOR(PX(7), PY(3));
+  PUTACTOR(px(7), py(3));
   ASSERT_EQ(LEVEL.NUMBERACTORS, 1);
   ASSERT_EQ(ACTOR.size(), 2u);
   EXPECT_EQ(ACTOR[1].ID, 42);
@@ -44,75 +44,75 @@ TEST_F(ActorPlacementTest, PlacementAppendsAtTheCursorCellOfTheScrolledView) {
 }
 
 TEST_F(ActorPlacementTest, PlacementOnAnOccupiedCellRetypesWithoutGrowth) {
-  ADD(5, 3, 4);
+  add(5, 3, 4);
   ACTORBUFFER = 9;
-  PUTACTOR(PX(3), PY(4));
+  PUTACTOR(px(3), py(4));
   EXPECT_EQ(LEVEL.NUMBERACTORS, 1);
   EXPECT_EQ(ACTOR.size(), 2u);
   EXPECT_EQ(ACTOR[1].ID, 9);
 }
 
 TEST_F(ActorPlacementTest, RemoveThenPlaceReusesTheDeletedEntry) {
-  ADD(5, 3, 4);
-  ADD(6, 10, 4);
-  CLEARACTOR(PX(3), PY(4));
+  add(5, 3, 4);
+  add(6, 10, 4);
+  CLEARACTOR(px(3), py(4));
   EXPECT_EQ(ACTOR[1].ID, -1);
   ACTORBUFFER = 7;
-  PUTACTOR(PX(3), PY(4));
+  PUTACTOR(px(3), py(4));
   EXPECT_EQ(LEVEL.NUMBERACTORS, 2);
   EXPECT_EQ(ACTOR[1].ID, 7);
   EXPECT_EQ(ACTOR[2].ID, 6);
 }
 
 TEST_F(ActorPlacementTest, CopyTakesTheTypeOfTheFirstEntryIncludingDeletedOnes) {
-  ADD(-1, 3, 4);
-  ADD(8, 3, 4);
+  add(-1, 3, 4);
+  add(8, 3, 4);
   ACTORBUFFER = 12;
   LEVELSAVED = TRUE;
-  COPYACTOR(PX(3), PY(4));
+  COPYACTOR(px(3), py(4));
   EXPECT_EQ(ACTORBUFFER, -1);
   EXPECT_EQ(LEVELSAVED, TRUE);
 
   ACTORBUFFER = 12;
-  COPYACTOR(PX(4), PY(4)); // nothing there
+  COPYACTOR(px(4), py(4)); // nothing there
   EXPECT_EQ(ACTORBUFFER, 12);
 
   // Placing -1 on an empty cell appends a deleted entry.
   ACTORBUFFER = -1;
-  PUTACTOR(PX(0), PY(0));
+  PUTACTOR(px(0), py(0));
   ASSERT_EQ(LEVEL.NUMBERACTORS, 3);
   EXPECT_EQ(ACTOR[3].ID, -1);
 }
 
 TEST_F(ActorPlacementTest, TwoFileActorsOnOneCellTheEarlierOneActs) {
-  ADD(11, 6, 6);
-  ADD(22, 6, 6);
-  COPYACTOR(PX(6), PY(6));
+  add(11, 6, 6);
+  add(22, 6, 6);
+  COPYACTOR(px(6), py(6));
   EXPECT_EQ(ACTORBUFFER, 11);
 
-  CLEARACTOR(PX(6), PY(6));
-  CLEARACTOR(PX(6), PY(6)); // finds the same deleted entry again
+  CLEARACTOR(px(6), py(6));
+  CLEARACTOR(px(6), py(6)); // finds the same deleted entry again
   EXPECT_EQ(ACTOR[1].ID, -1);
   EXPECT_EQ(ACTOR[2].ID, 22);
 
   ACTORBUFFER = 33;
-  PUTACTOR(PX(6), PY(6));
+  PUTACTOR(px(6), py(6));
   EXPECT_EQ(ACTOR[1].ID, 33);
   EXPECT_EQ(ACTOR[2].ID, 22);
   EXPECT_EQ(LEVEL.NUMBERACTORS, 2);
 }
 
 TEST_F(ActorPlacementTest, OnlyTheAnchorCellCounts) {
-  ADD(11, 6, 6);
-  CLEARACTOR(PX(7), PY(6));
-  CLEARACTOR(PX(6), PY(5));
+  add(11, 6, 6);
+  CLEARACTOR(px(7), py(6));
+  CLEARACTOR(px(6), py(5));
   EXPECT_EQ(ACTOR[1].ID, 11);
 }
 
 TEST_F(ActorPlacementTest, RemovalOnAnEmptyCellMarksUnsavedButDoesNotRedraw) {
-  ADD(11, 6, 6);
+  add(11, 6, 6);
   const uint64_t before = platform::vga_screen_generation();
-  CLEARACTOR(PX(20), PY(20));
+  CLEARACTOR(px(20), py(20));
   EXPECT_EQ(LEVELSAVED, FALSE);
   EXPECT_EQ(ACTOR[1].ID, 11);
   EXPECT_EQ(platform::vga_screen_generation(), before);
@@ -120,7 +120,7 @@ TEST_F(ActorPlacementTest, RemovalOnAnEmptyCellMarksUnsavedButDoesNotRedraw) {
 
 TEST_F(ActorPlacementTest, ViewRowAboveTheMapGivesANegativeRow) {
   // The text line lies above the view: y 0..15 is view row -2 and -1.
-  PUTACTOR(PX(1), 3);
+  PUTACTOR(px(1), 3);
   ASSERT_EQ(LEVEL.NUMBERACTORS, 1);
   EXPECT_EQ(ACTOR[1].YPOSITION, -2);
 }
@@ -129,13 +129,13 @@ class ActorLimitTest : public ActorPlacementTest {
 protected:
   void SetUp() override {
     ActorPlacementTest::SetUp();
-    ACTOR.assign(MAXSAVEDACTORS + 1, ACTORRECORD{1, 0, 0});
-    for (int i = 1; i <= MAXSAVEDACTORS; ++i) {
+    ACTOR.assign(MAX_SAVED_ACTORS + 1, ACTORRECORD{1, 0, 0});
+    for (int i = 1; i <= MAX_SAVED_ACTORS; ++i) {
       ACTOR[i].XPOSITION = static_cast<int16_t>(i % 128);
       ACTOR[i].YPOSITION = static_cast<int16_t>(100 + i / 128);
     }
     ACTOR[0] = ACTORRECORD{};
-    LEVEL.NUMBERACTORS = MAXSAVEDACTORS;
+    LEVEL.NUMBERACTORS = MAX_SAVED_ACTORS;
   }
 };
 
@@ -147,25 +147,25 @@ TEST_F(ActorLimitTest, AFullListRefusesANewEntryAndLeavesEverythingAsItWas) {
     platform::keyboard_push(' ');
   };
   ACTORBUFFER = 3;
-  PUTACTOR(PX(5), PY(5));
-  EXPECT_EQ(LEVEL.NUMBERACTORS, MAXSAVEDACTORS);
-  EXPECT_EQ(ACTOR.size(), static_cast<size_t>(MAXSAVEDACTORS) + 1);
+  PUTACTOR(px(5), py(5));
+  EXPECT_EQ(LEVEL.NUMBERACTORS, MAX_SAVED_ACTORS);
+  EXPECT_EQ(ACTOR.size(), static_cast<size_t>(MAX_SAVED_ACTORS) + 1);
   EXPECT_EQ(LEVELSAVED, TRUE);
   EXPECT_EQ(shown.rfind("Actor Limit Reached - Press Any Key", 0), 0u) << shown;
   EXPECT_EQ(platform::keyboard_pending(), 0u);
 }
 
 TEST_F(ActorLimitTest, AFullListStillRetypesAndReusesEntries) {
-  const int16_t x = ACTOR[MAXSAVEDACTORS].XPOSITION;
-  const int16_t y = ACTOR[MAXSAVEDACTORS].YPOSITION;
+  const int16_t x = ACTOR[MAX_SAVED_ACTORS].XPOSITION;
+  const int16_t y = ACTOR[MAX_SAVED_ACTORS].YPOSITION;
   LEVELPOSITION.X = x;
   LEVELPOSITION.Y = y;
-  CLEARACTOR(PX(0), PY(0));
-  EXPECT_EQ(ACTOR[MAXSAVEDACTORS].ID, -1);
+  CLEARACTOR(px(0), py(0));
+  EXPECT_EQ(ACTOR[MAX_SAVED_ACTORS].ID, -1);
   ACTORBUFFER = 4;
-  PUTACTOR(PX(0), PY(0));
-  EXPECT_EQ(ACTOR[MAXSAVEDACTORS].ID, 4);
-  EXPECT_EQ(LEVEL.NUMBERACTORS, MAXSAVEDACTORS);
+  PUTACTOR(px(0), py(0));
+  EXPECT_EQ(ACTOR[MAX_SAVED_ACTORS].ID, 4);
+  EXPECT_EQ(LEVEL.NUMBERACTORS, MAX_SAVED_ACTORS);
   EXPECT_EQ(platform::keyboard_pending(), 0u);
 }
 

@@ -13,16 +13,16 @@ namespace {
 using ActorTableTest = testing::EditorTest;
 
 TEST_F(ActorTableTest, RowsAreDistinctKnownTypesInIncreasingOrder) {
-  ASSERT_EQ(ACTORTABLEROWS, 223u);
+  ASSERT_EQ(ACTOR_TABLE_ROWS, 223u);
   std::set<int> types;
-  for (size_t i = 0; i < ACTORTABLEROWS; ++i) {
-    const ACTORTABLEROW& row = ACTORTABLE[i];
-    EXPECT_GE(row.TYPE, 0);
-    EXPECT_LT(row.TYPE, ACTORTYPES);
+  for (size_t i = 0; i < ACTOR_TABLE_ROWS; ++i) {
+    const ActorTableRow& row = ACTOR_TABLE[i];
+    EXPECT_GE(row.type, 0);
+    EXPECT_LT(row.type, ACTOR_TYPES);
     if (i > 0) {
-      EXPECT_GT(row.TYPE, ACTORTABLE[i - 1].TYPE) << "row " << i;
+      EXPECT_GT(row.type, ACTOR_TABLE[i - 1].type) << "row " << i;
     }
-    types.insert(row.TYPE);
+    types.insert(row.type);
   }
   EXPECT_EQ(types.size(), 223u);
 }
@@ -47,16 +47,16 @@ TEST_F(ActorTableTest, ReadActorsFillsEveryTypeNumber) {
   auto sprites = [](int16_t value) {
     return std::count_if(ACTORCODE.begin(), ACTORCODE.end(), [&](const ACTORCODERECORD& c) { return c.SPRITE == value; });
   };
-  EXPECT_EQ(ACTORTYPES - sprites(-2), 223);
+  EXPECT_EQ(ACTOR_TYPES - sprites(-2), 223);
   EXPECT_EQ(sprites(-1), 10);
   EXPECT_EQ(sprites(-3), 1);
 }
 
 TEST_F(ActorTableTest, TypesWithoutRowHaveNoDescription) {
-  EXPECT_STREQ(ACTORDESCRIPTION(0), "tavix (the hero)");
-  EXPECT_STREQ(ACTORDESCRIPTION(152), "jump on level (4)");
-  EXPECT_STREQ(ACTORDESCRIPTION(295), "star");
-  for (int type : {-1, 9, 46, 293, 296, 500}) EXPECT_EQ(ACTORDESCRIPTION(type), nullptr) << type;
+  EXPECT_STREQ(actor_description(0), "tavix (the hero)");
+  EXPECT_STREQ(actor_description(152), "jump on level (4)");
+  EXPECT_STREQ(actor_description(295), "star");
+  for (int type : {-1, 9, 46, 293, 296, 500}) EXPECT_EQ(actor_description(type), nullptr) << type;
 }
 
 } // namespace

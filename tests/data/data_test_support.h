@@ -19,15 +19,15 @@ public:
   void poll(platform::PollSource source) override {
     if (source != platform::PollSource::WaitKeyRead || platform::keyboard_pending() > 0) return;
     for (int row = 1; row <= platform::TEXT_ROWS; ++row) {
-      rowsAtWait[row].clear();
+      rows_at_wait[row].clear();
       for (int column = 1; column <= platform::TEXT_COLUMNS; ++column)
-        rowsAtWait[row] += platform::screen_text_at(row, column);
+        rows_at_wait[row] += platform::screen_text_at(row, column);
     }
     platform::keyboard_push(' ');
     ++waits;
   }
   int waits = 0;
-  std::array<std::string, platform::TEXT_ROWS + 1> rowsAtWait; // rows 1..30
+  std::array<std::string, platform::TEXT_ROWS + 1> rows_at_wait; // rows 1..30
 };
 
 inline void PutWord(std::vector<uint8_t>& bytes, uint16_t word) {

@@ -18,13 +18,13 @@ class GraphicsFilesTest : public testing::EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();
-    INITIALISEGLOBALS();
+    initialise_globals();
   }
 
   // Resource files of the given lengths, every byte its offset's low byte plus a salt; the
   // frame table holds the given (height, width) records from frame 0 on.
-  void WriteResources(const std::vector<std::pair<int16_t, int16_t>>& frames, size_t actorsBytes,
-                      size_t playersBytes) const {
+  void WriteResources(const std::vector<std::pair<int16_t, int16_t>>& frames, size_t actors_bytes,
+                      size_t players_bytes) const {
     std::vector<uint8_t> info(534, 0xEE);
     for (auto [height, width] : frames) {
       PutWord(info, uint16_t(height));
@@ -33,9 +33,9 @@ protected:
       PutWord(info, 0xEEEE);
     }
     write_file("actrinfo.mni", info);
-    write_file("actors.mni", Counting(actorsBytes, 1));
+    write_file("actors.mni", Counting(actors_bytes, 1));
     write_file("fonts.mni", Counting(4000, 2));
-    write_file("players.mni", Counting(playersBytes, 3));
+    write_file("players.mni", Counting(players_bytes, 3));
   }
 
   static std::vector<uint8_t> Counting(size_t size, uint8_t salt) {
@@ -69,7 +69,7 @@ TEST_F(GraphicsFilesTest, FrameStartSkipsTheBytesOfNoFrame) {
   };
   const Case cases[] = {{0, 0},          {209, 209000},     {210, 210015}, {358, 358015},
                         {359, 359670},   {513, 513670},     {-1, -1},      {514, -1}};
-  for (const Case& c : cases) EXPECT_EQ(FRAMESTART(c.frame), c.start) << "frame " << c.frame;
+  for (const Case& c : cases) EXPECT_EQ(frame_start(c.frame), c.start) << "frame " << c.frame;
 }
 
 TEST_F(GraphicsFilesTest, ShortFilesReadZerosPastTheirEnd) {
@@ -96,7 +96,7 @@ TEST_F(GraphicsFilesTest, HugeFrameSizesWrapTheRunningOffset) {
   const uint32_t step = static_cast<uint32_t>(uint64_t{40} * 32767 * 32767);
   EXPECT_EQ(static_cast<uint32_t>(ACTORINFO[1].DATASTART), step);
   EXPECT_EQ(static_cast<uint32_t>(ACTORINFO[513].DATASTART), step * 513u);
-  EXPECT_EQ(static_cast<uint32_t>(FRAMESTART(513)), step * 513u + 670u);
+  EXPECT_EQ(static_cast<uint32_t>(frame_start(513)), step * 513u + 670u);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ using testing::KeyHost;
 using testing::RawLevel;
 
 // A map whose every word differs from its neighbours, so a misplaced offset shows.
-std::vector<uint16_t> PatternMap(size_t cells = MAPCELLS) {
+std::vector<uint16_t> PatternMap(size_t cells = MAP_CELLS) {
   std::vector<uint16_t> map(cells);
   for (size_t k = 0; k < cells; ++k) map[k] = static_cast<uint16_t>(8 * (k % 2000) + (k / 2000 % 2) * 16000);
   return map;
@@ -34,7 +34,7 @@ class LevelFileTest : public testing::EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();
-    INITIALISEGLOBALS();
+    initialise_globals();
     READACTORS();
     platform::set_host(&keys);
   }
@@ -75,7 +75,7 @@ TEST_F(LevelFileTest, LoadFillsHeaderMapAndActors) {
     uint16_t datastart;
     size_t mapcells; // words of map present in the file
   };
-  const Case cases[] = {{0, 0, 6, MAPCELLS}, {6, 2, 18, MAPCELLS}, {4, 1, 14, MAPCELLS}, {5, 2, 16, MAPCELLS},
+  const Case cases[] = {{0, 0, 6, MAP_CELLS}, {6, 2, 18, MAP_CELLS}, {4, 1, 14, MAP_CELLS}, {5, 2, 16, MAP_CELLS},
                         {6, 2, 18, 1000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "count " << c.count << ", map cells " << c.mapcells);
@@ -101,8 +101,8 @@ TEST_F(LevelFileTest, LoadFillsHeaderMapAndActors) {
     if (c.actors > 0) {
       EXPECT_EQ(ACTOR[1].ID, 32);
     }
-    for (size_t k = 0; k < MAPCELLS; k += 997) EXPECT_EQ(LEVELDATA[k], k < c.mapcells ? map[k] : 0) << k;
-    EXPECT_EQ(LEVELDATA[MAPCELLS - 1], c.mapcells == MAPCELLS ? map.back() : 0);
+    for (size_t k = 0; k < MAP_CELLS; k += 997) EXPECT_EQ(LEVELDATA[k], k < c.mapcells ? map[k] : 0) << k;
+    EXPECT_EQ(LEVELDATA[MAP_CELLS - 1], c.mapcells == MAP_CELLS ? map.back() : 0);
   }
 }
 
@@ -128,25 +128,25 @@ TEST_F(LevelFileTest, SelectLevelUsesBonusNamesAndResetsTheView) {
 TEST_F(LevelFileTest, MissingOrEmptyLevelKeepsTheOldOne) {
   struct Case {
     const char* what;
-    bool emptyFileThere;
+    bool empty_file_there;
   };
   for (const Case& c : {Case{"missing", false}, Case{"empty", true}}) {
     SCOPED_TRACE(c.what);
     write_file("A1.mni", RawLevel(0x4B, 0x40, 128, 3, {33, 4, 5, 77}));
     LOADLEVEL("A1.mni");
-    if (c.emptyFileThere) write_file("A2.mni", {});
+    if (c.empty_file_there) write_file("A2.mni", {});
     LEVELSAVED = FALSE;
-    const int waitsBefore = keys.waits;
+    const int waits_before = keys.waits;
     LOADLEVEL("A2.mni");
 
     EXPECT_FALSE(file_exists("A2.mni"));
-    EXPECT_EQ(keys.waits, waitsBefore + 1);
+    EXPECT_EQ(keys.waits, waits_before + 1);
     EXPECT_EQ(LEVELSAVED, TRUE);
     EXPECT_EQ(LEVEL.XLENGTH, 128);
     EXPECT_EQ(LEVEL.NUMBERACTORS, 1);
     EXPECT_EQ(ACTOR[1].ID, 33);
     EXPECT_EQ(LEVELDATA[0], 77);
-    EXPECT_EQ(keys.rowsAtWait[1].substr(0, 31), "File Not Found - Press any key ");
+    EXPECT_EQ(keys.rows_at_wait[1].substr(0, 31), "File Not Found - Press any key ");
     EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0"); // the text line is back
   }
 }
@@ -160,7 +160,7 @@ TEST_F(LevelFileTest, SaveSkipsDeletedEntriesAndKeepsTheList) {
 
   ASSERT_TRUE(SAVELEVEL());
   std::vector<uint16_t> expected = {32, 1, 2, 70, 5, 6, 16000};
-  expected.resize(6 + MAPCELLS, 0);
+  expected.resize(6 + MAP_CELLS, 0);
   EXPECT_EQ(read_file("bonus6.mni"), RawLevel(0, 0, 512, 6, expected));
   EXPECT_EQ(LEVEL.NUMBERACTORS, 3);
   EXPECT_EQ(ACTOR.size(), 4u);
@@ -200,25 +200,25 @@ private:
 TEST_F(LevelFileTest, FailedSaveLeavesTheOldFileAndNoTempFile) {
   struct Case {
     const char* what;
-    int liveActors;
-    rlim_t sizeLimit; // 0: no limit
+    int live_actors;
+    rlim_t size_limit; // 0: no limit
   };
   const Case cases[] = {
       {"disk refuses the write", 2, 1000},
-      {"more live actors than a file can count", MAXSAVEDACTORS + 1, 0},
+      {"more live actors than a file can count", MAX_SAVED_ACTORS + 1, 0},
   };
   const std::vector<uint8_t> old = RawLevel(0x4B, 0x40, 512, 0, PatternMap());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     write_file("A1.mni", old);
     TAVIX = {1, 1};
-    LEVEL.NUMBERACTORS = static_cast<int16_t>(c.liveActors);
-    ACTOR.assign(c.liveActors + 1, ACTORRECORD{32, 1, 1});
+    LEVEL.NUMBERACTORS = static_cast<int16_t>(c.live_actors);
+    ACTOR.assign(c.live_actors + 1, ACTORRECORD{32, 1, 1});
     LEVEL.DATASTART = 1234;
     LEVELSAVED = FALSE;
     bool saved;
-    if (c.sizeLimit > 0) {
-      FileSizeLimit limit(c.sizeLimit);
+    if (c.size_limit > 0) {
+      FileSizeLimit limit(c.size_limit);
       saved = SAVELEVEL();
     } else {
       saved = SAVELEVEL();
@@ -227,7 +227,7 @@ TEST_F(LevelFileTest, FailedSaveLeavesTheOldFileAndNoTempFile) {
     EXPECT_EQ(read_file("A1.mni"), old);
     EXPECT_FALSE(file_exists("A1.tmp"));
     EXPECT_EQ(LEVELSAVED, FALSE);
-    EXPECT_EQ(LEVEL.NUMBERACTORS, c.liveActors);
+    EXPECT_EQ(LEVEL.NUMBERACTORS, c.live_actors);
     EXPECT_EQ(LEVEL.DATASTART, 1234);
   }
 }

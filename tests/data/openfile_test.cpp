@@ -37,7 +37,7 @@ TEST_F(OpenFileTest, PresentFileIsLeftOpenAtTheStart) {
 TEST_F(OpenFileTest, MissingOrEmptyFileEndsTheProgramWithItsMessage) {
   struct Case {
     const char* name;
-    bool emptyFileThere;
+    bool empty_file_there;
     const char* line;
   };
   const Case cases[] = {
@@ -49,7 +49,7 @@ TEST_F(OpenFileTest, MissingOrEmptyFileEndsTheProgramWithItsMessage) {
     SCOPED_TRACE(c.name);
     platform::screen_clear();
     platform::text_print_line("Loading...");
-    if (c.emptyFileThere) write_file(c.name, {});
+    if (c.empty_file_there) write_file(c.name, {});
     keys.waits = 0;
     try {
       OPENFILE(c.name);
@@ -67,7 +67,7 @@ TEST_F(OpenFileTest, MissingOrEmptyFileEndsTheProgramWithItsMessage) {
 }
 
 TEST_F(OpenFileTest, LoadGraphicsStopsAtTheFirstMissingFile) {
-  INITIALISEGLOBALS();
+  initialise_globals();
   write_file("actrinfo.mni", std::vector<uint8_t>(4646, 1));
   write_file("actors.mni", std::vector<uint8_t>(10, 2));
   EXPECT_THROW(LOADGRAPHICS(), platform::ProgramEnd);

@@ -10,7 +10,7 @@ namespace {
 using StartupTest = testing::EditorTest;
 
 TEST_F(StartupTest, StartStateBeforeTheFirstLevel) {
-  INITIALISEGLOBALS();
+  initialise_globals();
   EXPECT_EQ(ACTORDATA.size(), 191910u);
   ASSERT_EQ(ACTOR.size(), 2u);
   for (const ACTORRECORD& actor : ACTOR) EXPECT_EQ(actor.ID | actor.XPOSITION | actor.YPOSITION, 0);
@@ -27,7 +27,7 @@ TEST_F(StartupTest, StartStateBeforeTheFirstLevel) {
 }
 
 TEST_F(StartupTest, BackgroundAndMusicTables) {
-  INITIALISEGLOBALS();
+  initialise_globals();
   struct Case {
     const BACKGROUNDRECORD& record;
     const char* name;

@@ -49,7 +49,7 @@ TEST_F(UnknownActorsTest, ListsEachUnknownTypeOnceAndWaits) {
     CHECKFORUNKNOWNACTORS();
 
     std::vector<std::string> expected;
-    for (int type : c.reported) expected.push_back("!unknown actor " + NUMBERTEXT(type));
+    for (int type : c.reported) expected.push_back("!unknown actor " + number_text(type));
     expected.push_back("");
     if (!c.reported.empty()) expected.push_back("press any key to continue");
     for (size_t row = 0; row < expected.size(); ++row) EXPECT_EQ(text_row(int(row) + 1), Padded(expected[row]));

@@ -14,13 +14,13 @@ protected:
     EditorTest::SetUp();
     open_map(512, 64);
     // An old brush, so that each case also shows the brush was emptied first.
-    STOREBUFFERBLOCK(3, 3, [](int, int) { return uint16_t{8}; });
+    store_buffer_block(3, 3, [](int, int) { return uint16_t{8}; });
   }
   // A map whose neighbouring cells, also across row ends, all differ.
   static void open_map(uint16_t width, uint16_t height) {
     LEVEL.XLENGTH = width;
     LEVEL.YLENGTH = height;
-    for (int i = 0; i < MAPCELLS; ++i) LEVELDATA[i] = static_cast<uint16_t>(8 * (i % 2000));
+    for (int i = 0; i < MAP_CELLS; ++i) LEVELDATA[i] = static_cast<uint16_t>(8 * (i % 2000));
   }
   static void copy_block(std::vector<MouseReading> readings) {
     ScriptedMouse mouse(std::move(readings));
@@ -48,7 +48,7 @@ TEST_F(BlockCopyTest, TakesTheCellsInsideTheRoundedSelection) {
   LEVELPOSITION.Y = 3;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    STOREBUFFERBLOCK(3, 3, [](int, int) { return uint16_t{8}; });
+    store_buffer_block(3, 3, [](int, int) { return uint16_t{8}; });
     copy_block(right_drag(c.press, c.passed, c.release));
     const auto expected = brush_layout(c.columns, c.rows, [&](int row, int column) {
       return LEVELDATA[(LEVELPOSITION.Y + c.first_view_row + row) * LEVEL.XLENGTH +
@@ -63,10 +63,10 @@ TEST_F(BlockCopyTest, ViewCellsBeyondANarrowMapAreTileZeroNotTheNextRow) {
   // View columns 62..67, rows 10..11: columns 64..67 lie right of the map.
   copy_block(right_drag({500, 100}, {}, {540, 109}));
   const BrushRows expected = {
-      {MAPCELLVALUE(62, 10), MAPCELLVALUE(63, 10), 0, 0, 0, 0},
-      {MAPCELLVALUE(62, 11), MAPCELLVALUE(63, 11), 0, 0, 0, 0},
+      {map_cell_value(62, 10), map_cell_value(63, 10), 0, 0, 0, 0},
+      {map_cell_value(62, 11), map_cell_value(63, 11), 0, 0, 0, 0},
   };
-  EXPECT_NE(MAPCELLVALUE(0, 11), 0) << "fixture: a wrapped read would be visible";
+  EXPECT_NE(map_cell_value(0, 11), 0) << "fixture: a wrapped read would be visible";
   EXPECT_EQ(brush_rows(), expected);
 }
 

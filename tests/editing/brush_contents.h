@@ -17,7 +17,7 @@ using BrushRows = std::vector<std::vector<uint16_t>>;
 
 inline BrushRows brush_rows() {
   BrushRows rows;
-  WALKBUFFER([&](int row, int column, uint16_t value) {
+  walk_buffer([&](int row, int column, uint16_t value) {
     if (static_cast<int>(rows.size()) <= row) rows.resize(row + 1);
     EXPECT_EQ(static_cast<int>(rows[row].size()), column);
     rows[row].push_back(value);
@@ -25,9 +25,9 @@ inline BrushRows brush_rows() {
   return rows;
 }
 
-inline std::array<int32_t, BUFFERENTRIES> brush_layout(
+inline std::array<int32_t, BUFFER_ENTRIES> brush_layout(
     int width, int height, const std::function<uint16_t(int row, int column)>& value) {
-  std::array<int32_t, BUFFERENTRIES> entries;
+  std::array<int32_t, BUFFER_ENTRIES> entries;
   entries.fill(-1);
   for (int row = 0; row < height; ++row)
     for (int column = 0; column < width; ++column)

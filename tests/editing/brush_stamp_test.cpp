@@ -17,7 +17,7 @@ protected:
   }
   static void make_brush(int columns, int rows) {
     CLEARBUFFER();
-    STOREBUFFERBLOCK(columns, rows, brush_value);
+    store_buffer_block(columns, rows, brush_value);
   }
 };
 
@@ -49,7 +49,7 @@ TEST_F(BrushStampTest, WritesTheBrushAtTheCursorCellAndDropsCellsOutsideTheMap) 
     const int16_t x = c.x, y = c.y;
     PUTBUFFER(x, y);
 
-    std::array<uint16_t, MAPCELLS> expected{};
+    std::array<uint16_t, MAP_CELLS> expected{};
     for (int row = c.first_row; row <= c.last_row; ++row)
       for (int column = c.first_column; column <= c.last_column; ++column)
         expected[row * c.width + column] = brush_value(row - c.first_row, column - c.first_column);
@@ -82,7 +82,7 @@ TEST_F(BrushStampTest, EmptyBrushChangesNoCellButRefreshesTheUndoCopy) {
   EXPECT_EQ(LEVELSAVED, FALSE);
 }
 
-// The main loop stamps on every pass of a held button (STROKEACTIVE is TRUE after the first):
+// The main loop stamps on every pass of a held button (stroke_active is TRUE after the first):
 // the undo copy is the map from before the whole stroke, so a click or a drag undoes whole.
 TEST_F(BrushStampTest, HeldStrokeIsTakenBackWholeByOneUndo) {
   open_map(512, 64);
@@ -91,17 +91,17 @@ TEST_F(BrushStampTest, HeldStrokeIsTakenBackWholeByOneUndo) {
   PUTBUFFER(0, 16); // an earlier, finished stroke
   const auto before_stroke = LEVELDATA;
 
-  STROKEACTIVE = FALSE;
+  stroke_active = FALSE;
   for (int16_t x : {100, 100, 108, 116, 116}) {
     PUTBUFFER(x, 100);
-    STROKEACTIVE = TRUE;
+    stroke_active = TRUE;
   }
   EXPECT_EQ(BACKUPLEVELDATA, before_stroke);
   EXPECT_EQ(LEVELDATA[10 * 512 + 12], brush_value(0, 0));
   EXPECT_EQ(LEVELDATA[10 * 512 + 14], brush_value(0, 0));
 
   const auto after_stroke = LEVELDATA;
-  STROKEACTIVE = FALSE; // the button was released; the next press starts a new stroke
+  stroke_active = FALSE; // the button was released; the next press starts a new stroke
   PUTBUFFER(200, 200);
   EXPECT_EQ(BACKUPLEVELDATA, after_stroke);
 }

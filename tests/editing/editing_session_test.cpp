@@ -30,13 +30,13 @@ constexpr const char* HELD_STROKE =
 
 class EditingSessionTest : public EditorRunTest {
 protected:
-  std::array<uint16_t, MAPCELLS> first_level_map() const { return level_file("A1.mni").MAP; }
+  std::array<uint16_t, MAP_CELLS> first_level_map() const { return level_file("A1.mni").map; }
 };
 
 TEST_F(EditingSessionTest, HeldStrokeStampsEveryCellItPasses) {
-  const LEVELFILE original = level_file("A1.mni");
+  const LevelFile original = level_file("A1.mni");
   for (int column : {12, 13, 14})
-    ASSERT_NE(original.MAP[10 * original.HEADER.XLENGTH + column], TILE_41) << "fixture";
+    ASSERT_NE(original.map[10 * original.header.XLENGTH + column], TILE_41) << "fixture";
   EXPECT_EQ(run(std::string(PICK_TILE_41) + HELD_STROKE), RAN_OUT);
   const int width = LEVEL.XLENGTH;
   for (int column : {12, 13, 14}) EXPECT_EQ(LEVELDATA[10 * width + column], TILE_41) << column;

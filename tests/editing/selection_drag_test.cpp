@@ -13,9 +13,9 @@ constexpr int SELECTION_COLOUR = 5;
 class SelectionDragTest : public EditorTest {
 protected:
   // Runs the drag from a press point, with a redraw that wipes the screen and counts itself.
-  SELECTION drag(MouseReading press, std::vector<MouseReading> readings) {
+  Selection drag(MouseReading press, std::vector<MouseReading> readings) {
     ScriptedMouse mouse(std::move(readings));
-    const SELECTION selection = DRAGSELECTION(static_cast<int16_t>(press.x),
+    const Selection selection = drag_selection(static_cast<int16_t>(press.x),
                                               static_cast<int16_t>(press.y), [this] {
                                                 platform::screen_clear();
                                                 ++redraws;
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(SelectionDragTest, RedrawsOnlyWhenTheRoundedCornerChangesAndReleaseGivesTheLastCorner) {
-  const SELECTION s = drag({100, 100}, {{130, 125, RIGHT_BUTTON},
+  const Selection s = drag({100, 100}, {{130, 125, RIGHT_BUTTON},
                                         {131, 126, RIGHT_BUTTON},
                                         {135, 121, RIGHT_BUTTON},
                                         {140, 125, RIGHT_BUTTON},
@@ -39,8 +39,8 @@ TEST_F(SelectionDragTest, RedrawsOnlyWhenTheRoundedCornerChangesAndReleaseGivesT
   EXPECT_EQ(s.Y1, 96);
   EXPECT_EQ(s.X2, 144);
   EXPECT_EQ(s.Y2, 128);
-  EXPECT_EQ(SELECTIONCOLUMNS(s), 6);
-  EXPECT_EQ(SELECTIONROWS(s), 4);
+  EXPECT_EQ(selection_columns(s), 6);
+  EXPECT_EQ(selection_rows(s), 4);
 }
 
 TEST_F(SelectionDragTest, DrawsThreeOutlinesInColourFiveForTheLastCorner) {
@@ -61,7 +61,7 @@ TEST_F(SelectionDragTest, DrawsThreeOutlinesInColourFiveForTheLastCorner) {
 }
 
 TEST_F(SelectionDragTest, LeftUpwardsDragPutsTheInnerOutlinesOutsideAndOrdersTheCorners) {
-  const SELECTION s = drag({100, 100}, {{70, 85, NO_BUTTON}});
+  const Selection s = drag({100, 100}, {{70, 85, NO_BUTTON}});
   EXPECT_EQ(s.X1, 72);
   EXPECT_EQ(s.Y1, 88);
   EXPECT_EQ(s.X2, 96);
@@ -81,8 +81,8 @@ TEST(CellRounding, AnchorDownCornerUpMultiplesStay) {
   };
   for (const Case& c : {Case{100, 96, 104}, Case{96, 96, 96}, Case{0, 0, 0}, Case{7, 0, 8},
                         Case{479, 472, 480}, Case{-3, -8, 0}}) {
-    EXPECT_EQ(ROUNDDOWNTOCELL(c.pixel), c.down) << c.pixel;
-    EXPECT_EQ(ROUNDUPTOCELL(c.pixel), c.up) << c.pixel;
+    EXPECT_EQ(round_down_to_cell(c.pixel), c.down) << c.pixel;
+    EXPECT_EQ(round_up_to_cell(c.pixel), c.up) << c.pixel;
   }
 }
 

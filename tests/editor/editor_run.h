@@ -42,9 +42,9 @@ protected:
     return {bytes.begin(), bytes.end()};
   }
 
-  LEVELFILE level_file(const std::string& name) const {
+  LevelFile level_file(const std::string& name) const {
     const std::vector<uint8_t> bytes = read_file(name);
-    return DECODELEVELFILE(bytes.data(), bytes.size());
+    return decode_level_file(bytes.data(), bytes.size());
   }
 
   // The level view as shown: the screen's colour indices below the text line.
@@ -54,12 +54,12 @@ protected:
     return {screen.begin() + 640 * 16, screen.end()};
   }
 
-  // The text of ROW from COLUMN on, without the blanks at its end.
+  // The text of ROW from column on, without the blanks at its end.
   static std::string text_from(int row, int column) { return trailing_blanks_off(text_row(row), column); }
 
-  // A top-level field of the dump file NAME as written: a number, true/false, a quoted string.
+  // A top-level field of the dump file name as written: a number, true/false, a quoted string.
   std::string dump_field(const std::string& name, const std::string& field) const;
-  // Text row ROW of the dump file NAME from COLUMN on, without the blanks at its end.
+  // Text row ROW of the dump file name from column on, without the blanks at its end.
   std::string dump_text(const std::string& name, int row, int column = 1) const;
 
 private:

@@ -20,12 +20,12 @@ TEST_F(EditorStartTest, OpensLevelOneOfEpisodeOneWithThePointerConfinedToTheView
   EXPECT_EQ(mouse.ymax, 479);
   EXPECT_EQ(TAVIX.EPISODE, 1);
   EXPECT_EQ(TAVIX.LEVEL, 1);
-  const LEVELFILE file = level_file("A1.mni");
-  EXPECT_EQ(LEVEL.XLENGTH, file.HEADER.XLENGTH);
-  EXPECT_EQ(LEVELDATA, file.MAP);
+  const LevelFile file = level_file("A1.mni");
+  EXPECT_EQ(LEVEL.XLENGTH, file.header.XLENGTH);
+  EXPECT_EQ(LEVELDATA, file.map);
   EXPECT_EQ(LEVELSAVED, TRUE);
   EXPECT_EQ(EDITMODE, TILES);
-  for (int entry = 0; entry < BUFFERENTRIES; ++entry) ASSERT_EQ(BUFFER[entry], -1);
+  for (int entry = 0; entry < BUFFER_ENTRIES; ++entry) ASSERT_EQ(BUFFER[entry], -1);
   // The load cleared the screen after the text line was drawn; only the coordinates, for a
   // pointer that has left the first cell, are written into it by the main loop.
   EXPECT_EQ(text_row(1).substr(0, 40), std::string(40, ' '));

@@ -14,8 +14,8 @@ constexpr const char* STAMP = "mouse 100 100 l\nwait 4\nmouse 100 100\nwait 4\n"
 // Undo before any stamp empties the map: a change that shows in the file.
 constexpr const char* EMPTY_MAP = "key u\nwait 4\n";
 
-void expect_empty_map(const LEVELFILE& file) {
-  for (uint16_t cell : file.MAP) ASSERT_EQ(cell, 0);
+void expect_empty_map(const LevelFile& file) {
+  for (uint16_t cell : file.map) ASSERT_EQ(cell, 0);
 }
 
 TEST_F(LevelFileCommandsTest, LoadRejectsAnswersOutsideTheRanges) {
@@ -25,7 +25,7 @@ TEST_F(LevelFileCommandsTest, LoadRejectsAnswersOutsideTheRanges) {
             RAN_OUT);
   EXPECT_EQ(TAVIX.EPISODE, 2);
   EXPECT_EQ(TAVIX.LEVEL, 1);
-  EXPECT_EQ(LEVELDATA, level_file("B1.mni").MAP);
+  EXPECT_EQ(LEVELDATA, level_file("B1.mni").map);
   EXPECT_EQ(EDITMODE, TILES);
   // The text line drawn before the load was cleared with the screen by the load.
   EXPECT_EQ(text_row(1).substr(0, 40), std::string(40, ' '));
@@ -42,18 +42,18 @@ TEST_F(LevelFileCommandsTest, LastLevelOfEpisodeOneIsItsSecondBonusLevel) {
   write_file("bonus2.mni", read_file("C1.mni"));
   ASSERT_EQ(run("key l\nline 1\nline 14\nline 13\nwait 4\n"), RAN_OUT);
   EXPECT_EQ(TAVIX.LEVEL, 13);
-  EXPECT_EQ(LEVELDATA, level_file("bonus2.mni").MAP);
+  EXPECT_EQ(LEVELDATA, level_file("bonus2.mni").map);
 }
 
 // A level naming an actor type the editor has no picture for is reported on loading, and
 // the editor waits for a key before showing it.
 TEST_F(LevelFileCommandsTest, LoadReportsUnknownActorsAndWaitsForAKey) {
-  const LEVELFILE original = level_file("B1.mni");
+  const LevelFile original = level_file("B1.mni");
   const std::vector<ACTORRECORD> actors = {ACTORRECORD{}, ACTORRECORD{9, 3, 3}};
-  write_file("B1.mni", ENCODELEVELFILE(original.HEADER, actors, 1, original.MAP));
+  write_file("B1.mni", encode_level_file(original.header, actors, 1, original.map));
   ASSERT_EQ(run("key l\nline 2\nline 1\n" + std::string(SETTLE)), RAN_OUT);
   // The report goes where the text cursor stood, over the text line and the view.
-  const std::string report = "!unknown actor " + NUMBERTEXT(9);
+  const std::string report = "!unknown actor " + number_text(9);
   EXPECT_NE(text_row(1).find(report), std::string::npos) << text_row(1);
   EXPECT_EQ(text_row(3).substr(0, 26), "press any key to continue~");
 
@@ -62,7 +62,7 @@ TEST_F(LevelFileCommandsTest, LoadReportsUnknownActorsAndWaitsForAKey) {
   EXPECT_EQ(text_row(1).find(report), std::string::npos) << text_row(1);
   EXPECT_EQ(text_row(3).find("press"), std::string::npos) << text_row(3);
   EXPECT_EQ(TAVIX.EPISODE, 2);
-  EXPECT_EQ(LEVELDATA, original.MAP);
+  EXPECT_EQ(LEVELDATA, original.map);
 }
 
 TEST_F(LevelFileCommandsTest, LoadOffersToSaveAChangedLevelFirst) {
@@ -107,7 +107,7 @@ TEST_F(LevelFileCommandsTest, SaveAsksAndWritesOnlyOnY) {
       EXPECT_EQ(text_from(1, 1), "Level Saved - Press Any Key");
       ASSERT_EQ(run(std::string(EMPTY_MAP) + "key s\nline " + c.reply + "\nkey x\nwait 4\n"), RAN_OUT);
       expect_empty_map(level_file("A1.mni"));
-      EXPECT_EQ(read_file("A1.mni").size(), 6 + 2 * level_file("A1.mni").ACTORWORDS + 2 * MAPCELLS);
+      EXPECT_EQ(read_file("A1.mni").size(), 6 + 2 * level_file("A1.mni").actor_words + 2 * MAP_CELLS);
     } else {
       EXPECT_EQ(read_file("A1.mni"), original);
     }
@@ -137,7 +137,7 @@ TEST_F(LevelFileCommandsTest, SaveAsAsksForEpisodeAndLevelOfANewLevel) {
   EXPECT_EQ(TAVIX.EPISODE, 2);
   EXPECT_EQ(TAVIX.LEVEL, 12);
   const std::vector<uint8_t> bytes = read_file("bonus4.mni");
-  ASSERT_EQ(bytes.size(), 6u + 2 * MAPCELLS);
+  ASSERT_EQ(bytes.size(), 6u + 2 * MAP_CELLS);
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 6),
             (std::vector<uint8_t>{0, 0, 0x00, 0x01, 0, 0})); // width 256, no actors
   expect_empty_map(level_file("bonus4.mni"));
@@ -158,7 +158,7 @@ TEST_F(LevelFileCommandsTest, SaveAsTakesTheEndsOfBothRanges) {
               RAN_OUT);
     EXPECT_EQ(TAVIX.EPISODE, std::stoi(c.episode));
     EXPECT_EQ(TAVIX.LEVEL, std::stoi(c.level));
-    ASSERT_EQ(read_file(c.file).size(), 6u + 2 * MAPCELLS);
+    ASSERT_EQ(read_file(c.file).size(), 6u + 2 * MAP_CELLS);
     expect_empty_map(level_file(c.file));
   }
 }
@@ -199,11 +199,11 @@ TEST_F(LevelFileCommandsTest, UndoTakesBackAWholeStroke) {
       "mouse 200 200 l\nwait 4\nmouse 300 300 l\nwait 4\nmouse 300 300\nwait 4\n";
   ASSERT_EQ(run(stroke), RAN_OUT);
   const auto stamped = LEVELDATA;
-  ASSERT_NE(stamped, level_file("A1.mni").MAP);
+  ASSERT_NE(stamped, level_file("A1.mni").map);
   for (const char* undo : {"key u\nwait 4\n", "key u\nwait 4\nkey u\nwait 4\n"}) {
     SCOPED_TRACE(undo);
     ASSERT_EQ(run(stroke + undo), RAN_OUT);
-    EXPECT_EQ(LEVELDATA, level_file("A1.mni").MAP);
+    EXPECT_EQ(LEVELDATA, level_file("A1.mni").map);
   }
 }
 

@@ -34,7 +34,7 @@ TEST_F(LevelPropertiesTest, NewLevelForEachSize) {
     EXPECT_EQ(LEVELPOSITION.X, 0);
     EXPECT_EQ(LEVELPOSITION.Y, 0);
     EXPECT_EQ(LEVELSAVED, FALSE); // as the stamp left it
-    EXPECT_EQ(BACKUPLEVELDATA, level_file("A1.mni").MAP);
+    EXPECT_EQ(BACKUPLEVELDATA, level_file("A1.mni").map);
     EXPECT_NE(BUFFER[0], -1);
     EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
   }
@@ -47,7 +47,7 @@ TEST_F(LevelPropertiesTest, NewLevelAsksAgainForAnswersOutsideOneToFour) {
   const std::string second = "1 (512X64), 2 (256X128), 3 (128X256), 4 (64X512) ? ";
   EXPECT_EQ(text_row(2).substr(0, second.size() + 1), second + " ");
   EXPECT_EQ(TAVIX.LEVEL, 1);
-  EXPECT_EQ(LEVELDATA, level_file("A1.mni").MAP);
+  EXPECT_EQ(LEVELDATA, level_file("A1.mni").map);
 }
 
 // A narrower new level must not show the old level's tiles beside it.
@@ -71,7 +71,7 @@ TEST_F(LevelPropertiesTest, PagesLeaveNoTextBesideANarrowLevel) {
   };
   for (const uint16_t width : {uint16_t{0}, uint16_t{16}}) {
     std::vector<uint8_t> file = {0, 0, static_cast<uint8_t>(width), 0, 0, 0};
-    file.resize(6 + 2 * MAPCELLS, 0);
+    file.resize(6 + 2 * MAP_CELLS, 0);
     write_file("A1.mni", file);
     for (const Case& c : commands) {
       SCOPED_TRACE(std::string(c.name) + ", width " + std::to_string(width));

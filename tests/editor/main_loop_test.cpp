@@ -20,7 +20,7 @@ class MainLoopPassTest : public EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();
-    INITIALISEGLOBALS();
+    initialise_globals();
     LEVEL.XLENGTH = 256;
     LEVEL.YLENGTH = 128;
     ACTOR.assign(1, ACTORRECORD{});
@@ -166,10 +166,10 @@ TEST_F(MainLoopPassTest, StrokeIsActiveAfterAPassThatStampedTheBrush) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EDITMODE = c.mode;
-    STROKEACTIVE = c.stroke == TRUE ? FALSE : TRUE;
+    stroke_active = c.stroke == TRUE ? FALSE : TRUE;
     pointer(100, 100, c.buttons);
     INTERFACE();
-    EXPECT_EQ(STROKEACTIVE, c.stroke);
+    EXPECT_EQ(stroke_active, c.stroke);
   }
 }
 

@@ -27,14 +27,14 @@ TEST(NumberReplyTest, AcceptsOnlyWholeNumbersThatFitAByte) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("'") + c.reply + "'");
-    EXPECT_EQ(WHOLENUMBERREPLY(c.reply), c.value);
+    EXPECT_EQ(whole_number_reply(c.reply), c.value);
   }
 }
 
 TEST(UpperCaseTest, ChangesOnlyAsciiLetters) {
-  EXPECT_EQ(UPPERCASE(std::string("\0m", 2)), std::string("\0M", 2));
-  EXPECT_EQ(UPPERCASE("bdnewsky.mni"), "BDNEWSKY.MNI");
-  EXPECT_EQ(UPPERCASE("\x1b{\xe4"), "\x1b{\xe4");
+  EXPECT_EQ(upper_case(std::string("\0m", 2)), std::string("\0M", 2));
+  EXPECT_EQ(upper_case("bdnewsky.mni"), "BDNEWSKY.MNI");
+  EXPECT_EQ(upper_case("\x1b{\xe4"), "\x1b{\xe4");
 }
 
 } // namespace

@@ -88,15 +88,15 @@ TEST_F(QuitCommandTest, SaveBeforeQuittingWritesTheLevelThenShowsTheExitScreen) 
   const std::vector<uint8_t> original = read_file("A1.mni");
   // Undo before any stamp empties the map; the stamp marks the level changed.
   EXPECT_EQ(run("key u\n" + std::string(STAMP) + "key q\nline y\nline y\nkey x\n"), ENDED);
-  const LEVELFILE before = DECODELEVELFILE(original.data(), original.size());
-  const LEVELFILE saved = level_file("A1.mni");
-  EXPECT_EQ(read_file("A1.mni").size(), 6 + 2 * saved.ACTORWORDS + 2 * MAPCELLS);
-  EXPECT_EQ(saved.HEADER.XLENGTH, before.HEADER.XLENGTH);
+  const LevelFile before = decode_level_file(original.data(), original.size());
+  const LevelFile saved = level_file("A1.mni");
+  EXPECT_EQ(read_file("A1.mni").size(), 6 + 2 * saved.actor_words + 2 * MAP_CELLS);
+  EXPECT_EQ(saved.header.XLENGTH, before.header.XLENGTH);
   EXPECT_EQ(saved.ACTORS.size(), before.ACTORS.size());
-  for (uint16_t cell : saved.MAP) ASSERT_EQ(cell, 0);
+  for (uint16_t cell : saved.map) ASSERT_EQ(cell, 0);
 
   EXPECT_EQ(run("key u\n" + std::string(STAMP) + "key q\nline y\nline n\nkey x\n"), ENDED);
-  for (uint16_t cell : level_file("A1.mni").MAP) ASSERT_EQ(cell, 0); // not saved again
+  for (uint16_t cell : level_file("A1.mni").map) ASSERT_EQ(cell, 0); // not saved again
 }
 
 // A failed save must not lose the changes: the user is back on the level.

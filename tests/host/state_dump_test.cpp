@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(StateDumpTest, HasExactlyTheNamedKeysWithTheirShapes) {
-  tavix::INITIALISEGLOBALS();
+  tavix::initialise_globals();
   tavix::CLEARBUFFER();
   const Json json = dump();
   EXPECT_EQ(json.keys(), (std::vector<std::string>{"episode", "level", "editmode", "actorson", "levelsaved",
@@ -53,7 +53,7 @@ TEST_F(StateDumpTest, HasExactlyTheNamedKeysWithTheirShapes) {
 }
 
 TEST_F(StateDumpTest, ReportsTheEditorsState) {
-  tavix::INITIALISEGLOBALS();
+  tavix::initialise_globals();
   tavix::TAVIX = {7, 2};
   tavix::EDITMODE = tavix::ACTORS;
   tavix::ACTORSON = tavix::FALSE;
@@ -108,7 +108,7 @@ TEST_F(StateDumpTest, ReportsTheEditorsState) {
 }
 
 TEST_F(StateDumpTest, ActorCountBeyondTheListIsNotReadPastItsEnd) {
-  tavix::INITIALISEGLOBALS();
+  tavix::initialise_globals();
   tavix::ACTOR.assign(2, {});
   tavix::ACTOR[1] = {4, 5, 6};
   tavix::LEVEL.NUMBERACTORS = 9;

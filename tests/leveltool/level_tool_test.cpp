@@ -50,10 +50,10 @@ protected:
     header.XLENGTH = 128;
     std::vector<ACTORRECORD> actors(1);
     for (const Placed& p : placed) actors.push_back({p.type, p.x, p.y});
-    std::array<uint16_t, MAPCELLS> map{};
-    for (int i = 0; i < MAPCELLS; ++i) map[i] = static_cast<uint16_t>(8 * ((i % 128 + 3 * (i / 128)) % 2000));
+    std::array<uint16_t, MAP_CELLS> map{};
+    for (int i = 0; i < MAP_CELLS; ++i) map[i] = static_cast<uint16_t>(8 * ((i % 128 + 3 * (i / 128)) % 2000));
     for (int x = 0; x < 128; ++x) map[20 * 128 + x] = static_cast<uint16_t>(16000 + 40 * (x % 1000));
-    return ENCODELEVELFILE(header, actors, static_cast<int>(placed.size()), map);
+    return encode_level_file(header, actors, static_cast<int>(placed.size()), map);
   }
 
   int run(const std::vector<std::string>& args, std::string* out = nullptr, std::string* err = nullptr) {
@@ -99,31 +99,31 @@ TEST_F(LevelToolTest, RenderedPictureMatchesTheEditorsViewCellForCell) {
 // cell shows its tile, cells that name no tile stay black, and the grid covers the first
 // pixel row and column of every cell.
 TEST_F(LevelToolTest, RenderedCellsShowTheirTilesPixelForPixel) {
-  write_file("tiles.mni", SOLIDTILEFILE());
-  write_file("masktile.mni", MASKEDTILEFILE());
-  constexpr int WIDTH = 64;
+  write_file("tiles.mni", solid_tile_file());
+  write_file("masktile.mni", masked_tile_file());
+  constexpr int width = 64;
   constexpr uint16_t NO_TILE = 16000 + 40 * 1000; // one past the last masked tile
   // Cell (x, y): solid tile x + 3y, a masked tile on row 2, no tile where x + y is a multiple of 7.
   enum Kind { SOLID, MASKED, NONE };
   auto kind = [](int x, int y) { return (x + y) % 7 == 0 ? NONE : y == 2 ? MASKED : SOLID; };
   auto tile = [](int x, int y) { return (x + 3 * y) % 1000; };
-  LEVELFILE level;
-  level.HEADER.XLENGTH = WIDTH;
-  level.HEADER.YLENGTH = LEVELHEIGHT(WIDTH);
+  LevelFile level;
+  level.header.XLENGTH = width;
+  level.header.YLENGTH = level_height(width);
   level.ACTORS.resize(1);
-  for (int y = 0; y < level.HEADER.YLENGTH; ++y)
-    for (int x = 0; x < WIDTH; ++x)
-      level.MAP[y * WIDTH + x] = kind(x, y) == NONE     ? NO_TILE
+  for (int y = 0; y < level.header.YLENGTH; ++y)
+    for (int x = 0; x < width; ++x)
+      level.map[y * width + x] = kind(x, y) == NONE     ? NO_TILE
                                  : kind(x, y) == MASKED ? static_cast<uint16_t>(16000 + 40 * tile(x, y))
                                                         : static_cast<uint16_t>(8 * tile(x, y));
   auto expected = [&](int px, int py) {
     const int x = px / 8, y = py / 8;
     // The last cell of the 64 x 512 grid has no storage: it reads as solid tile 0.
-    if (y * WIDTH + x >= MAPCELLS) return SOLIDCOLOUR(0, px % 8, py % 8);
+    if (y * width + x >= MAP_CELLS) return solid_colour(0, px % 8, py % 8);
     switch (kind(x, y)) {
     case NONE: return 0;
-    case MASKED: return MASKEDCOLOUR(tile(x, y), px % 8, py % 8);
-    default: return SOLIDCOLOUR(tile(x, y), px % 8, py % 8);
+    case MASKED: return masked_colour(tile(x, y), px % 8, py % 8);
+    default: return solid_colour(tile(x, y), px % 8, py % 8);
     }
   };
   for (const bool grid : {false, true}) {
@@ -132,7 +132,7 @@ TEST_F(LevelToolTest, RenderedCellsShowTheirTilesPixelForPixel) {
     leveltools::RenderOptions options;
     options.grid = grid;
     const leveltools::Image image = leveltools::render_level(level, options);
-    ASSERT_EQ(image.width, WIDTH * 8);
+    ASSERT_EQ(image.width, width * 8);
     ASSERT_EQ(image.height, 512 * 8);
     int differences = 0;
     for (int py = 0; py < image.height; ++py)

@@ -26,17 +26,17 @@ using testing::RIGHT;
 using testing::ScriptHost;
 
 const char* const LIBRARY = "LIBRARY.TVX";
-constexpr uint16_t LEVELTILE = 8 * 200;   // colour 2 (beyond the tiles screen repair rewrites)
-constexpr uint16_t LIBRARYTILE = 8 * 300; // colour 4
-constexpr int VIEWTOP = 16;
+constexpr uint16_t LEVEL_TILE = 8 * 200;   // colour 2 (beyond the tiles screen repair rewrites)
+constexpr uint16_t LIBRARY_TILE = 8 * 300; // colour 4
+constexpr int VIEW_TOP = 16;
 
 // Pointer pixel inside view cell (column, row).
-int PX(int column) { return column * 8 + 3; }
-int PY(int row) { return VIEWTOP + row * 8 + 5; }
+int px(int column) { return column * 8 + 3; }
+int py(int row) { return VIEW_TOP + row * 8 + 5; }
 // Colour of view cell (column, row), read at its top-left pixel.
-int VIEWCOLOUR(int column, int row) { return platform::screen_pixel(column * 8, VIEWTOP + row * 8); }
+int view_colour(int column, int row) { return platform::screen_pixel(column * 8, VIEW_TOP + row * 8); }
 
-std::vector<uint8_t> CELLS(const std::vector<uint16_t>& values) {
+std::vector<uint8_t> cells(const std::vector<uint16_t>& values) {
   std::vector<uint8_t> bytes;
   for (uint16_t value : values) {
     bytes.push_back(static_cast<uint8_t>(value & 0xFF));
@@ -55,33 +55,33 @@ protected:
     ACTOR.assign(1, ACTORRECORD{});
     LEVEL.XLENGTH = 64;
     LEVEL.YLENGTH = 512;
-    LEVELDATA.fill(LEVELTILE);
-    SOLIDTILE(200, 2);
-    SOLIDTILE(300, 4);
+    LEVELDATA.fill(LEVEL_TILE);
+    solid_tile(200, 2);
+    solid_tile(300, 4);
     CLEARBUFFER();
   }
 
   // Solid tile n in one colour, straight into the tile store's planes.
-  static void SOLIDTILE(int n, uint8_t colour) {
+  static void solid_tile(int n, uint8_t colour) {
     for (int plane = 0; plane < 4; ++plane)
       for (int row = 0; row < 8; ++row)
-        platform::vga_plane_poke(plane, SOLIDSTORE + 8 * n + row, (colour >> plane) & 1 ? 0xFF : 0x00);
+        platform::vga_plane_poke(plane, SOLID_STORE + 8 * n + row, (colour >> plane) & 1 ? 0xFF : 0x00);
   }
 
   // A library of `rows` full rows, every cell `value`.
-  void LIBRARYOF(int rows, uint16_t value) const {
-    write_file(LIBRARY, CELLS(std::vector<uint16_t>(static_cast<size_t>(rows) * 80, value)));
+  void library_of(int rows, uint16_t value) const {
+    write_file(LIBRARY, cells(std::vector<uint16_t>(static_cast<size_t>(rows) * 80, value)));
   }
 
   // The brush: w x h cells with distinct values.
-  static uint16_t BRUSHVALUE(int row, int column) { return static_cast<uint16_t>(0x1000 + row * 16 + column); }
-  static void BRUSH(int w, int h) {
+  static uint16_t brush_value(int row, int column) { return static_cast<uint16_t>(0x1000 + row * 16 + column); }
+  static void brush(int w, int h) {
     CLEARBUFFER();
-    STOREBUFFERBLOCK(w, h, BRUSHVALUE);
+    store_buffer_block(w, h, brush_value);
   }
 
   // Answers every wait for a key, noting the text line it showed.
-  static void ANSWERKEYWAITS(ScriptHost& host, std::vector<std::string>& shown) {
+  static void answer_key_waits(ScriptHost& host, std::vector<std::string>& shown) {
     host.on_key_wait = [&shown] {
       shown.push_back(text_row(1));
       platform::keyboard_push(' ');
@@ -111,38 +111,38 @@ TEST_F(LibraryTest, BrushCellsLandAtTheirOffsetsAndNothingElseChanges) {
     SCOPED_TRACE(c.name);
     write_file(LIBRARY, std::vector<uint8_t>(c.initial, 0xAA));
     LIBRARYPOSITION = c.position;
-    BRUSH(c.w, c.h);
-    ASSERT_TRUE(OPENLIBRARY());
-    PUTBUFFERLIBRARY(static_cast<int16_t>(PX(c.column)), static_cast<int16_t>(PY(c.row)));
-    CLOSELIBRARY();
+    brush(c.w, c.h);
+    ASSERT_TRUE(open_library());
+    PUTBUFFERLIBRARY(static_cast<int16_t>(px(c.column)), static_cast<int16_t>(py(c.row)));
+    close_library();
 
     std::vector<uint8_t> expected(c.initial, 0xAA);
     expected.resize(c.length, 0); // the gap before a cell past the end holds zero bytes
     for (int r = 0; r < c.h; ++r)
       for (int k = 0; k < c.w && c.column + k < 80; ++k) {
         const size_t offset = ((c.position + c.row + r) * 80 + c.column + k) * 2;
-        expected[offset] = BRUSHVALUE(r, k) & 0xFF;
-        expected[offset + 1] = BRUSHVALUE(r, k) >> 8;
+        expected[offset] = brush_value(r, k) & 0xFF;
+        expected[offset + 1] = brush_value(r, k) >> 8;
       }
     const std::vector<uint8_t> written = read_file(LIBRARY);
     ASSERT_EQ(written.size(), c.length);
-    EXPECT_EQ(written[c.first] | written[c.first + 1] << 8, BRUSHVALUE(0, 0));
+    EXPECT_EQ(written[c.first] | written[c.first + 1] << 8, brush_value(0, 0));
     EXPECT_EQ(written, expected);
   }
 }
 
 TEST_F(LibraryTest, RowsWrittenBelowTheScreenShowAfterScrolling) {
   CLEARBUFFER();
-  STOREBUFFERBLOCK(1, 3, [](int, int) { return LIBRARYTILE; });
-  ASSERT_TRUE(OPENLIBRARY());
-  PUTBUFFERLIBRARY(static_cast<int16_t>(PX(10)), static_cast<int16_t>(PY(57)));
-  EXPECT_EQ(VIEWCOLOUR(10, 57), 4);
+  store_buffer_block(1, 3, [](int, int) { return LIBRARY_TILE; });
+  ASSERT_TRUE(open_library());
+  PUTBUFFERLIBRARY(static_cast<int16_t>(px(10)), static_cast<int16_t>(py(57)));
+  EXPECT_EQ(view_colour(10, 57), 4);
   LIBRARYPOSITION = 15;
   DRAWLIBRARY();
-  CLOSELIBRARY();
-  EXPECT_EQ(VIEWCOLOUR(10, 41), 0); // row 56: tile 0
-  for (int row = 42; row <= 44; ++row) EXPECT_EQ(VIEWCOLOUR(10, row), 4) << row;
-  EXPECT_EQ(VIEWCOLOUR(10, 45), 0);
+  close_library();
+  EXPECT_EQ(view_colour(10, 41), 0); // row 56: tile 0
+  for (int row = 42; row <= 44; ++row) EXPECT_EQ(view_colour(10, row), 4) << row;
+  EXPECT_EQ(view_colour(10, 45), 0);
 }
 
 // --- Taking a block into the brush ---
@@ -150,7 +150,7 @@ TEST_F(LibraryTest, RowsWrittenBelowTheScreenShowAfterScrolling) {
 TEST_F(LibraryTest, ABlockIsReadFromTheShownRowsAndIsZeroPastTheEnd) {
   std::vector<uint16_t> values(20 * 80);
   for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<uint16_t>(i + 1);
-  write_file(LIBRARY, CELLS(values));
+  write_file(LIBRARY, cells(values));
   const struct {
     int16_t position;
     uint16_t first; // value expected at view cell (2, 1)
@@ -159,14 +159,14 @@ TEST_F(LibraryTest, ABlockIsReadFromTheShownRowsAndIsZeroPastTheEnd) {
     SCOPED_TRACE(c.position);
     LIBRARYPOSITION = c.position;
     BUFFER.fill(7);
-    ASSERT_TRUE(OPENLIBRARY());
+    ASSERT_TRUE(open_library());
     {
       ScriptHost host;
       // Press in view cell (2, 1), release inside (4, 2): columns 2-4 of view rows 1-2.
-      host.then(PX(2), PY(1), RIGHT).then(39, PY(2), RIGHT).then(39, PY(2));
+      host.then(px(2), py(1), RIGHT).then(39, py(2), RIGHT).then(39, py(2));
       BUFFERLIBRARY();
     }
-    CLOSELIBRARY();
+    close_library();
     const int w = 3;
     for (int r = 0; r < 2; ++r) {
       for (int k = 0; k < w; ++k) {
@@ -195,7 +195,7 @@ TEST_F(LibraryTest, ArrowsScrollByFifteenRowsWithinTheShownRange) {
       {1930, platform::SCAN_DOWN, 1, 1941},
       {0, 'p', 2, 30}, // the scan code is upper-cased too
   };
-  LIBRARYOF(1, 0);
+  library_of(1, 0);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
     LIBRARYPOSITION = c.start;
@@ -211,7 +211,7 @@ TEST_F(LibraryTest, ArrowsScrollByFifteenRowsWithinTheShownRange) {
 // Each scroll shows the rows it moved to at once. Beside the narrow level the library is still
 // on screen after Esc: rows 0-14 of this library are one colour, the rows below are tile 0.
 TEST_F(LibraryTest, ScrollingRedrawsTheShownRows) {
-  write_file(LIBRARY, CELLS(std::vector<uint16_t>(15 * 80, LIBRARYTILE)));
+  write_file(LIBRARY, cells(std::vector<uint16_t>(15 * 80, LIBRARY_TILE)));
   const struct {
     int16_t start;
     uint8_t scan;
@@ -225,18 +225,18 @@ TEST_F(LibraryTest, ScrollingRedrawsTheShownRows) {
     ScriptHost host;
     SELECTLIBRARY();
     for (int column : {64, 79}) {
-      EXPECT_EQ(VIEWCOLOUR(column, 0), c.top_colour) << column;
-      EXPECT_EQ(VIEWCOLOUR(column, 14), c.top_colour) << column;
-      EXPECT_EQ(VIEWCOLOUR(column, 15), 0) << column;
+      EXPECT_EQ(view_colour(column, 0), c.top_colour) << column;
+      EXPECT_EQ(view_colour(column, 14), c.top_colour) << column;
+      EXPECT_EQ(view_colour(column, 15), 0) << column;
     }
   }
 }
 
 TEST_F(LibraryTest, EscOverANarrowLevelLeavesTheLibraryBeyondItsColumns) {
   std::vector<uint16_t> values(1999 * 80, 0);
-  values[1941 * 80 + 70] = LIBRARYTILE; // top shown row
-  values[1998 * 80 + 70] = LIBRARYTILE; // bottom shown row
-  write_file(LIBRARY, CELLS(values));
+  values[1941 * 80 + 70] = LIBRARY_TILE; // top shown row
+  values[1998 * 80 + 70] = LIBRARY_TILE; // bottom shown row
+  write_file(LIBRARY, cells(values));
   LIBRARYPOSITION = 1941;
   platform::keyboard_push(27);
   ScriptHost host;
@@ -247,50 +247,50 @@ TEST_F(LibraryTest, EscOverANarrowLevelLeavesTheLibraryBeyondItsColumns) {
   SELECTLIBRARY();
   EXPECT_EQ(heading.substr(0, 8), "LIBRARY ");
   EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
-  EXPECT_EQ(VIEWCOLOUR(10, 0), 2);  // the level
-  EXPECT_EQ(VIEWCOLOUR(63, 57), 2);
-  EXPECT_EQ(VIEWCOLOUR(70, 0), 4);  // the library, still showing
-  EXPECT_EQ(VIEWCOLOUR(70, 57), 4);
-  EXPECT_EQ(VIEWCOLOUR(71, 0), 0);
-  EXPECT_EQ(read_file(LIBRARY), CELLS(values));
+  EXPECT_EQ(view_colour(10, 0), 2);  // the level
+  EXPECT_EQ(view_colour(63, 57), 2);
+  EXPECT_EQ(view_colour(70, 0), 4);  // the library, still showing
+  EXPECT_EQ(view_colour(70, 57), 4);
+  EXPECT_EQ(view_colour(71, 0), 0);
+  EXPECT_EQ(read_file(LIBRARY), cells(values));
 }
 
 TEST_F(LibraryTest, AMissingLibraryIsCreatedEmpty) {
-  SOLIDTILE(0, 6);
+  solid_tile(0, 6);
   platform::keyboard_push(27);
   ScriptHost host;
   SELECTLIBRARY();
   ASSERT_TRUE(file_exists(LIBRARY));
   EXPECT_TRUE(read_file(LIBRARY).empty());
-  EXPECT_EQ(VIEWCOLOUR(79, 30), 6); // drawn as tile 0
+  EXPECT_EQ(view_colour(79, 30), 6); // drawn as tile 0
 }
 
 TEST_F(LibraryTest, AZeroSizeDragEmptiesTheBrushAndClearsBackToTheLevel) {
-  LIBRARYOF(58, LIBRARYTILE);
-  BRUSH(2, 2);
+  library_of(58, LIBRARY_TILE);
+  brush(2, 2);
   ScriptHost host;
   // The loop's reading sees the right button; the drag's press and release are on one corner.
   host.then(80, 80, RIGHT).then(80, 80, RIGHT).then(80, 80);
   SELECTLIBRARY();
   for (int32_t entry : BUFFER) ASSERT_EQ(entry, -1);
   EXPECT_FALSE(platform::file_is_open());
-  EXPECT_EQ(VIEWCOLOUR(10, 10), 2);
-  EXPECT_EQ(VIEWCOLOUR(70, 10), 0); // the screen was cleared before the level came back
+  EXPECT_EQ(view_colour(10, 10), 2);
+  EXPECT_EQ(view_colour(70, 10), 0); // the screen was cleared before the level came back
   EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
 }
 
 TEST_F(LibraryTest, LeftButtonWritesTheBrushThenRightTakesABlockAndLeaves) {
-  LIBRARYOF(2, 0);
+  library_of(2, 0);
   CLEARBUFFER();
-  STOREBUFFERBLOCK(1, 1, [](int, int) { return LIBRARYTILE; });
+  store_buffer_block(1, 1, [](int, int) { return LIBRARY_TILE; });
   ScriptHost host;
   // Both buttons in one reading: the write comes first, so the block taken holds it.
-  host.then(PX(4), PY(1), LEFT | RIGHT).then(PX(4), PY(1), RIGHT).then(39, PY(1));
+  host.then(px(4), py(1), LEFT | RIGHT).then(px(4), py(1), RIGHT).then(39, py(1));
   SELECTLIBRARY();
   const std::vector<uint8_t> bytes = read_file(LIBRARY);
   ASSERT_EQ(bytes.size(), 320u);
-  EXPECT_EQ(bytes[(80 + 4) * 2], LIBRARYTILE & 0xFF);
-  EXPECT_EQ(BUFFER[0], LIBRARYTILE);
+  EXPECT_EQ(bytes[(80 + 4) * 2], LIBRARY_TILE & 0xFF);
+  EXPECT_EQ(BUFFER[0], LIBRARY_TILE);
   EXPECT_EQ(BUFFER[1], -1);
 }
 
@@ -298,11 +298,11 @@ TEST_F(LibraryTest, LeftButtonWritesTheBrushThenRightTakesABlockAndLeaves) {
 
 TEST_F(LibraryTest, ALibraryThatCannotBeOpenedIsReportedAndEditingGoesOn) {
   std::filesystem::create_directory(dir() / LIBRARY); // no file can be made under that name
-  BRUSH(1, 1);
+  brush(1, 1);
   const auto brush = BUFFER;
   ScriptHost host;
   std::vector<std::string> shown;
-  ANSWERKEYWAITS(host, shown);
+  answer_key_waits(host, shown);
   SELECTLIBRARY();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].rfind("Library Not Available - Press Any Key", 0), 0u) << shown[0];
@@ -314,18 +314,18 @@ TEST_F(LibraryTest, ALibraryThatCannotBeOpenedIsReportedAndEditingGoesOn) {
 TEST_F(LibraryTest, ARefusedWriteIsReportedAndTheLevelComesBack) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
   std::filesystem::create_symlink("/dev/full", dir() / LIBRARY); // every write: disk full
-  BRUSH(1, 1);
+  brush(1, 1);
   const auto brush = BUFFER;
   ScriptHost host;
-  host.then(PX(4), PY(1), LEFT).then(PX(4), PY(1));
+  host.then(px(4), py(1), LEFT).then(px(4), py(1));
   std::vector<std::string> shown;
-  ANSWERKEYWAITS(host, shown);
+  answer_key_waits(host, shown);
   SELECTLIBRARY();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].rfind("Library Write Failed - Press Any Key", 0), 0u) << shown[0];
   EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
-  EXPECT_EQ(VIEWCOLOUR(10, 10), 2);
-  EXPECT_EQ(VIEWCOLOUR(70, 10), 0);
+  EXPECT_EQ(view_colour(10, 10), 2);
+  EXPECT_EQ(view_colour(70, 10), 0);
   EXPECT_EQ(BUFFER, brush);
   EXPECT_FALSE(platform::file_is_open());
 }

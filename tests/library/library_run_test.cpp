@@ -15,12 +15,12 @@ protected:
   void SetUp() override {
     EditorRunTest::SetUp();
     const std::string name = "A1.mni";
-    LEVELFILE level = level_file(name);
-    ASSERT_GT(level.HEADER.XLENGTH, 16);
+    LevelFile level = level_file(name);
+    ASSERT_GT(level.header.XLENGTH, 16);
     for (int r = 0; r < 4; ++r)
       for (int k = 0; k < 5; ++k)
-        level.MAP[(10 + r) * level.HEADER.XLENGTH + 12 + k] = static_cast<uint16_t>(8 * (500 + r * 5 + k));
-    write_file(name, ENCODELEVELFILE(level.HEADER, level.ACTORS, level.HEADER.NUMBERACTORS, level.MAP));
+        level.map[(10 + r) * level.header.XLENGTH + 12 + k] = static_cast<uint16_t>(8 * (500 + r * 5 + k));
+    write_file(name, encode_level_file(level.header, level.ACTORS, level.header.NUMBERACTORS, level.map));
   }
 };
 

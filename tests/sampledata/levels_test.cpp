@@ -30,12 +30,12 @@ class SampleLevelsTest : public SampleDataTest {
 protected:
   void SetUp() override {
     SampleDataTest::SetUp();
-    INITIALISEGLOBALS();
+    initialise_globals();
   }
 
-  LEVELFILE level(const SampleLevelFile& which) const {
-    const std::vector<uint8_t> bytes = read_file(LEVELFILENAME(which.episode, which.level));
-    return DECODELEVELFILE(bytes.data(), bytes.size());
+  LevelFile level(const SampleLevelFile& which) const {
+    const std::vector<uint8_t> bytes = read_file(level_file_name(which.episode, which.level));
+    return decode_level_file(bytes.data(), bytes.size());
   }
 
   static bool in_table(const BACKGROUNDRECORD (*table)[4], int entries, int episode, uint8_t code) {
@@ -48,13 +48,13 @@ protected:
 TEST_F(SampleLevelsTest, EachLevelHasItsOwnWidthAndItsEpisodesCodes) {
   std::set<uint16_t> widths;
   for (const SampleLevelFile& which : LEVELS) {
-    const std::string name = LEVELFILENAME(which.episode, which.level);
-    const LEVELFILE file = level(which);
-    EXPECT_EQ(read_file(name).size(), 6 + 2 * file.ACTORWORDS + 65534u) << name;
-    EXPECT_TRUE(in_table(BACKGROUND, 11, which.episode, file.HEADER.BACKGROUND)) << name;
-    EXPECT_TRUE(in_table(MUSIC, 10, which.episode, file.HEADER.MUSIC)) << name;
-    EXPECT_GT(file.HEADER.NUMBERACTORS, 0) << name;
-    widths.insert(file.HEADER.XLENGTH);
+    const std::string name = level_file_name(which.episode, which.level);
+    const LevelFile file = level(which);
+    EXPECT_EQ(read_file(name).size(), 6 + 2 * file.actor_words + 65534u) << name;
+    EXPECT_TRUE(in_table(BACKGROUND, 11, which.episode, file.header.BACKGROUND)) << name;
+    EXPECT_TRUE(in_table(MUSIC, 10, which.episode, file.header.MUSIC)) << name;
+    EXPECT_GT(file.header.NUMBERACTORS, 0) << name;
+    widths.insert(file.header.XLENGTH);
   }
   EXPECT_EQ(widths, (std::set<uint16_t>{64, 128, 256, 512}));
 }
@@ -70,16 +70,16 @@ TEST_F(SampleLevelsTest, EveryBackdropTheTablesNameExists) {
 
 TEST_F(SampleLevelsTest, TheFirstLevelHoldsEveryActorType) {
   std::set<int16_t> placed;
-  const LEVELFILE first = level(LEVELS[0]);
-  for (int i = 1; i <= first.HEADER.NUMBERACTORS; ++i) placed.insert(first.ACTORS[size_t(i)].ID);
-  for (size_t row = 0; row < ACTORTABLEROWS; ++row)
-    EXPECT_EQ(placed.count(ACTORTABLE[row].TYPE), 1u) << "type " << ACTORTABLE[row].TYPE;
+  const LevelFile first = level(LEVELS[0]);
+  for (int i = 1; i <= first.header.NUMBERACTORS; ++i) placed.insert(first.ACTORS[size_t(i)].ID);
+  for (size_t row = 0; row < ACTOR_TABLE_ROWS; ++row)
+    EXPECT_EQ(placed.count(ACTOR_TABLE[row].type), 1u) << "type " << ACTOR_TABLE[row].type;
 }
 
 TEST_F(SampleLevelsTest, MapsUseSolidAndMaskedTilesOnly) {
   for (const SampleLevelFile& which : LEVELS) {
     int masked = 0;
-    for (uint16_t cell : level(which).MAP) {
+    for (uint16_t cell : level(which).map) {
       if (cell >= 16000) {
         ++masked;
         EXPECT_EQ((cell - 16000) % 40, 0);
@@ -88,7 +88,7 @@ TEST_F(SampleLevelsTest, MapsUseSolidAndMaskedTilesOnly) {
         EXPECT_EQ(cell % 8, 0);
       }
     }
-    EXPECT_GT(masked, 0) << LEVELFILENAME(which.episode, which.level);
+    EXPECT_GT(masked, 0) << level_file_name(which.episode, which.level);
   }
 }
 
@@ -99,23 +99,23 @@ TEST_F(SampleLevelsTest, ActorsStandOnGroundOrHangFromCeilingsWithoutOverlapping
   LOADGRAPHICS();
   READACTORS();
   for (const SampleLevelFile& which : LEVELS) {
-    const std::string name = LEVELFILENAME(which.episode, which.level);
-    const LEVELFILE file = level(which);
-    const int width = file.HEADER.XLENGTH, height = file.HEADER.YLENGTH;
-    const uint16_t air = file.MAP[size_t(width) + 2]; // inside the top tier, clear of actors
+    const std::string name = level_file_name(which.episode, which.level);
+    const LevelFile file = level(which);
+    const int width = file.header.XLENGTH, height = file.header.YLENGTH;
+    const uint16_t air = file.map[size_t(width) + 2]; // inside the top tier, clear of actors
     std::map<std::pair<int, int>, int> owner;
-    for (int i = 1; i <= file.HEADER.NUMBERACTORS; ++i) {
+    for (int i = 1; i <= file.header.NUMBERACTORS; ++i) {
       const ACTORRECORD& actor = file.ACTORS[size_t(i)];
-      SPRITEPART parts[MAXACTORPARTS];
-      const int count = ACTORPARTS(actor.ID, parts);
+      SpritePart parts[MAX_ACTOR_PARTS];
+      const int count = actor_parts(actor.ID, parts);
       ASSERT_GT(count, 0) << name << " type " << actor.ID;
       int top = 1 << 20, bottom = -(1 << 20);
       for (int p = 0; p < count; ++p) {
-        top = std::min(top, actor.YPOSITION + parts[p].DY);
-        bottom = std::max(bottom, actor.YPOSITION + parts[p].DY + parts[p].HEIGHT - 1);
-        for (int y = 0; y < parts[p].HEIGHT; ++y)
-          for (int x = 0; x < parts[p].WIDTH; ++x) {
-            const int cx = actor.XPOSITION + parts[p].DX + x, cy = actor.YPOSITION + parts[p].DY + y;
+        top = std::min(top, actor.YPOSITION + parts[p].dy);
+        bottom = std::max(bottom, actor.YPOSITION + parts[p].dy + parts[p].height - 1);
+        for (int y = 0; y < parts[p].height; ++y)
+          for (int x = 0; x < parts[p].width; ++x) {
+            const int cx = actor.XPOSITION + parts[p].dx + x, cy = actor.YPOSITION + parts[p].dy + y;
             ASSERT_TRUE(cx >= 0 && cx < width && cy >= 0 && cy < height) << name << " type " << actor.ID;
             const auto [it, fresh] = owner.emplace(std::make_pair(cx, cy), i);
             ASSERT_TRUE(fresh || it->second == i) << name << ": types " << actor.ID << " and "
@@ -124,8 +124,8 @@ TEST_F(SampleLevelsTest, ActorsStandOnGroundOrHangFromCeilingsWithoutOverlapping
       }
       const int special = ACTORCODE[actor.ID].SPECIAL;
       const bool hangs = special == 1 || special == -2 || special == 3;
-      const int restRow = hangs ? top - 1 : bottom + 1;
-      EXPECT_NE(file.MAP[size_t(restRow) * width + actor.XPOSITION], air)
+      const int rest_row = hangs ? top - 1 : bottom + 1;
+      EXPECT_NE(file.map[size_t(rest_row) * width + actor.XPOSITION], air)
           << name << " type " << actor.ID << (hangs ? " hangs from nothing" : " stands on nothing");
     }
   }

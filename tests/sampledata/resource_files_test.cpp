@@ -12,7 +12,7 @@ namespace tavix::testing {
 namespace {
 
 constexpr int FRAMES = 514;
-constexpr size_t FRAMETABLEOFFSET = 534;
+constexpr size_t FRAME_TABLE_OFFSET = 534;
 
 struct FileLength {
   const char* name;
@@ -21,7 +21,7 @@ struct FileLength {
 
 TEST_F(SampleDataTest, ResourceFilesHaveTheLengthsTheEditorReads) {
   const FileLength lengths[] = {
-      {"tiles.mni", 64000},      {"masktile.mni", 40000}, {"actrinfo.mni", FRAMETABLEOFFSET + 8 * FRAMES},
+      {"tiles.mni", 64000},      {"masktile.mni", 40000}, {"actrinfo.mni", FRAME_TABLE_OFFSET + 8 * FRAMES},
       {"actors.mni", 191910},    {"fonts.mni", 4000},     {"players.mni", 17000},
   };
   for (const FileLength& file : lengths) EXPECT_EQ(read_file(file.name).size(), file.bytes) << file.name;
@@ -32,7 +32,7 @@ TEST_F(SampleDataTest, FramesLieBackToBackWithTheTwoUnusedRunsBeforeFrames210And
   const std::vector<uint8_t> actors = read_file("actors.mni");
   size_t offset = 0;
   for (int frame = 0; frame < FRAMES; ++frame) {
-    const size_t record = FRAMETABLEOFFSET + 8 * frame;
+    const size_t record = FRAME_TABLE_OFFSET + 8 * frame;
     const int height = word_at(table, record);
     const int width = word_at(table, record + 2);
     ASSERT_GE(height, 1) << "frame " << frame;
@@ -49,13 +49,13 @@ TEST_F(SampleDataTest, FramesLieBackToBackWithTheTwoUnusedRunsBeforeFrames210And
 
 TEST_F(SampleDataTest, HeroCellsStartAtOffset16400AndNothingElseIsDrawn) {
   const std::vector<uint8_t> players = read_file("players.mni");
-  int drawnRowsBefore = 0, drawnRowsInHero = 0;
+  int drawn_rows_before = 0, drawn_rows_in_hero = 0;
   for (size_t row = 0; row < players.size(); row += 5) {
     const bool drawn = players[row] != 0xFF;
-    (row >= 16400 && row < 17000 ? drawnRowsInHero : drawnRowsBefore) += drawn;
+    (row >= 16400 && row < 17000 ? drawn_rows_in_hero : drawn_rows_before) += drawn;
   }
-  EXPECT_EQ(drawnRowsBefore, 0);
-  EXPECT_GT(drawnRowsInHero, 100); // most of the 120 pixel rows show part of the figure
+  EXPECT_EQ(drawn_rows_before, 0);
+  EXPECT_GT(drawn_rows_in_hero, 100); // most of the 120 pixel rows show part of the figure
 }
 
 TEST_F(SampleDataTest, EverySolidTileIsDifferent) {

@@ -25,7 +25,7 @@ namespace tavix::testing {
 namespace {
 
 TEST_F(SampleDataTest, EditorLoadsEveryFileAndKnowsEveryActor) {
-  INITIALISEGLOBALS();
+  initialise_globals();
   try {
     LOADGRAPHICS();
     LOADGRAPHICSTOVRAM();
@@ -56,9 +56,9 @@ TEST_F(SampleDataTest, TwoRunsWriteTheSameFiles) {
     ++files;
     EXPECT_EQ(file_bytes(entry.path()), file_bytes(second / entry.path().filename())) << entry.path().filename();
   }
-  int secondFiles = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(second)) secondFiles += entry.is_regular_file();
-  EXPECT_EQ(files, secondFiles);
+  int second_files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(second)) second_files += entry.is_regular_file();
+  EXPECT_EQ(files, second_files);
 }
 
 struct Invocation {

@@ -10,7 +10,7 @@ TEST(NumberFormat, SignPlaceDigitsAndTrailingBlank) {
     const char* text;
   };
   for (const Case& c : {Case{0, " 0 "}, Case{12, " 12 "}, Case{-5, "-5 "}, Case{511, " 511 "}})
-    EXPECT_EQ(NUMBERTEXT(c.value), c.text) << c.value;
+    EXPECT_EQ(number_text(c.value), c.text) << c.value;
 }
 
 } // namespace

@@ -20,7 +20,7 @@ void EditorTest::SetUp() {
   platform::set_host(nullptr);
   platform::files_set_directory(dir_);
   platform::machine_reset();
-  RESETGLOBALS();
+  reset_globals();
 }
 
 void EditorTest::TearDown() {

@@ -10,13 +10,13 @@ class ActorGeometryTest : public EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();
-    ACTORDATA.assign(ACTORDATABYTES, 0);
+    ACTORDATA.assign(ACTOR_DATA_BYTES, 0);
     ACTORINFO[3] = ACTORINFORECORD{2, 4, 0};
   }
-  static int Parts(int16_t type, int sprite, int imposed, int special, SPRITEPART* parts) {
-    if (type >= 0 && type < ACTORTYPES)
+  static int Parts(int16_t type, int sprite, int imposed, int special, SpritePart* parts) {
+    if (type >= 0 && type < ACTOR_TYPES)
       ACTORCODE[type] = ACTORCODERECORD{int16_t(sprite), int16_t(imposed), int16_t(special)};
-    return ACTORPARTS(type, parts);
+    return actor_parts(type, parts);
   }
 };
 
@@ -31,16 +31,16 @@ TEST_F(ActorGeometryTest, PartsStayInsideTheArraysTheyPointInto) {
       {10, 3, 0, 4, 0},   {10, -1, 3, 1, 1},  {10, -1, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    SPRITEPART parts[MAXACTORPARTS];
+    SpritePart parts[MAX_ACTOR_PARTS];
     const int n = Parts(c.type, c.sprite, c.imposed, c.special, parts);
     EXPECT_EQ(n, c.parts) << "type " << c.type << " sprite " << c.sprite << " imposed " << c.imposed;
-    for (int i = 0; i < n; ++i) EXPECT_EQ(parts[i].DATABYTES, size_t(40 * parts[i].WIDTH * parts[i].HEIGHT));
+    for (int i = 0; i < n; ++i) EXPECT_EQ(parts[i].data_bytes, size_t(40 * parts[i].width * parts[i].height));
   }
 }
 
 TEST_F(ActorGeometryTest, FrameDataRunningPastTheSpriteDataIsNotOffered) {
-  SPRITEPART parts[MAXACTORPARTS];
-  ACTORINFO[4] = ACTORINFORECORD{2, 2, ACTORDATABYTES - 160};
+  SpritePart parts[MAX_ACTOR_PARTS];
+  ACTORINFO[4] = ACTORINFORECORD{2, 2, ACTOR_DATA_BYTES - 160};
   EXPECT_EQ(Parts(10, 4, 0, 0, parts), 1);
   ACTORINFO[4].DATASTART += 1;
   EXPECT_EQ(Parts(10, 4, 0, 0, parts), 0);
@@ -51,13 +51,13 @@ TEST_F(ActorGeometryTest, FrameDataRunningPastTheSpriteDataIsNotOffered) {
 }
 
 TEST_F(ActorGeometryTest, MarkerOfAnUndrawnFrameKeepsTheFramesCorner) {
-  SPRITEPART parts[MAXACTORPARTS];
+  SpritePart parts[MAX_ACTOR_PARTS];
   ASSERT_EQ(Parts(10, 3, 520, 7, parts), 1);
-  EXPECT_EQ(parts[0].KIND, SPRITEKIND::MARKER);
-  EXPECT_EQ(parts[0].INDEX, 7);
-  EXPECT_EQ(parts[0].DX, 0);
-  EXPECT_EQ(parts[0].DY, -3);
-  EXPECT_TRUE(parts[0].OPAQUE);
+  EXPECT_EQ(parts[0].kind, SpriteKind::MARKER);
+  EXPECT_EQ(parts[0].index, 7);
+  EXPECT_EQ(parts[0].dx, 0);
+  EXPECT_EQ(parts[0].dy, -3);
+  EXPECT_TRUE(parts[0].opaque);
 }
 
 } // namespace

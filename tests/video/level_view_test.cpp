@@ -22,37 +22,37 @@ protected:
     int wrong = 0;
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x)
-        if (pixel(8 * c + x, 16 + 8 * r + y) != SOLIDCOLOUR(tile, x, y)) ++wrong;
+        if (pixel(8 * c + x, 16 + 8 * r + y) != solid_colour(tile, x, y)) ++wrong;
     return wrong;
   }
 };
 
 TEST_F(LevelViewTest, NarrowLevelLeavesTheColumnsBeyondItUntouched) {
   DRAWLEVEL(); // a wide level of the plain tile fills the whole view first
-  SETLEVEL(64);
+  set_level(64);
   LEVELDATA.fill(8 * 5);
   SCROLLLEVEL(MOVERIGHT);
   EXPECT_EQ(LEVELPOSITION.X, 0);
   for (int r : {0, 57}) {
     EXPECT_EQ(ViewCellMismatches(0, r, 5), 0);
     EXPECT_EQ(ViewCellMismatches(63, r, 5), 0);
-    EXPECT_EQ(ViewCellMismatches(64, r, PLAINTILE), 0);
-    EXPECT_EQ(ViewCellMismatches(79, r, PLAINTILE), 0);
+    EXPECT_EQ(ViewCellMismatches(64, r, PLAIN_TILE), 0);
+    EXPECT_EQ(ViewCellMismatches(79, r, PLAIN_TILE), 0);
   }
 }
 
 // A foreign width of 1024 gives 32 rows: the view rows below the last keep what was there.
 TEST_F(LevelViewTest, ShortLevelLeavesTheRowsBelowItUntouched) {
   DRAWLEVEL();
-  SETLEVEL(1024);
+  set_level(1024);
   ASSERT_EQ(LEVEL.YLENGTH, 32);
   LEVELDATA.fill(8 * 5);
   DRAWLEVEL();
   for (int c : {0, 79}) {
     EXPECT_EQ(ViewCellMismatches(c, 0, 5), 0);
     EXPECT_EQ(ViewCellMismatches(c, 31, 5), 0);
-    EXPECT_EQ(ViewCellMismatches(c, 32, PLAINTILE), 0);
-    EXPECT_EQ(ViewCellMismatches(c, 57, PLAINTILE), 0);
+    EXPECT_EQ(ViewCellMismatches(c, 32, PLAIN_TILE), 0);
+    EXPECT_EQ(ViewCellMismatches(c, 57, PLAIN_TILE), 0);
   }
 }
 
@@ -75,7 +75,7 @@ TEST_F(LevelViewTest, ScrollingStepsAndStopsAtTheEdges) {
       {64, MOVERIGHT, 0, {0}},
   };
   for (const Case& c : cases) {
-    SETLEVEL(c.width);
+    set_level(c.width);
     const bool horizontal = c.direction == MOVELEFT || c.direction == MOVERIGHT;
     LEVELPOSITION = XY{};
     if (horizontal) LEVELPOSITION.X = static_cast<int16_t>(c.from);
@@ -95,7 +95,7 @@ TEST_F(LevelViewTest, ScrolledViewShowsTheMapFromItsNewCorner) {
   for (int i = 0; i < 25; ++i) SCROLLLEVEL(MOVERIGHT);
   EXPECT_EQ(ViewCellMismatches(0, 2, 3), 0);
   EXPECT_EQ(ViewCellMismatches(79, 2, 4), 0);
-  EXPECT_EQ(ViewCellMismatches(1, 2, PLAINTILE), 0);
+  EXPECT_EQ(ViewCellMismatches(1, 2, PLAIN_TILE), 0);
 }
 
 TEST_F(LevelViewTest, BottomRightCellOfAFullMapReadsAsTileZero) {
@@ -104,14 +104,14 @@ TEST_F(LevelViewTest, BottomRightCellOfAFullMapReadsAsTileZero) {
   ASSERT_EQ(LEVELPOSITION.X, 432);
   ASSERT_EQ(LEVELPOSITION.Y, 6);
   EXPECT_EQ(ViewCellMismatches(79, 57, 0), 0);
-  EXPECT_EQ(ViewCellMismatches(78, 57, PLAINTILE), 0);
+  EXPECT_EQ(ViewCellMismatches(78, 57, PLAIN_TILE), 0);
 }
 
 TEST_F(LevelViewTest, RedrawLeavesTheRestingRegistersWithAndWithoutActors) {
   for (uint8_t actorson : {FALSE, TRUE}) {
     ACTORSON = actorson;
-    SETLEVEL(512);
-    ADDACTOR(0, 10, 10);
+    set_level(512);
+    add_actor(0, 10, 10);
     DRAWLEVEL();
     EXPECT_EQ(platform::vga_write_mode(), 0) << "actors " << int(actorson);
     EXPECT_EQ(platform::vga_map_mask(), 0x0F) << "actors " << int(actorson);
@@ -135,7 +135,7 @@ std::vector<uint8_t> PictureFile(size_t bytes) {
       for (int row = 0; row < 8; ++row) {
         int colours[8];
         for (int x = 0; x < 8; ++x) colours[x] = PictureColour(8 * column + x, 8 * band + row);
-        for (uint8_t b : PLANEBYTES(colours)) file.push_back(b);
+        for (uint8_t b : plane_bytes(colours)) file.push_back(b);
       }
   file.resize(bytes);
   return file;
@@ -159,7 +159,7 @@ protected:
     int wrong = 0;
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x) {
-        const int expected = untouched ? VIEWCOLOUR(x, y) : PictureColour(x - px, y - py);
+        const int expected = untouched ? view_colour(x, y) : PictureColour(x - px, y - py);
         if (pixel(x, y) != expected) ++wrong;
       }
     return wrong;

@@ -13,7 +13,7 @@ class TextLineTest : public EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();
-    INITIALISEGLOBALS();
+    initialise_globals();
   }
   // Columns 41..59 of the text line: the coordinate field.
   static std::string Field() { return text_row(1).substr(40, 19); }

@@ -32,7 +32,7 @@ TEST(TileStoreAddress, CellValuesNameTheirTileOrNothing) {
       {55980, -1},                // 1399.5 rounds to masked tile 1000: nothing
       {65535, -1},
   };
-  for (const Case& c : cases) EXPECT_EQ(TILESTOREADDRESS(c.value), c.address) << "value " << c.value;
+  for (const Case& c : cases) EXPECT_EQ(tile_store_address(c.value), c.address) << "value " << c.value;
 }
 
 class TileStoreTest : public VideoTest {
@@ -51,19 +51,19 @@ protected:
 
 TEST_F(TileStoreTest, BothEndsOfBothStoresDrawTheirOwnPixels) {
   ACTORSON = FALSE;
-  EXPECT_EQ(DrawnCellMismatches(0, 0, 0, SOLIDCOLOUR, 0), 0);
-  EXPECT_EQ(DrawnCellMismatches(79, 0, 15992, SOLIDCOLOUR, 1999), 0);
-  EXPECT_EQ(DrawnCellMismatches(0, 57, 16000, MASKEDCOLOUR, 0), 0);
+  EXPECT_EQ(DrawnCellMismatches(0, 0, 0, solid_colour, 0), 0);
+  EXPECT_EQ(DrawnCellMismatches(79, 0, 15992, solid_colour, 1999), 0);
+  EXPECT_EQ(DrawnCellMismatches(0, 57, 16000, masked_colour, 0), 0);
   // Masked tiles show opaquely: the mask bytes of the file (all "keep") are dropped.
-  EXPECT_EQ(DrawnCellMismatches(79, 57, 55960, MASKEDCOLOUR, 999), 0);
+  EXPECT_EQ(DrawnCellMismatches(79, 57, 55960, masked_colour, 999), 0);
   EXPECT_EQ(platform::vga_write_mode(), 0);
   EXPECT_EQ(platform::vga_map_mask(), 0x0F);
 }
 
 TEST_F(TileStoreTest, SolidValueRoundingPastTheLastTileDrawsMaskedTileZero) {
   ACTORSON = FALSE;
-  EXPECT_EQ(DrawnCellMismatches(3, 0, 15996, MASKEDCOLOUR, 0), 0);
-  EXPECT_EQ(DrawnCellMismatches(4, 0, 15999, MASKEDCOLOUR, 0), 0);
+  EXPECT_EQ(DrawnCellMismatches(3, 0, 15996, masked_colour, 0), 0);
+  EXPECT_EQ(DrawnCellMismatches(4, 0, 15999, masked_colour, 0), 0);
 }
 
 TEST_F(TileStoreTest, ValueNamingNoTileLeavesTheCellAsItWas) {
@@ -72,8 +72,8 @@ TEST_F(TileStoreTest, ValueNamingNoTileLeavesTheCellAsItWas) {
   LEVELDATA[3] = 55980;
   LEVELDATA[4] = 60000;
   DRAWLEVEL();
-  EXPECT_EQ(UNTOUCHEDMISMATCHES(3, 2), 0);
-  EXPECT_EQ(UNTOUCHEDMISMATCHES(4, 2), 0);
+  EXPECT_EQ(untouched_mismatches(3, 2), 0);
+  EXPECT_EQ(untouched_mismatches(4, 2), 0);
 }
 
 } // namespace

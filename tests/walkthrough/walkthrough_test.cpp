@@ -17,7 +17,7 @@ namespace tavix::testing {
 namespace {
 
 using Block = std::vector<std::vector<uint16_t>>;
-using Map = std::array<uint16_t, MAPCELLS>;
+using Map = std::array<uint16_t, MAP_CELLS>;
 
 // The session. Every step lands on the editor's next poll, so each press is followed by a
 // wait that lets a main-loop pass (or the picker's drag loop) see it.
@@ -204,9 +204,9 @@ void stamp(Map& map, const Block& block, Cell at) {
 // The type the picker shows in its n-th cell: the defined types in ascending order.
 int16_t picker_type(int cell) {
   std::vector<int16_t> shown;
-  for (size_t row = 0; row < ACTORTABLEROWS; ++row) {
-    const int16_t sprite = ACTORTABLE[row].SPRITE;
-    if (sprite == -3 || sprite == -1 || sprite >= 0) shown.push_back(ACTORTABLE[row].TYPE);
+  for (size_t row = 0; row < ACTOR_TABLE_ROWS; ++row) {
+    const int16_t sprite = ACTOR_TABLE[row].SPRITE;
+    if (sprite == -3 || sprite == -1 || sprite >= 0) shown.push_back(ACTOR_TABLE[row].type);
   }
   std::sort(shown.begin(), shown.end());
   return shown.at(static_cast<size_t>(cell));
@@ -241,7 +241,7 @@ std::string header_json(const LEVELHEADER& header, int datastart, int numberacto
 std::string map_difference(const Map& actual, const Map& expected) {
   std::string first;
   int differing = 0;
-  for (int i = 0; i < MAPCELLS; ++i) {
+  for (int i = 0; i < MAP_CELLS; ++i) {
     if (actual[i] == expected[i]) continue;
     if (differing++ == 0)
       first = "cell (" + std::to_string(i % LEVEL_WIDTH) + ", " + std::to_string(i / LEVEL_WIDTH) + ") holds " +
@@ -253,9 +253,9 @@ std::string map_difference(const Map& actual, const Map& expected) {
 using WalkthroughTest = EditorRunTest;
 
 TEST_F(WalkthroughTest, PaintedLevelSurvivesSaveAndReload) {
-  const LEVELFILE original = level_file("A1.mni");
+  const LevelFile original = level_file("A1.mni");
   const Block tree = library_tree(read_file("LIBRARY.TVX"));
-  ASSERT_EQ(original.HEADER.XLENGTH, LEVEL_WIDTH);
+  ASSERT_EQ(original.header.XLENGTH, LEVEL_WIDTH);
   std::vector<ACTORRECORD> actors(original.ACTORS.begin() + 1, original.ACTORS.end());
   const auto anchored_at = [&](Cell cell) {
     return std::find_if(actors.begin(), actors.end(), [&](const ACTORRECORD& actor) {
@@ -269,7 +269,7 @@ TEST_F(WalkthroughTest, PaintedLevelSurvivesSaveAndReload) {
 
   // What the level must look like: the three stamps on the loaded map; the smear is undone
   // to the map as it was just before it, which keeps the masked tiles it covered.
-  Map painted = original.MAP;
+  Map painted = original.map;
   stamp(painted, SOLID_BLOCK, SOLID_AT);
   stamp(painted, MASKED_BLOCK, MASKED_AT);
   stamp(painted, tree, TREE_AT);
@@ -306,7 +306,7 @@ TEST_F(WalkthroughTest, PaintedLevelSurvivesSaveAndReload) {
   EXPECT_EQ(dump_field("before.json", "actorbuffer"), std::to_string(picked));
   EXPECT_EQ(dump_field("before.json", "actors"), actors_json(actors));
   EXPECT_EQ(dump_field("before.json", "header"),
-            header_json(original.HEADER, original.HEADER.DATASTART, listed));
+            header_json(original.header, original.header.DATASTART, listed));
 
   EXPECT_EQ(dump_text("prompt.json", 1), "Save Y/N ?");
   EXPECT_EQ(dump_text("saved.json", 1), "Level Saved - Press Any Key");
@@ -314,11 +314,11 @@ TEST_F(WalkthroughTest, PaintedLevelSurvivesSaveAndReload) {
   // the actor word count written.
   EXPECT_EQ(dump_field("saved.json", "levelsaved"), "true");
   EXPECT_EQ(dump_field("saved.json", "actors"), actors_json(actors));
-  EXPECT_EQ(dump_field("saved.json", "header"), header_json(original.HEADER, 3 * saved, listed));
+  EXPECT_EQ(dump_field("saved.json", "header"), header_json(original.header, 3 * saved, listed));
 
   // The file holds the painted map and the live actors in list order.
-  const LEVELFILE written = level_file("A1.mni");
-  EXPECT_EQ(map_difference(written.MAP, painted), "");
+  const LevelFile written = level_file("A1.mni");
+  EXPECT_EQ(map_difference(written.map, painted), "");
   EXPECT_EQ(actors_json({written.ACTORS.begin() + 1, written.ACTORS.end()}), actors_json(live));
 
   // The reload gives the same level: the deleted entry is gone from the list and DATASTART
@@ -328,7 +328,7 @@ TEST_F(WalkthroughTest, PaintedLevelSurvivesSaveAndReload) {
   EXPECT_EQ(dump_field("after.json", "levelsaved"), "true");
   EXPECT_EQ(dump_field("after.json", "editmode"), "\"TILES\"");
   EXPECT_EQ(dump_field("after.json", "actors"), actors_json(live));
-  EXPECT_EQ(dump_field("after.json", "header"), header_json(original.HEADER, 6 + 6 * saved, saved));
+  EXPECT_EQ(dump_field("after.json", "header"), header_json(original.header, 6 + 6 * saved, saved));
   EXPECT_EQ(map_difference(LEVELDATA, painted), "");
   EXPECT_EQ(dump_text("after.json", 1), "");
   // With the text line written again the screen is the same to the byte: same view

@@ -21,12 +21,12 @@ bool well_formed_cell(uint16_t value) {
 std::string cell_text(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 void check_header(const LevelSource& source, std::vector<std::string>& problems) {
-  const tavix::LEVELFILE& level = source.level;
-  const uint16_t width = level.HEADER.XLENGTH;
+  const tavix::LevelFile& level = source.level;
+  const uint16_t width = level.header.XLENGTH;
   if (width != 64 && width != 128 && width != 256 && width != 512)
     problems.push_back("width " + std::to_string(width) + " is not one of 64, 128, 256, 512");
-  if (level.ACTORWORDS % 3 != 0)
-    problems.push_back("actor word count " + std::to_string(level.ACTORWORDS) + " is not a multiple of 3");
+  if (level.actor_words % 3 != 0)
+    problems.push_back("actor word count " + std::to_string(level.actor_words) + " is not a multiple of 3");
   const uint64_t implied = implied_file_size(level);
   if (source.bytes.size() < implied)
     problems.push_back("file is " + std::to_string(source.bytes.size()) + " bytes, shorter than the " +
@@ -36,29 +36,29 @@ void check_header(const LevelSource& source, std::vector<std::string>& problems)
                        std::to_string(implied) + " its header implies");
 }
 
-void check_cells(const tavix::LEVELFILE& level, std::vector<std::string>& problems) {
+void check_cells(const tavix::LevelFile& level, std::vector<std::string>& problems) {
   int bad = 0;
   int first = -1;
-  for (int i = 0; i < tavix::MAPCELLS; ++i) {
-    if (well_formed_cell(level.MAP[i])) continue;
+  for (int i = 0; i < tavix::MAP_CELLS; ++i) {
+    if (well_formed_cell(level.map[i])) continue;
     if (bad++ == 0) first = i;
   }
   if (bad == 0) return;
-  const int width = level.HEADER.XLENGTH ? level.HEADER.XLENGTH : 1;
+  const int width = level.header.XLENGTH ? level.header.XLENGTH : 1;
   problems.push_back(std::to_string(bad) + " map cells hold values that name no tile, the first " +
-                     cell_text(first % width, first / width) + " with " + std::to_string(level.MAP[first]));
+                     cell_text(first % width, first / width) + " with " + std::to_string(level.map[first]));
 }
 
-void check_actors(const tavix::LEVELFILE& level, std::vector<std::string>& problems) {
+void check_actors(const tavix::LevelFile& level, std::vector<std::string>& problems) {
   int heroes = 0;
   std::map<std::pair<int, int>, int> first_on_cell;
   for (size_t i = 1; i < level.ACTORS.size(); ++i) {
     const tavix::ACTORRECORD& actor = level.ACTORS[i];
     const std::string name = "actor " + std::to_string(i) + " (type " + std::to_string(actor.ID) + ")";
     if (actor.ID == 0) ++heroes;
-    if (!tavix::ACTORDESCRIPTION(actor.ID)) problems.push_back(name + " is of an unknown type");
-    if (actor.XPOSITION < 0 || actor.XPOSITION >= level.HEADER.XLENGTH || actor.YPOSITION < 0 ||
-        actor.YPOSITION >= level.HEADER.YLENGTH)
+    if (!tavix::actor_description(actor.ID)) problems.push_back(name + " is of an unknown type");
+    if (actor.XPOSITION < 0 || actor.XPOSITION >= level.header.XLENGTH || actor.YPOSITION < 0 ||
+        actor.YPOSITION >= level.header.YLENGTH)
       problems.push_back(name + " at " + cell_text(actor.XPOSITION, actor.YPOSITION) + " is outside the map");
     const auto [it, fresh] = first_on_cell.emplace(std::make_pair(actor.XPOSITION, actor.YPOSITION), int(i));
     if (!fresh)

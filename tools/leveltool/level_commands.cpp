@@ -83,7 +83,7 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
     const Arguments parsed = parse(args);
     if (parsed.command == "render") return render(parsed);
     const LevelSource source = read_level(parsed.level);
-    tavix::INITIALISEGLOBALS();
+    tavix::initialise_globals();
     tavix::READACTORS();
     if (parsed.command == "info") {
       out << (parsed.json ? level_info_json(source) : level_info_text(source));

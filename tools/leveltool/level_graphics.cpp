@@ -20,7 +20,7 @@ void load_graphics(const std::filesystem::path& data_dir) {
   platform::set_host(nullptr);
   platform::files_set_directory(data_dir);
   platform::machine_reset();
-  tavix::INITIALISEGLOBALS();
+  tavix::initialise_globals();
   tavix::LOADGRAPHICS();
   tavix::LOADGRAPHICSTOVRAM();
   tavix::READACTORS();

@@ -24,14 +24,14 @@ struct Summary {
   std::vector<int> unknown;     // types with no row
 };
 
-Summary summarise(const tavix::LEVELFILE& level) {
+Summary summarise(const tavix::LevelFile& level) {
   std::map<int, int> counts;
   for (size_t i = 1; i < level.ACTORS.size(); ++i)
     if (level.ACTORS[i].ID >= 0) ++counts[level.ACTORS[i].ID];
   Summary summary;
   for (const auto& [type, count] : counts) {
     summary.live_actors += count;
-    const char* description = tavix::ACTORDESCRIPTION(type);
+    const char* description = tavix::actor_description(type);
     summary.types.push_back({type, count, description});
     if (!description) summary.unknown.push_back(type);
   }
@@ -39,10 +39,10 @@ Summary summarise(const tavix::LEVELFILE& level) {
 }
 
 // The entries of one episode's table that carry a code.
-template <size_t ENTRIES>
-std::vector<std::string> names_for(const tavix::BACKGROUNDRECORD (&table)[ENTRIES][4], int episode, uint8_t code) {
+template <size_t entries>
+std::vector<std::string> names_for(const tavix::BACKGROUNDRECORD (&table)[entries][4], int episode, uint8_t code) {
   std::vector<std::string> names;
-  for (size_t entry = 1; entry < ENTRIES; ++entry)
+  for (size_t entry = 1; entry < entries; ++entry)
     if (table[entry][episode].CODE == code) names.push_back(table[entry][episode].FILENAME);
   return names;
 }
@@ -54,8 +54,8 @@ std::string join_names(const std::vector<std::string>& names) {
   return out;
 }
 
-template <size_t ENTRIES>
-std::string json_names_per_episode(const tavix::BACKGROUNDRECORD (&table)[ENTRIES][4], uint8_t code) {
+template <size_t entries>
+std::string json_names_per_episode(const tavix::BACKGROUNDRECORD (&table)[entries][4], uint8_t code) {
   std::string out = "{";
   for (int episode = 1; episode <= 3; ++episode) {
     out += (episode > 1 ? ", " : "") + std::string("\"") + std::to_string(episode) + "\": [";
@@ -72,17 +72,17 @@ std::string json_names_per_episode(const tavix::BACKGROUNDRECORD (&table)[ENTRIE
 } // namespace
 
 std::string level_info_text(const LevelSource& source) {
-  const tavix::LEVELFILE& level = source.level;
+  const tavix::LevelFile& level = source.level;
   const Summary summary = summarise(level);
   std::ostringstream out;
-  out << "width: " << level.HEADER.XLENGTH << "\n";
-  out << "height: " << level.HEADER.YLENGTH << "\n";
-  out << "background: " << int{level.HEADER.BACKGROUND} << "\n";
+  out << "width: " << level.header.XLENGTH << "\n";
+  out << "height: " << level.header.YLENGTH << "\n";
+  out << "background: " << int{level.header.BACKGROUND} << "\n";
   for (int episode = 1; episode <= 3; ++episode)
-    out << "  episode " << episode << ": " << join_names(names_for(tavix::BACKGROUND, episode, level.HEADER.BACKGROUND)) << "\n";
-  out << "music: " << int{level.HEADER.MUSIC} << "\n";
+    out << "  episode " << episode << ": " << join_names(names_for(tavix::BACKGROUND, episode, level.header.BACKGROUND)) << "\n";
+  out << "music: " << int{level.header.MUSIC} << "\n";
   for (int episode = 1; episode <= 3; ++episode)
-    out << "  episode " << episode << ": " << join_names(names_for(tavix::MUSIC, episode, level.HEADER.MUSIC)) << "\n";
+    out << "  episode " << episode << ": " << join_names(names_for(tavix::MUSIC, episode, level.header.MUSIC)) << "\n";
   out << "actors: " << summary.live_actors << "\n";
   for (const TypeCount& type : summary.types)
     out << "  " << type.type << " x" << type.count << "  " << (type.description ? type.description : "unknown type") << "\n";
@@ -95,14 +95,14 @@ std::string level_info_text(const LevelSource& source) {
 }
 
 std::string level_info_json(const LevelSource& source) {
-  const tavix::LEVELFILE& level = source.level;
+  const tavix::LevelFile& level = source.level;
   const Summary summary = summarise(level);
   std::ostringstream out;
-  out << "{\"width\": " << level.HEADER.XLENGTH << ", \"height\": " << level.HEADER.YLENGTH
-      << ", \"background\": {\"code\": " << int{level.HEADER.BACKGROUND}
-      << ", \"files\": " << json_names_per_episode(tavix::BACKGROUND, level.HEADER.BACKGROUND) << "}"
-      << ", \"music\": {\"code\": " << int{level.HEADER.MUSIC}
-      << ", \"files\": " << json_names_per_episode(tavix::MUSIC, level.HEADER.MUSIC) << "}"
+  out << "{\"width\": " << level.header.XLENGTH << ", \"height\": " << level.header.YLENGTH
+      << ", \"background\": {\"code\": " << int{level.header.BACKGROUND}
+      << ", \"files\": " << json_names_per_episode(tavix::BACKGROUND, level.header.BACKGROUND) << "}"
+      << ", \"music\": {\"code\": " << int{level.header.MUSIC}
+      << ", \"files\": " << json_names_per_episode(tavix::MUSIC, level.header.MUSIC) << "}"
       << ", \"actors\": " << summary.live_actors << ", \"types\": [";
   for (size_t i = 0; i < summary.types.size(); ++i) {
     const TypeCount& type = summary.types[i];

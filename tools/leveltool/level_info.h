@@ -6,7 +6,7 @@
 
 namespace leveltools {
 
-// Needs the actor table (tavix::READACTORS) and the fixed tables (INITIALISEGLOBALS).
+// Needs the actor table (tavix::READACTORS) and the fixed tables (initialise_globals).
 std::string level_info_text(const LevelSource& source);
 std::string level_info_json(const LevelSource& source);
 

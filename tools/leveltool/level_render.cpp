@@ -23,7 +23,7 @@ uint8_t plane_colour(const uint8_t planes[4], int bit) {
 void draw_tiles(Image& image) {
   for (int y = 0; y < tavix::LEVEL.YLENGTH; ++y) {
     for (int x = 0; x < tavix::LEVEL.XLENGTH; ++x) {
-      const int32_t address = tavix::TILESTOREADDRESS(tavix::MAPCELLVALUE(x, y));
+      const int32_t address = tavix::tile_store_address(tavix::map_cell_value(x, y));
       if (address < 0) continue; // names no stored tile: left black
       for (int row = 0; row < 8; ++row) {
         uint8_t planes[4];
@@ -53,14 +53,14 @@ void draw_cell(Image& image, const uint8_t* cell, int left, int top, bool upside
   }
 }
 
-void draw_part(Image& image, const tavix::SPRITEPART& part, int anchor_x, int anchor_y) {
-  for (int j = 0; j < part.HEIGHT; ++j) {
-    const int source_row = part.UPSIDEDOWN ? part.HEIGHT - 1 - j : j;
-    for (int i = 0; i < part.WIDTH; ++i) {
-      const size_t offset = 40u * (size_t(source_row) * part.WIDTH + i);
-      if (offset + 40 > part.DATABYTES) continue;
-      draw_cell(image, part.DATA + offset, (anchor_x + part.DX + i) * 8, (anchor_y + part.DY + j) * 8,
-                part.UPSIDEDOWN, part.OPAQUE);
+void draw_part(Image& image, const tavix::SpritePart& part, int anchor_x, int anchor_y) {
+  for (int j = 0; j < part.height; ++j) {
+    const int source_row = part.upside_down ? part.height - 1 - j : j;
+    for (int i = 0; i < part.width; ++i) {
+      const size_t offset = 40u * (size_t(source_row) * part.width + i);
+      if (offset + 40 > part.data_bytes) continue;
+      draw_cell(image, part.data + offset, (anchor_x + part.dx + i) * 8, (anchor_y + part.dy + j) * 8,
+                part.upside_down, part.opaque);
     }
   }
 }
@@ -69,8 +69,8 @@ void draw_actors(Image& image) {
   for (int i = 1; i <= tavix::LEVEL.NUMBERACTORS; ++i) {
     const tavix::ACTORRECORD& actor = tavix::ACTOR[i];
     if (actor.ID < 0) continue;
-    tavix::SPRITEPART parts[tavix::MAXACTORPARTS];
-    const int count = tavix::ACTORPARTS(actor.ID, parts);
+    tavix::SpritePart parts[tavix::MAX_ACTOR_PARTS];
+    const int count = tavix::actor_parts(actor.ID, parts);
     for (int p = 0; p < count; ++p) draw_part(image, parts[p], actor.XPOSITION, actor.YPOSITION);
   }
 }
@@ -83,19 +83,19 @@ void draw_grid(Image& image) {
 
 } // namespace
 
-void open_in_editor(const tavix::LEVELFILE& level) {
-  tavix::LEVEL = level.HEADER;
-  tavix::LEVELDATA = level.MAP;
+void open_in_editor(const tavix::LevelFile& level) {
+  tavix::LEVEL = level.header;
+  tavix::LEVELDATA = level.map;
   tavix::ACTOR = level.ACTORS;
 }
 
-Image render_level(const tavix::LEVELFILE& level, const RenderOptions& options) {
-  if (level.HEADER.XLENGTH == 0 || level.HEADER.YLENGTH == 0)
-    throw ToolError{"the level has no cells (width " + std::to_string(level.HEADER.XLENGTH) + ")"};
+Image render_level(const tavix::LevelFile& level, const RenderOptions& options) {
+  if (level.header.XLENGTH == 0 || level.header.YLENGTH == 0)
+    throw ToolError{"the level has no cells (width " + std::to_string(level.header.XLENGTH) + ")"};
   open_in_editor(level);
   Image image;
-  image.width = level.HEADER.XLENGTH * 8;
-  image.height = level.HEADER.YLENGTH * 8;
+  image.width = level.header.XLENGTH * 8;
+  image.height = level.header.YLENGTH * 8;
   image.pixels.assign(size_t(image.width) * image.height, 0);
   draw_tiles(image);
   if (options.actors) draw_actors(image);

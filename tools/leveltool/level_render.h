@@ -20,9 +20,9 @@ struct RenderOptions {
 };
 
 // Needs load_graphics first. Throws ToolError for a level without cells (width or height 0).
-Image render_level(const tavix::LEVELFILE& level, const RenderOptions& options);
+Image render_level(const tavix::LevelFile& level, const RenderOptions& options);
 
 // The level as the open level of the editor's globals, so the editor's map rules apply to it.
-void open_in_editor(const tavix::LEVELFILE& level);
+void open_in_editor(const tavix::LevelFile& level);
 
 } // namespace leveltools

@@ -23,12 +23,12 @@ LevelSource read_level(const std::filesystem::path& path) {
 LevelSource decode_level(std::vector<uint8_t> bytes) {
   LevelSource source;
   source.bytes = std::move(bytes);
-  source.level = tavix::DECODELEVELFILE(source.bytes.data(), source.bytes.size());
+  source.level = tavix::decode_level_file(source.bytes.data(), source.bytes.size());
   return source;
 }
 
-uint64_t implied_file_size(const tavix::LEVELFILE& level) {
-  return uint64_t{level.MAPOFFSET} + 2u * tavix::MAPCELLS;
+uint64_t implied_file_size(const tavix::LevelFile& level) {
+  return uint64_t{level.map_offset} + 2u * tavix::MAP_CELLS;
 }
 
 } // namespace leveltools

@@ -11,7 +11,7 @@ namespace leveltools {
 struct LevelSource {
   std::filesystem::path path;
   std::vector<uint8_t> bytes;
-  tavix::LEVELFILE level;
+  tavix::LevelFile level;
 };
 
 // Reads and decodes a level file. Throws ToolError when it cannot be read.
@@ -20,7 +20,7 @@ LevelSource read_level(const std::filesystem::path& path);
 LevelSource decode_level(std::vector<uint8_t> bytes);
 
 // The size a file with this header should have: header, actor list, 32,767 map words.
-uint64_t implied_file_size(const tavix::LEVELFILE& level);
+uint64_t implied_file_size(const tavix::LevelFile& level);
 
 // A failure worth one clear line on stderr and a non-zero exit.
 struct ToolError {

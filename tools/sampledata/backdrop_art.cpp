@@ -56,7 +56,7 @@ void gradient(Picture& p, const std::vector<int8_t>& colours, int top, int botto
   }
 }
 
-// A skyline of hills or peaks: everything below the ridge gets COLOUR.
+// A skyline of hills or peaks: everything below the ridge gets colour.
 void ridge(Picture& p, SeededRandom& random, int base, int amplitude, bool jagged, int8_t colour,
            int8_t cap = TRANSPARENT) {
   const double phase1 = random.below(628) / 100.0;

@@ -28,19 +28,19 @@ std::vector<FileEntry> table_column(const tavix::BACKGROUNDRECORD (*table)[4], i
 } // namespace
 
 EpisodeTables editor_file_tables() {
-  tavix::INITIALISEGLOBALS();
+  tavix::initialise_globals();
   EpisodeTables tables;
   tables.backgrounds.resize(EPISODES + 1);
   tables.music.resize(EPISODES + 1);
   for (int episode = 1; episode <= EPISODES; ++episode) {
-    tables.backgrounds[static_cast<size_t>(episode)] = table_column(tavix::BACKGROUND, tavix::BACKGROUNDENTRIES, episode);
-    tables.music[static_cast<size_t>(episode)] = table_column(tavix::MUSIC, tavix::MUSICENTRIES, episode);
+    tables.backgrounds[static_cast<size_t>(episode)] = table_column(tavix::BACKGROUND, tavix::BACKGROUND_ENTRIES, episode);
+    tables.music[static_cast<size_t>(episode)] = table_column(tavix::MUSIC, tavix::MUSIC_ENTRIES, episode);
   }
   return tables;
 }
 
 std::vector<Footprint> actor_footprints(const std::array<FrameSize, FRAME_COUNT>& sizes) {
-  tavix::INITIALISEGLOBALS();
+  tavix::initialise_globals();
   tavix::READACTORS();
   // The frame table as the editor's loader builds it: frames back to back; the sprite
   // data itself plays no part in where a picture goes.
@@ -52,25 +52,25 @@ std::vector<Footprint> actor_footprints(const std::array<FrameSize, FRAME_COUNT>
     start += 40 * size.width * size.height;
   }
 
-  std::vector<Footprint> footprints(tavix::ACTORTYPES);
-  for (size_t row = 0; row < tavix::ACTORTABLEROWS; ++row) {
-    const tavix::ACTORTABLEROW& actor = tavix::ACTORTABLE[row];
-    tavix::SPRITEPART parts[tavix::MAXACTORPARTS];
-    const int count = tavix::ACTORPARTS(actor.TYPE, parts);
-    Footprint& footprint = footprints[static_cast<size_t>(actor.TYPE)];
+  std::vector<Footprint> footprints(tavix::ACTOR_TYPES);
+  for (size_t row = 0; row < tavix::ACTOR_TABLE_ROWS; ++row) {
+    const tavix::ActorTableRow& actor = tavix::ACTOR_TABLE[row];
+    tavix::SpritePart parts[tavix::MAX_ACTOR_PARTS];
+    const int count = tavix::actor_parts(actor.type, parts);
+    Footprint& footprint = footprints[static_cast<size_t>(actor.type)];
     footprint.hangs = hanging_placement(actor.SPECIAL);
     for (int i = 0; i < count; ++i) {
-      const tavix::SPRITEPART& part = parts[i];
-      const int right = part.DX + part.WIDTH - 1;
-      const int bottom = part.DY + part.HEIGHT - 1;
-      if (i == 0) footprint = {part.DX, right, part.DY, bottom, footprint.hangs};
-      footprint.left = std::min(footprint.left, part.DX);
+      const tavix::SpritePart& part = parts[i];
+      const int right = part.dx + part.width - 1;
+      const int bottom = part.dy + part.height - 1;
+      if (i == 0) footprint = {part.dx, right, part.dy, bottom, footprint.hangs};
+      footprint.left = std::min(footprint.left, part.dx);
       footprint.right = std::max(footprint.right, right);
-      footprint.top = std::min(footprint.top, part.DY);
+      footprint.top = std::min(footprint.top, part.dy);
       footprint.bottom = std::max(footprint.bottom, bottom);
     }
   }
-  tavix::INITIALISEGLOBALS();
+  tavix::initialise_globals();
   return footprints;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the generator takes from the editor itself: the per-episode file tables and the
 // placement of each actor type's pictures. Both come from the editor's own code through
-// its globals, which are left in their start-up state (INITIALISEGLOBALS) afterwards.
+// its globals, which are left in their start-up state (initialise_globals) afterwards.
 #include <cstdint>
 #include <string>
 #include <vector>

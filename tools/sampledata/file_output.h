@@ -10,7 +10,7 @@ namespace sampledata {
 // Appends a 16-bit value, low byte first.
 void append_le16(Bytes& out, int value);
 
-// Writes BYTES as DIRECTORY/NAME, replacing it; throws std::runtime_error naming the
+// Writes bytes as DIRECTORY/name, replacing it; throws std::runtime_error naming the
 // file when it cannot be written.
 void write_bytes_file(const std::filesystem::path& directory, const std::string& name, const Bytes& bytes);
 

@@ -42,8 +42,8 @@ int cells(const FrameSize& size) { return size.width * size.height; }
 
 std::array<bool, FRAME_COUNT> shown_frames() {
   std::array<bool, FRAME_COUNT> shown{};
-  for (size_t row = 0; row < tavix::ACTORTABLEROWS; ++row) {
-    const tavix::ACTORTABLEROW& actor = tavix::ACTORTABLE[row];
+  for (size_t row = 0; row < tavix::ACTOR_TABLE_ROWS; ++row) {
+    const tavix::ActorTableRow& actor = tavix::ACTOR_TABLE[row];
     if (actor.SPRITE >= 0 && actor.SPRITE < FRAME_COUNT) shown[static_cast<size_t>(actor.SPRITE)] = true;
     if (actor.IMPOSEDSPRITE > 0 && actor.IMPOSEDSPRITE < FRAME_COUNT)
       shown[static_cast<size_t>(actor.IMPOSEDSPRITE)] = true;

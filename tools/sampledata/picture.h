@@ -28,9 +28,9 @@ public:
   void fill_ellipse(int x, int y, int w, int h, int8_t colour);
   void line(int x0, int y0, int x1, int y1, int8_t colour);
   // Turns every transparent pixel next to a drawn one (left, right, above, below) into
-  // COLOUR, so a figure stands out on any ground.
+  // colour, so a figure stands out on any ground.
   void add_outline(int8_t colour);
-  // Copies every non-transparent pixel of SOURCE with its top-left corner at (x, y).
+  // Copies every non-transparent pixel of source with its top-left corner at (x, y).
   void paste(const Picture& source, int x, int y);
 
 private:

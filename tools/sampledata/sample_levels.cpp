@@ -48,12 +48,12 @@ public:
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::array<uint16_t, tavix::MAPCELLS>& cells() const { return cells_; }
+  const std::array<uint16_t, tavix::MAP_CELLS>& cells() const { return cells_; }
 
   // The full grid has one cell more than the file stores; it is left out.
   void set(int x, int y, uint16_t value) {
     const long index = long(y) * width_ + x;
-    if (x >= 0 && x < width_ && y >= 0 && y < height_ && index < tavix::MAPCELLS) cells_[size_t(index)] = value;
+    if (x >= 0 && x < width_ && y >= 0 && y < height_ && index < tavix::MAP_CELLS) cells_[size_t(index)] = value;
   }
   bool free(int x, int y, int w, int h) const {
     for (int row = y; row < y + h; ++row)
@@ -71,7 +71,7 @@ public:
 
 private:
   int width_, height_;
-  std::array<uint16_t, tavix::MAPCELLS> cells_{};
+  std::array<uint16_t, tavix::MAP_CELLS> cells_{};
   std::vector<bool> occupied_;
 };
 
@@ -164,9 +164,9 @@ void decorate(LevelMap& map, const TileSet& tiles) {
 
 std::vector<int16_t> chosen_types(const LevelPlan& plan) {
   std::vector<int16_t> types;
-  for (size_t row = 0; row < tavix::ACTORTABLEROWS; ++row)
+  for (size_t row = 0; row < tavix::ACTOR_TABLE_ROWS; ++row)
     if (row == 0 || row % size_t(plan.every_nth_row) == size_t(plan.first_row))
-      types.push_back(tavix::ACTORTABLE[row].TYPE);
+      types.push_back(tavix::ACTOR_TABLE[row].type);
   return types;
 }
 
@@ -175,11 +175,11 @@ SampleLevel build_level(const LevelPlan& plan, const EpisodeTables& tables, cons
   level.episode = plan.episode;
   level.level = plan.level;
   level.width = plan.width;
-  level.file_name = tavix::LEVELFILENAME(uint8_t(plan.episode), uint8_t(plan.level));
+  level.file_name = tavix::level_file_name(uint8_t(plan.episode), uint8_t(plan.level));
   level.background_code = tables.backgrounds[size_t(plan.episode)][size_t(plan.background_entry)].code;
   level.music_code = tables.music[size_t(plan.episode)][size_t(plan.music_entry)].code;
 
-  LevelMap map(plan.width, tavix::LEVELHEIGHT(uint16_t(plan.width)));
+  LevelMap map(plan.width, tavix::level_height(uint16_t(plan.width)));
   build_tiers(map, plan.tiles);
 
   std::vector<int16_t> standing, hanging;
@@ -196,7 +196,7 @@ SampleLevel build_level(const LevelPlan& plan, const EpisodeTables& tables, cons
   header.BACKGROUND = level.background_code;
   header.MUSIC = level.music_code;
   header.XLENGTH = uint16_t(plan.width);
-  level.bytes = tavix::ENCODELEVELFILE(header, actors, static_cast<int>(actors.size() - 1), map.cells());
+  level.bytes = tavix::encode_level_file(header, actors, static_cast<int>(actors.size() - 1), map.cells());
   if (level.bytes.empty()) throw std::logic_error("level " + level.file_name + " could not be encoded");
   return level;
 }

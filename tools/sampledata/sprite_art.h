@@ -4,7 +4,7 @@
 
 namespace sampledata {
 
-// Frame FRAME at its size: an outlined body on a transparent ground with its number.
+// Frame frame at its size: an outlined body on a transparent ground with its number.
 Picture frame_picture(int frame);
 
 // "actrinfo.mni": 534 bytes the editor skips, then per frame height, width (16-bit) and

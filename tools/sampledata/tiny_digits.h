@@ -9,10 +9,10 @@ namespace sampledata {
 constexpr int DIGIT_WIDTH = 3;
 constexpr int DIGIT_HEIGHT = 5;
 
-// Width of TEXT written in a row with one blank column between digits.
+// Width of text written in a row with one blank column between digits.
 int tiny_text_width(const std::string& text);
 
-// Draws the digits of TEXT left to right from (x, y), one blank column apart; a
+// Draws the digits of text left to right from (x, y), one blank column apart; a
 // character that is not a digit is skipped.
 void draw_tiny_text(Picture& picture, int x, int y, const std::string& text, int8_t colour);
 
