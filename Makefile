@@ -1,7 +1,7 @@
 # make run   - install what is missing, build, make the sample data, open the editor on it
 # make test  - install what is missing, build normally and with ASan + UBSan, run all tests
 # make mutate - plant small faults one at a time and list those no test catches:
-#               make mutate FILES="src/editor/prompts.cpp"  (every fault in the files named)
+#               make mutate FILES="src/app/prompts.cpp"     (every fault in the files named)
 #               make mutate MUTATE_ARGS=--all               (every fault in the whole tree)
 JOBS ?= $(shell nproc)
 BUILD ?= build
@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 20
 FILES ?=
 MUTATE_ARGS ?=
 
-.PHONY: all deps build run test test-normal test-asan fuzz bench mutate clean
+.PHONY: all deps build run test test-normal test-asan fuzz bench package mutate clean
 
 all: build
 
@@ -45,6 +45,12 @@ fuzz: deps
 	bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 test: test-normal test-asan fuzz
+
+# The Debian package from the normal build, into dist/.
+package: build
+	cd $(BUILD) && cpack -G DEB -B $(CURDIR)/dist
+	rm -rf dist/_CPack_Packages
+	@ls dist/*.deb
 
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done

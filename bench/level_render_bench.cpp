@@ -7,7 +7,7 @@
 #include "level/level_format.h"
 #include "leveltool/level_graphics.h"
 #include "leveltool/level_render.h"
-#include "host/png_writer.h"
+#include "output/png_writer.h"
 #include "platform/screen.h"
 #include "resources/actor_table.h"
 #include "sampledata/sample_data.h"

@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include "app/globals.h"
-#include "editor/editor_start.h"
 #include "platform/machine.h"
 
 namespace tavix {
@@ -65,11 +64,6 @@ void initialise_globals() {
   NUMBERLEVELS[3] = 12;
   fill_table(BACKGROUND, BACKGROUND_TABLE);
   fill_table(MUSIC, MUSIC_TABLE);
-}
-
-void tavix_main() {
-  initialise_globals();
-  STARTEDITOR();
 }
 
 } // namespace tavix

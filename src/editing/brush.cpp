@@ -7,13 +7,9 @@
 #include "editor/mouse_interface.h"
 #include "level/map_cells.h"
 #include "video/level_view.h"
+#include "video/view_layout.h"
 
 namespace tavix {
-
-namespace {
-constexpr int VIEW_COLUMNS = 80;
-constexpr int VIEW_ROWS = 58;
-} // namespace
 
 void CLEARBUFFER() { BUFFER.fill(-1); }
 
@@ -43,12 +39,12 @@ void BUFFERLEVEL() {
   DRAWLEVEL();
 
   const int first_view_column = s.X1 / 8;
-  const int FIRST_VIEW_ROW = s.Y1 / 8 - VIEW_TOP_CELL_ROW;
+  const int first_view_row = s.Y1 / 8 - FIRST_VIEW_ROW;
   // View cells beyond a narrow map hold no map cell; map_cell_value gives 0 (solid tile 0)
   // for them rather than a cell of the next map row.
   store_buffer_block(selection_columns(s), selection_rows(s), [&](int ROW, int column) {
     return map_cell_value(LEVELPOSITION.X + first_view_column + column,
-                        LEVELPOSITION.Y + FIRST_VIEW_ROW + ROW);
+                        LEVELPOSITION.Y + first_view_row + ROW);
   });
 }
 

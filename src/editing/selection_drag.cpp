@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "editor/mouse_interface.h"
 #include "platform/screen.h"
+#include "video/view_layout.h"
 
 namespace tavix {
 
@@ -31,7 +32,7 @@ int16_t round_up_to_cell(int16_t PIXEL) {
 }
 
 int32_t cursor_column(int16_t X) { return LEVELPOSITION.X + round_down_to_cell(X) / 8; }
-int32_t cursor_row(int16_t Y) { return LEVELPOSITION.Y + round_down_to_cell(Y) / 8 - VIEW_TOP_CELL_ROW; }
+int32_t cursor_row(int16_t Y) { return LEVELPOSITION.Y + round_down_to_cell(Y) / 8 - FIRST_VIEW_ROW; }
 
 int selection_columns(const Selection& s) { return (s.X2 - s.X1) / 8; }
 int selection_rows(const Selection& s) { return (s.Y2 - s.Y1) / 8; }

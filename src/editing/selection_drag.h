@@ -22,10 +22,6 @@ struct Selection {
 int16_t round_down_to_cell(int16_t PIXEL); // largest multiple of 8 not above PIXEL
 int16_t round_up_to_cell(int16_t PIXEL);   // smallest multiple of 8 not below PIXEL
 
-// The view (and the library sheet in its place) starts below the text line, at screen cell
-// row 2.
-constexpr int VIEW_TOP_CELL_ROW = 2;
-
 // The cursor cell: the map cell under a pointer at screen pixel (X, Y), shared by the brush
 // stamp and the actor operations.
 int32_t cursor_column(int16_t X);

@@ -1,5 +1,6 @@
 #include "editor/editor_start.h"
 
+#include "app/startup.h"
 #include "editing/brush.h"
 #include "editor/main_loop.h"
 #include "editor/mouse_interface.h"
@@ -34,6 +35,11 @@ void STARTEDITOR() {
 
 void RUNEDITOR() {
   for (;;) INTERFACE();
+}
+
+void tavix_main() {
+  initialise_globals();
+  STARTEDITOR();
 }
 
 } // namespace tavix

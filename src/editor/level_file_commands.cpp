@@ -1,9 +1,9 @@
 #include <string>
 
 #include "app/globals.h"
+#include "app/prompts.h"
 #include "editor/commands.h"
 #include "editor/offer_save.h"
-#include "editor/prompts.h"
 #include "level/level_file.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "app/globals.h"
+#include "app/upper_case.h"
 #include "editing/actor_placement.h"
 #include "editing/brush.h"
 #include "editor/commands.h"
 #include "editor/help_screens.h"
 #include "editor/mouse_interface.h"
-#include "editor/upper_case.h"
 #include "level/level_properties.h"
 #include "library/block_library.h"
 #include "platform/keyboard.h"

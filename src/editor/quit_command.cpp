@@ -1,7 +1,7 @@
+#include "app/prompts.h"
 #include "editor/commands.h"
 #include "editor/help_screens.h"
 #include "editor/offer_save.h"
-#include "editor/prompts.h"
 #include "platform/machine.h"
 #include "video/text_line.h"
 

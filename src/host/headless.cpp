@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/startup.h"
-#include "host/png_writer.h"
+#include "editor/editor_start.h"
 #include "host/script.h"
 #include "host/state_dump.h"
+#include "output/png_writer.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
+#include "editor/editor_start.h"
 #include "host/headless.h"
 #include "host/options.h"
+#include "host/start_folder.h"
 #include "host/window.h"
 #include "platform/files.h"
 #include "platform/machine.h"
@@ -52,7 +53,13 @@ int main(int argc, char** argv) {
     std::cerr << "tavix-edit: this build has no window; use --headless --script FILE\n";
     return STATUS_BAD_OPTION;
   }
-  platform::files_set_directory(options.dir.value_or(start_dir));
+  std::optional<std::filesystem::path> data_dir = options.dir;
+  if (!data_dir) { // started from a menu or a file manager: find or ask for the game's folder
+    data_dir = host::find_start_folder(host::default_start_folders(start_dir),
+                                       *host::make_start_dialogs());
+    if (!data_dir) return 0;
+  }
+  platform::files_set_directory(*data_dir);
   platform::machine_reset();
   host::WindowRun run;
   run.scale = options.scale;

@@ -5,7 +5,7 @@
 
 #include "app/globals.h"
 #include "editing/brush.h"
-#include "host/json_text.h"
+#include "output/json_text.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 

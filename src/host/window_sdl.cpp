@@ -1,4 +1,4 @@
-// The window host over SDL2. SDL is confined to this file.
+// The window host over SDL2. SDL is confined to the SDL host files.
 #include <algorithm>
 #include <cstdint>
 #include <deque>

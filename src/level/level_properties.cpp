@@ -5,9 +5,9 @@
 
 #include "app/globals.h"
 #include "app/number_format.h"
+#include "app/prompts.h"
+#include "app/upper_case.h"
 #include "editor/mouse_interface.h"
-#include "editor/prompts.h"
-#include "editor/upper_case.h"
 #include "level/level_format.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"

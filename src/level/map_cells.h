@@ -6,6 +6,18 @@
 
 namespace tavix {
 
+// A cell value names a tile: solid tile n (of tiles.mni) is 8n, masked tile m (of
+// masktile.mni) is 16000 + 40m.
+constexpr int SOLID_TILES = 2000;
+constexpr int MASKED_TILES = 1000;
+constexpr uint16_t FIRST_MASKED_VALUE = 16000;
+constexpr uint16_t SOLID_VALUE_STEP = 8;
+constexpr uint16_t MASKED_VALUE_STEP = 40;
+constexpr uint16_t solid_tile_value(int tile) { return static_cast<uint16_t>(SOLID_VALUE_STEP * tile); }
+constexpr uint16_t masked_tile_value(int tile) {
+  return static_cast<uint16_t>(FIRST_MASKED_VALUE + MASKED_VALUE_STEP * tile);
+}
+
 bool map_cell_in_grid(int32_t X, int32_t Y);
 // Index into LEVELDATA, or -1 when the cell is outside the grid or has no storage.
 int32_t map_cell_index(int32_t X, int32_t Y);

@@ -4,22 +4,22 @@
 #include <string>
 
 #include "app/globals.h"
+#include "app/upper_case.h"
 #include "editing/brush.h"
 #include "editing/selection_drag.h"
 #include "editor/mouse_interface.h"
-#include "editor/upper_case.h"
 #include "library/library_file.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "video/level_view.h"
 #include "video/text_line.h"
 #include "video/vga_access.h"
+#include "video/view_layout.h"
 
 namespace tavix {
 
 namespace {
 
-constexpr int VIEW_ROWS = 58;
 constexpr int16_t LAST_TOP_ROW = 1941; // rows 1941..1998 fill the screen
 constexpr int16_t SCROLL_ROWS = 15;
 const std::string DOWN_KEY = std::string(1, '\0') + static_cast<char>(platform::SCAN_DOWN);
@@ -102,7 +102,7 @@ void DRAWLIBRARY() {
 }
 
 void PUTBUFFERLIBRARY(int16_t X, int16_t Y) {
-  const int32_t first_row = LIBRARYPOSITION + round_down_to_cell(Y) / 8 - VIEW_TOP_CELL_ROW;
+  const int32_t first_row = LIBRARYPOSITION + round_down_to_cell(Y) / 8 - FIRST_VIEW_ROW;
   const int32_t first_column = round_down_to_cell(X) / 8;
   bool written = true;
   // Each cell goes to the file at once; after a refused write the rest is not tried.
@@ -119,7 +119,7 @@ void BUFFERLIBRARY() {
   CLEARBUFFER();
   // The last selection rectangle stays on the screen until the library screen is cleared.
   const Selection s = drag_selection(COL, ROW, DRAWLIBRARY);
-  const int32_t first_row = LIBRARYPOSITION + s.Y1 / 8 - VIEW_TOP_CELL_ROW;
+  const int32_t first_row = LIBRARYPOSITION + s.Y1 / 8 - FIRST_VIEW_ROW;
   const int32_t first_column = s.X1 / 8;
   store_buffer_block(selection_columns(s), selection_rows(s), [&](int r, int c) {
     return read_library_cell(first_row + r, first_column + c);

@@ -5,6 +5,7 @@
 #include "platform/screen.h"
 #include "video/actor_geometry.h"
 #include "video/actor_sprites.h"
+#include "video/view_layout.h"
 
 namespace tavix {
 
@@ -13,7 +14,6 @@ namespace {
 constexpr int PICKER_CELL_PIXELS = 32;
 constexpr int PICKER_CELLS_PER_ROW = 20;
 constexpr int SCREEN_CELLS_PER_PICKER_CELL = PICKER_CELL_PIXELS / 8;
-constexpr int BYTES_PER_PIXEL_LINE = 80;
 
 // Types the actor-type table does not define keep SPRITE -2 (and other negatives but the
 // hero's and the imposed-only types') and get no cell.
@@ -43,7 +43,7 @@ void draw_actor_grid() {
     if (!type_shown(type)) continue;
     const int px = PICKER_CELL_PIXELS * (shown % PICKER_CELLS_PER_ROW);
     const int py = PICKER_CELL_PIXELS * (shown / PICKER_CELLS_PER_ROW);
-    SELECTEDACTOR[shown] = SELECTEDACTORRECORD{px / 8, py * BYTES_PER_PIXEL_LINE, static_cast<int16_t>(type)};
+    SELECTEDACTOR[shown] = SELECTEDACTORRECORD{px / 8, py * LINE_BYTES, static_cast<int16_t>(type)};
     SpritePart parts[MAX_ACTOR_PARTS];
     const int COUNT = actor_parts(static_cast<int16_t>(type), parts);
     for (int p = 0; p < COUNT; ++p) draw_sprite_part(parts[p], px / 8, py / 8, picker_clip(parts[p]));
@@ -64,7 +64,7 @@ void SELECTACTORS() {
   MOUSEINFO(RGT, LFT, CTR, ROW, COL);
 
   const int32_t X = SCREEN_CELLS_PER_PICKER_CELL * (COL / PICKER_CELL_PIXELS);
-  const int32_t Y = PICKER_CELL_PIXELS * BYTES_PER_PIXEL_LINE * (ROW / PICKER_CELL_PIXELS);
+  const int32_t Y = PICKER_CELL_PIXELS * LINE_BYTES * (ROW / PICKER_CELL_PIXELS);
   for (const SELECTEDACTORRECORD& record : SELECTEDACTOR) {
     if (record.X == X && record.Y == Y) {
       ACTORBUFFER = record.CODE;

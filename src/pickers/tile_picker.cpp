@@ -7,6 +7,7 @@
 #include "platform/vga.h"
 #include "video/tile_store.h"
 #include "video/vga_access.h"
+#include "video/view_layout.h"
 
 namespace tavix {
 
@@ -24,14 +25,12 @@ struct TilePicker {
 
 constexpr int GRID_COLUMNS = 40;
 constexpr int GRID_FIRST_BYTE_COLUMN = 20; // grid column 0 is screen byte column 20, pixel x 160
-constexpr int SCREEN_BYTES_PER_ROW = 80;
-constexpr int TILE_ROWS = 8;
 
-uint16_t solid_value(int tile) { return static_cast<uint16_t>(8 * tile); }
-uint16_t masked_value(int tile) { return static_cast<uint16_t>(16000 + 40 * tile); }
+uint16_t solid_value(int tile) { return solid_tile_value(tile); }
+uint16_t masked_value(int tile) { return masked_tile_value(tile); }
 
-const TilePicker SOLID_PICKER{2000, 2560, SOLID_STORE, 5, solid_value, DRAWTILES};
-const TilePicker MASKED_PICKER{1000, 7680, MASKED_STORE, 13, masked_value, DRAWMASKTILES};
+const TilePicker SOLID_PICKER{SOLID_TILES, 2560, SOLID_STORE, 5, solid_value, DRAWTILES};
+const TilePicker MASKED_PICKER{MASKED_TILES, 7680, MASKED_STORE, 13, masked_value, DRAWMASKTILES};
 
 // Latched copies out of the tile store: one read and one write per tile row, all planes.
 void draw_grid(const TilePicker& picker) {
@@ -44,12 +43,12 @@ void draw_grid(const TilePicker& picker) {
     TILEID = tile;
     for (int j = 0; j < TILE_ROWS; ++j) {
       const uint8_t latched = platform::vga_read(picker.store_base + TILE_ROWS * TILEID + j);
-      platform::vga_write((j + 8) * SCREEN_BYTES_PER_ROW + TILEDRAW.X + TILEDRAW.Y, latched);
+      platform::vga_write((j + 8) * LINE_BYTES + TILEDRAW.X + TILEDRAW.Y, latched);
     }
     ++TILEDRAW.X;
     if (TILEDRAW.X == GRID_FIRST_BYTE_COLUMN + GRID_COLUMNS) {
       TILEDRAW.X = GRID_FIRST_BYTE_COLUMN;
-      TILEDRAW.Y += TILE_ROWS * SCREEN_BYTES_PER_ROW;
+      TILEDRAW.Y += TILE_ROWS * LINE_BYTES;
     }
   }
   set_write_mode(0);

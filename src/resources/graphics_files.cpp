@@ -65,14 +65,4 @@ void LOADGRAPHICS() {
   load_hero();
 }
 
-// actors.mni holds 15 bytes of no frame between frames 209 and 210, and 655 more between
-// frames 358 and 359. A frame number outside the table has no start: -1.
-int32_t frame_start(int frame) {
-  if (frame < 0 || frame >= FRAMES) return -1;
-  uint32_t start = static_cast<uint32_t>(ACTORINFO[frame].DATASTART);
-  if (frame >= 210) start += 15;
-  if (frame >= 359) start += 655;
-  return static_cast<int32_t>(start);
-}
-
 } // namespace tavix

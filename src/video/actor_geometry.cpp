@@ -1,13 +1,11 @@
 #include "video/actor_geometry.h"
 
 #include "app/globals.h"
-#include "resources/graphics_files.h"
 
 namespace tavix {
 
 namespace {
 
-constexpr int CELL_BYTES = 40;
 constexpr int HERO_WIDTH = 3;
 constexpr int HERO_HEIGHT = 5;
 constexpr int LAST_IMPOSED_FRAME = 512;
@@ -39,7 +37,7 @@ bool frame_part(SpriteKind kind, int frame, SpritePart& part) {
   const int h = ACTORINFO[frame].YLENGTH;
   if (w < 1 || h < 1) return false;
   const int64_t start = frame_start(frame);
-  const int64_t bytes = int64_t{CELL_BYTES} * w * h;
+  const int64_t bytes = int64_t{SPRITE_CELL_BYTES} * w * h;
   if (start < 0 || start + bytes > static_cast<int64_t>(ACTORDATA.size())) return false;
   part = SpritePart{kind, frame, w, h, 0, 0, false, false, ACTORDATA.data() + start,
                     static_cast<size_t>(bytes)};
@@ -69,10 +67,10 @@ int actor_parts(int16_t type, SpritePart parts[MAX_ACTOR_PARTS]) {
     }
   }
 
-  const int IMPOSED = CODE.IMPOSEDSPRITE;
-  if (IMPOSED >= 1 && IMPOSED <= LAST_IMPOSED_FRAME) {
+  const int imposed = CODE.IMPOSEDSPRITE;
+  if (imposed >= 1 && imposed <= LAST_IMPOSED_FRAME) {
     SpritePart& part = parts[COUNT];
-    if (frame_part(SpriteKind::IMPOSED, IMPOSED, part)) {
+    if (frame_part(SpriteKind::IMPOSED, imposed, part)) {
       // Only the hanging and right-anchored placements move a second frame.
       if (CODE.SPECIAL == 1) {
         part.dy = 0;
@@ -84,8 +82,8 @@ int actor_parts(int16_t type, SpritePart parts[MAX_ACTOR_PARTS]) {
       }
       ++COUNT;
     }
-  } else if (IMPOSED >= FIRST_MARKER && IMPOSED - MARKER_BASE < FONT_ENTRIES) {
-    const int entry = IMPOSED - MARKER_BASE;
+  } else if (imposed >= FIRST_MARKER && imposed - MARKER_BASE < FONT_ENTRIES) {
+    const int entry = imposed - MARKER_BASE;
     int dx = 0, dy = 0;
     // The marker takes the main frame's top-left cell, sized by the frame table even when
     // the frame itself is not drawn; a type without a frame (or with a frame number the
@@ -97,6 +95,16 @@ int actor_parts(int16_t type, SpritePart parts[MAX_ACTOR_PARTS]) {
                                 FONTS[entry].data(), FONTS[entry].size()};
   }
   return COUNT;
+}
+
+// actors.mni holds 15 bytes of no frame between frames 209 and 210, and 655 more between
+// frames 358 and 359. A frame number outside the table has no start: -1.
+int32_t frame_start(int frame) {
+  if (frame < 0 || frame >= FRAMES) return -1;
+  uint32_t start = static_cast<uint32_t>(ACTORINFO[frame].DATASTART);
+  if (frame >= 210) start += 15;
+  if (frame >= 359) start += 655;
+  return static_cast<int32_t>(start);
 }
 
 } // namespace tavix

@@ -14,8 +14,12 @@ enum class SpriteKind {
   MARKER,     // FONTS entry IMPOSEDSPRITE - 513, one cell, opaque
 };
 
-// One picture of an actor. data holds exactly data_bytes = 40 * width * height bytes of frame
-// layout (cells row by row, 40 bytes each: per pixel row a mask byte and four plane bytes).
+// A sprite frame is cells row by row, SPRITE_CELL_BYTES each: per pixel row a mask byte and
+// four plane bytes.
+constexpr int SPRITE_CELL_BYTES = 40;
+
+// One picture of an actor. data holds exactly data_bytes = SPRITE_CELL_BYTES * width * height
+// bytes of frame layout.
 struct SpritePart {
   SpriteKind kind;
   int index;         // frame number (MAIN_FRAME, IMPOSED), FONTS entry (MARKER), 0 for HERO
@@ -36,5 +40,9 @@ constexpr int MAX_ACTOR_PARTS = 2;
 // number above 99. A marker's cell stays where the type's rules put it even when its main
 // frame is not drawn.
 int actor_parts(int16_t type, SpritePart parts[MAX_ACTOR_PARTS]);
+
+// Offset in ACTORDATA of the first byte of a frame: its DATASTART plus 15 from frame 210
+// on and plus 670 from frame 359 on (bytes in actors.mni that belong to no frame).
+int32_t frame_start(int frame);
 
 } // namespace tavix

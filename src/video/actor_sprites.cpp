@@ -7,17 +7,14 @@
 #include "platform/vga.h"
 #include "video/screen_repair.h"
 #include "video/vga_access.h"
+#include "video/view_layout.h"
 
 namespace tavix {
 
 namespace {
 
-constexpr int CELL_BYTES = 40;
 constexpr int ROW_BYTES = 5; // mask, then planes 0..3
-constexpr int LINE_BYTES = 80;
-constexpr int CELL_ROW_BYTES = 8 * LINE_BYTES;
-constexpr int SCREEN_COLUMNS = 80;
-constexpr int FIRST_VIEW_ROW = 2; // screen cell rows 0 and 1 are the text line
+constexpr int CELL_ROW_BYTES = CELL_PIXELS * LINE_BYTES;
 constexpr int PICKER_CELLS = 4;
 constexpr uint8_t BOX_COLOUR = 15;
 // How far around the view (in cells) an anchor may lie and still be drawn; all strict.
@@ -55,7 +52,7 @@ void draw_cell(const uint8_t* cell, int c, int r, bool upside_down, bool opaque)
 
 bool cell_clipped(FrameClip clip, int i, int j, int c, int r) {
   // Off the sides would wrap into the neighbouring pixel line, whatever the clip.
-  if (c < 0 || c >= SCREEN_COLUMNS) return true;
+  if (c < 0 || c >= VIEW_COLUMNS) return true;
   switch (clip) {
   case FrameClip::VIEW: return r < FIRST_VIEW_ROW;
   case FrameClip::PICKER_CELL: return i >= PICKER_CELLS || j >= PICKER_CELLS;
@@ -73,8 +70,8 @@ void draw_frame(const uint8_t* data, size_t data_bytes, int w, int h, int c0, in
     for (int i = 0; i < w; ++i) {
       const int c = c0 + i, r = r0 + j;
       if (cell_clipped(clip, i, j, c, r)) continue;
-      const size_t cell_start = static_cast<size_t>(CELL_BYTES) * (static_cast<size_t>(source_row) * w + i);
-      if (cell_start + CELL_BYTES > data_bytes) continue;
+      const size_t cell_start = static_cast<size_t>(SPRITE_CELL_BYTES) * (static_cast<size_t>(source_row) * w + i);
+      if (cell_start + SPRITE_CELL_BYTES > data_bytes) continue;
       draw_cell(data + cell_start, c, r, upside_down, opaque);
     }
   }

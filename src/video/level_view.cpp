@@ -11,23 +11,18 @@
 #include "video/actor_sprites.h"
 #include "video/tile_store.h"
 #include "video/vga_access.h"
+#include "video/view_layout.h"
 
 namespace tavix {
 
 namespace {
 
-constexpr int VIEW_COLUMNS = 80;
-constexpr int VIEW_ROWS = 58;
-constexpr uint32_t VIEW_START = 1280; // below the 16 pixel rows of the text line
-constexpr uint32_t LINE_BYTES = 80;
-constexpr int TILE_ROWS = 8;
 constexpr int HORIZONTAL_STEP = 20;
 constexpr int VERTICAL_STEP = 15;
 
 constexpr int EPISODES = 3;
 constexpr int BAND_COLUMNS = 40;
 constexpr int BAND_BYTES = BAND_COLUMNS * TILE_ROWS * 4;
-constexpr int SCREEN_ROWS = 480; // below lies the tile store
 
 // Scrolled position clamped to 0..max(0, length - view).
 int clamped_position(int64_t position, int length, int view) {
@@ -104,7 +99,8 @@ void DRAWBACKGROUND(int16_t column, int16_t ROW) {
   if (!platform::file_open(entry->FILENAME)) return;
   // Only the bands that start above the tile store are read; a partial last band draws the
   // bytes the file has and leaves the rest of the screen as it was.
-  const int64_t bands_on_screen = ROW < SCREEN_ROWS ? (SCREEN_ROWS - ROW + TILE_ROWS - 1) / TILE_ROWS : 0;
+  const int64_t bands_on_screen =
+      ROW < platform::SCREEN_HEIGHT ? (platform::SCREEN_HEIGHT - ROW + TILE_ROWS - 1) / TILE_ROWS : 0;
   const size_t length = static_cast<size_t>(
       std::min<int64_t>(platform::file_length(), bands_on_screen * BAND_BYTES));
   std::vector<uint8_t> bytes(length);
@@ -115,7 +111,8 @@ void DRAWBACKGROUND(int16_t column, int16_t ROW) {
   for (int band = 0; next < length; ++band) {
     for (int X = column; X < column + BAND_COLUMNS && next < length; ++X) {
       for (int Y = ROW + TILE_ROWS * band; Y < ROW + TILE_ROWS * (band + 1) && next < length; ++Y) {
-        const bool on_screen = X >= 0 && X < static_cast<int>(LINE_BYTES) && Y >= 0 && Y < SCREEN_ROWS;
+        const bool on_screen =
+            X >= 0 && X < LINE_BYTES && Y >= 0 && Y < platform::SCREEN_HEIGHT;
         for (int plane = 0; plane < 4 && next < length; ++plane) {
           const uint8_t byte = bytes[next++];
           if (!on_screen) continue;

@@ -6,6 +6,7 @@
 #include "app/number_format.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "video/view_layout.h"
 
 namespace tavix {
 
@@ -20,7 +21,6 @@ constexpr int HELP_COLUMN = 60;
 // Everything between the coordinates and the help hint: the widest field ("X,Y:" and two
 // six-character numbers) fits, so no digit of a longer earlier field is left behind.
 constexpr int COORDINATE_FIELD = HELP_COLUMN - COORDINATE_COLUMN;
-constexpr int VIEW_TOP = 16;
 
 void print_at(int column, const std::string& text) {
   platform::text_locate(TEXT_LINE, column);

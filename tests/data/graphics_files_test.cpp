@@ -8,6 +8,7 @@
 #include "data/data_test_support.h"
 #include "resources/graphics_files.h"
 #include "support/editor_fixture.h"
+#include "video/actor_geometry.h"
 
 namespace tavix {
 namespace {

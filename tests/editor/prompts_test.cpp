@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/prompts.h"
-#include "editor/upper_case.h"
+#include "app/prompts.h"
+#include "app/upper_case.h"
 
 namespace tavix::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/png_writer.h"
+#include "output/png_writer.h"
 #include "platform/screen.h"
 #include "png_reader.h"
 #include "support/editor_fixture.h"

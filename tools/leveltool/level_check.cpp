@@ -4,18 +4,17 @@
 #include <utility>
 
 #include "app/globals.h"
+#include "level/map_cells.h"
 #include "resources/actor_table.h"
 
 namespace leveltools {
 
 namespace {
 
-constexpr uint16_t FIRST_MASKED_VALUE = 16000;
-
 bool well_formed_cell(uint16_t value) {
-  if (value < FIRST_MASKED_VALUE) return value % 8 == 0;
-  const uint32_t offset = value - FIRST_MASKED_VALUE;
-  return offset % 40 == 0 && offset / 40 < 1000;
+  if (value < tavix::FIRST_MASKED_VALUE) return value % tavix::SOLID_VALUE_STEP == 0;
+  const uint32_t offset = value - tavix::FIRST_MASKED_VALUE;
+  return offset % tavix::MASKED_VALUE_STEP == 0 && offset / tavix::MASKED_VALUE_STEP < tavix::MASKED_TILES;
 }
 
 std::string cell_text(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }

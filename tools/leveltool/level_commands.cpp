@@ -1,12 +1,12 @@
 #include "leveltool/level_commands.h"
 
 #include "app/startup.h"
-#include "host/png_writer.h"
 #include "leveltool/level_check.h"
 #include "leveltool/level_graphics.h"
 #include "leveltool/level_info.h"
 #include "leveltool/level_render.h"
 #include "leveltool/level_source.h"
+#include "output/png_writer.h"
 #include "platform/screen.h"
 #include "resources/actor_table.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "host/json_text.h"
+#include "output/json_text.h"
 #include "resources/actor_table.h"
 
 namespace leveltools {

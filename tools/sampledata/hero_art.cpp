@@ -1,13 +1,9 @@
 // The hero: a helmeted figure facing right.
 #include "sampledata/hero_art.h"
 
+#include "video/actor_geometry.h"
+
 namespace sampledata {
-
-namespace {
-
-constexpr int CELL_BYTES = 40;
-
-} // namespace
 
 Picture hero_picture() {
   Picture p(HERO_WIDTH_CELLS * CELL, HERO_HEIGHT_CELLS * CELL, TRANSPARENT);
@@ -41,7 +37,7 @@ Bytes players_file() {
   Bytes out;
   while (out.size() < HERO_FILE_OFFSET) append_masked_cell(nothing, 0, 0, out);
   append_masked_frame(hero_picture(), out);
-  while (out.size() + CELL_BYTES <= PLAYERS_FILE_BYTES) append_masked_cell(nothing, 0, 0, out);
+  while (out.size() + tavix::SPRITE_CELL_BYTES <= PLAYERS_FILE_BYTES) append_masked_cell(nothing, 0, 0, out);
   return out;
 }
 

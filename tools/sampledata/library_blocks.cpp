@@ -17,14 +17,14 @@ struct Letter {
 };
 
 constexpr Letter LETTERS[] = {
-    {'.', solid_cell(EMPTY)},        {'g', solid_cell(GRASS_TOP)}, {'d', solid_cell(DIRT)},
-    {'b', solid_cell(BRICK)},        {'s', solid_cell(STONE)},     {'w', solid_cell(WOOD)},
-    {'r', solid_cell(ROOF)},         {'h', solid_cell(HOUSE_WALL)}, {'o', solid_cell(WINDOW)},
-    {'D', solid_cell(DOOR)},         {'t', solid_cell(TRUNK)},     {'~', solid_cell(WATER)},
-    {'m', solid_cell(METAL)},        {'i', solid_cell(ICE)},       {'L', masked_cell(LEAVES)},
-    {'T', masked_cell(LEAVES_TOP)},  {'H', masked_cell(LADDER)},   {'f', masked_cell(FENCE)},
-    {'*', masked_cell(FLOWER)},      {',', masked_cell(GRASS_TUFT)}, {'B', masked_cell(BUSH)},
-    {'c', masked_cell(CHAIN)},
+    {'.', tavix::solid_tile_value(EMPTY)},        {'g', tavix::solid_tile_value(GRASS_TOP)}, {'d', tavix::solid_tile_value(DIRT)},
+    {'b', tavix::solid_tile_value(BRICK)},        {'s', tavix::solid_tile_value(STONE)},     {'w', tavix::solid_tile_value(WOOD)},
+    {'r', tavix::solid_tile_value(ROOF)},         {'h', tavix::solid_tile_value(HOUSE_WALL)}, {'o', tavix::solid_tile_value(WINDOW)},
+    {'D', tavix::solid_tile_value(DOOR)},         {'t', tavix::solid_tile_value(TRUNK)},     {'~', tavix::solid_tile_value(WATER)},
+    {'m', tavix::solid_tile_value(METAL)},        {'i', tavix::solid_tile_value(ICE)},       {'L', tavix::masked_tile_value(LEAVES)},
+    {'T', tavix::masked_tile_value(LEAVES_TOP)},  {'H', tavix::masked_tile_value(LADDER)},   {'f', tavix::masked_tile_value(FENCE)},
+    {'*', tavix::masked_tile_value(FLOWER)},      {',', tavix::masked_tile_value(GRASS_TUFT)}, {'B', tavix::masked_tile_value(BUSH)},
+    {'c', tavix::masked_tile_value(CHAIN)},
 };
 
 } // namespace
@@ -58,7 +58,7 @@ Bytes library_file() {
   const std::vector<Block>& blocks = library_blocks();
   size_t height = 0;
   for (const Block& block : blocks) height = std::max(height, block.rows.size());
-  std::vector<uint16_t> sheet((height + 1) * LIBRARY_COLUMNS, solid_cell(EMPTY));
+  std::vector<uint16_t> sheet((height + 1) * LIBRARY_COLUMNS, tavix::solid_tile_value(EMPTY));
   size_t column = 1;
   for (const Block& block : blocks) {
     const size_t top = height - block.rows.size();

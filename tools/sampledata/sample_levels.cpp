@@ -85,7 +85,7 @@ void build_tiers(LevelMap& map, const TileSet& tiles) {
     const int tile = row_in_tier == 0 ? tiles.ceiling : row_in_tier == TIER_ROWS - 1 ? tiles.floor : tiles.air;
     for (int x = 0; x < map.width(); ++x) {
       const bool wall = x < WALL_COLUMNS || x >= map.width() - WALL_COLUMNS;
-      map.set(x, y, solid_cell(wall ? tiles.wall : tile));
+      map.set(x, y, tavix::solid_tile_value(wall ? tiles.wall : tile));
     }
     map.occupy(0, y, WALL_COLUMNS, 1);
     map.occupy(map.width() - WALL_COLUMNS, y, WALL_COLUMNS, 1);
@@ -156,7 +156,7 @@ void decorate(LevelMap& map, const TileSet& tiles) {
         x += w + 1;
         ++block_turn;
       } else if (map.free(x, ground, 1, 1) && (x + tier) % 3 == 0) {
-        map.set(x, ground, masked_cell(tiles.plants[size_t(x / 3 + tier) % tiles.plants.size()]));
+        map.set(x, ground, tavix::masked_tile_value(tiles.plants[size_t(x / 3 + tier) % tiles.plants.size()]));
       }
     }
   }

@@ -4,6 +4,8 @@
 // pattern tiles for the pickers.
 #include <cstdint>
 
+#include "level/map_cells.h"
+
 namespace sampledata {
 
 enum SolidTile : int {
@@ -44,11 +46,7 @@ enum MaskedTile : int {
   FIRST_NUMBERED_MASKED,
 };
 
-constexpr int SOLID_TILES = 2000;
-constexpr int MASKED_TILES = 1000;
-
-// Map cell values of a tile, encoded as the level map stores them.
-constexpr uint16_t solid_cell(int tile) { return static_cast<uint16_t>(8 * tile); }
-constexpr uint16_t masked_cell(int tile) { return static_cast<uint16_t>(16000 + 40 * tile); }
+using tavix::MASKED_TILES;
+using tavix::SOLID_TILES;
 
 } // namespace sampledata

@@ -1,6 +1,6 @@
-#include "editor/prompts.h"
+#include "app/prompts.h"
 
-#include "editor/upper_case.h"
+#include "app/upper_case.h"
 #include "platform/screen.h"
 
 namespace tavix {

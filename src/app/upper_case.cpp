@@ -1,4 +1,4 @@
-#include "editor/upper_case.h"
+#include "app/upper_case.h"
 
 namespace tavix {
 

@@ -1,4 +1,4 @@
-#include "host/json_text.h"
+#include "output/json_text.h"
 
 #include <cstdio>
 

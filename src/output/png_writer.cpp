@@ -1,4 +1,4 @@
-#include "host/png_writer.h"
+#include "output/png_writer.h"
 
 #include <fstream>
 #include <functional>

@@ -1,0 +1,128 @@
+#include "host/start_folder.h"
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "host/user_places.h"
+
+namespace host {
+namespace fs = std::filesystem;
+namespace {
+
+// The files the editor cannot start without, in the order it opens them.
+constexpr std::array<const char*, 6> RESOURCE_FILES = {
+    "tiles.mni", "masktile.mni", "actrinfo.mni", "actors.mni", "fonts.mni", "players.mni"};
+
+bool is_nonempty_regular_file(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error;
+}
+
+std::optional<fs::path> read_remembered(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  if (text.empty()) return std::nullopt;
+  return fs::u8path(text);
+}
+
+// Written whole under a temporary name and renamed, so a crash never leaves half a path.
+void remember(const fs::path& file, const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
+  const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".new");
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << folder.u8string() << "\n";
+    if (!out.flush()) return;
+  }
+  fs::rename(temporary, file, error);
+  if (error) fs::remove(temporary, error);
+}
+
+std::string not_a_game_folder(const fs::path& folder) {
+  return "The folder " + folder.u8string() + " holds no " + first_missing_resource(folder) +
+         ". Choose the folder where the game is installed.";
+}
+
+} // namespace
+
+std::string first_missing_resource(const fs::path& folder) {
+  for (const char* name : RESOURCE_FILES)
+    if (!is_nonempty_regular_file(folder / name)) return name;
+  return {};
+}
+
+bool is_game_folder(const fs::path& folder) { return first_missing_resource(folder).empty(); }
+
+bool copy_missing_files(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  fs::create_directories(to, error);
+  if (error) return false;
+  for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
+    if (!entry.is_regular_file(error)) continue;
+    const fs::path target = to / entry.path().filename();
+    if (fs::exists(fs::symlink_status(target, error))) continue; // the user's copy stays
+    const fs::path temporary = to / ("." + entry.path().filename().string() + ".copy");
+    fs::copy_file(entry.path(), temporary, fs::copy_options::overwrite_existing, error);
+    if (!error) fs::rename(temporary, target, error);
+    if (error) {
+      fs::remove(temporary, error);
+      return false;
+    }
+  }
+  return !error;
+}
+
+StartFolders default_start_folders(const fs::path& start_dir) {
+  StartFolders folders;
+  folders.start_dir = start_dir;
+  folders.remembered_file = user_config_dir() / "game-folder";
+  folders.installed_samples = installed_sample_data();
+  folders.user_samples = user_data_dir() / "sample-data";
+  return folders;
+}
+
+std::optional<fs::path> find_start_folder(const StartFolders& folders, StartDialogs& dialogs) {
+  if (is_game_folder(folders.start_dir)) return folders.start_dir;
+  if (const std::optional<fs::path> remembered = read_remembered(folders.remembered_file))
+    if (is_game_folder(*remembered)) return remembered;
+
+  const bool offer_folder = dialogs.can_choose_folder();
+  const bool offer_samples = is_game_folder(folders.installed_samples);
+  std::string message = "Tavix Edit needs the game's files (" + std::string(RESOURCE_FILES[0]) +
+                        " and the others) and found none in " + folders.start_dir.u8string() + ".";
+  if (!offer_folder)
+    message += " To edit the game's own levels, start it as: tavix-edit --dir FOLDER, where "
+               "FOLDER holds the game's files.";
+  for (;;) {
+    switch (dialogs.ask(message, offer_folder, offer_samples)) {
+    case StartChoice::QUIT: return std::nullopt;
+    case StartChoice::SAMPLE_LEVELS:
+      if (!offer_samples) return std::nullopt; // a choice that was not offered
+      if (copy_missing_files(folders.installed_samples, folders.user_samples) &&
+          is_game_folder(folders.user_samples))
+        return folders.user_samples;
+      dialogs.tell("The sample levels could not be copied to " + folders.user_samples.u8string() +
+                   ".");
+      continue;
+    case StartChoice::CHOOSE_FOLDER: {
+      if (!offer_folder) return std::nullopt;
+      const std::optional<fs::path> chosen = dialogs.choose_folder();
+      if (!chosen) continue;
+      if (!is_game_folder(*chosen)) {
+        dialogs.tell(not_a_game_folder(*chosen));
+        continue;
+      }
+      remember(folders.remembered_file, *chosen);
+      return chosen;
+    }
+    }
+  }
+}
+
+} // namespace host

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/vga.h"
+
+namespace tavix {
+
+// Where the level view (and the library sheet shown in its place) sits on the screen: below
+// the text line's 16 pixel rows, 80 x 58 cells of 8 x 8 pixels, so view row r is screen cell
+// row r + 2 and the view ends at the bottom of the screen.
+constexpr int CELL_PIXELS = 8;
+constexpr int VIEW_COLUMNS = platform::SCREEN_WIDTH / CELL_PIXELS;
+constexpr int FIRST_VIEW_ROW = 2;                      // screen cell row of view row 0
+constexpr int VIEW_TOP = FIRST_VIEW_ROW * CELL_PIXELS; // pixel row of view row 0
+constexpr int VIEW_ROWS = platform::SCREEN_HEIGHT / CELL_PIXELS - FIRST_VIEW_ROW;
+constexpr int LINE_BYTES = platform::SCREEN_ROW_BYTES; // video memory bytes a pixel row
+constexpr uint32_t VIEW_START = VIEW_TOP * LINE_BYTES; // video memory offset of view row 0
+
+static_assert(VIEW_COLUMNS == 80 && VIEW_ROWS == 58, "the view is 80 x 58 cells");
+
+} // namespace tavix

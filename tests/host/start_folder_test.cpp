@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "host/folder_chooser.h"
+#include "host/start_folder.h"
+#include "support/editor_fixture.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+void put_file(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string file_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void make_game_folder(const fs::path& folder) {
+  for (const char* name :
+       {"tiles.mni", "masktile.mni", "actrinfo.mni", "actors.mni", "fonts.mni", "players.mni"})
+    put_file(folder / name, std::string("data of ") + name);
+}
+
+// Answers the questions from a list and records what was shown.
+class ScriptedDialogs : public host::StartDialogs {
+public:
+  bool chooser = true;
+  std::deque<host::StartChoice> answers;
+  std::deque<std::optional<fs::path>> chosen;
+  std::vector<std::string> asked, told;
+  bool offered_folder = false, offered_samples = false;
+
+  bool can_choose_folder() override { return chooser; }
+  host::StartChoice ask(const std::string& message, bool folder, bool samples) override {
+    asked.push_back(message);
+    offered_folder = folder;
+    offered_samples = samples;
+    if (answers.empty()) return host::StartChoice::QUIT;
+    const host::StartChoice answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::optional<fs::path> choose_folder() override {
+    if (chosen.empty()) return std::nullopt;
+    const std::optional<fs::path> folder = chosen.front();
+    chosen.pop_front();
+    return folder;
+  }
+  void tell(const std::string& message) override { told.push_back(message); }
+};
+
+class StartFolderTest : public tavix::testing::EditorTest {
+protected:
+  host::StartFolders folders() {
+    host::StartFolders places;
+    places.start_dir = dir() / "start";
+    places.remembered_file = dir() / "config" / "game-folder";
+    places.installed_samples = dir() / "installed" / "sample-data";
+    places.user_samples = dir() / "user" / "sample-data";
+    fs::create_directories(places.start_dir);
+    return places;
+  }
+  ScriptedDialogs dialogs;
+};
+
+TEST_F(StartFolderTest, GameFilesAtHandAreUsedWithoutAQuestion) {
+  const host::StartFolders places = folders();
+  make_game_folder(places.start_dir);
+  EXPECT_EQ(host::find_start_folder(places, dialogs), places.start_dir);
+
+  const fs::path game = dir() / "game";
+  make_game_folder(game);
+  fs::remove_all(places.start_dir / "tiles.mni");
+  put_file(places.remembered_file, game.string() + "\n");
+  EXPECT_EQ(host::find_start_folder(places, dialogs), game);
+  EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(StartFolderTest, AChosenFolderIsCheckedAndRememberedForTheNextStart) {
+  const host::StartFolders places = folders();
+  put_file(places.remembered_file, (dir() / "gone").string()); // a folder since removed
+  const fs::path not_game = dir() / "downloads";
+  make_game_folder(not_game);
+  fs::remove(not_game / "actors.mni");
+  const fs::path game = dir() / "game with spaces";
+  make_game_folder(game);
+  dialogs.answers = {host::StartChoice::CHOOSE_FOLDER, host::StartChoice::CHOOSE_FOLDER,
+                     host::StartChoice::CHOOSE_FOLDER};
+  dialogs.chosen = {std::nullopt, not_game, game}; // cancelled, wrong folder, then right
+
+  EXPECT_EQ(host::find_start_folder(places, dialogs), game);
+  EXPECT_EQ(dialogs.asked.size(), 3u);
+  ASSERT_EQ(dialogs.told.size(), 1u);
+  EXPECT_NE(dialogs.told[0].find("actors.mni"), std::string::npos) << dialogs.told[0];
+  EXPECT_EQ(file_text(places.remembered_file), game.string() + "\n");
+
+  ScriptedDialogs next_start;
+  EXPECT_EQ(host::find_start_folder(places, next_start), game);
+  EXPECT_TRUE(next_start.asked.empty());
+}
+
+TEST_F(StartFolderTest, SampleLevelsAreCopiedForTheUserAndTheInstalledCopyStaysAsItIs) {
+  const host::StartFolders places = folders();
+  make_game_folder(places.installed_samples);
+  put_file(places.installed_samples / "A1.mni", "installed level");
+  put_file(places.user_samples / "A1.mni", "the user's edit");
+  dialogs.answers = {host::StartChoice::SAMPLE_LEVELS};
+
+  EXPECT_EQ(host::find_start_folder(places, dialogs), places.user_samples);
+  EXPECT_TRUE(dialogs.offered_samples);
+  EXPECT_EQ(file_text(places.user_samples / "tiles.mni"), "data of tiles.mni");
+  EXPECT_EQ(file_text(places.user_samples / "A1.mni"), "the user's edit");
+  EXPECT_EQ(file_text(places.installed_samples / "A1.mni"), "installed level");
+  EXPECT_FALSE(fs::exists(places.remembered_file)); // samples are not the game's folder
+}
+
+TEST_F(StartFolderTest, WithoutAChooserTheMessageSaysHowToNameTheFolder) {
+  const host::StartFolders places = folders();
+  dialogs.chooser = false;
+  dialogs.answers = {host::StartChoice::CHOOSE_FOLDER}; // not offered: treated as quitting
+  EXPECT_EQ(host::find_start_folder(places, dialogs), std::nullopt);
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_FALSE(dialogs.offered_folder);
+  EXPECT_FALSE(dialogs.offered_samples); // nothing installed here
+  EXPECT_NE(dialogs.asked[0].find("--dir"), std::string::npos) << dialogs.asked[0];
+}
+
+#ifndef _WIN32
+// The desktop's chooser is a separate program; a stand-in on PATH shows what it was given
+// and what comes back.
+TEST_F(StartFolderTest, TheDesktopChooserIsRunWithoutAShell) {
+  const fs::path bin = dir() / "bin";
+  const fs::path log = dir() / "arguments";
+  put_file(bin / "zenity", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" + log.string() +
+                                 "'\necho \"$TAVIX_REPLY\"\nexit \"$TAVIX_STATUS\"\n");
+  chmod((bin / "zenity").c_str(), 0755);
+  const std::string old_path = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", bin.c_str(), 1);
+  const auto commands = host::folder_chooser_commands("Choose; $(touch x) 'the' folder");
+  setenv("PATH", old_path.c_str(), 1);
+  ASSERT_EQ(commands.size(), 1u);
+
+  const struct {
+    const char* reply;
+    const char* status;
+    std::optional<fs::path> folder;
+  } cases[] = {
+      {"/home/me/My Game", "0", fs::path("/home/me/My Game")},
+      {"/home/me/game", "1", std::nullopt}, // cancelled
+      {"relative/path", "0", std::nullopt},
+      {"", "0", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    setenv("TAVIX_REPLY", c.reply, 1);
+    setenv("TAVIX_STATUS", c.status, 1);
+    EXPECT_EQ(host::run_folder_chooser({{(bin / "zenity").string(), commands[0][1], commands[0][2],
+                                         commands[0][3]}}),
+              c.folder)
+        << c.reply;
+  }
+  unsetenv("TAVIX_REPLY");
+  unsetenv("TAVIX_STATUS");
+  EXPECT_EQ(file_text(log), "--file-selection\n--directory\n--title=Choose; $(touch x) 'the' folder\n");
+  EXPECT_FALSE(fs::exists("x") || fs::exists(bin / "x"));
+}
+#endif
+
+} // namespace
