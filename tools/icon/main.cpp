@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "host/png_writer.h"
+#include "output/png_writer.h"
 #include "icon/icon_art.h"
 
 int main(int argc, char** argv) {
