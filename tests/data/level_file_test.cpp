@@ -1,6 +1,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
@@ -202,15 +204,18 @@ TEST_F(LevelFileTest, FailedSaveLeavesTheOldFileAndNoTempFile) {
     const char* what;
     int live_actors;
     rlim_t size_limit; // 0: no limit
+    bool temp_unmakeable = false; // the temporary name leads into a folder that does not exist
   };
   const Case cases[] = {
       {"disk refuses the write", 2, 1000},
       {"more live actors than a file can count", MAX_SAVED_ACTORS + 1, 0},
+      {"the temporary file cannot be made", 2, 0, true},
   };
   const std::vector<uint8_t> old = RawLevel(0x4B, 0x40, 512, 0, PatternMap());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     write_file("A1.mni", old);
+    if (c.temp_unmakeable) std::filesystem::create_symlink(dir() / "missing" / "A1.tmp", dir() / "A1.tmp");
     TAVIX = {1, 1};
     LEVEL.NUMBERACTORS = static_cast<int16_t>(c.live_actors);
     ACTOR.assign(c.live_actors + 1, ACTORRECORD{32, 1, 1});
