@@ -94,6 +94,16 @@ TEST_F(ActorDrawingRunTest, AHidesAndShowsTheActorsAtOnce) {
   EXPECT_TRUE(view_pixels() == with_actors);
 }
 
+// The drag of a block copy draws the level without its actors; when the button is let go the
+// view is whole again, actors and all.
+TEST_F(ActorDrawingRunTest, ABlockCopyLeavesTheViewAsItWas) {
+  ASSERT_EQ(run(std::string("mouse 16 32\n") + SETTLE), RAN_OUT);
+  const std::vector<uint8_t> before = view_pixels();
+  ASSERT_EQ(run(std::string("mouse 0 16 r\nwait 4\nmouse 16 32 r\nwait 4\nmouse 16 32\n") + SETTLE), RAN_OUT);
+  EXPECT_EQ(ACTORSON, TRUE);
+  EXPECT_TRUE(view_pixels() == before);
+}
+
 // The mouse action of a pass uses the edit mode "E" has just set.
 TEST_F(MainLoopPassTest, EWithTheLeftButtonHeldPlacesAnActorInTheSamePass) {
   ACTORBUFFER = 9;
