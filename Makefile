@@ -1,5 +1,7 @@
 # make run   - install what is missing, build, make the sample data, open the editor on it
 # make test  - install what is missing, build normally and with ASan + UBSan, run all tests
+# make web   - build the editor's web page into build-web/site (make serve-web shows it)
+# make docs  - make the guide's pictures again from docs/scripts
 # make mutate - plant small faults one at a time and list those no test catches:
 #               make mutate FILES="src/app/prompts.cpp"     (every fault in the files named)
 #               make mutate MUTATE_ARGS=--all               (every fault in the whole tree)
@@ -9,11 +11,16 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 SAMPLE ?= sample-data
 FUZZ_SECONDS ?= 20
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8014
+# Debian's emscripten finds its node modules (acorn) only through NODE_PATH, and writes to its
+# cache, of which the setup script makes a writable copy.
+WEB_ENV = NODE_PATH=/usr/share/nodejs EM_CACHE=$(abspath $(WEB_BUILD))/em-cache
 
 FILES ?=
 MUTATE_ARGS ?=
 
-.PHONY: all deps build run test test-normal test-asan fuzz bench package mutate clean
+.PHONY: all deps build run docs test test-normal test-asan test-web fuzz bench package mutate clean web web-native-parts serve-web
 
 all: build
 
@@ -30,6 +37,9 @@ $(SAMPLE)/tiles.mni: | build
 run: build $(SAMPLE)/tiles.mni
 	$(BUILD)/src/host/tavix-edit --dir $(SAMPLE)
 
+docs: build
+	$(BUILD)/tools/docpictures/tavix-docs write docs
+
 test-normal: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -44,7 +54,27 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-test: test-normal test-asan fuzz
+# The web build takes two things from the native one: the glyph table and the sample data.
+web-native-parts: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target tavix_platform tavix-sampledata
+
+web: web-native-parts
+	bash scripts/setup-web.sh $(WEB_BUILD)
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DTAVIX_FONT_TABLE_SOURCE=$(abspath $(BUILD))/src/platform/font_glyphs.cpp \
+	  -DTAVIX_BUILD_TESTS=OFF -DTAVIX_BUILD_BENCH=OFF -DTAVIX_BUILD_WINDOW=OFF
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	bash scripts/web-sample-data.sh $(BUILD)/tools/sampledata/tavix-sampledata $(WEB_BUILD)/site/sample
+
+serve-web: web
+	@echo "The editor's page: http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
+test-web: build web
+	TAVIX_BUILD_DIR=$(BUILD) TAVIX_SITE_DIR=$(WEB_BUILD)/site node --test $(wildcard tests/web/*_test.mjs)
+
+test: test-normal test-asan fuzz test-web
 
 # The Debian package from the normal build, into dist/.
 package: build
@@ -59,4 +89,4 @@ mutate: deps
 	python3 scripts/mutate $(MUTATE_ARGS) $(FILES)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-mutate
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) build-mutate

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake make g++ clang pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev zlib1g-dev
+  libsdl2-dev zlib1g-dev libpng-dev   # libpng: the guide's picture check decodes PNG
   console-setup-linux   # the 8 x 16 console font compiled into the program
   xvfb xdotool x11-apps imagemagick   # window-host tests under a virtual X display
   dpkg-dev lintian desktop-file-utils man-db   # the Debian package and its checks

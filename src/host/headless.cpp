@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/editor_start.h"
+#include "host/screenshot.h"
 #include "host/script.h"
 #include "host/state_dump.h"
 #include "output/png_writer.h"
@@ -13,8 +14,6 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
-#include "platform/screen.h"
-#include "platform/vga.h"
 
 namespace host {
 namespace {
@@ -71,7 +70,7 @@ private:
       }
       return true;
     case StepKind::Screenshot:
-      write_output(step, screenshot_png());
+      write_output(step, screenshot_png(step.screenshot));
       ++next_;
       return false;
     case StepKind::Dump: {
@@ -82,12 +81,6 @@ private:
     }
     }
     return false;
-  }
-
-  static std::vector<uint8_t> screenshot_png() {
-    std::vector<uint32_t> pixels(static_cast<size_t>(platform::SCREEN_WIDTH) * platform::SCREEN_HEIGHT);
-    platform::screen_to_rgb(pixels.data());
-    return encode_png_rgb(platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, pixels.data());
   }
 
   void write_output(const ScriptStep& step, const std::vector<uint8_t>& bytes) const {

@@ -91,6 +91,58 @@ std::vector<ScriptKey> keys_of_text(const std::string& text) {
   return keys;
 }
 
+bool is_screenshot_option(const std::string& word) {
+  return word == "pointer" || word == "crop" || word == "scale";
+}
+
+// "FILE [pointer] [crop X Y W H] [scale N]": the file name (which may hold blanks) ends
+// before the first later word that names an option; every word from there on must be one.
+std::optional<std::string> parse_screenshot(const std::string& argument, ScriptStep& step) {
+  std::vector<std::string> parts = words(argument);
+  if (parts.empty()) return "missing file name";
+  size_t first_option = 1;
+  while (first_option < parts.size() && !is_screenshot_option(parts[first_option])) ++first_option;
+  // The file keeps its own blanks: cut the argument after the last word of the name.
+  size_t end = 0;
+  for (size_t word = 0; word < first_option; ++word) {
+    end = argument.find(parts[word], end) + parts[word].size();
+  }
+  step.file = argument.substr(0, end);
+
+  ScreenshotOptions& options = step.screenshot;
+  bool cropped = false, scaled = false;
+  for (size_t at = first_option; at < parts.size();) {
+    const std::string& option = parts[at];
+    if (option == "pointer" && !options.pointer) {
+      options.pointer = true;
+      at += 1;
+    } else if (option == "crop" && !cropped) {
+      if (at + 4 >= parts.size()) return "expected crop X Y WIDTH HEIGHT";
+      long values[4];
+      for (int i = 0; i < 4; ++i) {
+        const auto value = parse_integer(parts[at + 1 + static_cast<size_t>(i)], -COORDINATE_LIMIT, COORDINATE_LIMIT);
+        if (!value) return "expected crop X Y WIDTH HEIGHT";
+        values[i] = *value;
+      }
+      options.area = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+                      static_cast<int>(values[3])};
+      if (!area_on_screen(options.area)) return "crop rectangle not on the 640 x 480 screen";
+      cropped = true;
+      at += 5;
+    } else if (option == "scale" && !scaled) {
+      const auto value =
+          at + 1 < parts.size() ? parse_integer(parts[at + 1], 1, MAX_SCREENSHOT_SCALE) : std::nullopt;
+      if (!value) return "expected scale N with N from 1 to " + std::to_string(MAX_SCREENSHOT_SCALE);
+      options.scale = static_cast<int>(*value);
+      scaled = true;
+      at += 2;
+    } else {
+      return "expected screenshot FILE [pointer] [crop X Y WIDTH HEIGHT] [scale N], each option once";
+    }
+  }
+  return std::nullopt;
+}
+
 // Fills `step` from one non-blank, non-comment line; returns the reason when it is bad.
 std::optional<std::string> parse_step(const std::string& line, ScriptStep& step) {
   size_t start = 0;
@@ -132,10 +184,13 @@ std::optional<std::string> parse_step(const std::string& line, ScriptStep& step)
     if (!polls) return "expected wait N with N a whole number from 0";
     step.kind = StepKind::Wait;
     step.polls = *polls;
-  } else if (command == "screenshot" || command == "dump") {
+  } else if (command == "dump") {
     if (argument.empty()) return "missing file name";
-    step.kind = command == "dump" ? StepKind::Dump : StepKind::Screenshot;
+    step.kind = StepKind::Dump;
     step.file = argument;
+  } else if (command == "screenshot") {
+    step.kind = StepKind::Screenshot;
+    return parse_screenshot(argument, step);
   } else {
     return "unknown step";
   }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "host/screenshot.h"
+
 namespace host {
 
 struct ScriptKey {
@@ -22,6 +24,7 @@ struct ScriptStep {
   uint16_t buttons = 0;          // Mouse: bit 0 left, bit 1 right, bit 2 middle
   long polls = 0;                // Wait
   std::string file;              // Screenshot, Dump: as written in the script
+  ScreenshotOptions screenshot;  // Screenshot
 };
 
 struct ScriptError {

@@ -3,6 +3,7 @@
 // screen, the globals and the files it leaves behind are what the tests look at.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <string>
@@ -13,6 +14,7 @@
 #include "host/headless.h"
 #include "level/level_format.h"
 #include "platform/screen.h"
+#include "resources/actor_table.h"
 #include "support/editor_fixture.h"
 
 namespace tavix::testing {
@@ -69,6 +71,17 @@ private:
     return text;
   }
 };
+
+// The type the actor picker shows in its n-th cell: the defined types in ascending order.
+inline int16_t picker_type(int cell) {
+  std::vector<int16_t> shown;
+  for (size_t row = 0; row < ACTOR_TABLE_ROWS; ++row) {
+    const int16_t sprite = ACTOR_TABLE[row].SPRITE;
+    if (sprite == -3 || sprite == -1 || sprite >= 0) shown.push_back(ACTOR_TABLE[row].type);
+  }
+  std::sort(shown.begin(), shown.end());
+  return shown.at(static_cast<size_t>(cell));
+}
 
 // Lets a line typed in the script reach the editor before the next dump or screenshot:
 // those steps happen at once, while a wait step gives the editor polls of its own.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/headless.h"
+#include "host/pointer_overlay.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -211,6 +212,50 @@ TEST_F(HeadlessTimelineTest, ScreenshotShowsTheScreenWithoutThePointer) {
   platform::screen_to_rgb(screen.data());
   EXPECT_EQ(png->pixels, screen);
   EXPECT_EQ(png->pixels[150 * 640 + 150], platform::DEFAULT_PALETTE[12]);
+}
+
+// The pointer drawn only where the driver shows it, then a cut-out magnified pixel by pixel.
+TEST_F(HeadlessTimelineTest, ScreenshotOptionsAddThePointerCropAndScale) {
+  const int status = run("mouse 300 200\n"
+                         "screenshot hidden.png pointer\n"
+                         "wait 1\n"
+                         "screenshot shown.png pointer\n"
+                         "screenshot plain.png\n"
+                         "screenshot cut.png pointer crop 296 196 20 24 scale 3\n",
+                         [] {
+                           platform::draw_rectangle(290, 190, 330, 230, 12);
+                           query_mouse();
+                           query_mouse();
+                           platform::MouseRegisters show;
+                           show.ax = 1;
+                           platform::mouse_interrupt(show);
+                           query_mouse();
+                           read_key();
+                         });
+  EXPECT_EQ(status, 3);
+  std::vector<uint32_t> screen(640 * 480);
+  platform::screen_to_rgb(screen.data());
+  const auto hidden = host_test::decode_png(read_file("hidden.png"));
+  const auto shown = host_test::decode_png(read_file("shown.png"));
+  const auto plain = host_test::decode_png(read_file("plain.png"));
+  const auto cut = host_test::decode_png(read_file("cut.png"));
+  ASSERT_TRUE(hidden && shown && plain && cut);
+  EXPECT_EQ(hidden->pixels, screen) << "a hidden pointer is not drawn";
+  EXPECT_EQ(plain->pixels, screen);
+
+  std::vector<uint32_t> with_pointer = screen;
+  host::draw_pointer(with_pointer.data(), 640, 480, 300, 200);
+  ASSERT_NE(with_pointer, screen);
+  EXPECT_EQ(shown->pixels, with_pointer);
+
+  ASSERT_EQ(cut->width, 60);
+  ASSERT_EQ(cut->height, 72);
+  int differing = 0;
+  for (int y = 0; y < 72; ++y)
+    for (int x = 0; x < 60; ++x)
+      if (cut->pixels[static_cast<size_t>(y) * 60 + x] != with_pointer[static_cast<size_t>(196 + y / 3) * 640 + 296 + x / 3])
+        ++differing;
+  EXPECT_EQ(differing, 0);
 }
 
 } // namespace

@@ -108,6 +108,11 @@ TEST(ScriptParser, BadLinesAreNamedWithTheirNumber) {
       "mouse 10 20 l r",  "mouse 1.5 2", "mouse 10 20 L", "wait",         "wait -1",
       "wait 3x",          "wait 99999999999", "screenshot", "dump   ",
       "wait -",           "wait +",      "mouse 100001 0", "mouse 0 -100001", "wait 1234567890",
+      "screenshot a.png pointer pointer", "screenshot a.png crop 0 0 10",
+      "screenshot a.png crop 0 0 0 10",   "screenshot a.png crop 600 0 41 10",
+      "screenshot a.png crop -1 0 10 10", "screenshot a.png scale 5",
+      "screenshot a.png scale",           "screenshot a.png scale 2 scale 2",
+      "screenshot a.png pointer extra",
   };
   for (const char* line : bad_lines) {
     const auto parsed = host::parse_script(std::string("key a\n# fine\n") + line + "\nkey b\n");
@@ -117,6 +122,42 @@ TEST(ScriptParser, BadLinesAreNamedWithTheirNumber) {
     const std::string message = parsed.error->message();
     EXPECT_EQ(message.rfind("script line 3: ", 0), 0u) << message;
     EXPECT_NE(message.find(line), std::string::npos) << message;
+  }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScriptParser, ScreenshotOptionsFollowTheFileName) {
+  struct Case {
+    const char* line;
+    const char* file;
+    bool pointer;
+    host::ScreenArea area;
+    int scale;
+  };
+  const Case cases[] = {
+      {"screenshot shot.png", "shot.png", false, {}, 1},
+      {"screenshot shot.png pointer", "shot.png", true, {}, 1},
+      {"screenshot out/shot one.png  pointer", "out/shot one.png", true, {}, 1},
+      {"screenshot a.png crop 0 16 640 464", "a.png", false, {0, 16, 640, 464}, 1},
+      {"screenshot a.png scale 2 crop 600 440 40 40 pointer", "a.png", true, {600, 440, 40, 40}, 2},
+      {"screenshot pointer", "pointer", false, {}, 1},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = host::parse_script(std::string(c.line) + "\n");
+    ASSERT_FALSE(parsed.error) << c.line << ": " << parsed.error->message();
+    ASSERT_EQ(parsed.steps.size(), 1u) << c.line;
+    const host::ScriptStep& step = parsed.steps[0];
+    EXPECT_EQ(step.kind, StepKind::Screenshot) << c.line;
+    EXPECT_EQ(step.file, c.file) << c.line;
+    EXPECT_EQ(step.screenshot.pointer, c.pointer) << c.line;
+    EXPECT_EQ(step.screenshot.area.x, c.area.x) << c.line;
+    EXPECT_EQ(step.screenshot.area.y, c.area.y) << c.line;
+    EXPECT_EQ(step.screenshot.area.width, c.area.width) << c.line;
+    EXPECT_EQ(step.screenshot.area.height, c.area.height) << c.line;
+    EXPECT_EQ(step.screenshot.scale, c.scale) << c.line;
   }
 }
 

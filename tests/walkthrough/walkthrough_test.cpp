@@ -201,17 +201,6 @@ void stamp(Map& map, const Block& block, Cell at) {
           block[row][column];
 }
 
-// The type the picker shows in its n-th cell: the defined types in ascending order.
-int16_t picker_type(int cell) {
-  std::vector<int16_t> shown;
-  for (size_t row = 0; row < ACTOR_TABLE_ROWS; ++row) {
-    const int16_t sprite = ACTOR_TABLE[row].SPRITE;
-    if (sprite == -3 || sprite == -1 || sprite >= 0) shown.push_back(ACTOR_TABLE[row].type);
-  }
-  std::sort(shown.begin(), shown.end());
-  return shown.at(static_cast<size_t>(cell));
-}
-
 // "[[a, b], [c]]", the way the dump writes the brush and the actor list.
 template <typename Row>
 std::string json_rows(const std::vector<Row>& rows) {

@@ -1,0 +1,226 @@
+// The browser host: the emulated screen on the page's canvas, the page's keyboard and mouse as
+// the machine's. The page's script (site/) queues the browser's events; each poll takes them.
+// Emscripten and the browser are confined to this file and the page.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/editor_start.h"
+#include "host/pointer_overlay.h"
+#include "host/script.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "platform/vga.h"
+
+namespace {
+
+constexpr int SCREEN_PIXELS = platform::SCREEN_WIDTH * platform::SCREEN_HEIGHT;
+constexpr double FRAME_INTERVAL_MS = 16;
+// With nothing to do the editor waits for the next event. The timeout lets a pass that needs
+// no input (a button still held when a picker returns) go on, and bounds how long the page's
+// upkeep (keeping changed files) is put off; ten wake-ups a second cost next to nothing.
+constexpr int IDLE_WAIT_MS = 100;
+constexpr size_t KEY_NAME_SIZE = 16;
+
+// What the page's queue can hold, as its script numbers them.
+enum class EventKind { None = 0, Key = 1, Move = 2, Buttons = 3, Inside = 4 };
+
+struct Event {
+  EventKind kind = EventKind::None;
+  int a = 0, b = 0;
+  char name[KEY_NAME_SIZE] = {};
+};
+
+} // namespace
+
+// The page's side. The key is named as a script names it ("a", "esc", "up", "f1").
+EM_JS(int, page_take_event, (int* a, int* b, char* name, int name_size), {
+  const event = Module.tavix.takeEvent();
+  if (!event) return 0;
+  HEAP32[a >> 2] = event.a | 0;
+  HEAP32[b >> 2] = event.b | 0;
+  stringToUTF8(event.name || "", name, name_size);
+  return event.kind;
+});
+
+EM_JS(void, page_present, (const uint32_t* rgba, int width, int height), {
+  Module.tavix.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+
+EM_JS(void, page_show_pointer, (int shown, int x, int y), {
+  Module.tavix.showPointer(!!shown, x, y);
+});
+
+EM_JS(void, page_set_pointer_image, (const uint32_t* rgba, int width, int height), {
+  Module.tavix.setPointerImage(HEAPU8.slice(rgba, rgba + width * height * 4), width, height);
+});
+
+// Resolves on the next queued event or after the timeout, whichever comes first. With
+// nothing_pending the editor has taken all input and shown all it drew.
+EM_ASYNC_JS(void, page_wait_for_event, (int timeout_ms, int nothing_pending), {
+  await Module.tavix.waitForEvent(timeout_ms, !!nothing_pending);
+});
+
+namespace host {
+namespace {
+
+// 0x00RRGGBB (in memory blue, green, red, 0) becomes red, green, blue, opaque for the canvas.
+uint32_t canvas_pixel(uint32_t rgb) {
+  return 0xFF000000u | (rgb & 0xFFu) << 16 | (rgb & 0xFF00u) | (rgb >> 16 & 0xFFu);
+}
+
+void send_pointer_image() {
+  // The arrow is drawn over a colour it never uses, which then becomes transparent.
+  constexpr uint32_t SEE_THROUGH = 0xFFFFFFFFu;
+  std::vector<uint32_t> image(static_cast<size_t>(POINTER_WIDTH) * POINTER_HEIGHT, SEE_THROUGH);
+  draw_pointer(image.data(), POINTER_WIDTH, POINTER_HEIGHT, 0, 0);
+  for (uint32_t& pixel : image) pixel = pixel == SEE_THROUGH ? 0 : canvas_pixel(pixel);
+  page_set_pointer_image(image.data(), POINTER_WIDTH, POINTER_HEIGHT);
+}
+
+class WebHost : public platform::Host {
+public:
+  void poll(platform::PollSource source) override {
+    bool news = false;
+    for (Event event; take(event);) news = handle(event) || news;
+    if (source == platform::PollSource::MouseQuery) deliver_button_change();
+    present_if_due();
+    show_pointer();
+
+    // A loop that reads only the mouse leaves keys in the buffer; it is idle all the same.
+    const bool keys_unread = platform::keyboard_pending() > 0;
+    const bool idle = !news && (source == platform::PollSource::MouseQuery || !keys_unread);
+    if (idle) {
+      // Something the next passes will take (a click waits for the next mouse query) or show
+      // comes within a frame; otherwise the wait ends with the next event.
+      const bool nothing_pending = button_changes_.empty() && !keys_unread && !present_pending();
+      const int timeout_ms = nothing_pending   ? IDLE_WAIT_MS
+                             : present_pending() ? wait_for_frame()
+                                                 : static_cast<int>(FRAME_INTERVAL_MS);
+      page_wait_for_event(timeout_ms, nothing_pending);
+      last_yield_ms_ = emscripten_get_now();
+    } else if (emscripten_get_now() - last_yield_ms_ >= FRAME_INTERVAL_MS) {
+      emscripten_sleep(0); // busy: still let the browser draw and take events
+      last_yield_ms_ = emscripten_get_now();
+    }
+  }
+
+  // The screen as it stands, for the end of the run.
+  void present_now() {
+    shown_generation_ = platform::vga_screen_generation() - 1;
+    last_present_ms_ = -FRAME_INTERVAL_MS;
+    present_if_due();
+    page_show_pointer(0, 0, 0);
+  }
+
+private:
+  static bool take(Event& event) {
+    event.kind = static_cast<EventKind>(
+        page_take_event(&event.a, &event.b, event.name, static_cast<int>(KEY_NAME_SIZE)));
+    return event.kind != EventKind::None;
+  }
+
+  // True when the event gave the machine new input.
+  bool handle(const Event& event) {
+    switch (event.kind) {
+    case EventKind::Key:
+      if (const std::optional<ScriptKey> key = script_key_by_name(event.name)) {
+        platform::keyboard_push(key->character, key->scan_code);
+        return true;
+      }
+      return false;
+    case EventKind::Move:
+      platform::mouse_host_move(event.a, event.b);
+      return true;
+    case EventKind::Buttons:
+      button_changes_.push_back(static_cast<uint16_t>(event.a));
+      return true;
+    case EventKind::Inside:
+      pointer_inside_ = event.a != 0;
+      return true;
+    case EventKind::None: break;
+    }
+    return false;
+  }
+
+  // The program sees buttons only through its mouse queries: one change per query, so that a
+  // press and its release arriving together still show the button down to one query.
+  void deliver_button_change() {
+    if (button_changes_.empty()) return;
+    platform::mouse_host_buttons(button_changes_.front());
+    button_changes_.pop_front();
+  }
+
+  bool present_pending() const { return platform::vga_screen_generation() != shown_generation_; }
+
+  int wait_for_frame() const {
+    const double left = last_present_ms_ + FRAME_INTERVAL_MS - emscripten_get_now();
+    return left > 1 ? static_cast<int>(left) : 1;
+  }
+
+  void present_if_due() {
+    if (!present_pending()) return;
+    const double now = emscripten_get_now();
+    if (now - last_present_ms_ < FRAME_INTERVAL_MS) return;
+    shown_generation_ = platform::vga_screen_generation();
+    platform::screen_to_rgb(frame_.data());
+    for (uint32_t& pixel : frame_) pixel = canvas_pixel(pixel);
+    page_present(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT);
+    last_present_ms_ = now;
+  }
+
+  // The pointer is a layer of its own over the canvas, moved rather than drawn in.
+  void show_pointer() {
+    const platform::MouseState& mouse = platform::mouse_state();
+    // Outside the canvas the browser's pointer shows; ours too would show two.
+    const bool shown = platform::mouse_pointer_visible() && pointer_inside_;
+    if (shown == shown_pointer_ && (!shown || (mouse.x == shown_x_ && mouse.y == shown_y_))) return;
+    page_show_pointer(shown, mouse.x, mouse.y);
+    shown_pointer_ = shown;
+    shown_x_ = mouse.x;
+    shown_y_ = mouse.y;
+  }
+
+  std::vector<uint32_t> frame_ = std::vector<uint32_t>(SCREEN_PIXELS);
+  uint64_t shown_generation_ = ~uint64_t{0};
+  double last_present_ms_ = -FRAME_INTERVAL_MS;
+  double last_yield_ms_ = 0;
+  bool pointer_inside_ = false;
+  bool shown_pointer_ = false;
+  int shown_x_ = -1, shown_y_ = -1;
+  std::deque<uint16_t> button_changes_; // not yet seen by a mouse query
+};
+
+} // namespace
+} // namespace host
+
+// The page runs the editor over the files it put in `directory`; the exit status it ended
+// with. The editor keeps running (across the page's waits) until it ends.
+extern "C" EMSCRIPTEN_KEEPALIVE int web_run(const char* directory, int mouse) {
+  platform::files_set_directory(directory);
+  platform::machine_reset();
+  platform::mouse_set_present(mouse != 0);
+  host::send_pointer_image();
+  host::WebHost web;
+  platform::set_host(&web);
+  int status = 0;
+  try {
+    tavix::tavix_main();
+  } catch (const platform::ProgramEnd& end) {
+    status = end.status;
+  }
+  web.present_now();
+  platform::set_host(nullptr);
+  platform::file_close_all();
+  return status;
+}
+
+// The runtime starts without running anything; the page calls web_run once it has the files.
+int main() { return 0; }

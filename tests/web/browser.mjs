@@ -1,0 +1,55 @@
+// The pieces under the page tests: the site served on 127.0.0.1, Debian's chromium driven by
+// puppeteer-core, and the native headless editor.
+import { execFileSync, spawn, spawnSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+export function scratchDir(label) {
+  return mkdtempSync(path.join(tmpdir(), `tavix-web-${label}-`));
+}
+
+// Python's file server on a port the system picks; resolves with its address.
+export function serve(siteDir) {
+  const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
+                                   "--directory", siteDir], { stdio: ["ignore", "pipe", "pipe"] });
+  return new Promise((resolve, reject) => {
+    let said = "";
+    server.stdout.on("data", (chunk) => {
+      said += chunk;
+      const port = /port (\d+)/.exec(said);
+      if (port) resolve({ url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill() });
+    });
+    server.stderr.resume();
+    server.on("exit", (code) => reject(new Error(`the file server ended (${code}): ${said}`)));
+  });
+}
+
+export async function launchChromium() {
+  const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                `--user-data-dir=${scratchDir("profile")}`];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox"); // root has no sandbox
+  return puppeteer.launch({ executablePath, headless: false, args });
+}
+
+// The native editor run over `dataDir` with a headless script; screenshots land in `workDir`.
+// With fileSizeLimit (bytes) no file may grow past it: a save of a larger file fails.
+export function runHeadless(editProgram, dataDir, workDir, script, { fileSizeLimit } = {}) {
+  const scriptFile = path.join(mkdtempSync(path.join(workDir, "script-")), "script.txt");
+  writeFileSync(scriptFile, script);
+  const command = [editProgram, "--dir", dataDir, "--headless", "--script", scriptFile];
+  if (fileSizeLimit) command.unshift("prlimit", `--fsize=${fileSizeLimit}`);
+  const run = spawnSync(command[0], command.slice(1), { cwd: workDir, encoding: "utf8" });
+  if (run.status !== 0 && run.status !== 3)
+    throw new Error(`the headless run ended with ${run.status}: ${run.stderr}`);
+}
+
+// The bytes of a file something else is writing (a download), once it is there.
+export async function waitForFile(file) {
+  for (let tries = 0; tries < 300 && !existsSync(file); tries++) await new Promise((r) => setTimeout(r, 50));
+  if (!existsSync(file)) throw new Error(`${file} did not appear`);
+  return readFileSync(file);
+}

@@ -1,0 +1,80 @@
+#include "docpictures/doc_scripts.h"
+
+#include <algorithm>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "host/headless.h"
+#include "leveltool/level_commands.h"
+#include "sampledata/sample_data.h"
+
+namespace docpictures {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A picture script ends by quitting (0) or by running out while the editor waits (3).
+constexpr int STATUS_ENDED = 0;
+constexpr int STATUS_RAN_OUT = 3;
+
+std::string file_text(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+std::vector<fs::path> doc_scripts(const fs::path& scripts) {
+  std::vector<fs::path> found;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(scripts, error))
+    if (entry.is_regular_file() && entry.path().extension() == ".script") found.push_back(entry.path());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::vector<std::string> run_doc_scripts(const fs::path& scripts, const fs::path& output, const fs::path& scratch) {
+  std::vector<std::string> problems;
+  const std::vector<fs::path> found = doc_scripts(scripts);
+  if (found.empty()) problems.push_back(scripts.string() + ": no scripts");
+  // Made once and copied for each script: a script may save, or change the library.
+  const fs::path sample = scratch / "sample-data";
+  try {
+    fs::remove_all(sample);
+    sampledata::write_sample_data(sample);
+  } catch (const std::exception& failure) {
+    problems.push_back(std::string("sample data: ") + failure.what());
+    return problems;
+  }
+  for (const fs::path& script : found) {
+    const std::string name = script.filename().string();
+    const fs::path data = scratch / ("data-" + script.stem().string());
+    try {
+      fs::remove_all(data);
+      fs::copy(sample, data, fs::copy_options::recursive);
+      host::HeadlessRun run;
+      run.data_dir = data;
+      run.start_dir = output;
+      run.script = file_text(script);
+      const int status = host::run_headless(run);
+      if (status != STATUS_ENDED && status != STATUS_RAN_OUT)
+        problems.push_back(name + ": the run ended with status " + std::to_string(status));
+    } catch (const std::exception& failure) {
+      problems.push_back(name + ": " + failure.what());
+    }
+    std::error_code ignored;
+    fs::remove_all(data, ignored);
+  }
+  // The whole sample level, as the README and the guide show what `tavix-level render` makes.
+  std::ostringstream out, err;
+  const fs::path level_picture = output / "images" / "sample-level-A1.png";
+  if (leveltools::run_level_tool({"render", (sample / "A1.mni").string(), "-o", level_picture.string()}, out, err) != 0)
+    problems.push_back("sample-level-A1.png: " + err.str());
+  std::error_code ignored;
+  fs::remove_all(sample, ignored);
+  return problems;
+}
+
+} // namespace docpictures
