@@ -294,6 +294,18 @@ TEST_F(LevelToolTest, UsageFollowsOnlyACommandLineOfTheWrongShape) {
     EXPECT_EQ(run(args, nullptr, &err), 2);
     EXPECT_NE(err.find("usage:"), std::string::npos) << err;
   }
+  // Asked for, the usage goes to the standard output and the status is 0.
+  for (const char* help : {"--help", "-h"}) {
+    std::string out, err;
+    EXPECT_EQ(run({help}, &out, &err), 0) << help;
+    EXPECT_EQ(out.rfind("usage: tavix-level render", 0), 0u) << out;
+    EXPECT_EQ(err, "") << help;
+  }
+  {
+    std::string err;
+    EXPECT_EQ(run({"--help", "check"}, nullptr, &err), 2);
+    EXPECT_NE(err.find("unknown command '--help'"), std::string::npos) << err;
+  }
   // A failure that merely names a path with a telling word in it is no usage mistake.
   std::string err;
   EXPECT_EQ(run({"check", path("given/unknown command.mni")}, nullptr, &err), 2);
