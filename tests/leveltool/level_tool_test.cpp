@@ -1,5 +1,6 @@
 // The level tool against the editor itself: the same cells and actors must come out the same
 // in the rendered picture and in the editor's level view.
+#include <cstdlib>
 #include <sstream>
 
 #include "app/globals.h"
@@ -187,7 +188,10 @@ TEST_F(LevelToolTest, CheckReportsEachKindOfProblem) {
       {"short", [](auto& b) { b.resize(b.size() - 10); }, "shorter than"},
       {"long", [](auto& b) { b.push_back(0); }, "longer than"},
       {"odd word count", [&](auto& b) { set_word(b, 4, 7); }, "not a multiple of 3"},
-      {"bad cell", [&](auto& b) { set_word(b, 18 + 2 * 5, 12345); }, "map cells hold values that name no tile"},
+      {"bad cell", [&](auto& b) { set_word(b, 18 + 2 * 5, 12345); },
+       "1 map cells hold values that name no tile, the first (5, 0) with 12345"},
+      {"bad cells", [&](auto& b) { set_word(b, 18 + 2 * 300, 7); set_word(b, 18 + 2 * 301, 9); },
+       "2 map cells hold values that name no tile, the first (44, 2) with 7"},
       {"masked past the store", [&](auto& b) { set_word(b, 18 + 2 * 5, 16000 + 40 * 1000); }, "name no tile"},
       {"outside", [&](auto& b) { set_word(b, 14, 600); }, "is outside the map"},
       {"one column right of the map", [&](auto& b) { set_word(b, 14, 128); }, "at (128, 2) is outside the map"},
@@ -275,6 +279,7 @@ TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
       {{"check", path("missing.mni")}, "cannot read"},
       {{"info", path("T1.mni"), "--grid"}, "unknown option '--grid'"},
       {{"render", path("T1.mni")}, "render needs -o OUT.png"},
+      {{"render", path("T1.mni"), "-o"}, "-o needs a value"},
       {{"render", path("T1.mni"), "-o", path("x.png"), "--dir", path("empty")}, "missing graphics file"},
       {{"render", path("empty.mni"), "-o", path("x.png")}, "the level has no cells"},
   };
@@ -284,6 +289,29 @@ TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
     EXPECT_NE(err.find(c.expected), std::string::npos) << err;
   }
   EXPECT_FALSE(file_exists("empty/tiles.mni")) << "a missing graphics file must not be created";
+}
+
+// The program itself, as a user starts it from another folder: the options reach the picture.
+TEST_F(LevelToolTest, ProgramRendersWithItsOptionsFromAnyFolder) {
+  write_file("T1.mni", fixture_level({{32, 10, 12}}));
+  const std::string program = std::string(TAVIX_BINARY_DIR) + "/tools/leveltool/tavix-level";
+  const std::string level = path("T1.mni");
+  const struct {
+    const char* options;
+    const char* picture;
+  } renders[] = {{"", "plain.png"}, {"--no-actors", "no-actors.png"}, {"--grid", "grid.png"}};
+  for (const auto& r : renders) {
+    const std::string command = "cd / && " + program + " render " + level + " -o " + path(r.picture) + " " +
+                                r.options + " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  }
+  const std::vector<uint8_t> plain = read_file("plain.png");
+  ASSERT_FALSE(plain.empty());
+  EXPECT_NE(read_file("no-actors.png"), plain);
+  EXPECT_NE(read_file("grid.png"), plain);
+  EXPECT_NE(read_file("grid.png"), read_file("no-actors.png"));
+  EXPECT_EQ(std::system(("cd / && " + program + " --help >/dev/null 2>&1").c_str()), 0);
+  EXPECT_NE(std::system(("cd / && " + program + " render " + level + " >/dev/null 2>&1").c_str()), 0);
 }
 
 TEST_F(LevelToolTest, UsageFollowsOnlyACommandLineOfTheWrongShape) {
