@@ -1,16 +1,23 @@
-# make run   - install what is missing, build, make the sample data, open the editor on it
-# make test  - install what is missing, build normally and with ASan + UBSan, run all tests
-# make web   - build the editor's web page into build-web/site (make serve-web shows it)
-# make docs  - make the guide's pictures again from docs/scripts
-# make mutate - plant small faults one at a time and list those no test catches:
-#               make mutate FILES="src/app/prompts.cpp"     (every fault in the files named)
-#               make mutate MUTATE_ARGS=--all               (every fault in the whole tree)
+# make run     - install what is missing, build, make the sample data, open the editor on it
+# make test    - install what is missing, build normally and with ASan + UBSan, run all tests
+#                (the Windows build's under wine and the web page's among them)
+# make windows - install what is missing, cross-build for Windows into build-windows/, run
+#                its tests under wine, write dist/tavix-edit-VERSION-windows-x64.zip
+# make web     - build the editor's web page into build-web/site (make serve-web shows it)
+# make docs    - make the guide's pictures again from docs/scripts
+# make mutate  - plant small faults one at a time and list those no test catches:
+#                make mutate FILES="src/app/prompts.cpp"    (every fault in the files named)
+#                make mutate MUTATE_ARGS=--all              (every fault in the whole tree)
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 SAMPLE ?= sample-data
 FUZZ_SECONDS ?= 20
+WINDOWS_BUILD ?= build-windows
+DIST ?= dist
+VERSION := $(shell awk '/^project/ { for (i = 1; i < NF; i++) if ($$i == "VERSION") print $$(i + 1) }' CMakeLists.txt)
+WINDOWS_ZIP = $(DIST)/tavix-edit-$(VERSION)-windows-x64.zip
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8014
 # Debian's emscripten finds its node modules (acorn) only through NODE_PATH, and writes to its
@@ -20,7 +27,8 @@ WEB_ENV = NODE_PATH=/usr/share/nodejs EM_CACHE=$(abspath $(WEB_BUILD))/em-cache
 FILES ?=
 MUTATE_ARGS ?=
 
-.PHONY: all deps build run docs test test-normal test-asan test-web fuzz bench package mutate clean web web-native-parts serve-web
+.PHONY: all deps build run docs test test-normal test-asan test-web fuzz bench package mutate clean web \
+  web-native-parts serve-web windows-deps windows-build windows
 
 all: build
 
@@ -54,6 +62,23 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# The cross-build runs the font generator of the native build; its tests compare the Windows
+# programs with the native ones. No debugging information: the zip's programs are stripped,
+# and leaving it out halves the build.
+windows-deps:
+	@bash scripts/install-deps.sh windows
+
+windows-build: build windows-deps
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DTAVIX_BUILD_BENCH=OFF \
+	  -DTAVIX_FONTGEN=$(abspath $(BUILD))/src/platform/fontgen/tavix_fontgen \
+	  -DTAVIX_NATIVE_BUILD_DIR=$(abspath $(BUILD))
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+windows: windows-build
+	bash scripts/test-windows.sh $(WINDOWS_BUILD) $(JOBS)
+	bash scripts/package-windows.sh $(WINDOWS_BUILD) $(BUILD) $(WINDOWS_ZIP)
+
 # The web build takes two things from the native one: the glyph table and the sample data.
 web-native-parts: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -74,7 +99,7 @@ serve-web: web
 test-web: build web
 	TAVIX_BUILD_DIR=$(BUILD) TAVIX_SITE_DIR=$(WEB_BUILD)/site node --test $(wildcard tests/web/*_test.mjs)
 
-test: test-normal test-asan fuzz test-web
+test: test-normal test-asan fuzz test-web windows
 
 # The Debian package from the normal build, into dist/.
 package: build
@@ -89,4 +114,4 @@ mutate: deps
 	python3 scripts/mutate $(MUTATE_ARGS) $(FILES)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) build-mutate
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD) $(DIST) build-mutate

@@ -1,12 +1,15 @@
-// The level tool's commands on level files of any length and content: check, info and a
-// render with made-up graphics must neither crash nor read outside any array.
+// The level tool's reading, info, check and render on level files of any length and content:
+// none may crash or read outside any array, and a readable file is never refused. The file
+// is read and decoded once; the render covers a small corner of the map (at most
+// RENDERED_COLUMNS x RENDERED_ROWS cells) so an input costs milliseconds, not seconds.
 #include <cstdint>
-#include <sstream>
+#include <cstdlib>
 
 #include "app/globals.h"
 #include "app/startup.h"
-#include "fuzz_directory.h"
-#include "leveltool/level_commands.h"
+#include "fuzz_support.h"
+#include "leveltool/level_check.h"
+#include "leveltool/level_info.h"
 #include "leveltool/level_render.h"
 #include "leveltool/level_source.h"
 #include "platform/machine.h"
@@ -16,10 +19,11 @@ using namespace tavix;
 
 namespace {
 
+constexpr uint16_t RENDERED_COLUMNS = 16;
+constexpr uint16_t RENDERED_ROWS = 16;
+
 // Every frame 2 x 2 cells, back to back, so the actor parts of every type have data to draw.
 void made_up_graphics() {
-  initialise_globals();
-  READACTORS();
   int32_t start = 0;
   for (auto& frame : ACTORINFO) {
     frame.XLENGTH = 2;
@@ -33,19 +37,35 @@ void made_up_graphics() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  platform::set_host(nullptr);
-  const fuzzing::ScratchDirectory directory;
-  platform::machine_reset();
+  // The tools never change the actor table or the frames, so they are made once.
+  static const bool ready = [] {
+    platform::set_host(nullptr);
+    platform::machine_reset();
+    initialise_globals();
+    READACTORS();
+    made_up_graphics();
+    return true;
+  }();
+  (void)ready;
+  const fuzzing::ScratchDirectory& directory = fuzzing::ScratchDirectory::get();
   directory.write("L.mni", data, size);
-  const std::string path = (platform::files_directory() / "L.mni").string();
-  std::ostringstream out, err;
-  for (const auto& args : {std::vector<std::string>{"check", path}, {"info", path}, {"info", path, "--json"}})
-    if (leveltools::run_level_tool(args, out, err) == 2) std::abort(); // a readable file is never bad input
-
-  made_up_graphics();
-  const leveltools::LevelSource source = leveltools::decode_level(std::vector<uint8_t>(data, data + size));
+  leveltools::LevelSource source;
   try {
-    leveltools::render_level(source.level, leveltools::RenderOptions{true, true});
+    source = leveltools::read_level(directory.path_of("L.mni"));
+  } catch (const leveltools::ToolError&) {
+    std::abort(); // a readable regular file is never bad input
+  }
+  if (source.file_size != size) std::abort();
+
+  volatile size_t written = leveltools::level_info_text(source).size() + leveltools::level_info_json(source).size() +
+                            leveltools::check_level(source).size();
+  (void)written;
+
+  tavix::LevelFile corner = source.level;
+  corner.header.XLENGTH = std::min(corner.header.XLENGTH, RENDERED_COLUMNS);
+  corner.header.YLENGTH = std::min(corner.header.YLENGTH, RENDERED_ROWS);
+  try {
+    leveltools::render_level(corner, leveltools::RenderOptions{true, true});
   } catch (const leveltools::ToolError&) {
   }
   return 0;

@@ -5,7 +5,7 @@
 
 #include "app/globals.h"
 #include "app/startup.h"
-#include "fuzz_directory.h"
+#include "fuzz_support.h"
 #include "platform/machine.h"
 #include "resources/actor_table.h"
 #include "resources/graphics_files.h"
@@ -24,9 +24,13 @@ const char* const RESOURCE_FILES[] = {"actrinfo.mni", "actors.mni", "fonts.mni",
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzzing::AnyKeyHost keys;
   platform::set_host(&keys);
-  const fuzzing::ScratchDirectory directory;
-  platform::machine_reset();
-  initialise_globals();
+  const fuzzing::ScratchDirectory& directory = fuzzing::ScratchDirectory::get();
+  platform::machine_reset(); // a missing file's message starts on a clear screen
+  // What the loader fills, as the program starts with it (the rest of the state it never reads).
+  ACTORINFO.fill(ACTORINFORECORD{});
+  ACTORDATA.assign(ACTOR_DATA_BYTES, 0);
+  for (auto& font : FONTS) font.fill(0);
+  TAVIXSPRITE.fill(0);
 
   const uint8_t missing = size > 0 ? data[0] : 0x0F;
   const uint8_t* contents = size > 0 ? data + 1 : data;
@@ -43,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   volatile int64_t sum = 0;
   for (int frame = -1; frame <= FRAMES; ++frame) sum = sum + frame_start(frame);
 
-  READACTORS();
+  static const bool table_ready = (READACTORS(), true);
+  (void)table_ready;
   for (int type = -1; type <= ACTOR_TYPES; ++type) {
     SpritePart parts[MAX_ACTOR_PARTS];
     const int count = actor_parts(static_cast<int16_t>(type), parts);

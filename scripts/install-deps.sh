@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages the build and the tests need that are missing.
+# Usage: install-deps.sh [windows]   (windows: what the Windows cross-build needs besides)
 set -euo pipefail
+if [ "${1:-}" = "windows" ]; then
+  packages=(
+    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev   # the cross-compiler and zlib for it
+    wine wine64                                      # runs the Windows programs in the tests
+    zip
+  )
+else
 packages=(
-  cmake make g++ clang pkg-config
+  cmake make g++ clang pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev zlib1g-dev libpng-dev   # libpng: the guide's picture check decodes PNG
   console-setup-linux   # the 8 x 16 console font compiled into the program
@@ -10,6 +18,7 @@ packages=(
   dpkg-dev lintian desktop-file-utils man-db   # the Debian package and its checks
   python3 ninja-build   # make mutate
 )
+fi
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -8,12 +8,11 @@
 namespace tavix {
 
 bool open_existing_file(const std::string& FILENAME) {
-  const bool opened = platform::file_open(FILENAME);
-  if (opened && platform::file_length() > 0) return true;
+  if (platform::file_open_existing(FILENAME) && platform::file_length() > 0) return true;
   platform::file_close_all();
-  // Opening created an empty file (or found one): it must not be left behind. A file that
-  // could not be opened is not ours to delete.
-  if (opened) platform::file_delete(FILENAME);
+  // An empty file counts as missing and goes. Nothing else under the name (a directory, FIFO,
+  // socket, device, a link to anything) is ours to delete: it is left as it is.
+  if (platform::file_is_empty_regular(FILENAME)) platform::file_delete(FILENAME);
   return false;
 }
 

@@ -3,9 +3,9 @@
 
 namespace tavix {
 
-// Opens FILENAME as file #1 at position 0 when it exists and is not empty. Otherwise no
-// file stays open, the empty file that opening made (or found) is deleted, and false comes
-// back; a file that could not be opened at all is left alone.
+// Opens FILENAME as file #1 at position 0 when it is a regular file (or a link to one) and
+// not empty. Otherwise no file stays open and false comes back; an empty regular file is
+// deleted, anything else under the name (directory, FIFO, device, link) is left alone.
 bool open_existing_file(const std::string& FILENAME);
 
 // Opens a game resource file as file #1 at position 0, or, when it is missing or empty,

@@ -36,7 +36,7 @@ std::optional<uint8_t> whole_number_reply(const std::string& reply) {
 }
 
 uint8_t number_prompt(const std::function<void()>& show_prompt, int lowest, int highest,
-                     bool question_mark, bool stay_on_row) {
+                      bool question_mark, bool stay_on_row) {
   for (;;) {
     show_prompt();
     const int echo_row = platform::text_row();

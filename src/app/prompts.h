@@ -24,6 +24,6 @@ std::optional<uint8_t> whole_number_reply(const std::string& reply);
 // A rejected reply is blanked on the screen before the prompt is shown again, so the
 // echo of the next reply is not mixed with the old one.
 uint8_t number_prompt(const std::function<void()>& show_prompt, int lowest, int highest,
-                     bool question_mark, bool stay_on_row = false);
+                      bool question_mark, bool stay_on_row = false);
 
 } // namespace tavix

@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include "app/globals.h"
-#include "platform/machine.h"
 
 namespace tavix {
 

@@ -29,9 +29,13 @@ void actor_limit_reached() {
 } // namespace
 
 void PUTACTOR(int16_t X, int16_t Y) {
+  // As the stamp drops cells past the map's edge, a click right of a narrow map or below
+  // the map places nothing: an actor there would make a file the tools reject. (A click on
+  // the text line above the view still gives the row above the map, as it always has.)
+  if (cursor_column(X) >= LEVEL.XLENGTH || cursor_row(Y) >= LEVEL.YLENGTH) return;
   const int16_t column = static_cast<int16_t>(cursor_column(X));
-  const int16_t ROW = static_cast<int16_t>(cursor_row(Y));
-  const size_t found = find_actor(column, ROW);
+  const int16_t row = static_cast<int16_t>(cursor_row(Y));
+  const size_t found = find_actor(column, row);
   if (found == 0 && LEVEL.NUMBERACTORS >= MAX_SAVED_ACTORS) {
     actor_limit_reached();
     return;
@@ -42,7 +46,7 @@ void PUTACTOR(int16_t X, int16_t Y) {
   } else {
     LEVEL.NUMBERACTORS = static_cast<int16_t>(LEVEL.NUMBERACTORS + 1);
     ACTOR.resize(static_cast<size_t>(LEVEL.NUMBERACTORS) + 1);
-    ACTOR[LEVEL.NUMBERACTORS] = ACTORRECORD{ACTORBUFFER, column, ROW};
+    ACTOR[LEVEL.NUMBERACTORS] = ACTORRECORD{ACTORBUFFER, column, row};
   }
   DRAWLEVEL();
 }

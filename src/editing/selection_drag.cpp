@@ -21,18 +21,18 @@ void draw_selection_outlines(int X1, int Y1, int X2, int Y2) {
 }
 } // namespace
 
-int16_t round_down_to_cell(int16_t PIXEL) {
-  const int remainder = ((PIXEL % 8) + 8) % 8;
-  return static_cast<int16_t>(PIXEL - remainder);
+int16_t round_down_to_cell(int16_t pixel) {
+  const int remainder = ((pixel % 8) + 8) % 8;
+  return static_cast<int16_t>(pixel - remainder);
 }
 
-int16_t round_up_to_cell(int16_t PIXEL) {
-  const int remainder = ((PIXEL % 8) + 8) % 8;
-  return static_cast<int16_t>(remainder == 0 ? PIXEL : PIXEL + 8 - remainder);
+int16_t round_up_to_cell(int16_t pixel) {
+  const int remainder = ((pixel % 8) + 8) % 8;
+  return static_cast<int16_t>(remainder == 0 ? pixel : pixel + 8 - remainder);
 }
 
-int32_t cursor_column(int16_t X) { return LEVELPOSITION.X + round_down_to_cell(X) / 8; }
-int32_t cursor_row(int16_t Y) { return LEVELPOSITION.Y + round_down_to_cell(Y) / 8 - FIRST_VIEW_ROW; }
+int32_t cursor_column(int16_t x) { return LEVELPOSITION.X + round_down_to_cell(x) / 8; }
+int32_t cursor_row(int16_t y) { return LEVELPOSITION.Y + round_down_to_cell(y) / 8 - FIRST_VIEW_ROW; }
 
 int selection_columns(const Selection& s) { return (s.X2 - s.X1) / 8; }
 int selection_rows(const Selection& s) { return (s.Y2 - s.Y1) / 8; }

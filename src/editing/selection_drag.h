@@ -19,13 +19,13 @@ struct Selection {
   int16_t Y2 = 0;
 };
 
-int16_t round_down_to_cell(int16_t PIXEL); // largest multiple of 8 not above PIXEL
-int16_t round_up_to_cell(int16_t PIXEL);   // smallest multiple of 8 not below PIXEL
+int16_t round_down_to_cell(int16_t pixel); // largest multiple of 8 not above pixel
+int16_t round_up_to_cell(int16_t pixel);   // smallest multiple of 8 not below pixel
 
-// The cursor cell: the map cell under a pointer at screen pixel (X, Y), shared by the brush
+// The cursor cell: the map cell under a pointer at screen pixel (x, y), shared by the brush
 // stamp and the actor operations.
-int32_t cursor_column(int16_t X);
-int32_t cursor_row(int16_t Y);
+int32_t cursor_column(int16_t x);
+int32_t cursor_row(int16_t y);
 
 // Width and height of a selection in cells.
 int selection_columns(const Selection& s);

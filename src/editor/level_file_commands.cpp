@@ -15,6 +15,24 @@ namespace {
 
 std::string level_range() { return "(1-" + std::to_string(NUMBERLEVELS[TAVIX.EPISODE]) + "):"; }
 
+// Asks for an episode, then for a level of it, on the text line: each prompt text at its
+// column, the level prompt followed by the chosen episode's range. Sets TAVIX.
+void prompt_episode_then_level(int episode_column, const char* episode_text, int level_column,
+                               const char* level_text) {
+  TAVIX.EPISODE = number_prompt(
+      [&] {
+        platform::text_locate(1, episode_column);
+        platform::text_print(episode_text);
+      },
+      1, 3, false);
+  TAVIX.LEVEL = number_prompt(
+      [&] {
+        platform::text_locate(1, level_column);
+        platform::text_print(level_text + level_range());
+      },
+      1, NUMBERLEVELS[TAVIX.EPISODE], false);
+}
+
 } // namespace
 
 bool save_wanted() { return LEVELSAVED == FALSE && TAVIX.LEVEL > 0; }
@@ -49,18 +67,7 @@ void save_command() {
 void save_as_command() {
   CLEARTEXTLINE();
   platform::text_print_line("Save As: ");
-  TAVIX.EPISODE = number_prompt(
-      [] {
-        platform::text_locate(1, 10);
-        platform::text_print("Episode:");
-      },
-      1, 3, false);
-  TAVIX.LEVEL = number_prompt(
-      [] {
-        platform::text_locate(1, 22);
-        platform::text_print("Level " + level_range());
-      },
-      1, NUMBERLEVELS[TAVIX.EPISODE], false);
+  prompt_episode_then_level(10, "Episode:", 22, "Level ");
   report_on_text_line(SAVELEVEL() ? SAVED_MESSAGE : SAVE_FAILED_MESSAGE);
   PRINTTEXT();
 }
@@ -71,18 +78,7 @@ void load_command() {
     if (!offer_save()) return;
     CLEARTEXTLINE();
   }
-  TAVIX.EPISODE = number_prompt(
-      [] {
-        platform::text_locate(1, 1);
-        platform::text_print("Select Episode (1-3):");
-      },
-      1, 3, false);
-  TAVIX.LEVEL = number_prompt(
-      [] {
-        platform::text_locate(1, 26);
-        platform::text_print(" Select Level:" + level_range());
-      },
-      1, NUMBERLEVELS[TAVIX.EPISODE], false);
+  prompt_episode_then_level(1, "Select Episode (1-3):", 26, " Select Level:");
   EDITMODE = TILES;
   PRINTTEXT();
   SELECTLEVEL();

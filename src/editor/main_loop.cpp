@@ -20,7 +20,7 @@ namespace tavix {
 namespace {
 
 // The key text of an extended key: a zero character, then the (upper-cased) scan code.
-std::string extended(char CODE) { return std::string(1, '\0') + CODE; }
+std::string extended(char code) { return std::string(1, '\0') + code; }
 
 } // namespace
 

@@ -84,9 +84,9 @@ private:
   }
 
   void write_output(const ScriptStep& step, const std::vector<uint8_t>& bytes) const {
-    const std::filesystem::path path = start_dir_ / step.file; // an absolute file stays as it is
+    const std::filesystem::path path = start_dir_ / std::filesystem::u8path(step.file); // an absolute file stays as it is
     if (write_file_replacing(path, bytes)) return;
-    std::cerr << "tavix-edit: script line " << step.line_number << ": cannot write " << path.string()
+    std::cerr << "tavix-edit: script line " << step.line_number << ": cannot write " << path.u8string()
               << "\n";
     throw platform::ProgramEnd{STATUS_BAD_SCRIPT};
   }

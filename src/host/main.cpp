@@ -8,9 +8,11 @@
 
 #include "editor/editor_start.h"
 #include "host/headless.h"
+#include "host/message_outlet.h"
 #include "host/options.h"
 #include "host/start_folder.h"
 #include "host/window.h"
+#include "platform/arguments.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 
@@ -23,7 +25,7 @@ int run_script(const host::Options& options, const std::filesystem::path& start_
   std::stringstream text;
   text << in.rdbuf();
   if (!in) {
-    std::cerr << "tavix-edit: cannot read script " << options.script->string() << "\n";
+    std::cerr << "tavix-edit: cannot read script " << options.script->u8string() << "\n";
     return STATUS_BAD_OPTION;
   }
   host::HeadlessRun run;
@@ -34,10 +36,8 @@ int run_script(const host::Options& options, const std::filesystem::path& start_
   return host::run_headless(run);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-  const host::ParsedOptions parsed = host::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+int run_program(int argc, char** argv) {
+  const host::ParsedOptions parsed = host::parse_options(platform::program_arguments(argc, argv));
   if (parsed.error) {
     std::cerr << "tavix-edit: " << *parsed.error << "\n" << host::usage_text(host::window_available());
     return STATUS_BAD_OPTION;
@@ -65,4 +65,11 @@ int main(int argc, char** argv) {
   run.scale = options.scale;
   run.mouse = options.mouse;
   return host::run_window(run, [] { tavix::tavix_main(); });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const host::MessageOutlet messages;
+  return run_program(argc, argv);
 }

@@ -28,10 +28,10 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
     const bool takes_value = option == "--dir" || option == "--scale" || option == "--script";
     if (takes_value && i + 1 == arguments.size()) return fail(option + " needs a value");
     if (option == "--dir") {
-      options.dir = arguments[++i];
+      options.dir = std::filesystem::u8path(arguments[++i]);
       std::error_code error;
       if (!std::filesystem::is_directory(*options.dir, error))
-        return fail("--dir " + options.dir->string() + ": not a directory");
+        return fail("--dir " + options.dir->u8string() + ": not a directory");
     } else if (option == "--scale") {
       const std::optional<int> scale = parse_scale(arguments[++i]);
       if (!scale)
@@ -39,7 +39,7 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
                     std::to_string(MAX_SCALE));
       options.scale = *scale;
     } else if (option == "--script") {
-      options.script = arguments[++i];
+      options.script = std::filesystem::u8path(arguments[++i]);
     } else if (option == "--headless") {
       options.headless = true;
     } else if (option == "--no-mouse") {

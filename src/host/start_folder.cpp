@@ -5,8 +5,10 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "host/user_places.h"
+#include "platform/files.h"
 
 namespace host {
 namespace fs = std::filesystem;
@@ -30,18 +32,12 @@ std::optional<fs::path> read_remembered(const fs::path& file) {
   return fs::u8path(text);
 }
 
-// Written whole under a temporary name and renamed, so a crash never leaves half a path.
+// Replaced whole (the platform's safe replacement), so a crash never leaves half a path.
 void remember(const fs::path& file, const fs::path& folder) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".new");
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << folder.u8string() << "\n";
-    if (!out.flush()) return;
-  }
-  fs::rename(temporary, file, error);
-  if (error) fs::remove(temporary, error);
+  const std::string text = folder.u8string() + "\n";
+  platform::file_replace_whole(file, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 std::string not_a_game_folder(const fs::path& folder) {

@@ -4,13 +4,17 @@
 #include <deque>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#include "host/pc_keys.h"
 #include "host/pointer_overlay.h"
 #include "host/window.h"
+#include "host/window_title.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -25,52 +29,37 @@ constexpr int HEIGHT = platform::SCREEN_HEIGHT;
 constexpr int DEFAULT_REFRESH_HZ = 60;
 constexpr uint32_t IDLE_SLEEP_MS = 1;
 
-struct Key {
-  uint8_t character;
-  uint8_t scan_code;
+struct KeyName {
+  SDL_Keycode sym;
+  SpecialKey key;
 };
 
-std::optional<Key> extended(uint8_t scan_code) { return Key{0, scan_code}; }
+constexpr KeyName SPECIAL_KEYS[] = {
+    {SDLK_ESCAPE, SpecialKey::Esc},      {SDLK_RETURN, SpecialKey::Enter},
+    {SDLK_KP_ENTER, SpecialKey::Enter},  {SDLK_BACKSPACE, SpecialKey::Backspace},
+    {SDLK_TAB, SpecialKey::Tab},         {SDLK_UP, SpecialKey::Up},
+    {SDLK_DOWN, SpecialKey::Down},       {SDLK_LEFT, SpecialKey::Left},
+    {SDLK_RIGHT, SpecialKey::Right},     {SDLK_HOME, SpecialKey::Home},
+    {SDLK_END, SpecialKey::End},         {SDLK_PAGEUP, SpecialKey::PageUp},
+    {SDLK_PAGEDOWN, SpecialKey::PageDown}, {SDLK_INSERT, SpecialKey::Insert},
+    {SDLK_DELETE, SpecialKey::Delete},   {SDLK_F1, SpecialKey::F1},
+    {SDLK_F2, SpecialKey::F2},           {SDLK_F3, SpecialKey::F3},
+    {SDLK_F4, SpecialKey::F4},           {SDLK_F5, SpecialKey::F5},
+    {SDLK_F6, SpecialKey::F6},           {SDLK_F7, SpecialKey::F7},
+    {SDLK_F8, SpecialKey::F8},           {SDLK_F9, SpecialKey::F9},
+    {SDLK_F10, SpecialKey::F10},         {SDLK_KP_8, SpecialKey::Keypad8},
+    {SDLK_KP_2, SpecialKey::Keypad2},    {SDLK_KP_4, SpecialKey::Keypad4},
+    {SDLK_KP_6, SpecialKey::Keypad6},    {SDLK_KP_7, SpecialKey::Keypad7},
+    {SDLK_KP_1, SpecialKey::Keypad1},    {SDLK_KP_9, SpecialKey::Keypad9},
+    {SDLK_KP_3, SpecialKey::Keypad3},    {SDLK_KP_0, SpecialKey::Keypad0},
+    {SDLK_KP_PERIOD, SpecialKey::KeypadPeriod},
+};
 
 // Keys that give no text: control characters and the extended keys. Printable keys arrive
 // as text input, which already has the shift state and the keyboard layout applied.
-std::optional<Key> key_of(const SDL_Keysym& keysym) {
-  const bool num_lock = (keysym.mod & KMOD_NUM) != 0;
-  switch (keysym.sym) {
-  case SDLK_ESCAPE: return Key{platform::KEY_ESC, 0};
-  case SDLK_RETURN:
-  case SDLK_KP_ENTER: return Key{platform::KEY_ENTER, 0};
-  case SDLK_BACKSPACE: return Key{platform::KEY_BACKSPACE, 0};
-  case SDLK_TAB: return Key{platform::KEY_TAB, 0};
-  case SDLK_UP: return extended(platform::SCAN_UP);
-  case SDLK_DOWN: return extended(platform::SCAN_DOWN);
-  case SDLK_LEFT: return extended(platform::SCAN_LEFT);
-  case SDLK_RIGHT: return extended(platform::SCAN_RIGHT);
-  case SDLK_HOME: return extended(platform::SCAN_HOME);
-  case SDLK_END: return extended(platform::SCAN_END);
-  case SDLK_PAGEUP: return extended(platform::SCAN_PGUP);
-  case SDLK_PAGEDOWN: return extended(platform::SCAN_PGDN);
-  case SDLK_INSERT: return extended(platform::SCAN_INS);
-  case SDLK_DELETE: return extended(platform::SCAN_DEL);
-  default: break;
-  }
-  if (keysym.sym >= SDLK_F1 && keysym.sym <= SDLK_F10)
-    return extended(static_cast<uint8_t>(platform::SCAN_F1 + (keysym.sym - SDLK_F1)));
-  if (!num_lock) { // the keypad as cursor keys, as on the PC
-    switch (keysym.sym) {
-    case SDLK_KP_8: return extended(platform::SCAN_UP);
-    case SDLK_KP_2: return extended(platform::SCAN_DOWN);
-    case SDLK_KP_4: return extended(platform::SCAN_LEFT);
-    case SDLK_KP_6: return extended(platform::SCAN_RIGHT);
-    case SDLK_KP_7: return extended(platform::SCAN_HOME);
-    case SDLK_KP_1: return extended(platform::SCAN_END);
-    case SDLK_KP_9: return extended(platform::SCAN_PGUP);
-    case SDLK_KP_3: return extended(platform::SCAN_PGDN);
-    case SDLK_KP_0: return extended(platform::SCAN_INS);
-    case SDLK_KP_PERIOD: return extended(platform::SCAN_DEL);
-    default: break;
-    }
-  }
+std::optional<PcKey> key_of(const SDL_Keysym& keysym) {
+  for (const KeyName& name : SPECIAL_KEYS)
+    if (name.sym == keysym.sym) return pc_key(name.key, (keysym.mod & KMOD_NUM) != 0);
   return std::nullopt;
 }
 
@@ -99,7 +88,7 @@ public:
 
   bool open(int scale) {
     if (scale <= 0) scale = fitting_scale(0);
-    window_ = SDL_CreateWindow("Tavix Edit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    window_ = SDL_CreateWindow(window_title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                WIDTH * scale, HEIGHT * scale, 0);
     if (!window_) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -127,6 +116,7 @@ public:
     for (SDL_Event event; SDL_PollEvent(&event);) news = handle(event) || news;
     if (source == platform::PollSource::MouseQuery) deliver_button_change();
     follow_program_pointer();
+    show_title();
     present_if_due();
     const bool keys_waiting =
         source != platform::PollSource::MouseQuery && platform::keyboard_pending() > 0;
@@ -141,7 +131,7 @@ private:
       platform::keyboard_push(platform::KEY_ESC); // closing the window asks the editor to quit
       return true;
     case SDL_KEYDOWN:
-      if (const std::optional<Key> key = key_of(event.key.keysym)) {
+      if (const std::optional<PcKey> key = key_of(event.key.keysym)) {
         platform::keyboard_push(key->character, key->scan_code);
         return true;
       }
@@ -221,6 +211,13 @@ private:
                           mouse.y * height / HEIGHT + scale_y / 2);
   }
 
+  void show_title() {
+    std::string title = window_title();
+    if (title == shown_title_) return;
+    SDL_SetWindowTitle(window_, title.c_str());
+    shown_title_ = std::move(title);
+  }
+
   void present_if_due() {
     const platform::MouseState& mouse = platform::mouse_state();
     // Outside the window the system pointer shows; drawing ours at the border too would
@@ -234,10 +231,10 @@ private:
     if (presented_once_ && now - last_present_ms_ < frame_interval_ms_) return;
 
     if (generation != shown_generation_ || !presented_once_) {
-      platform::screen_to_rgb(screen_.data());
+      screen_.refresh(); // converts only the rows that changed
       shown_generation_ = generation;
     }
-    frame_ = screen_;
+    std::copy(screen_.pixels(), screen_.pixels() + frame_.size(), frame_.begin());
     if (pointer_shown) draw_pointer(frame_.data(), WIDTH, HEIGHT, mouse.x, mouse.y);
     SDL_UpdateTexture(texture_, nullptr, frame_.data(), WIDTH * static_cast<int>(sizeof(uint32_t)));
     SDL_RenderClear(renderer_);
@@ -255,7 +252,7 @@ private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  std::vector<uint32_t> screen_ = std::vector<uint32_t>(static_cast<size_t>(WIDTH) * HEIGHT);
+  platform::RgbScreen screen_;
   std::vector<uint32_t> frame_ = std::vector<uint32_t>(static_cast<size_t>(WIDTH) * HEIGHT);
   uint32_t frame_interval_ms_ = 1000 / DEFAULT_REFRESH_HZ;
   uint64_t last_present_ms_ = 0;
@@ -268,6 +265,7 @@ private:
   uint16_t buttons_ = 0;                 // as the events left them
   std::deque<uint16_t> button_changes_;  // not yet seen by a mouse query
   int driver_x_ = 0, driver_y_ = 0;
+  std::string shown_title_;
 };
 
 } // namespace

@@ -17,29 +17,9 @@ namespace tavix {
 
 namespace {
 
-// Bytes of a level file the layout can reach: header, actor words, then the map. Anything
-// after it is never read, however long the file.
-uint32_t level_file_span(uint16_t actor_words) { return 6 + 2 * uint32_t{actor_words} + 2 * uint32_t{MAP_CELLS}; }
-
 void report_missing_level() {
   report_on_text_line("File Not Found - Press any key");
   PRINTTEXT();
-}
-
-// The new file is written under this name beside the old one and only then renamed over
-// it, so a failed save leaves the old level as it was. "A1.mni" is written as "A1.tmp".
-std::string save_temp_name(const std::string& FILENAME) {
-  return FILENAME.substr(0, FILENAME.rfind('.')) + ".tmp";
-}
-
-bool write_file(const std::string& name, const std::vector<uint8_t>& bytes) {
-  // A leftover of an interrupted save must not add its tail to the new file.
-  if (platform::file_exists(name) && !platform::file_delete(name)) return false;
-  if (!platform::file_open(name)) return false;
-  const bool written = platform::file_length() == 0 && platform::file_write_block(bytes.data(), bytes.size()) &&
-                       platform::file_flush();
-  platform::file_close_all();
-  return written;
 }
 
 } // namespace
@@ -78,14 +58,12 @@ bool SAVELEVEL() {
   const std::vector<uint8_t> bytes = encode_level_file(LEVEL, ACTOR, LEVEL.NUMBERACTORS, LEVELDATA);
   if (bytes.empty()) return false;
 
+  // A failed save leaves the old level as it was (the platform writes a temporary file and
+  // renames it over the level); a read-only level is refused.
   const std::string name = level_file_name(TAVIX.EPISODE, TAVIX.LEVEL);
-  // Replacing a read-only level by renaming over it would go behind the user's protection.
-  if (platform::file_is_read_only(name)) return false;
-  const std::string temp = save_temp_name(name);
-  if (!write_file(temp, bytes) || !platform::file_rename(temp, name)) {
-    platform::file_delete(temp);
+  if (!platform::file_name_is_plain(name) ||
+      !platform::file_replace_whole(platform::files_directory() / name, bytes))
     return false;
-  }
   // As after the old in-place save: DATASTART holds the word count just written; the list
   // keeps its deleted entries and NUMBERACTORS its length.
   LEVEL.DATASTART = static_cast<uint16_t>(bytes[4] | (bytes[5] << 8));

@@ -1,6 +1,7 @@
 #include "level/level_format.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "app/rounding.h"
@@ -27,8 +28,30 @@ private:
   size_t size_;
 };
 
+// The map moves between file bytes and cell words in one block copy where the machine is
+// little-endian like the file, word by word elsewhere.
+void map_from_bytes(const uint8_t* bytes, uint64_t cells, uint16_t* map) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  std::memcpy(map, bytes, 2 * cells);
+#else
+  for (uint64_t cell = 0; cell < cells; ++cell)
+    map[cell] = static_cast<uint16_t>(bytes[2 * cell] | (bytes[2 * cell + 1] << 8));
+#endif
+}
+
+void map_to_bytes(const uint16_t* map, uint64_t cells, uint8_t* bytes) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  std::memcpy(bytes, map, 2 * cells);
+#else
+  for (uint64_t cell = 0; cell < cells; ++cell) {
+    bytes[2 * cell] = static_cast<uint8_t>(map[cell] & 0xFF);
+    bytes[2 * cell + 1] = static_cast<uint8_t>(map[cell] >> 8);
+  }
+#endif
+}
+
 // Little-endian word at out, which moves past it.
-void put_word(uint8_t*& out, uint16_t value) {
+inline void put_word(uint8_t*& out, uint16_t value) {
   *out++ = static_cast<uint8_t>(value & 0xFF);
   *out++ = static_cast<uint8_t>(value >> 8);
 }
@@ -39,9 +62,9 @@ void put_word(uint8_t*& out, uint16_t value) {
 // cell exists and nothing is drawn. Any other width keeps the rounded height, even when
 // the grid reaches past the 32,767 stored cells (widths of 9, 40000, ...): the cells
 // without storage are handled where the map is indexed (map_cells.h).
-uint16_t level_height(uint16_t XLENGTH) {
-  if (XLENGTH == 0) return 0;
-  return static_cast<uint16_t>(rounded_quotient(MAP_CELLS, XLENGTH));
+uint16_t level_height(uint16_t width) {
+  if (width == 0) return 0;
+  return static_cast<uint16_t>(rounded_quotient(MAP_CELLS, width));
 }
 
 LevelFile decode_level_file(const uint8_t* bytes, size_t size) {
@@ -61,7 +84,9 @@ LevelFile decode_level_file(const uint8_t* bytes, size_t size) {
   // Only the words the file holds (a last odd byte included) are read; map starts zeroed.
   const uint64_t map_bytes = size > level.map_offset ? size - level.map_offset : 0;
   const uint64_t present_cells = std::min<uint64_t>((map_bytes + 1) / 2, MAP_CELLS);
-  for (uint64_t cell = 0; cell < present_cells; ++cell) level.map[cell] = file.word_at(level.map_offset + 2 * cell);
+  const uint64_t whole_cells = std::min<uint64_t>(map_bytes / 2, MAP_CELLS);
+  if (whole_cells > 0) map_from_bytes(bytes + level.map_offset, whole_cells, level.map.data());
+  if (present_cells > whole_cells) level.map[whole_cells] = file.word_at(level.map_offset + 2 * whole_cells);
 
   // A count that is not a multiple of 3 rounds (4 words give 1 actor, 5 give 2); at most
   // 21,845 actors, so the count fits NUMBERACTORS.
@@ -82,9 +107,9 @@ LevelFile decode_level_file(const uint8_t* bytes, size_t size) {
 }
 
 std::vector<uint8_t> encode_level_file(const LEVELHEADER& header, const std::vector<ACTORRECORD>& actor_list,
-                                     int NUMBERACTORS, const std::array<uint16_t, MAP_CELLS>& map) {
+                                       int number_actors, const std::array<uint16_t, MAP_CELLS>& map) {
   // Only entries that exist in the list are considered, whatever the count claims.
-  const size_t last = actor_list.empty() ? 0 : std::min<size_t>(std::max(NUMBERACTORS, 0), actor_list.size() - 1);
+  const size_t last = actor_list.empty() ? 0 : std::min<size_t>(std::max(number_actors, 0), actor_list.size() - 1);
   size_t live = 0;
   for (size_t i = 1; i <= last; ++i)
     if (actor_list[i].ID >= 0) ++live;
@@ -105,7 +130,7 @@ std::vector<uint8_t> encode_level_file(const LEVELHEADER& header, const std::vec
     put_word(at, static_cast<uint16_t>(actor.XPOSITION));
     put_word(at, static_cast<uint16_t>(actor.YPOSITION));
   }
-  for (uint16_t cell : map) put_word(at, cell);
+  map_to_bytes(map.data(), MAP_CELLS, at);
   return out;
 }
 

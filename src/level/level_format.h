@@ -19,7 +19,13 @@ struct LevelFile {
 };
 
 // Map height for a width: 32767 / width rounded to nearest; 0 for width 0.
-uint16_t level_height(uint16_t XLENGTH);
+uint16_t level_height(uint16_t width);
+
+// Bytes of a level file the layout can reach with a given actor word count: header, actor
+// words, then the map. Anything after it is never read, however long the file; with the
+// largest count it is the most of any level file that can matter.
+constexpr uint32_t level_file_span(uint16_t actor_words) { return 6 + 2 * uint32_t{actor_words} + 2 * uint32_t{MAP_CELLS}; }
+constexpr uint32_t LEVEL_FILE_REACH = level_file_span(0xFFFF);
 
 // Reads a level file's bytes by the loading rules (any length, any content).
 LevelFile decode_level_file(const uint8_t* bytes, size_t size);
@@ -27,6 +33,6 @@ LevelFile decode_level_file(const uint8_t* bytes, size_t size);
 // Writes the layout: header, the live actors (ID >= 0) in list order from entry 1, the map.
 // Returns an empty vector when more than MAX_SAVED_ACTORS actors are live.
 std::vector<uint8_t> encode_level_file(const LEVELHEADER& header, const std::vector<ACTORRECORD>& actor_list,
-                                     int NUMBERACTORS, const std::array<uint16_t, MAP_CELLS>& map);
+                                       int number_actors, const std::array<uint16_t, MAP_CELLS>& map);
 
 } // namespace tavix

@@ -18,10 +18,10 @@ constexpr BonusLevel BONUS_LEVELS[] = {
 
 } // namespace
 
-std::string level_file_name(uint8_t EPISODE, uint8_t LEVEL) {
+std::string level_file_name(uint8_t episode, uint8_t level) {
   for (const BonusLevel& bonus : BONUS_LEVELS)
-    if (bonus.EPISODE == EPISODE && bonus.LEVEL == LEVEL) return bonus.FILENAME;
-  return std::string(1, static_cast<char>(64 + EPISODE)) + std::to_string(LEVEL) + ".mni";
+    if (bonus.EPISODE == episode && bonus.LEVEL == level) return bonus.FILENAME;
+  return std::string(1, static_cast<char>(64 + episode)) + std::to_string(level) + ".mni";
 }
 
 } // namespace tavix

@@ -4,7 +4,7 @@
 
 namespace tavix {
 
-// File name of level LEVEL of episode EPISODE: the bonus table first, else A1.mni ... C12.mni.
-std::string level_file_name(uint8_t EPISODE, uint8_t LEVEL);
+// File name of level `level` of episode `episode`: the bonus table first, else A1.mni ... C12.mni.
+std::string level_file_name(uint8_t episode, uint8_t level);
 
 } // namespace tavix

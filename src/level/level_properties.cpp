@@ -20,21 +20,21 @@ namespace {
 
 constexpr uint16_t NEW_LEVEL_WIDTHS[] = {512, 256, 128, 64};
 
-void print_at(int ROW, int column, const std::string& text) {
-  platform::text_locate(ROW, column);
+void print_at(int row, int column, const std::string& text) {
+  platform::text_locate(row, column);
   platform::text_print(text);
 }
 
-// Each entry of the episode's list whose code is CODE, upper case, one per line.
-void print_matches(const BACKGROUNDRECORD (*table)[4], int entries, uint8_t CODE) {
+// Each entry of the episode's list whose code is `code`, upper case, one per line.
+void print_matches(const BACKGROUNDRECORD (*table)[4], int entries, uint8_t code) {
   for (int entry = 1; entry <= entries; ++entry) {
     const BACKGROUNDRECORD& file = table[entry][TAVIX.EPISODE];
-    if (file.CODE == CODE) platform::text_print_line(upper_case(file.FILENAME));
+    if (file.CODE == code) platform::text_print_line(upper_case(file.FILENAME));
   }
 }
 
 // The selection screen shared by the background and music commands: the episode's list,
-// then a number 1..ENTRIES; gives the chosen entry's code.
+// then a number 1..entries; gives the chosen entry's code.
 uint8_t choose_from_list(const char* title, const BACKGROUNDRECORD (*table)[4], int entries) {
   HIDECURSOR();
   platform::screen_clear();

@@ -4,18 +4,18 @@
 
 namespace tavix {
 
-bool map_cell_in_grid(int32_t X, int32_t Y) {
-  return X >= 0 && Y >= 0 && X < LEVEL.XLENGTH && Y < LEVEL.YLENGTH;
+bool map_cell_in_grid(int32_t x, int32_t y) {
+  return x >= 0 && y >= 0 && x < LEVEL.XLENGTH && y < LEVEL.YLENGTH;
 }
 
-int32_t map_cell_index(int32_t X, int32_t Y) {
-  if (!map_cell_in_grid(X, Y)) return -1;
-  const int64_t index = int64_t{Y} * LEVEL.XLENGTH + X;
+int32_t map_cell_index(int32_t x, int32_t y) {
+  if (!map_cell_in_grid(x, y)) return -1;
+  const int64_t index = int64_t{y} * LEVEL.XLENGTH + x;
   return index < MAP_CELLS ? static_cast<int32_t>(index) : -1;
 }
 
-uint16_t map_cell_value(int32_t X, int32_t Y) {
-  const int32_t index = map_cell_index(X, Y);
+uint16_t map_cell_value(int32_t x, int32_t y) {
+  const int32_t index = map_cell_index(x, y);
   return index < 0 ? 0 : LEVELDATA[index];
 }
 

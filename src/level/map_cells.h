@@ -18,10 +18,10 @@ constexpr uint16_t masked_tile_value(int tile) {
   return static_cast<uint16_t>(FIRST_MASKED_VALUE + MASKED_VALUE_STEP * tile);
 }
 
-bool map_cell_in_grid(int32_t X, int32_t Y);
+bool map_cell_in_grid(int32_t x, int32_t y);
 // Index into LEVELDATA, or -1 when the cell is outside the grid or has no storage.
-int32_t map_cell_index(int32_t X, int32_t Y);
+int32_t map_cell_index(int32_t x, int32_t y);
 // Value of a grid cell (0 when it has no storage); only meaningful inside the grid.
-uint16_t map_cell_value(int32_t X, int32_t Y);
+uint16_t map_cell_value(int32_t x, int32_t y);
 
 } // namespace tavix

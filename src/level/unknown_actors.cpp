@@ -15,7 +15,7 @@ namespace tavix {
 namespace {
 
 // Type numbers above 295 have no row in ACTORCODE, so they are unknown as well.
-bool unknown_type(int16_t ID) { return ID >= ACTOR_TYPES || ACTORCODE[ID].SPRITE == NO_ROW; }
+bool unknown_type(int16_t id) { return id >= ACTOR_TYPES || ACTORCODE[id].SPRITE == NO_ROW; }
 
 } // namespace
 
@@ -24,9 +24,9 @@ void CHECKFORUNKNOWNACTORS() {
   std::set<int16_t> unknown;
   const int last = std::min<int>(LEVEL.NUMBERACTORS, static_cast<int>(ACTOR.size()) - 1);
   for (int i = 0; i <= last; ++i) {
-    const int16_t ID = ACTOR[i].ID;
+    const int16_t id = ACTOR[i].ID;
     // Deleted entries (-1), other negative numbers and the hero (0) are never reported.
-    if (ID > 0 && unknown_type(ID)) unknown.insert(ID);
+    if (id > 0 && unknown_type(id)) unknown.insert(id);
   }
 
   for (int16_t type : unknown) platform::text_print_line("!unknown actor " + number_text(type));

@@ -94,9 +94,9 @@ void DRAWLIBRARY() {
   read_library_rows(LIBRARYPOSITION, VIEW_ROWS, cells);
   set_map_mask(0x0F);
   set_write_mode(1);
-  for (int ROW = 0; ROW < VIEW_ROWS; ++ROW)
+  for (int row = 0; row < VIEW_ROWS; ++row)
     for (int column = 0; column < LIBRARY_COLUMNS; ++column)
-      draw_view_cell(column, ROW, cells[ROW * LIBRARY_COLUMNS + column]);
+      draw_view_cell(column, row, cells[row * LIBRARY_COLUMNS + column]);
   set_write_mode(0);
   SHOWCURSOR();
 }
@@ -106,8 +106,8 @@ void PUTBUFFERLIBRARY(int16_t X, int16_t Y) {
   const int32_t first_column = round_down_to_cell(X) / 8;
   bool written = true;
   // Each cell goes to the file at once; after a refused write the rest is not tried.
-  walk_buffer([&](int ROW, int column, uint16_t value) {
-    if (written) written = write_library_cell(first_row + ROW, first_column + column, value);
+  walk_buffer([&](int row, int column, uint16_t value) {
+    if (written) written = write_library_cell(first_row + row, first_column + column, value);
   });
   if (!written) write_failed = true;
   DRAWLIBRARY();

@@ -1,11 +1,11 @@
 #include "output/png_writer.h"
 
-#include <fstream>
 #include <functional>
 #include <stdexcept>
-#include <system_error>
 
 #include <zlib.h>
+
+#include "platform/files.h"
 
 namespace host {
 namespace {
@@ -108,27 +108,7 @@ std::vector<uint8_t> encode_png_indexed(int width, int height, const uint8_t* in
 }
 
 bool write_file_replacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  return true;
+  return platform::file_replace_whole(path, bytes);
 }
 
 } // namespace host

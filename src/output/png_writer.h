@@ -15,8 +15,8 @@ std::vector<uint8_t> encode_png_rgb(int width, int height, const uint32_t* pixel
 std::vector<uint8_t> encode_png_indexed(int width, int height, const uint8_t* indices,
                                         const uint32_t* palette, int palette_size);
 
-// Writes the bytes to a temporary file beside `path` and renames it into place, so that a
-// failed write never leaves a truncated picture. False when any step fails.
+// Replaces the file at `path` by the bytes in one step (platform::file_replace_whole), so that
+// a failed write never leaves a truncated picture. False when any step fails.
 bool write_file_replacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 
 } // namespace host

@@ -18,8 +18,8 @@ constexpr int SCREEN_CELLS_PER_PICKER_CELL = PICKER_CELL_PIXELS / 8;
 // Types the actor-type table does not define keep SPRITE -2 (and other negatives but the
 // hero's and the imposed-only types') and get no cell.
 bool type_shown(int type) {
-  const int16_t SPRITE = ACTORCODE[type].SPRITE;
-  return SPRITE == -3 || SPRITE == -1 || SPRITE >= 0;
+  const int16_t sprite = ACTORCODE[type].SPRITE;
+  return sprite == -3 || sprite == -1 || sprite >= 0;
 }
 
 // Each picture sits on the cell's top-left whatever its placement in the view. The hero and
@@ -45,8 +45,8 @@ void draw_actor_grid() {
     const int py = PICKER_CELL_PIXELS * (shown / PICKER_CELLS_PER_ROW);
     SELECTEDACTOR[shown] = SELECTEDACTORRECORD{px / 8, py * LINE_BYTES, static_cast<int16_t>(type)};
     SpritePart parts[MAX_ACTOR_PARTS];
-    const int COUNT = actor_parts(static_cast<int16_t>(type), parts);
-    for (int p = 0; p < COUNT; ++p) draw_sprite_part(parts[p], px / 8, py / 8, picker_clip(parts[p]));
+    const int count = actor_parts(static_cast<int16_t>(type), parts);
+    for (int p = 0; p < count; ++p) draw_sprite_part(parts[p], px / 8, py / 8, picker_clip(parts[p]));
     ++shown;
   }
   SHOWCURSOR();

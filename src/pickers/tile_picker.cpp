@@ -68,8 +68,8 @@ void select_from_grid(const TilePicker& picker) {
 
   const int first_grid_row = s.Y1 / 8 - picker.row_offset;
   const int first_grid_column = s.X1 / 8 - GRID_FIRST_BYTE_COLUMN;
-  store_buffer_block(selection_columns(s), selection_rows(s), [&](int ROW, int column) {
-    return picker.brush_value(GRID_COLUMNS * (first_grid_row + ROW) + first_grid_column + column);
+  store_buffer_block(selection_columns(s), selection_rows(s), [&](int row, int column) {
+    return picker.brush_value(GRID_COLUMNS * (first_grid_row + row) + first_grid_column + column);
   });
 }
 

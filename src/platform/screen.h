@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -64,5 +65,28 @@ char screen_text_at(int row, int column);
 void screen_to_indexed(uint8_t* out);
 // All 640 x 480 pixels as 0x00RRGGBB in the default palette, row by row.
 void screen_to_rgb(uint32_t* out);
+
+// Pixel rows first..end - 1; empty when first == end.
+struct ScreenRows {
+  int first = 0;
+  int end = 0;
+  bool empty() const { return first >= end; }
+};
+
+// A host's copy of the screen as screen_to_rgb gives it, kept up to date row by row: refresh()
+// converts only the rows whose plane bytes differ from those it converted last (all rows the
+// first time), so a host that presents a changed screen pays for what changed.
+class RgbScreen {
+public:
+  RgbScreen();
+  // Brings the pixels up to date; the rows it converted lie within the range returned.
+  ScreenRows refresh();
+  const uint32_t* pixels() const { return pixels_.data(); }
+
+private:
+  std::vector<uint32_t> pixels_;
+  std::vector<uint32_t> shown_; // the video words the pixels were converted from
+  bool converted_once_ = false;
+};
 
 } // namespace platform

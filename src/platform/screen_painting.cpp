@@ -18,10 +18,10 @@ void paint_text_cell(int row, int column, unsigned char character) {
   const uint8_t* glyph = font_glyph(character);
   const uint32_t top =
       static_cast<uint32_t>((row - 1) * TEXT_CELL_HEIGHT * SCREEN_ROW_BYTES + (column - 1));
+  const uint32_t text_planes = vga_internal::plane_bytes(TEXT_COLOUR);
   for (int line = 0; line < TEXT_CELL_HEIGHT; ++line) {
     const uint32_t offset = top + static_cast<uint32_t>(line * SCREEN_ROW_BYTES);
-    for (int plane = 0; plane < 4; ++plane)
-      vga_plane_poke(plane, offset, ((TEXT_COLOUR >> plane) & 1) ? glyph[line] : 0x00);
+    vga_planes_poke(offset, vga_internal::repeated(glyph[line]) & text_planes);
   }
 }
 
@@ -29,7 +29,7 @@ void paint_pixel(int x, int y, uint8_t colour) {
   const uint32_t offset = static_cast<uint32_t>(y * SCREEN_ROW_BYTES + x / 8);
   const uint8_t bit = static_cast<uint8_t>(0x80 >> (x & 7));
   for (int plane = 0; plane < 4; ++plane) {
-    const uint8_t old = vga_plane(plane)[offset];
+    const uint8_t old = vga_plane_byte(plane, offset);
     vga_plane_poke(plane, offset, ((colour >> plane) & 1) ? (old | bit) : (old & ~bit));
   }
 }

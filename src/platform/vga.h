@@ -2,6 +2,7 @@
 // VGA adapter in mode 12h: four 64 KiB planes behind one window at A000h,
 // reached through the Sequencer and Graphics Controller index/data ports.
 #include <cstdint>
+#include <vector>
 
 #include "platform/vga_ports.h"
 
@@ -17,7 +18,7 @@ constexpr int SCREEN_ROW_BYTES = SCREEN_WIDTH / 8; // a plane holds one bit per 
 // (Map Mask 0Fh, Read Map Select 0, write mode 0, Bit Mask FFh, Set/Reset off, no rotate).
 void vga_set_mode_12h();
 
-// One byte written to an i/O port (index or data register of a pair).
+// One byte written to an I/O port (index or data register of a pair).
 inline void port_out(uint16_t port, uint8_t value);
 
 // Memory access through the window: offsets 0..65535; anything beyond is ignored (reads give 0).
@@ -27,10 +28,16 @@ inline uint8_t vga_read(uint32_t offset);
 // write mode 1 stores the latches.
 inline void vga_write(uint32_t offset, uint8_t value);
 
-// Raw plane contents, for the hosts' display and for tests (65536 bytes each).
-const uint8_t* vga_plane(int plane);
-// Direct write of one plane byte, bypassing the registers (used by the screen services).
+// Plane contents, for the hosts' display, the tools and tests; 0 outside the window.
+uint8_t vga_plane_byte(int plane, uint32_t offset);
+// count bytes of one plane from offset, cut at the end of the window.
+std::vector<uint8_t> vga_plane_bytes(int plane, uint32_t offset, uint32_t count);
+// The four planes' bytes at one offset, plane p in bits 8p..8p+7; 0 outside the window.
+uint32_t vga_planes_at(uint32_t offset);
+// Direct write of one plane byte, or of all four as vga_planes_at gives them, bypassing the
+// registers (used by the screen services).
 void vga_plane_poke(int plane, uint32_t offset, uint8_t value);
+void vga_planes_poke(uint32_t offset, uint32_t planes);
 // Direct block operations on all four planes at once, bypassing the registers (the screen
 // services' clear and scroll). Ranges are cut at the end of the window.
 void vga_planes_move(uint32_t destination, uint32_t source, uint32_t count);

@@ -9,33 +9,35 @@
 
 namespace platform {
 
+// Each field keeps only the bits the register decodes, masked at the write, in a whole byte:
+// a register write is then a plain store.
 struct GraphicsControllerRegisters {
   uint8_t index = 0;
   struct {
-    uint8_t planes : 4;
+    uint8_t planes;
   } set_reset{0};
   struct {
-    uint8_t planes : 4;
+    uint8_t planes;
   } enable_set_reset{0};
   struct {
-    uint8_t planes : 4;
+    uint8_t planes;
   } colour_compare{0};
   struct {
-    uint8_t rotate_count : 3;
-    uint8_t function : 2; // 0 replace, 1 AND, 2 OR, 3 XOR with the latches
+    uint8_t rotate_count;
+    uint8_t function; // 0 replace, 1 AND, 2 OR, 3 XOR with the latches
   } data_rotate{0, 0};
   struct {
-    uint8_t plane : 2;
+    uint8_t plane;
   } read_map_select{0};
   struct {
-    uint8_t write_mode : 2;
-    uint8_t read_mode : 1; // 0 plane byte, 1 colour compare
-    uint8_t odd_even : 1;
-    uint8_t shift_register : 2;
+    uint8_t write_mode;
+    uint8_t read_mode; // 0 plane byte, 1 colour compare
+    uint8_t odd_even;
+    uint8_t shift_register;
   } graphics_mode{0, 0, 0, 0};
   uint8_t miscellaneous = 0x05; // graphics, 64 KiB window at A000h
   struct {
-    uint8_t planes : 4;
+    uint8_t planes;
   } colour_dont_care{0x0F};
   uint8_t bit_mask = 0xFF;
 };

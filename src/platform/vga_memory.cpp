@@ -1,5 +1,6 @@
-// The general memory write, mode 12h and the direct plane operations. The planes, the latches,
-// the port decoding and the common accesses are inline in vga_fast_path.h.
+// The general memory write, mode 12h and the direct plane operations. The memory, the latches,
+// the port decoding and the common accesses are inline in vga_fast_path.h. The general write
+// works on all four planes at once: each register becomes a word with one byte per plane.
 #include <algorithm>
 #include <cstring>
 
@@ -8,15 +9,16 @@
 namespace platform {
 
 namespace vga_internal {
-std::array<std::array<uint8_t, VGA_WINDOW_BYTES>, 4> planes{};
-std::array<uint8_t, 4> latches{};
+alignas(64) std::array<uint32_t, VGA_WINDOW_BYTES> memory{};
+uint32_t latches = 0;
 bool screen_written = false;
 AccessSummary access;
 } // namespace vga_internal
 
-using vga_internal::latches;
+using vga_internal::memory;
 using vga_internal::note_write;
-using vga_internal::planes;
+using vga_internal::plane_bytes;
+using vga_internal::repeated;
 
 namespace {
 
@@ -28,82 +30,97 @@ uint8_t rotate_right(uint8_t value, unsigned count) {
   return static_cast<uint8_t>((value >> count) | (value << (8 - count)));
 }
 
-uint8_t combine_with_latch(uint8_t data, uint8_t latch, unsigned function) {
+uint32_t combine_with_latches(uint32_t data, uint32_t latches, unsigned function) {
   switch (function) {
-  case 1: return data & latch;
-  case 2: return data | latch;
-  case 3: return data ^ latch;
+  case 1: return data & latches;
+  case 2: return data | latches;
+  case 3: return data ^ latches;
   default: return data;
   }
 }
 
-// What write modes 0, 2 and 3 store into one plane; mode 1 stores the latch unchanged.
-uint8_t plane_byte_to_store(int plane, uint8_t value) {
+// What write modes 0, 2 and 3 store into the four planes; mode 1 stores the latches unchanged.
+uint32_t planes_to_store(uint8_t value, uint32_t latches) {
   const auto& gc = graphics_controller();
-  const uint8_t latch = latches[plane];
-  const bool set_reset_bit = (gc.set_reset.planes >> plane) & 1;
-  const uint8_t set_reset_byte = set_reset_bit ? 0xFF : 0x00;
-  uint8_t data = 0;
-  uint8_t mask = gc.bit_mask;
+  const uint32_t set_reset = plane_bytes(gc.set_reset.planes);
+  uint32_t data = 0;
+  uint32_t mask = repeated(gc.bit_mask);
   switch (gc.graphics_mode.write_mode) {
-  case 0:
-    data = rotate_right(value, gc.data_rotate.rotate_count);
-    if ((gc.enable_set_reset.planes >> plane) & 1) data = set_reset_byte;
-    data = combine_with_latch(data, latch, gc.data_rotate.function);
-    break;
-  case 1: return latch;
-  case 2:
-    data = ((value >> plane) & 1) ? 0xFF : 0x00;
-    data = combine_with_latch(data, latch, gc.data_rotate.function);
-    break;
-  default: // 3: the rotated CPU byte narrows the bit mask, Set/Reset gives the colour
-    mask &= rotate_right(value, gc.data_rotate.rotate_count);
-    data = set_reset_byte;
+  case 0: {
+    const uint32_t from_set_reset = plane_bytes(gc.enable_set_reset.planes);
+    data = repeated(rotate_right(value, gc.data_rotate.rotate_count));
+    data = (data & ~from_set_reset) | (set_reset & from_set_reset);
+    data = combine_with_latches(data, latches, gc.data_rotate.function);
     break;
   }
-  return static_cast<uint8_t>((data & mask) | (latch & ~mask));
+  case 1: return latches;
+  case 2: data = combine_with_latches(plane_bytes(value & 0x0F), latches, gc.data_rotate.function); break;
+  default: // 3: the rotated CPU byte narrows the bit mask, Set/Reset gives the colour
+    mask &= repeated(rotate_right(value, gc.data_rotate.rotate_count));
+    data = set_reset;
+    break;
+  }
+  return (data & mask) | (latches & ~mask);
 }
 
 } // namespace
 
-void vga_internal::write_general(uint32_t offset, uint8_t value) {
-  const uint8_t enabled = sequencer().map_mask.planes;
-  if (enabled == 0) return;
-  for (int plane = 0; plane < 4; ++plane) {
-    if ((enabled >> plane) & 1) planes[plane][offset] = plane_byte_to_store(plane, value);
-  }
+void vga_internal::write_general(uint32_t offset, uint8_t value, uint32_t latches) {
+  const uint8_t enabled_planes = sequencer().map_mask.planes;
+  if (enabled_planes == 0) return;
+  const uint32_t enabled = plane_bytes(enabled_planes);
+  memory[offset] = (memory[offset] & ~enabled) | (planes_to_store(value, latches) & enabled);
   note_write(offset);
 }
 
 void vga_set_mode_12h() {
-  for (auto& plane : planes) plane.fill(0);
-  latches.fill(0);
+  memory.fill(0);
+  vga_internal::latches = 0;
   sequencer_reset_mode_12h();
   graphics_controller_reset_mode_12h();
   vga_internal::refresh_access();
   vga_internal::screen_written = true;
 }
 
-const uint8_t* vga_plane(int plane) { return planes[static_cast<size_t>(plane & 3)].data(); }
+uint8_t vga_plane_byte(int plane, uint32_t offset) {
+  if (plane < 0 || plane > 3 || offset >= VGA_WINDOW_BYTES) return 0;
+  return static_cast<uint8_t>(memory[offset] >> (8 * plane));
+}
+
+std::vector<uint8_t> vga_plane_bytes(int plane, uint32_t offset, uint32_t count) {
+  std::vector<uint8_t> bytes;
+  if (plane < 0 || plane > 3 || offset >= VGA_WINDOW_BYTES) return bytes;
+  count = std::min(count, VGA_WINDOW_BYTES - offset);
+  bytes.reserve(count);
+  for (uint32_t i = 0; i < count; ++i) bytes.push_back(static_cast<uint8_t>(memory[offset + i] >> (8 * plane)));
+  return bytes;
+}
+
+uint32_t vga_planes_at(uint32_t offset) { return offset < VGA_WINDOW_BYTES ? memory[offset] : 0; }
 
 void vga_plane_poke(int plane, uint32_t offset, uint8_t value) {
   if (plane < 0 || plane > 3 || offset >= VGA_WINDOW_BYTES) return;
-  planes[plane][offset] = value;
+  vga_internal::memory_bytes()[4 * offset + static_cast<uint32_t>(plane)] = value;
+  note_write(offset);
+}
+
+void vga_planes_poke(uint32_t offset, uint32_t planes) {
+  if (offset >= VGA_WINDOW_BYTES) return;
+  memory[offset] = planes;
   note_write(offset);
 }
 
 void vga_planes_move(uint32_t destination, uint32_t source, uint32_t count) {
   if (destination >= VGA_WINDOW_BYTES || source >= VGA_WINDOW_BYTES) return;
   count = std::min({count, VGA_WINDOW_BYTES - destination, VGA_WINDOW_BYTES - source});
-  for (auto& plane : planes) std::memmove(&plane[destination], &plane[source], count);
+  std::memmove(&memory[destination], &memory[source], count * sizeof(uint32_t));
   if (count > 0) note_write(destination);
 }
 
 void vga_planes_fill(uint32_t offset, uint32_t count, uint8_t colour) {
   if (offset >= VGA_WINDOW_BYTES) return;
   count = std::min(count, VGA_WINDOW_BYTES - offset);
-  for (int plane = 0; plane < 4; ++plane)
-    std::memset(&planes[plane][offset], ((colour >> plane) & 1) ? 0xFF : 0x00, count);
+  std::fill_n(&memory[offset], count, plane_bytes(colour & 0x0F));
   if (count > 0) note_write(offset);
 }
 

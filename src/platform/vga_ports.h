@@ -1,5 +1,5 @@
 #pragma once
-// The adapter's i/O ports and the register indices behind them.
+// The adapter's I/O ports and the register indices behind them.
 #include <cstdint>
 
 namespace platform {

@@ -8,12 +8,14 @@
 
 namespace platform {
 
+// Each field keeps only the bits the register decodes, masked at the write, in a whole byte:
+// a register write is then a plain store.
 struct SequencerRegisters {
   uint8_t index = 0;
   uint8_t reset = 0x03;
   uint8_t clocking_mode = 0x01;
   struct {
-    uint8_t planes : 4; // bit p enables writes to plane p
+    uint8_t planes; // bit p enables writes to plane p
   } map_mask{0x0F};
   uint8_t character_map = 0x00;
   uint8_t memory_mode = 0x06;

@@ -18,8 +18,8 @@ bool frame_in_table(int frame) { return frame >= 0 && frame < FRAMES; }
 
 // Top-left cell of a main frame w x h relative to its anchor; values outside the placement
 // table count as normal placement.
-void main_frame_offset(int SPECIAL, int w, int h, int& dx, int& dy) {
-  switch (SPECIAL) {
+void main_frame_offset(int special, int w, int h, int& dx, int& dy) {
+  switch (special) {
   case 1: dx = 0; dy = 0; break;
   case 2: dx = -w + 1; dy = -h + 1; break;
   case -1: dx = -1; dy = -h + 1; break;
@@ -67,10 +67,10 @@ int actor_parts(int16_t type, SpritePart parts[MAX_ACTOR_PARTS]) {
     }
   }
 
-  const int imposed = CODE.IMPOSEDSPRITE;
-  if (imposed >= 1 && imposed <= LAST_IMPOSED_FRAME) {
+  const int IMPOSED = CODE.IMPOSEDSPRITE;
+  if (IMPOSED >= 1 && IMPOSED <= LAST_IMPOSED_FRAME) {
     SpritePart& part = parts[COUNT];
-    if (frame_part(SpriteKind::IMPOSED, imposed, part)) {
+    if (frame_part(SpriteKind::IMPOSED, IMPOSED, part)) {
       // Only the hanging and right-anchored placements move a second frame.
       if (CODE.SPECIAL == 1) {
         part.dy = 0;
@@ -82,8 +82,8 @@ int actor_parts(int16_t type, SpritePart parts[MAX_ACTOR_PARTS]) {
       }
       ++COUNT;
     }
-  } else if (imposed >= FIRST_MARKER && imposed - MARKER_BASE < FONT_ENTRIES) {
-    const int entry = imposed - MARKER_BASE;
+  } else if (IMPOSED >= FIRST_MARKER && IMPOSED - MARKER_BASE < FONT_ENTRIES) {
+    const int entry = IMPOSED - MARKER_BASE;
     int dx = 0, dy = 0;
     // The marker takes the main frame's top-left cell, sized by the frame table even when
     // the frame itself is not drawn; a type without a frame (or with a frame number the

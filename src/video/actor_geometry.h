@@ -34,7 +34,7 @@ struct SpritePart {
 // An actor is at most a hero or main frame, then an imposed frame or a marker.
 constexpr int MAX_ACTOR_PARTS = 2;
 
-// Fills parts in drawing order and returns how many there are (0..MAXACTORPARTS).
+// Fills parts in drawing order and returns how many there are (0..MAX_ACTOR_PARTS).
 // Nothing is returned for what must not be read: a type outside 0..295, a frame number
 // outside 0..513, a frame with no cells or whose data would run past ACTORDATA, a marker
 // number above 99. A marker's cell stays where the type's rules put it even when its main

@@ -38,13 +38,14 @@ void draw_cell(const uint8_t* cell, int c, int r, bool upside_down, bool opaque)
     set_map_mask(static_cast<uint8_t>(1 << plane));
     uint32_t address = first_address;
     int ROW = first_row;
-    for (int k = first; k < last; ++k, address += LINE_BYTES, ROW += row_step) {
-      const uint8_t colour = cell[ROW + 1 + plane];
-      if (opaque) {
-        platform::vga_write(address, colour);
-      } else {
+    // One loop per kind, so the kind is not tested again for every byte.
+    if (opaque) {
+      for (int k = first; k < last; ++k, address += LINE_BYTES, ROW += row_step)
+        platform::vga_write(address, cell[ROW + 1 + plane]);
+    } else {
+      for (int k = first; k < last; ++k, address += LINE_BYTES, ROW += row_step) {
         const uint8_t screen = platform::vga_read(address);
-        platform::vga_write(address, static_cast<uint8_t>((screen & cell[ROW]) | colour));
+        platform::vga_write(address, static_cast<uint8_t>((screen & cell[ROW]) | cell[ROW + 1 + plane]));
       }
     }
   }

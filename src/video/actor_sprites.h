@@ -26,7 +26,7 @@ enum class FrameClip {
 // bytes at or past SPRITE_WRITE_LIMIT (or before the window) are never written, and the data
 // is never read past data_bytes. Expects write mode 0, the resting state.
 void draw_frame(const uint8_t* data, size_t data_bytes, int w, int h, int c0, int r0, bool upside_down,
-               bool opaque, FrameClip clip);
+                bool opaque, FrameClip clip);
 // A part from actor_parts at a top-left screen cell (its own dx, dy are the caller's business).
 void draw_sprite_part(const SpritePart& part, int c0, int r0, FrameClip clip);
 

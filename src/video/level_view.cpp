@@ -40,14 +40,15 @@ const BACKGROUNDRECORD* backdrop_entry() {
 
 } // namespace
 
-void draw_view_cell(int column, int ROW, uint16_t value) {
-  if (column < 0 || column >= VIEW_COLUMNS || ROW < 0 || ROW >= VIEW_ROWS) return;
+void draw_view_cell(int column, int row, uint16_t value) {
+  if (column < 0 || column >= VIEW_COLUMNS || row < 0 || row >= VIEW_ROWS) return;
   const int32_t source = tile_store_address(value);
   if (source < 0) return;
-  uint32_t target = VIEW_START + LINE_BYTES * TILE_ROWS * ROW + column;
-  for (int k = 0; k < TILE_ROWS; ++k, target += LINE_BYTES) {
-    platform::vga_read(static_cast<uint32_t>(source + k)); // loads the latches
-    platform::vga_write(target, 0);                        // stores them
+  uint32_t target = VIEW_START + LINE_BYTES * TILE_ROWS * row + column;
+  uint32_t from = static_cast<uint32_t>(source);
+  for (int k = 0; k < TILE_ROWS; ++k, ++from, target += LINE_BYTES) {
+    platform::vga_read(from);       // loads the latches
+    platform::vga_write(target, 0); // stores them
   }
 }
 
@@ -55,12 +56,12 @@ void DRAWLEVEL() {
   HIDECURSOR();
   set_map_mask(0x0F);
   set_write_mode(1);
-  for (int ROW = 0; ROW < VIEW_ROWS; ++ROW) {
-    const int32_t Y = LEVELPOSITION.Y + ROW;
+  for (int row = 0; row < VIEW_ROWS; ++row) {
+    const int32_t y = LEVELPOSITION.Y + row;
     for (int column = 0; column < VIEW_COLUMNS; ++column) {
-      const int32_t X = LEVELPOSITION.X + column;
+      const int32_t x = LEVELPOSITION.X + column;
       // Cells beyond the level keep what the screen showed there.
-      if (map_cell_in_grid(X, Y)) draw_view_cell(column, ROW, map_cell_value(X, Y));
+      if (map_cell_in_grid(x, y)) draw_view_cell(column, row, map_cell_value(x, y));
     }
   }
   set_write_mode(0);

@@ -9,13 +9,13 @@ constexpr uint16_t TILE_41 = 8 * 41;
 
 // "1" opens the tile picker; a right click inside grid column 1, row 1 takes tile 41.
 constexpr const char* PICK_TILE_41 =
-    "wait 8\n"
+    EDITOR_STARTED
     "key 1\n"
-    "wait 4\n"
+    EVENT_HANDLED
     "mouse 171 53 r\n"
-    "wait 4\n"
+    EVENT_HANDLED
     "mouse 173 54\n"
-    "wait 4\n";
+    EVENT_HANDLED;
 
 // A click held still for many passes on view cell (12, 10), then dragged over cells 13 and 14.
 constexpr const char* HELD_STROKE =
@@ -44,13 +44,13 @@ TEST_F(EditingSessionTest, HeldStrokeStampsEveryCellItPasses) {
 }
 
 TEST_F(EditingSessionTest, OneUndoTakesBackTheWholeHeldStroke) {
-  EXPECT_EQ(run(std::string(PICK_TILE_41) + HELD_STROKE + "key u\nwait 4\n"), RAN_OUT);
+  EXPECT_EQ(run(std::string(PICK_TILE_41) + HELD_STROKE + "key u\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_EQ(LEVELDATA, first_level_map());
 }
 
 TEST_F(EditingSessionTest, RightDragCopiesTheBlockAndShowsActorsAgain) {
-  EXPECT_EQ(run("wait 8\nkey a\nwait 4\n"
-                "mouse 100 100 r\nwait 3\nmouse 130 125 r\nwait 3\nmouse 130 125\nwait 4\n"
+  EXPECT_EQ(run(EDITOR_STARTED "key a\n" EVENT_HANDLED
+                "mouse 100 100 r\nwait 3\nmouse 130 125 r\nwait 3\nmouse 130 125\n" EVENT_HANDLED
                 "dump d.json\n"),
             RAN_OUT);
   const auto map = first_level_map();

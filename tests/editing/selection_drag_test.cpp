@@ -16,7 +16,7 @@ protected:
   Selection drag(MouseReading press, std::vector<MouseReading> readings) {
     ScriptedMouse mouse(std::move(readings));
     const Selection selection = drag_selection(static_cast<int16_t>(press.x),
-                                              static_cast<int16_t>(press.y), [this] {
+                                               static_cast<int16_t>(press.y), [this] {
                                                 platform::screen_clear();
                                                 ++redraws;
                                               });

@@ -1,10 +1,8 @@
 #pragma once
 // Runs the whole editor in-process through the headless host on the sample data; the
 // screen, the globals and the files it leaves behind are what the tests look at.
-#include <sys/resource.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -87,6 +85,13 @@ inline int16_t picker_type(int cell) {
 // those steps happen at once, while a wait step gives the editor polls of its own.
 constexpr const char* SETTLE = "wait 8\n";
 
+// Script steps that wait, as string literals so that they join the steps around them.
+// EVENT_HANDLED: the polls a key or mouse step needs to be read and acted on by a pass of
+// the main loop (or of a picker's or the library's loop). EDITOR_STARTED: the polls the
+// editor needs from its start to its first main-loop pass.
+#define EVENT_HANDLED "wait 4\n"
+#define EDITOR_STARTED "wait 8\n"
+
 inline std::string EditorRunTest::dump_field(const std::string& name, const std::string& field) const {
   const std::string dump = read_text(name);
   const std::string key = "\n  \"" + field + "\": ";
@@ -112,31 +117,5 @@ inline std::string EditorRunTest::dump_text(const std::string& name, int row, in
     if (current == row) return trailing_blanks_off(text, column);
   }
 }
-
-// Makes every write that would pass LIMIT bytes fail (no SIGXFSZ), for as long as it lives.
-// Root ignores file permissions, so this is how a test gets a save that really fails.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t limit) {
-    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_limit_);
-    rlimit lowered = old_limit_;
-    lowered.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_limit_);
-    std::signal(SIGXFSZ, old_handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-  rlimit old_limit_{};
-  void (*old_handler_)(int) = SIG_DFL;
-};
-
-// A level file is at least its 6-byte header and 65,534 bytes of map; a dump is far smaller.
-constexpr rlim_t SMALLER_THAN_A_LEVEL = 60000;
 
 } // namespace tavix::testing

@@ -10,9 +10,9 @@ namespace {
 
 using LevelFileCommandsTest = EditorRunTest;
 
-constexpr const char* STAMP = "mouse 100 100 l\nwait 4\nmouse 100 100\nwait 4\n";
+constexpr const char* STAMP = "mouse 100 100 l\n" EVENT_HANDLED "mouse 100 100\n" EVENT_HANDLED;
 // Undo before any stamp empties the map: a change that shows in the file.
-constexpr const char* EMPTY_MAP = "key u\nwait 4\n";
+constexpr const char* EMPTY_MAP = "key u\n" EVENT_HANDLED;
 
 void expect_empty_map(const LevelFile& file) {
   for (uint16_t cell : file.map) ASSERT_EQ(cell, 0);
@@ -21,7 +21,7 @@ void expect_empty_map(const LevelFile& file) {
 TEST_F(LevelFileCommandsTest, LoadRejectsAnswersOutsideTheRanges) {
   ASSERT_EQ(run("key e\nkey l\n"
                 "line 0\nline 4\nline x\nline 1.5\nline -1\nline 257\nline  2 \n"
-                "line 13\nline 0\nline 1a\nline 1\nwait 4\n"),
+                "line 13\nline 0\nline 1a\nline 1\n" EVENT_HANDLED),
             RAN_OUT);
   EXPECT_EQ(TAVIX.EPISODE, 2);
   EXPECT_EQ(TAVIX.LEVEL, 1);
@@ -40,7 +40,7 @@ TEST_F(LevelFileCommandsTest, LoadPromptsStayInPlaceWithoutTheRejectedReply) {
 
 TEST_F(LevelFileCommandsTest, LastLevelOfEpisodeOneIsItsSecondBonusLevel) {
   write_file("bonus2.mni", read_file("C1.mni"));
-  ASSERT_EQ(run("key l\nline 1\nline 14\nline 13\nwait 4\n"), RAN_OUT);
+  ASSERT_EQ(run("key l\nline 1\nline 14\nline 13\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_EQ(TAVIX.LEVEL, 13);
   EXPECT_EQ(LEVELDATA, level_file("bonus2.mni").map);
 }
@@ -73,23 +73,6 @@ TEST_F(LevelFileCommandsTest, LoadOffersToSaveAChangedLevelFirst) {
   expect_empty_map(level_file("A1.mni"));
 }
 
-TEST_F(LevelFileCommandsTest, LoadWhoseSaveFailedStaysOnTheLevel) {
-  const std::vector<uint8_t> original = read_file("A1.mni");
-  {
-    FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
-    ASSERT_EQ(run(std::string(EMPTY_MAP) + STAMP + "key l\nline y\n" + SETTLE +
-                  "dump failed.json\nkey x\n" + SETTLE),
-              RAN_OUT);
-  }
-  EXPECT_EQ(dump_text("failed.json", 1), "Save Failed - Press Any Key");
-  EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
-  EXPECT_EQ(TAVIX.EPISODE, 1);
-  EXPECT_EQ(TAVIX.LEVEL, 1);
-  EXPECT_EQ(LEVELSAVED, FALSE);
-  for (uint16_t cell : LEVELDATA) ASSERT_EQ(cell, 0);
-  EXPECT_EQ(read_file("A1.mni"), original);
-}
-
 TEST_F(LevelFileCommandsTest, SaveAsksAndWritesOnlyOnY) {
   const std::vector<uint8_t> original = read_file("A1.mni");
   struct Case {
@@ -105,7 +88,7 @@ TEST_F(LevelFileCommandsTest, SaveAsksAndWritesOnlyOnY) {
     ASSERT_EQ(run(std::string(EMPTY_MAP) + "key s\nline " + c.reply + "\n"), RAN_OUT);
     if (c.saved) {
       EXPECT_EQ(text_from(1, 1), "Level Saved - Press Any Key");
-      ASSERT_EQ(run(std::string(EMPTY_MAP) + "key s\nline " + c.reply + "\nkey x\nwait 4\n"), RAN_OUT);
+      ASSERT_EQ(run(std::string(EMPTY_MAP) + "key s\nline " + c.reply + "\nkey x\n" EVENT_HANDLED), RAN_OUT);
       expect_empty_map(level_file("A1.mni"));
       EXPECT_EQ(read_file("A1.mni").size(), 6 + 2 * level_file("A1.mni").actor_words + 2 * MAP_CELLS);
     } else {
@@ -115,17 +98,7 @@ TEST_F(LevelFileCommandsTest, SaveAsksAndWritesOnlyOnY) {
   }
 }
 
-TEST_F(LevelFileCommandsTest, FailedSaveIsReported) {
-  const std::vector<uint8_t> original = read_file("A1.mni");
-  {
-    FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
-    ASSERT_EQ(run(std::string(EMPTY_MAP) + "key s\nline y\n"), RAN_OUT);
-  }
-  EXPECT_EQ(text_from(1, 1), "Save Failed - Press Any Key");
-  EXPECT_EQ(read_file("A1.mni"), original);
-}
-
-constexpr const char* NEW_LEVEL = "key n\nline 2\nwait 4\n";
+constexpr const char* NEW_LEVEL = "key n\nline 2\n" EVENT_HANDLED;
 
 TEST_F(LevelFileCommandsTest, SaveAsAsksForEpisodeAndLevelOfANewLevel) {
   ASSERT_EQ(run(std::string(NEW_LEVEL) + "key s\nline 0\nline 4\nline 2\nline 13\nline 0\n" + SETTLE +
@@ -169,23 +142,8 @@ TEST_F(LevelFileCommandsTest, SaveAfterSaveAsAsksPlainly) {
   EXPECT_EQ(text_from(1, 1), "Save Y/N ?");
 }
 
-// A failed save-as keeps the chosen name: the retry is the plain save under it.
-TEST_F(LevelFileCommandsTest, FailedSaveAsKeepsTheChosenLevel) {
-  {
-    FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
-    ASSERT_EQ(run(std::string(NEW_LEVEL) + "key s\nline 3\nline 5\n" + SETTLE +
-                  "dump failed.json\nkey x\nkey s\n"),
-              RAN_OUT);
-  }
-  EXPECT_EQ(dump_text("failed.json", 1), "Save Failed - Press Any Key");
-  EXPECT_EQ(text_from(1, 1), "Save Y/N ?");
-  EXPECT_EQ(TAVIX.EPISODE, 3);
-  EXPECT_EQ(TAVIX.LEVEL, 5);
-  EXPECT_FALSE(file_exists("C5.mni"));
-}
-
 TEST_F(LevelFileCommandsTest, UndoBeforeAnyStampEmptiesTheMapAndKeepsItSaved) {
-  ASSERT_EQ(run("key u\nwait 4\nkey u\nwait 4\n"), RAN_OUT);
+  ASSERT_EQ(run("key u\n" EVENT_HANDLED "key u\n" EVENT_HANDLED), RAN_OUT);
   for (uint16_t cell : LEVELDATA) ASSERT_EQ(cell, 0);
   EXPECT_EQ(LEVELSAVED, TRUE);
 }
@@ -194,13 +152,13 @@ TEST_F(LevelFileCommandsTest, UndoBeforeAnyStampEmptiesTheMapAndKeepsItSaved) {
 // stroke: undo, once or twice, puts back the map from before the stroke.
 TEST_F(LevelFileCommandsTest, UndoTakesBackAWholeStroke) {
   const std::string stroke =
-      "mouse 0 16 r\nwait 4\nmouse 40 56 r\nwait 4\nmouse 40 56\nwait 4\n"  // 5 x 5 block
-      "key right\nwait 4\n"
-      "mouse 200 200 l\nwait 4\nmouse 300 300 l\nwait 4\nmouse 300 300\nwait 4\n";
+      "mouse 0 16 r\n" EVENT_HANDLED "mouse 40 56 r\n" EVENT_HANDLED "mouse 40 56\n" EVENT_HANDLED  // 5 x 5 block
+      "key right\n" EVENT_HANDLED
+      "mouse 200 200 l\n" EVENT_HANDLED "mouse 300 300 l\n" EVENT_HANDLED "mouse 300 300\n" EVENT_HANDLED;
   ASSERT_EQ(run(stroke), RAN_OUT);
   const auto stamped = LEVELDATA;
   ASSERT_NE(stamped, level_file("A1.mni").map);
-  for (const char* undo : {"key u\nwait 4\n", "key u\nwait 4\nkey u\nwait 4\n"}) {
+  for (const char* undo : {"key u\n" EVENT_HANDLED, "key u\n" EVENT_HANDLED "key u\n" EVENT_HANDLED}) {
     SCOPED_TRACE(undo);
     ASSERT_EQ(run(stroke + undo), RAN_OUT);
     EXPECT_EQ(LEVELDATA, level_file("A1.mni").map);

@@ -24,7 +24,7 @@ TEST_F(PickerCommandsTest, PointerIsPlacedAndConfinedAroundEachPicker) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    ASSERT_EQ(run(std::string("mouse 300 200\nwait 4\nkey ") + c.key + "\n" + SETTLE + "dump inside.json\n" +
+    ASSERT_EQ(run(std::string("mouse 300 200\n" EVENT_HANDLED "key ") + c.key + "\n" + SETTLE + "dump inside.json\n" +
                   c.leave + SETTLE + "dump after.json\n"),
               RAN_OUT);
     const std::string inside = dump_field("inside.json", "pointer");

@@ -9,8 +9,8 @@
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "png_reader.h"
 #include "support/editor_fixture.h"
+#include "support/png_reader.h"
 
 namespace {
 

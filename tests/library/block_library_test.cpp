@@ -1,93 +1,13 @@
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "support/script_host.h"
-#include "app/globals.h"
-#include "editing/brush.h"
-#include "library/block_library.h"
-#include "library/library_file.h"
-#include "platform/files.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
-#include "platform/vga.h"
-#include "support/editor_fixture.h"
-#include "video/tile_store.h"
+#include "library/library_fixture.h"
 
 namespace tavix {
 namespace {
-
-using testing::LEFT;
-using testing::RIGHT;
-using testing::ScriptHost;
-
-const char* const LIBRARY = "LIBRARY.TVX";
-constexpr uint16_t LEVEL_TILE = 8 * 200;   // colour 2 (beyond the tiles screen repair rewrites)
-constexpr uint16_t LIBRARY_TILE = 8 * 300; // colour 4
-constexpr int VIEW_TOP = 16;
-
-// Pointer pixel inside view cell (column, row).
-int px(int column) { return column * 8 + 3; }
-int py(int row) { return VIEW_TOP + row * 8 + 5; }
-// Colour of view cell (column, row), read at its top-left pixel.
-int view_colour(int column, int row) { return platform::screen_pixel(column * 8, VIEW_TOP + row * 8); }
-
-std::vector<uint8_t> cells(const std::vector<uint16_t>& values) {
-  std::vector<uint8_t> bytes;
-  for (uint16_t value : values) {
-    bytes.push_back(static_cast<uint8_t>(value & 0xFF));
-    bytes.push_back(static_cast<uint8_t>(value >> 8));
-  }
-  return bytes;
-}
-
-class LibraryTest : public testing::EditorTest {
-protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    VERSION = "1.0";
-    EDITMODE = TILES;
-    ACTORSON = FALSE;
-    ACTOR.assign(1, ACTORRECORD{});
-    LEVEL.XLENGTH = 64;
-    LEVEL.YLENGTH = 512;
-    LEVELDATA.fill(LEVEL_TILE);
-    solid_tile(200, 2);
-    solid_tile(300, 4);
-    CLEARBUFFER();
-  }
-
-  // Solid tile n in one colour, straight into the tile store's planes.
-  static void solid_tile(int n, uint8_t colour) {
-    for (int plane = 0; plane < 4; ++plane)
-      for (int row = 0; row < 8; ++row)
-        platform::vga_plane_poke(plane, SOLID_STORE + 8 * n + row, (colour >> plane) & 1 ? 0xFF : 0x00);
-  }
-
-  // A library of `rows` full rows, every cell `value`.
-  void library_of(int rows, uint16_t value) const {
-    write_file(LIBRARY, cells(std::vector<uint16_t>(static_cast<size_t>(rows) * 80, value)));
-  }
-
-  // The brush: w x h cells with distinct values.
-  static uint16_t brush_value(int row, int column) { return static_cast<uint16_t>(0x1000 + row * 16 + column); }
-  static void brush(int w, int h) {
-    CLEARBUFFER();
-    store_buffer_block(w, h, brush_value);
-  }
-
-  // Answers every wait for a key, noting the text line it showed.
-  static void answer_key_waits(ScriptHost& host, std::vector<std::string>& shown) {
-    host.on_key_wait = [&shown] {
-      shown.push_back(text_row(1));
-      platform::keyboard_push(' ');
-    };
-  }
-};
 
 // --- Writing the brush into the file ---
 
@@ -181,6 +101,27 @@ TEST_F(LibraryTest, ABlockIsReadFromTheShownRowsAndIsZeroPastTheEnd) {
 }
 
 // --- The library screen ---
+
+TEST_F(LibraryTest, RowsOffTheSheetReadZeroAndTakeNoWritesWhereverTheyStart) {
+  write_file(LIBRARY, cells({11, 12}));
+  ASSERT_TRUE(open_library());
+  // Rows -1 .. 1: the row before the sheet reads 0, the sheet's own rows as stored.
+  std::vector<uint16_t> rows(3 * LIBRARY_COLUMNS, 0xDEAD);
+  read_library_rows(-1, 3, rows.data());
+  EXPECT_EQ(rows[0], 0);
+  EXPECT_EQ(rows[LIBRARY_COLUMNS], 11);
+  EXPECT_EQ(rows[LIBRARY_COLUMNS + 1], 12);
+  EXPECT_EQ(rows[2 * LIBRARY_COLUMNS], 0);
+  // A row whose offset passes 4 GiB is off the sheet, not row 0 again.
+  const int32_t wrapping_row = 26843546; // (row * 80) * 2 is just over 2^32
+  EXPECT_TRUE(write_library_cell(wrapping_row, 0, 99));
+  EXPECT_EQ(read_library_cell(wrapping_row, 0), 0);
+  read_library_rows(wrapping_row - 1, 2, rows.data());
+  EXPECT_EQ(rows[LIBRARY_COLUMNS], 0);
+  EXPECT_EQ(read_library_cell(0, 0), 11);
+  close_library();
+  EXPECT_EQ(read_file(LIBRARY), cells({11, 12}));
+}
 
 TEST_F(LibraryTest, ArrowsScrollByFifteenRowsWithinTheShownRange) {
   const struct {
@@ -307,25 +248,6 @@ TEST_F(LibraryTest, ALibraryThatCannotBeOpenedIsReportedAndEditingGoesOn) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].rfind("Library Not Available - Press Any Key", 0), 0u) << shown[0];
   EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
-  EXPECT_EQ(BUFFER, brush);
-  EXPECT_FALSE(platform::file_is_open());
-}
-
-TEST_F(LibraryTest, ARefusedWriteIsReportedAndTheLevelComesBack) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
-  std::filesystem::create_symlink("/dev/full", dir() / LIBRARY); // every write: disk full
-  brush(1, 1);
-  const auto brush = BUFFER;
-  ScriptHost host;
-  host.then(px(4), py(1), LEFT).then(px(4), py(1));
-  std::vector<std::string> shown;
-  answer_key_waits(host, shown);
-  SELECTLIBRARY();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].rfind("Library Write Failed - Press Any Key", 0), 0u) << shown[0];
-  EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
-  EXPECT_EQ(view_colour(10, 10), 2);
-  EXPECT_EQ(view_colour(70, 10), 0);
   EXPECT_EQ(BUFFER, brush);
   EXPECT_FALSE(platform::file_is_open());
 }

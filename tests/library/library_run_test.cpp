@@ -27,31 +27,31 @@ protected:
 // A block copied from the map is written into the library and comes back as the brush.
 TEST_F(LibraryRunTest, AMapBlockGoesIntoTheLibraryAndBackIntoTheBrush) {
   ASSERT_EQ(run("mouse 100 100 r\n" // map block: view columns 12-16, rows 10-13
-                "wait 4\n"
+                EVENT_HANDLED
                 "mouse 130 125 r\n"
-                "wait 4\n"
+                EVENT_HANDLED
                 "mouse 130 125\n"
-                "wait 4\n"
+                EVENT_HANDLED
                 "key 4\n"
-                "wait 4\n"
+                EVENT_HANDLED
                 "mouse 40 40 l\n" // written with its top-left on view column 5, row 3
-                "wait 4\n"
+                EVENT_HANDLED
                 "mouse 40 40\n"
-                "wait 4\n"
+                EVENT_HANDLED
                 "key esc\n"
-                "wait 4\n"
+                EVENT_HANDLED
                 "mouse 300 300 r\n" // a one-cell brush in between
-                "wait 4\n"
+                EVENT_HANDLED
                 "mouse 300 300\n"
-                "wait 4\n"
+                EVENT_HANDLED
                 "key 4\n"
-                "wait 4\n"
+                EVENT_HANDLED
                 "mouse 40 40 r\n" // the written block taken back: columns 5-9, rows 3-6
-                "wait 4\n"
+                EVENT_HANDLED
                 "mouse 79 71 r\n"
-                "wait 4\n"
+                EVENT_HANDLED
                 "mouse 79 71\n"
-                "wait 4\n"),
+                EVENT_HANDLED),
             RAN_OUT);
   ASSERT_EQ(LEVELDATA[10 * LEVEL.XLENGTH + 12], 8 * 500);
   const std::vector<uint8_t> library = read_file("LIBRARY.TVX");

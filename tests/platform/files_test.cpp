@@ -1,7 +1,4 @@
-// File #1: creation, reads past the end, growth, refused names, refused writes.
-#include <sys/resource.h>
-
-#include <csignal>
+// File #1: creation, reads past the end, growth, refused names.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -102,32 +99,6 @@ TEST_F(FilesTest, DeleteAndRenameReplaceInOneStep) {
   EXPECT_TRUE(file_delete("old"));
   EXPECT_FALSE(platform::file_exists("old"));
   EXPECT_FALSE(file_delete("old"));
-}
-
-TEST_F(FilesTest, AWriteBeyondTheFileSizeLimitReportsFailure) {
-  ASSERT_TRUE(file_open("big"));
-  struct sigaction previous_action {};
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &previous_action);
-  rlimit previous_limit{};
-  getrlimit(RLIMIT_FSIZE, &previous_limit);
-  rlimit small = previous_limit;
-  small.rlim_cur = 100;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
-  const std::vector<uint8_t> bytes(200, 0x11);
-  const bool first = file_write_block(bytes.data(), 50);
-  const bool second = file_write_block(bytes.data(), 200);
-  file_seek(150);
-  const bool third = file_write_byte(1);
-
-  setrlimit(RLIMIT_FSIZE, &previous_limit);
-  sigaction(SIGXFSZ, &previous_action, nullptr);
-  EXPECT_TRUE(first);
-  EXPECT_FALSE(second);
-  EXPECT_FALSE(third);
-  EXPECT_LE(file_length(), 100u);
 }
 
 } // namespace

@@ -20,17 +20,17 @@ TEST_F(VgaRegisterChangesTest, BitMaskRotateAndFunctionApplyToSinglePlaneWrites)
   vga_read(100);
   set_graphics(GRAPHICS_BIT_MASK, 0x3C);
   vga_write(100, 0x0F);
-  EXPECT_EQ(vga_plane(0)[100], 0xCC); // bits 2..5 from the CPU byte, the rest from the latch
+  EXPECT_EQ(vga_plane_byte(0, 100), 0xCC); // bits 2..5 from the CPU byte, the rest from the latch
   set_graphics(GRAPHICS_BIT_MASK, 0xFF);
   set_graphics(GRAPHICS_DATA_ROTATE, 0x04); // rotate right by 4
   vga_write(101, 0x12);
-  EXPECT_EQ(vga_plane(0)[101], 0x21);
+  EXPECT_EQ(vga_plane_byte(0, 101), 0x21);
   set_graphics(GRAPHICS_DATA_ROTATE, 0x18); // XOR with the latch, no rotate
   vga_write(102, 0xFF);
-  EXPECT_EQ(vga_plane(0)[102], 0x0F); // latch F0h from offset 100
+  EXPECT_EQ(vga_plane_byte(0, 102), 0x0F); // latch F0h from offset 100
   set_graphics(GRAPHICS_DATA_ROTATE, 0x00);
   vga_write(103, 0x5A);
-  EXPECT_EQ(vga_plane(0)[103], 0x5A);
+  EXPECT_EQ(vga_plane_byte(0, 103), 0x5A);
 }
 
 TEST_F(VgaRegisterChangesTest, SetResetReplacesTheByteOfEnabledPlanesOnly) {
@@ -40,35 +40,35 @@ TEST_F(VgaRegisterChangesTest, SetResetReplacesTheByteOfEnabledPlanesOnly) {
     set_map_mask(uint8_t(1 << plane));
     vga_write(200, 0x33);
   }
-  EXPECT_EQ(vga_plane(0)[200], 0x33);
-  EXPECT_EQ(vga_plane(1)[200], 0x33);
-  EXPECT_EQ(vga_plane(2)[200], 0x00); // Set/Reset bit 2 is 0
-  EXPECT_EQ(vga_plane(3)[200], 0xFF); // Set/Reset bit 3 is 1
+  EXPECT_EQ(vga_plane_byte(0, 200), 0x33);
+  EXPECT_EQ(vga_plane_byte(1, 200), 0x33);
+  EXPECT_EQ(vga_plane_byte(2, 200), 0x00); // Set/Reset bit 2 is 0
+  EXPECT_EQ(vga_plane_byte(3, 200), 0xFF); // Set/Reset bit 3 is 1
   set_graphics(GRAPHICS_ENABLE_SET_RESET, 0x00);
   vga_write(201, 0x44);
-  EXPECT_EQ(vga_plane(3)[201], 0x44);
+  EXPECT_EQ(vga_plane_byte(3, 201), 0x44);
 }
 
 TEST_F(VgaRegisterChangesTest, WriteModesTwoAndThreeThenBackToPlainWrites) {
   set_graphics(GRAPHICS_MODE, 2);
   vga_write(300, 0x05); // colour 5: planes 0 and 2 all set
-  EXPECT_EQ(vga_plane(0)[300], 0xFF);
-  EXPECT_EQ(vga_plane(1)[300], 0x00);
-  EXPECT_EQ(vga_plane(2)[300], 0xFF);
-  EXPECT_EQ(vga_plane(3)[300], 0x00);
+  EXPECT_EQ(vga_plane_byte(0, 300), 0xFF);
+  EXPECT_EQ(vga_plane_byte(1, 300), 0x00);
+  EXPECT_EQ(vga_plane_byte(2, 300), 0xFF);
+  EXPECT_EQ(vga_plane_byte(3, 300), 0x00);
 
   set_graphics(GRAPHICS_MODE, 3);
   set_graphics(GRAPHICS_SET_RESET, 0x02);
   vga_read(301); // zero latches
   vga_write(301, 0xF0);
-  EXPECT_EQ(vga_plane(0)[301], 0x00);
-  EXPECT_EQ(vga_plane(1)[301], 0xF0);
+  EXPECT_EQ(vga_plane_byte(0, 301), 0x00);
+  EXPECT_EQ(vga_plane_byte(1, 301), 0xF0);
 
   set_graphics(GRAPHICS_MODE, 0);
   set_map_mask(0x08);
   vga_write(302, 0x81);
-  EXPECT_EQ(vga_plane(3)[302], 0x81);
-  EXPECT_EQ(vga_plane(0)[302], 0x00);
+  EXPECT_EQ(vga_plane_byte(3, 302), 0x81);
+  EXPECT_EQ(vga_plane_byte(0, 302), 0x00);
 }
 
 TEST_F(VgaRegisterChangesTest, LatchedWritesFollowMapMaskAndModeChanges) {
@@ -76,14 +76,14 @@ TEST_F(VgaRegisterChangesTest, LatchedWritesFollowMapMaskAndModeChanges) {
   set_graphics(GRAPHICS_MODE, 1);
   vga_read(41536);
   vga_write(400, 0);
-  for (int plane = 0; plane < 4; ++plane) EXPECT_EQ(vga_plane(plane)[400], 0x11 * (plane + 1));
+  for (int plane = 0; plane < 4; ++plane) EXPECT_EQ(vga_plane_byte(plane, 400), 0x11 * (plane + 1));
   set_map_mask(0x04);
   vga_write(401, 0xEE);
-  for (int plane = 0; plane < 4; ++plane) EXPECT_EQ(vga_plane(plane)[401], plane == 2 ? 0x33 : 0);
+  for (int plane = 0; plane < 4; ++plane) EXPECT_EQ(vga_plane_byte(plane, 401), plane == 2 ? 0x33 : 0);
   set_map_mask(0x0F);
   set_graphics(GRAPHICS_MODE, 0);
   vga_write(402, 0x77); // mode 0 again: the CPU byte, in all four planes
-  for (int plane = 0; plane < 4; ++plane) EXPECT_EQ(vga_plane(plane)[402], 0x77);
+  for (int plane = 0; plane < 4; ++plane) EXPECT_EQ(vga_plane_byte(plane, 402), 0x77);
 }
 
 TEST_F(VgaRegisterChangesTest, DataGoesToTheLastIndexWritten) {
@@ -92,8 +92,8 @@ TEST_F(VgaRegisterChangesTest, DataGoesToTheLastIndexWritten) {
   port_out(SEQUENCER_DATA_PORT, 0x00);
   EXPECT_EQ(vga_map_mask(), 0x02);
   vga_write(500, 0x99);
-  EXPECT_EQ(vga_plane(1)[500], 0x99);
-  EXPECT_EQ(vga_plane(0)[500], 0x00);
+  EXPECT_EQ(vga_plane_byte(1, 500), 0x99);
+  EXPECT_EQ(vga_plane_byte(0, 500), 0x00);
 
   set_graphics(GRAPHICS_READ_MAP_SELECT, 1);
   port_out(GRAPHICS_INDEX_PORT, GRAPHICS_MISCELLANEOUS);

@@ -27,7 +27,7 @@ TEST_F(VgaTest, MapMaskChoosesThePlanesAWriteReaches) {
     set_map_mask(c.mask);
     vga_write(1234, 0xA5);
     for (int plane = 0; plane < 4; ++plane)
-      EXPECT_EQ(vga_plane(plane)[1234], c.written[plane] ? 0xA5 : 0x00)
+      EXPECT_EQ(vga_plane_byte(plane, 1234), c.written[plane] ? 0xA5 : 0x00)
           << "mask " << int(c.mask) << " plane " << plane;
   }
 }
@@ -47,14 +47,14 @@ TEST_F(VgaTest, LatchedCopyMovesAllFourPlanes) {
   EXPECT_EQ(vga_write_mode(), 1);
   vga_read(41536);
   vga_write(80, 0x00); // the value written is ignored, the latches are stored
-  for (int plane = 0; plane < 4; ++plane) EXPECT_EQ(vga_plane(plane)[80], uint8_t(0x81 << plane));
+  for (int plane = 0; plane < 4; ++plane) EXPECT_EQ(vga_plane_byte(plane, 80), uint8_t(0x81 << plane));
 
   // With some planes masked off only the enabled planes take their latch.
   set_map_mask(0x0A);
   vga_read(41536 + 1); // all-zero source
   vga_write(80, 0xFF);
   for (int plane = 0; plane < 4; ++plane)
-    EXPECT_EQ(vga_plane(plane)[80], (plane & 1) ? 0 : uint8_t(0x81 << plane)) << plane;
+    EXPECT_EQ(vga_plane_byte(plane, 80), (plane & 1) ? 0 : uint8_t(0x81 << plane)) << plane;
 }
 
 TEST_F(VgaTest, MaskedPlaneUpdateReadsAndWritesOnePlane) {
@@ -64,8 +64,8 @@ TEST_F(VgaTest, MaskedPlaneUpdateReadsAndWritesOnePlane) {
   set_map_mask(1 << 2);
   const uint8_t combined = vga_read(7) | 0x0F;
   vga_write(7, combined);
-  EXPECT_EQ(vga_plane(2)[7], 0xFF);
-  EXPECT_EQ(vga_plane(3)[7], 0x3C);
+  EXPECT_EQ(vga_plane_byte(2, 7), 0xFF);
+  EXPECT_EQ(vga_plane_byte(3, 7), 0x3C);
 }
 
 TEST_F(VgaTest, OtherRegistersKeepWhatIsWrittenAndBitMaskProtectsLatchedBits) {
@@ -76,7 +76,7 @@ TEST_F(VgaTest, OtherRegistersKeepWhatIsWrittenAndBitMaskProtectsLatchedBits) {
   set_map_mask(0x01);
   vga_read(9);
   vga_write(9, 0x55);
-  EXPECT_EQ(vga_plane(0)[9], 0xA5); // high nibble from the latch, low nibble from the CPU
+  EXPECT_EQ(vga_plane_byte(0, 9), 0xA5); // high nibble from the latch, low nibble from the CPU
 }
 
 TEST_F(VgaTest, Mode12hPutsRegistersBackAndClearsThePlanes) {
@@ -90,7 +90,7 @@ TEST_F(VgaTest, Mode12hPutsRegistersBackAndClearsThePlanes) {
   EXPECT_EQ(vga_read_map_select(), 0);
   EXPECT_EQ(vga_write_mode(), 0);
   EXPECT_EQ(vga_bit_mask(), 0xFF);
-  EXPECT_EQ(vga_plane(1)[65535], 0);
+  EXPECT_EQ(vga_plane_byte(1, 65535), 0);
 }
 
 TEST_F(VgaTest, OffsetsOutsideTheWindowAreIgnored) {
@@ -111,6 +111,18 @@ TEST_F(VgaTest, GenerationMovesOnlyForVisibleWrites) {
   before = vga_screen_generation();
   vga_plane_poke(3, 0, 1);
   EXPECT_NE(vga_screen_generation(), before);
+}
+
+TEST_F(VgaTest, AllPlanesAtAnOffsetReadAndWriteAsOneValue) {
+  for (int plane = 0; plane < 4; ++plane) vga_plane_poke(plane, 777, uint8_t(0x11 << plane));
+  EXPECT_EQ(vga_planes_at(777), 0x88442211u); // plane p in bits 8p..8p+7
+  vga_planes_poke(778, 0xF00FA55Au);
+  const uint8_t expected[4] = {0x5A, 0xA5, 0x0F, 0xF0};
+  for (int plane = 0; plane < 4; ++plane) EXPECT_EQ(vga_plane_byte(plane, 778), expected[plane]) << plane;
+  EXPECT_EQ(vga_plane_bytes(3, 777, 2), (std::vector<uint8_t>{0x88, 0xF0}));
+  EXPECT_EQ(vga_plane_bytes(0, VGA_WINDOW_BYTES - 1, 5).size(), 1u); // cut at the window's end
+  vga_planes_poke(VGA_WINDOW_BYTES, 1); // ignored
+  EXPECT_EQ(vga_planes_at(VGA_WINDOW_BYTES), 0u);
 }
 
 } // namespace

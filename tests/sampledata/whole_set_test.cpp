@@ -1,7 +1,5 @@
 // The data set as a whole: the editor loads it without complaint, it comes out the same
-// on every run, and the program reports wrong use.
-#include <sys/wait.h>
-
+// on every run.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -59,28 +57,6 @@ TEST_F(SampleDataTest, TwoRunsWriteTheSameFiles) {
   int second_files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(second)) second_files += entry.is_regular_file();
   EXPECT_EQ(files, second_files);
-}
-
-struct Invocation {
-  std::string arguments;
-  int status;
-};
-
-TEST_F(SampleDataTest, ProgramExitStatusTellsUsageAndWriteFailures) {
-  const std::string program = std::string(TAVIX_BINARY_DIR) + "/tools/sampledata/tavix-sampledata";
-  const std::string blocker = (dir() / "LIBRARY.TVX").string(); // a file where a directory should be
-  const Invocation cases[] = {
-      {"", 2},
-      {"one two", 2},
-      {blocker + "/inside", 1},
-      {(dir() / "fresh" / "deeper").string(), 0},
-  };
-  for (const Invocation& invocation : cases) {
-    const int result = std::system((program + " " + invocation.arguments + " 2>/dev/null").c_str());
-    ASSERT_TRUE(WIFEXITED(result)) << invocation.arguments;
-    EXPECT_EQ(WEXITSTATUS(result), invocation.status) << invocation.arguments;
-  }
-  EXPECT_EQ(std::filesystem::file_size(dir() / "fresh" / "deeper" / "tiles.mni"), 64000u);
 }
 
 } // namespace

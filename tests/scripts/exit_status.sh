@@ -4,7 +4,9 @@
 # Usage: exit_status.sh BUILD_DIR
 set -uo pipefail
 BUILD_DIR=$(cd "$1" && pwd)
-EDIT="$BUILD_DIR/src/host/tavix-edit"
+# TAVIX_RUNNER (an emulator) and TAVIX_EDIT may name other programs, as the Windows build's
+# checks under wine do.
+EDIT=(${TAVIX_RUNNER:+"$TAVIX_RUNNER"} "${TAVIX_EDIT:-$BUILD_DIR/src/host/tavix-edit}")
 SAMPLEDATA="$BUILD_DIR/tools/sampledata/tavix-sampledata"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavix-exit.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -16,7 +18,7 @@ failures=0
 expect() {
   local want=$1 pattern=$2 got
   shift 2
-  (cd "$work" && "$EDIT" "$@") >"$work/out" 2>"$work/err"
+  (cd "$work" && "${EDIT[@]}" "$@") >"$work/out" 2>"$work/err"
   got=$?
   if [ "$got" -ne "$want" ]; then
     echo "FAIL: tavix-edit $* exited $got, expected $want"; cat "$work/err"; failures=$((failures + 1))

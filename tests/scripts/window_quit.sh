@@ -8,10 +8,15 @@ BUILD_DIR=$(cd "${1:?usage: window_quit.sh BUILD_DIR}" && pwd)
 source "$(dirname "$0")/xvfb_lib.bash"
 
 xvfb_require Xvfb xdotool import compare
-EDITOR="$BUILD_DIR/src/host/tavix-edit"
+# TAVIX_RUNNER (an emulator) and TAVIX_EDIT may name another window program, as the Windows
+# build's checks under wine do.
+EDITOR=(${TAVIX_RUNNER:+"$TAVIX_RUNNER"} "${TAVIX_EDIT:-$BUILD_DIR/src/host/tavix-edit}")
+# The program that makes the headless pictures (TAVIX_REFERENCE_EDIT may name another).
+REFERENCE=("${EDITOR[@]}")
+if [ -n "${TAVIX_REFERENCE_EDIT:-}" ]; then REFERENCE=("$TAVIX_REFERENCE_EDIT"); fi
 SAMPLEDATA="$BUILD_DIR/tools/sampledata/tavix-sampledata"
-if [ ! -x "$EDITOR" ]; then
-  echo "skipped: $EDITOR was not built (window host off?)"
+if [ ! -x "${EDITOR[-1]}" ]; then
+  echo "skipped: ${EDITOR[-1]} was not built (window host off?)"
   exit 77
 fi
 
@@ -23,12 +28,12 @@ DATA="$XVFB_TMP/data"
 cd "$XVFB_TMP"
 printf 'key h\nwait 8\nscreenshot help.png\n' >help.script
 printf 'key esc\nline Y\nwait 8\nscreenshot exit.png\n' >exit.script
-"$EDITOR" --headless --script help.script --dir "$DATA" || true
-"$EDITOR" --headless --script exit.script --dir "$DATA" || true
+"${REFERENCE[@]}" --headless --script help.script --dir "$DATA" || true
+"${REFERENCE[@]}" --headless --script exit.script --dir "$DATA" || true
 [ -s help.png ] && [ -s exit.png ] || { echo "headless screenshots missing" >&2; exit 1; }
 
 xvfb_start
-timeout 120 "$EDITOR" --scale 1 --dir "$DATA" &
+timeout 120 "${EDITOR[@]}" --scale 1 --dir "$DATA" &
 EDITOR_PID=$!
 trap 'kill "$EDITOR_PID" 2>/dev/null || true; xvfb_stop' EXIT
 

@@ -4,12 +4,17 @@
 # Usage: window_smoke.sh BUILD_DIR
 set -euo pipefail
 BUILD_DIR=$(cd "$1" && pwd)
-EDIT="$BUILD_DIR/src/host/tavix-edit"
+# TAVIX_RUNNER (an emulator) and TAVIX_EDIT may name another window program, as the Windows
+# build's checks under wine do.
+EDIT=(${TAVIX_RUNNER:+"$TAVIX_RUNNER"} "${TAVIX_EDIT:-$BUILD_DIR/src/host/tavix-edit}")
+# The program that makes the headless pictures (TAVIX_REFERENCE_EDIT may name another).
+REFERENCE=("${EDIT[@]}")
+if [ -n "${TAVIX_REFERENCE_EDIT:-}" ]; then REFERENCE=("$TAVIX_REFERENCE_EDIT"); fi
 SAMPLEDATA="$BUILD_DIR/tools/sampledata/tavix-sampledata"
 source "$(dirname "$0")/xvfb_lib.bash"
 
 xvfb_require Xvfb xdotool import compare
-if "$EDIT" --help | grep -q "only --headless"; then
+if "${EDIT[@]}" --help | grep -q "only --headless"; then
   echo "skipped: built without the window host"
   exit 77
 fi
@@ -40,7 +45,7 @@ wait 10
 screenshot mouse.png
 SCRIPT
 status=0
-(cd "$work" && "$EDIT" --dir data --headless --script script.txt) || status=$?
+(cd "$work" && "${REFERENCE[@]}" --dir data --headless --script script.txt) || status=$?
 if [ "$status" -ne 3 ] && [ "$status" -ne 0 ]; then
   echo "headless run failed with status $status"
   exit 1
@@ -49,7 +54,7 @@ fi
 xvfb_start
 # The pointer waits outside the window (xvfb_start put it in a corner), so no pointer event
 # reaches the window before the test moves it.
-"$EDIT" --scale 1 --dir "$work/data" >"$work/window.log" 2>&1 &
+"${EDIT[@]}" --scale 1 --dir "$work/data" >"$work/window.log" 2>&1 &
 edit_pid=$!
 trap 'kill -9 "$edit_pid" 2>/dev/null || true; xvfb_stop' EXIT
 

@@ -51,7 +51,7 @@ xvfb_start() {
       fi
       # The display must be our server's (its lock holds its pid), not that of a script that
       # started on the same number a moment earlier.
-      if [ "$(tr -d ' \n' <"/tmp/.X${number}-lock" 2>/dev/null)" = "$XVFB_PID" ] &&
+      if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${number}-lock")" = "$XVFB_PID" ] &&
         xdotool getdisplaygeometry >/dev/null 2>&1; then
         xdotool mousemove 1279 1023
         return 0

@@ -60,5 +60,16 @@ TEST_F(ActorGeometryTest, MarkerOfAnUndrawnFrameKeepsTheFramesCorner) {
   EXPECT_TRUE(parts[0].opaque);
 }
 
+TEST_F(ActorGeometryTest, FrameStartSkipsTheBytesOfNoFrame) {
+  for (int f = 0; f < FRAMES; ++f) ACTORINFO[f].DATASTART = 1000 * f;
+  struct Case {
+    int frame;
+    int32_t start;
+  };
+  const Case cases[] = {{0, 0},          {209, 209000},     {210, 210015}, {358, 358015},
+                        {359, 359670},   {513, 513670},     {-1, -1},      {514, -1}};
+  for (const Case& c : cases) EXPECT_EQ(frame_start(c.frame), c.start) << "frame " << c.frame;
+}
+
 } // namespace
 } // namespace tavix::testing

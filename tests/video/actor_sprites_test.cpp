@@ -46,7 +46,7 @@ protected:
   }
 
   static std::vector<uint8_t> Plane(int p, uint32_t from, uint32_t to) {
-    return {platform::vga_plane(p) + from, platform::vga_plane(p) + to};
+    return platform::vga_plane_bytes(p, from, to - from);
   }
 };
 
@@ -241,10 +241,10 @@ TEST_F(ActorSpritesTest, WithActorsOffTheStoreIsNotTouched) {
   platform::vga_plane_poke(2, SOLID_STORE + 3, 0x5A);
   ACTORSON = FALSE;
   DRAWLEVEL();
-  EXPECT_EQ(platform::vga_plane(2)[SOLID_STORE + 3], 0x5A);
+  EXPECT_EQ(platform::vga_plane_byte(2, SOLID_STORE + 3), 0x5A);
   ACTORSON = TRUE;
   DRAWLEVEL();
-  EXPECT_NE(platform::vga_plane(2)[SOLID_STORE + 3], 0x5A);
+  EXPECT_NE(platform::vga_plane_byte(2, SOLID_STORE + 3), 0x5A);
 }
 
 TEST_F(ActorSpritesTest, HangingFramesAnchoredLowWriteNothingPastTheRepairedArea) {

@@ -202,12 +202,12 @@ TEST_F(BackdropTest, PartialLastBandDrawsOnlyTheBytesTheFileHas) {
 TEST_F(BackdropTest, PictureIsCutOffAtTheBottomOfTheScreen) {
   std::vector<std::vector<uint8_t>> offscreen;
   for (int p = 0; p < 4; ++p)
-    offscreen.emplace_back(platform::vga_plane(p) + 38400, platform::vga_plane(p) + 65536);
+    offscreen.push_back(platform::vga_plane_bytes(p, 38400, 65536 - 38400));
   write_file("picture.mni", PictureFile(32000));
   DRAWBACKGROUND(20, 420);
   EXPECT_EQ(Mismatches(160, 420, 479, 479, 160, 420, false), 0);
   for (int p = 0; p < 4; ++p)
-    EXPECT_EQ(0, std::memcmp(offscreen[p].data(), platform::vga_plane(p) + 38400, offscreen[p].size()))
+    EXPECT_EQ(offscreen[p], platform::vga_plane_bytes(p, 38400, 65536 - 38400))
         << "plane " << p;
 }
 

@@ -114,7 +114,7 @@ protected:
   // painted with `base`) drawn over the plain view, pixel row k showing the frame row
   // rowof(k). Zero when the cell shows exactly that.
   static int cell_mismatches(int c, int r, int base, int cell, bool upsidedown = false,
-                            bool opaque = false) {
+                             bool opaque = false) {
     int wrong = 0;
     for (int k = 0; k < 8; ++k)
       for (int x = 0; x < 8; ++x) {

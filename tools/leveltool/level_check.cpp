@@ -27,11 +27,11 @@ void check_header(const LevelSource& source, std::vector<std::string>& problems)
   if (level.actor_words % 3 != 0)
     problems.push_back("actor word count " + std::to_string(level.actor_words) + " is not a multiple of 3");
   const uint64_t implied = implied_file_size(level);
-  if (source.bytes.size() < implied)
-    problems.push_back("file is " + std::to_string(source.bytes.size()) + " bytes, shorter than the " +
+  if (source.file_size < implied)
+    problems.push_back("file is " + std::to_string(source.file_size) + " bytes, shorter than the " +
                        std::to_string(implied) + " its header implies");
-  else if (source.bytes.size() > implied)
-    problems.push_back("file is " + std::to_string(source.bytes.size()) + " bytes, longer than the " +
+  else if (source.file_size > implied)
+    problems.push_back("file is " + std::to_string(source.file_size) + " bytes, longer than the " +
                        std::to_string(implied) + " its header implies");
 }
 

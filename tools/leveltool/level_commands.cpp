@@ -57,9 +57,9 @@ Arguments parse(const std::vector<std::string>& args) {
 }
 
 int render(const Arguments& args) {
-  const LevelSource source = read_level(args.level);
-  std::filesystem::path data_dir = args.data_dir;
-  if (data_dir.empty()) data_dir = std::filesystem::path(args.level).parent_path();
+  const LevelSource source = read_level(std::filesystem::u8path(args.level));
+  std::filesystem::path data_dir = std::filesystem::u8path(args.data_dir);
+  if (data_dir.empty()) data_dir = source.path.parent_path();
   if (data_dir.empty()) data_dir = ".";
   load_graphics(data_dir);
   RenderOptions options;
@@ -68,7 +68,7 @@ int render(const Arguments& args) {
   const Image image = render_level(source.level, options);
   const auto png = host::encode_png_indexed(image.width, image.height, image.pixels.data(),
                                             platform::DEFAULT_PALETTE.data(), int(platform::DEFAULT_PALETTE.size()));
-  if (!host::write_file_replacing(args.output, png)) throw ToolError{"cannot write " + args.output};
+  if (!host::write_file_replacing(std::filesystem::u8path(args.output), png)) throw ToolError{"cannot write " + args.output};
   return 0;
 }
 
@@ -82,7 +82,7 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
   try {
     const Arguments parsed = parse(args);
     if (parsed.command == "render") return render(parsed);
-    const LevelSource source = read_level(parsed.level);
+    const LevelSource source = read_level(std::filesystem::u8path(parsed.level));
     tavix::initialise_globals();
     tavix::READACTORS();
     if (parsed.command == "info") {

@@ -90,7 +90,7 @@ std::string level_info_text(const LevelSource& source) {
   if (summary.unknown.empty()) out << " none";
   for (const int type : summary.unknown) out << " " << type;
   out << "\n";
-  out << "file size: " << source.bytes.size() << " (the header implies " << implied_file_size(level) << ")\n";
+  out << "file size: " << source.file_size << " (the header implies " << implied_file_size(level) << ")\n";
   return out.str();
 }
 
@@ -111,7 +111,7 @@ std::string level_info_json(const LevelSource& source) {
   }
   out << "], \"unknown_types\": [";
   for (size_t i = 0; i < summary.unknown.size(); ++i) out << (i ? ", " : "") << summary.unknown[i];
-  out << "], \"file_size\": " << source.bytes.size() << ", \"implied_size\": " << implied_file_size(level) << "}\n";
+  out << "], \"file_size\": " << source.file_size << ", \"implied_size\": " << implied_file_size(level) << "}\n";
   return out.str();
 }
 

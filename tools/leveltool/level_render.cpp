@@ -27,7 +27,7 @@ void draw_tiles(Image& image) {
       if (address < 0) continue; // names no stored tile: left black
       for (int row = 0; row < 8; ++row) {
         uint8_t planes[4];
-        for (int p = 0; p < 4; ++p) planes[p] = platform::vga_plane(p)[address + row];
+        for (int p = 0; p < 4; ++p) planes[p] = platform::vga_plane_byte(p, address + row);
         uint8_t* out = &image.pixels[(size_t(y) * 8 + row) * image.width + size_t(x) * 8];
         for (int bit = 7; bit >= 0; --bit) *out++ = plane_colour(planes, bit);
       }

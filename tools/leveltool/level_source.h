@@ -10,11 +10,13 @@ namespace leveltools {
 
 struct LevelSource {
   std::filesystem::path path;
-  std::vector<uint8_t> bytes;
+  std::vector<uint8_t> bytes; // at most the bytes the layout can reach
+  uint64_t file_size = 0;     // the whole file's length
   tavix::LevelFile level;
 };
 
-// Reads and decodes a level file. Throws ToolError when it cannot be read.
+// Reads and decodes a level file. Throws ToolError when it cannot be read or is not a regular
+// file (after links): a FIFO or a device is refused before it is opened.
 LevelSource read_level(const std::filesystem::path& path);
 // Decodes bytes already in memory (the fuzz target's entry).
 LevelSource decode_level(std::vector<uint8_t> bytes);

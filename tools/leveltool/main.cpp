@@ -1,7 +1,8 @@
 #include <iostream>
 
 #include "leveltool/level_commands.h"
+#include "platform/arguments.h"
 
 int main(int argc, char** argv) {
-  return leveltools::run_level_tool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  return leveltools::run_level_tool(platform::program_arguments(argc, argv), std::cout, std::cerr);
 }

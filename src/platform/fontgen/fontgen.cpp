@@ -1,4 +1,4 @@
-// Build-time tool: turns a gzipped PSF console font (8 x 16) into a c++ glyph table indexed
+// Build-time tool: turns a gzipped PSF console font (8 x 16) into a C++ glyph table indexed
 // by character code, so the program carries its font and reads nothing at run time.
 // Usage: fontgen <font.psf.gz> <output.cpp>
 // Codes 32..126 take the glyph the font's Unicode table gives for that ASCII code point

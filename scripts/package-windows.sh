@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Writes the Windows zip: the three programs (and the editor's console build), the sample
+# data set and a README for Windows users, in one folder named after the release.
+# Usage: package-windows.sh WINDOWS_BUILD_DIR NATIVE_BUILD_DIR OUT.zip
+set -euo pipefail
+WIN_BUILD=$(cd "${1:?usage: package-windows.sh WINDOWS_BUILD_DIR NATIVE_BUILD_DIR OUT.zip}" && pwd)
+NATIVE_BUILD=$(cd "${2:?}" && pwd)
+OUT=${3:?}
+SOURCE=$(cd "$(dirname "$0")/.." && pwd)
+name=$(basename "$OUT" .zip)
+stage=$(mktemp -d "${TMPDIR:-/tmp}/tavix-zip.XXXXXX")
+trap 'rm -rf "$stage"' EXIT
+root="$stage/$name"
+mkdir -p "$root"
+
+for program in src/host/tavix-edit.exe src/host/tavix-edit.com tools/leveltool/tavix-level.exe \
+  tools/sampledata/tavix-sampledata.exe; do
+  # The debugging information stays in the build; users get the programs alone.
+  x86_64-w64-mingw32-strip -o "$root/$(basename "$program")" "$WIN_BUILD/$program"
+done
+# Only Windows' own libraries may be needed: libgcc and libstdc++ are linked in.
+SYSTEM_DLLS='kernel32|user32|gdi32|shell32|ole32|oleaut32|comdlg32|comctl32|advapi32|msvcrt|ws2_32'
+for program in "$root"/*.exe "$root"/*.com; do
+  if x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p' |
+    grep -viE "^(${SYSTEM_DLLS})\.dll$"; then
+    echo "$program needs a library Windows does not have" >&2
+    exit 1
+  fi
+done
+"$NATIVE_BUILD/tools/sampledata/tavix-sampledata" "$root/sample-data" >/dev/null
+sed 's/$/\r/' "$SOURCE/docs/windows-readme.txt" >"$root/README.txt" # Windows line ends
+
+mkdir -p "$(dirname "$OUT")"
+OUT_ABS="$(cd "$(dirname "$OUT")" && pwd)/$(basename "$OUT")"
+rm -f "$OUT_ABS"
+(cd "$stage" && zip -q -r -X "$OUT_ABS" "$name")
+echo "wrote $OUT ($(du -h "$OUT_ABS" | cut -f1))"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the cross-build under wine: the test runner and the build use it
+# as their emulator. Wine keeps its state in WINEPREFIX; unless the caller chose one, that is
+# a directory of this user's in the temporary directory, never the home directory.
+# TAVIX_WINE_OWN_SESSION=1: wait for the programs before to end, see below.
+# Usage: wine-run.sh PROGRAM.exe [ARGS...]
+set -euo pipefail
+export WINEPREFIX="${WINEPREFIX:-${TMPDIR:-/tmp}/tavix-wine-$(id -u)}"
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}" # no offer to install .NET or Gecko
+WINE=$(command -v wine || command -v wine64)
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$WINEPREFIX"
+  # Programs started together must not each set the prefix up.
+  (
+    flock 9
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+      DISPLAY= "$WINE" wineboot --init >/dev/null 2>&1 || true
+      wineserver -w 2>/dev/null || true
+    fi
+  ) 9>"$WINEPREFIX/.tavix-setup.lock"
+fi
+# Wine binds its desktop to the display the first program of a session saw; a program that
+# needs another display waits until the session before it has ended.
+if [ -n "${TAVIX_WINE_OWN_SESSION:-}" ]; then wineserver -w 2>/dev/null || true; fi
+exec "$WINE" "$@"

@@ -1,0 +1,26 @@
+#pragma once
+// The keys that give no text, named apart from any windowing system. Each window host maps
+// its system's key codes to these names; the PC key codes they give are defined here once.
+#include <cstdint>
+#include <optional>
+
+namespace host {
+
+enum class SpecialKey {
+  Esc, Enter, Backspace, Tab,
+  Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
+  // The keypad keys that move the cursor while Num Lock is off.
+  Keypad8, Keypad2, Keypad4, Keypad6, Keypad7, Keypad1, Keypad9, Keypad3, Keypad0, KeypadPeriod,
+};
+
+struct PcKey {
+  uint8_t character; // 0 for an extended key
+  uint8_t scan_code; // the extended key's code, else 0
+};
+
+// What the PC's keyboard gives for the key; nothing for a keypad key while Num Lock is on
+// (its digit then arrives as text).
+std::optional<PcKey> pc_key(SpecialKey key, bool num_lock);
+
+} // namespace host

@@ -1,0 +1,154 @@
+// Whole-file replacement with real files: links, the user's own files beside the target,
+// things that are not regular files, leftovers of killed runs, signals during the write.
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "support/editor_fixture.h"
+#include "support/special_files.h"
+
+namespace tavix::testing {
+namespace {
+
+using platform::file_replace_whole;
+
+const std::vector<uint8_t> OLD_BYTES(300, 0x11);
+const std::vector<uint8_t> NEW_BYTES(200, 0x22);
+
+class FileReplaceTest : public EditorTest {};
+
+TEST_F(FileReplaceTest, ThroughALinkTheTargetInAnotherDirectoryIsReplacedAndTheLinkStays) {
+  std::filesystem::create_directories(dir() / "levels");
+  std::filesystem::create_directories(dir() / "work");
+  write_file("levels/A1.mni", OLD_BYTES);
+  std::filesystem::create_symlink("../levels/A1.mni", dir() / "work" / "A1.mni");
+  std::filesystem::create_symlink("A1.mni", dir() / "work" / "B1.mni"); // a link to the link
+  ::chmod((dir() / "levels" / "A1.mni").c_str(), 0640);
+
+  ASSERT_TRUE(file_replace_whole(dir() / "work" / "A1.mni", NEW_BYTES));
+  EXPECT_EQ(describe_entry(dir() / "work" / "A1.mni"), "link to ../levels/A1.mni");
+  EXPECT_EQ(read_file("levels/A1.mni"), NEW_BYTES);
+  EXPECT_EQ(std::filesystem::status(dir() / "levels" / "A1.mni").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms(0640));
+
+  ASSERT_TRUE(file_replace_whole(dir() / "work" / "B1.mni", OLD_BYTES));
+  EXPECT_EQ(describe_entry(dir() / "work" / "B1.mni"), "link to A1.mni");
+  EXPECT_EQ(read_file("levels/A1.mni"), OLD_BYTES);
+  EXPECT_EQ(entry_names(dir() / "levels"), std::vector<std::string>{"A1.mni"});
+  EXPECT_EQ(entry_names(dir() / "work"), (std::vector<std::string>{"A1.mni", "B1.mni"}));
+}
+
+TEST_F(FileReplaceTest, ANameThatIsNotARegularFileFailsAndNothingIsCreated) {
+  int number = 0;
+  for (const SpecialCase& c : special_cases()) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path place = dir() / std::to_string(++number);
+    std::filesystem::create_directory(place);
+    ASSERT_TRUE(make_special(c.kind, place / "A1.mni"));
+    const std::vector<std::string> before = entry_names(place);
+    const std::string entry = describe_entry(place / "A1.mni");
+    EXPECT_FALSE(file_replace_whole(place / "A1.mni", NEW_BYTES));
+    EXPECT_EQ(entry_names(place), before);
+    EXPECT_EQ(describe_entry(place / "A1.mni"), entry);
+  }
+}
+
+TEST_F(FileReplaceTest, OnlyTheProgramsOwnLeftoversGoAndTheUsersFilesOfLikeNamesStay) {
+  write_file("A1.mni", OLD_BYTES);
+  const std::string own_leftovers[] = {".A1.mni.0badf00d.tavix-save", ".A1.mni.ffffffff.tavix-save"};
+  const std::string users_files[] = {
+      "A1.tmp", "A1.mni.tmp", ".A1.mni", ".A1.mni.tmp", "A1.mni.0badf00d.tavix-save",
+      ".A1.mni.0badf00d", ".A1.mni.0badf00d.tavix-save~", ".A1.mni.0BADF00D.tavix-save",
+      ".A1.mni.0badf00.tavix-save", ".A1.mni.0badf00dd.tavix-save", ".A1.mni.0badf0g0.tavix-save",
+      ".a1.mni.0badf00d.tavix-save", "..A1.mni.0badf00d.tavix-save", ".B1.mni.0badf00d.tavix-save",
+      ".A1.mni.0badf00d.tavix-save.tavix-save"};
+  for (const std::string& name : own_leftovers) write_file(name, std::vector<uint8_t>(5000, 0xEE));
+  for (const std::string& name : users_files) write_file(name, {'u', 's', 'e', 'r'});
+  // Of the program's shape but not a regular file: not something a save left.
+  std::filesystem::create_directory(dir() / ".A1.mni.00000001.tavix-save");
+  std::filesystem::create_directory(dir() / "elsewhere");
+  write_file("elsewhere/keep", {'k'});
+  std::filesystem::create_symlink("elsewhere/keep", dir() / ".A1.mni.00000002.tavix-save");
+
+  ASSERT_TRUE(file_replace_whole(dir() / "A1.mni", NEW_BYTES));
+  EXPECT_EQ(read_file("A1.mni"), NEW_BYTES);
+  for (const std::string& name : own_leftovers) EXPECT_FALSE(file_exists(name)) << name;
+  for (const std::string& name : users_files)
+    EXPECT_EQ(read_file(name), (std::vector<uint8_t>{'u', 's', 'e', 'r'})) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(dir() / ".A1.mni.00000001.tavix-save"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir() / ".A1.mni.00000002.tavix-save"));
+  EXPECT_EQ(read_file("elsewhere/keep"), std::vector<uint8_t>{'k'});
+}
+
+TEST_F(FileReplaceTest, TemporaryNamesHaveTheProgramsOwnShape) {
+  EXPECT_EQ(platform::save_temp_name("A1.mni", 0x3f09c2ab), ".A1.mni.3f09c2ab.tavix-save");
+  EXPECT_EQ(platform::save_temp_name("A1.mni", 7), ".A1.mni.00000007.tavix-save");
+  EXPECT_TRUE(platform::is_save_temp_name(platform::save_temp_name("x.png", 0xdeadbeef), "x.png"));
+  EXPECT_FALSE(platform::is_save_temp_name(platform::save_temp_name("x.png", 1), "y.png"));
+}
+
+TEST_F(FileReplaceTest, AFileThatMayNotBeWrittenIsRefusedAndKept) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  write_file("A1.mni", OLD_BYTES);
+  ::chmod((dir() / "A1.mni").c_str(), 0444);
+  EXPECT_FALSE(file_replace_whole(dir() / "A1.mni", NEW_BYTES));
+  EXPECT_EQ(read_file("A1.mni"), OLD_BYTES);
+  EXPECT_EQ(entry_names(dir()), std::vector<std::string>{"A1.mni"});
+}
+
+// A child process saves one file over and over, each time all of one of two contents, until
+// a signal arrives; it may only end between two saves.
+TEST_F(FileReplaceTest, ASignalDuringASaveEndsTheProgramOnlyOnceTheFileIsWhole) {
+  const std::vector<uint8_t> first(3 << 20, 0xA1);
+  const std::vector<uint8_t> second(2 << 20, 0xB2);
+  const std::filesystem::path level = dir() / "A1.mni";
+  for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal_number));
+    for (int round = 0; round < 3; ++round) {
+      std::filesystem::remove(level);
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::signal(signal_number, SIG_DFL);
+        for (bool even = true;; even = !even) file_replace_whole(level, even ? first : second);
+      }
+      while (!std::filesystem::exists(level)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
+      ::kill(child, signal_number);
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFSIGNALED(status));
+      EXPECT_EQ(WTERMSIG(status), signal_number);
+      EXPECT_EQ(entry_names(dir()), std::vector<std::string>{"A1.mni"}) << "a temporary file stayed";
+      const std::vector<uint8_t> left = read_file("A1.mni");
+      EXPECT_TRUE(left == first || left == second) << "a file of " << left.size() << " bytes";
+    }
+  }
+}
+
+TEST_F(FileReplaceTest, TheProgramsSignalHandlingIsBackAfterASave) {
+  struct sigaction before {};
+  ::sigaction(SIGTERM, nullptr, &before);
+  struct sigaction ignore_hangup {};
+  ignore_hangup.sa_handler = SIG_IGN;
+  struct sigaction previous_hangup {};
+  ::sigaction(SIGHUP, &ignore_hangup, &previous_hangup);
+  ASSERT_TRUE(file_replace_whole(dir() / "A1.mni", NEW_BYTES));
+  struct sigaction after {};
+  ::sigaction(SIGTERM, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
+  struct sigaction hangup_after {};
+  ::sigaction(SIGHUP, &previous_hangup, &hangup_after);
+  EXPECT_EQ(hangup_after.sa_handler, SIG_IGN);
+}
+
+} // namespace
+} // namespace tavix::testing

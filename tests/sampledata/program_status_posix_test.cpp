@@ -1,0 +1,40 @@
+// tavix-sampledata reports wrong use and write failures in its exit status, through the
+// shell (the Windows build checks its statuses under wine in tests/wine).
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "sampledata/sample_data_fixture.h"
+
+namespace tavix::testing {
+namespace {
+
+struct Invocation {
+  std::string arguments;
+  int status;
+};
+
+
+TEST_F(SampleDataTest, ProgramExitStatusTellsUsageAndWriteFailures) {
+  const std::string program = std::string(TAVIX_BINARY_DIR) + "/tools/sampledata/tavix-sampledata";
+  const std::string blocker = (dir() / "LIBRARY.TVX").string(); // a file where a directory should be
+  const Invocation cases[] = {
+      {"", 2},
+      {"one two", 2},
+      {blocker + "/inside", 1},
+      {(dir() / "fresh" / "deeper").string(), 0},
+  };
+  for (const Invocation& invocation : cases) {
+    const int result = std::system((program + " " + invocation.arguments + " 2>/dev/null").c_str());
+    ASSERT_TRUE(WIFEXITED(result)) << invocation.arguments;
+    EXPECT_EQ(WEXITSTATUS(result), invocation.status) << invocation.arguments;
+  }
+  EXPECT_EQ(std::filesystem::file_size(dir() / "fresh" / "deeper" / "tiles.mni"), 64000u);
+}
+
+} // namespace
+} // namespace tavix::testing

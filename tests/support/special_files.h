@@ -1,0 +1,82 @@
+#pragma once
+// Things other than regular files that a user may have under a file name: made for real, so
+// a test sees what the program does to them (and that it never waits on one).
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tavix::testing {
+
+enum class Special { FIFO, SOCKET, DIRECTORY, LINK_TO_DEV_ZERO, LINK_TO_DIRECTORY, DANGLING_LINK };
+
+struct SpecialCase {
+  const char* what;
+  Special kind;
+};
+
+inline const std::vector<SpecialCase>& special_cases() {
+  static const std::vector<SpecialCase> cases = {
+      {"a FIFO", Special::FIFO},
+      {"a socket", Special::SOCKET},
+      {"a directory", Special::DIRECTORY},
+      {"a link to /dev/zero", Special::LINK_TO_DEV_ZERO},
+      {"a link to a directory", Special::LINK_TO_DIRECTORY},
+      {"a link to nothing", Special::DANGLING_LINK},
+  };
+  return cases;
+}
+
+// Makes `kind` at `path`; a link to nothing points at `path` + ".target" beside it.
+inline bool make_special(Special kind, const std::filesystem::path& path) {
+  std::error_code error;
+  switch (kind) {
+  case Special::FIFO: return ::mkfifo(path.c_str(), 0600) == 0;
+  case Special::SOCKET: {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.string().size() >= sizeof address.sun_path) return false;
+    std::strcpy(address.sun_path, path.c_str());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);
+    return bound;
+  }
+  case Special::DIRECTORY: return std::filesystem::create_directory(path, error);
+  case Special::LINK_TO_DEV_ZERO: std::filesystem::create_symlink("/dev/zero", path, error); return !error;
+  case Special::LINK_TO_DIRECTORY:
+    std::filesystem::create_directory(path.string() + ".dir", error);
+    std::filesystem::create_symlink(path.filename().string() + ".dir", path, error);
+    return !error;
+  case Special::DANGLING_LINK:
+    std::filesystem::create_symlink(path.filename().string() + ".target", path, error);
+    return !error;
+  }
+  return false;
+}
+
+// The entry's type and, for a link, where it points: what must stay as it was.
+inline std::string describe_entry(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(path, error);
+  if (error || !std::filesystem::exists(status)) return "nothing";
+  if (std::filesystem::is_symlink(status)) return "link to " + std::filesystem::read_symlink(path, error).string();
+  return std::to_string(static_cast<int>(status.type()));
+}
+
+// Names in a directory, sorted.
+inline std::vector<std::string> entry_names(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+} // namespace tavix::testing
