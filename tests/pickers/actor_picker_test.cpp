@@ -91,8 +91,10 @@ TEST_F(ActorPickerTest, ThePageShowsNothingButTheTypes) {
   platform::vga_planes_fill(0, platform::VGA_VISIBLE_BYTES, 15); // colour 15 everywhere
   pick(5, 5);
   for (int y = 0; y < 480; y += 7)
-    for (int x = 0; x < 640; x += 5)
-      if (x >= 40 || y >= 40) ASSERT_EQ(platform::screen_pixel(x, y), 0) << x << "," << y; // past the hero's cell
+    for (int x = 0; x < 640; x += 5) {
+      if (x < 40 && y < 40) continue; // the hero's cell
+      ASSERT_EQ(platform::screen_pixel(x, y), 0) << x << "," << y;
+    }
 }
 
 TEST_F(ActorPickerTest, ThePositionReadAfterThePressCountsAndKeysStayWaiting) {
