@@ -5,6 +5,9 @@
 #                its tests under wine, write dist/tavix-edit-VERSION-windows-x64.zip
 # make web     - build the editor's web page into build-web/site (make serve-web shows it)
 # make docs    - make the guide's pictures again from docs/scripts
+# make mutate  - plant small faults one at a time and list those no test catches:
+#                make mutate FILES="src/app/prompts.cpp"    (every fault in the files named)
+#                make mutate MUTATE_ARGS=--all              (every fault in the whole tree)
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
@@ -21,7 +24,10 @@ WEB_PORT ?= 8014
 # cache, of which the setup script makes a writable copy.
 WEB_ENV = NODE_PATH=/usr/share/nodejs EM_CACHE=$(abspath $(WEB_BUILD))/em-cache
 
-.PHONY: all deps build run docs test test-normal test-asan test-web fuzz bench package clean web \
+FILES ?=
+MUTATE_ARGS ?=
+
+.PHONY: all deps build run docs test test-normal test-asan test-web fuzz bench package mutate clean web \
   web-native-parts serve-web windows-deps windows-build windows
 
 all: build
@@ -104,5 +110,8 @@ package: build
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done
 
+mutate: deps
+	python3 scripts/mutate $(MUTATE_ARGS) $(FILES)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD) $(DIST)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD) $(DIST) build-mutate

@@ -200,6 +200,8 @@ TEST_F(ActorLimitTest, AFullListRefusesANewEntryAndLeavesEverythingAsItWas) {
   EXPECT_EQ(LEVELSAVED, TRUE);
   EXPECT_EQ(shown.rfind("Actor Limit Reached - Press Any Key", 0), 0u) << shown;
   EXPECT_EQ(platform::keyboard_pending(), 0u);
+  // After the key the usual text line is back.
+  EXPECT_EQ(text_row(1).rfind("Tavix Edit", 0), 0u) << text_row(1);
 }
 
 TEST_F(ActorLimitTest, AFullListStillRetypesAndReusesEntries) {

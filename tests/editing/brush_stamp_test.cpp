@@ -33,6 +33,7 @@ TEST_F(BrushStampTest, WritesTheBrushAtTheCursorCellAndDropsCellsOutsideTheMap) 
   };
   const Case cases[] = {
       {"one cell", 512, 64, 0, 0, 100, 100, 1, 1, 12, 12, 10, 10},
+      {"the map's first cell", 512, 64, 0, 0, 0, 16, 2, 2, 0, 1, 0, 1},
       {"right of the view is written too", 512, 64, 0, 0, 603, 21, 10, 2, 75, 84, 0, 1},
       {"scrolled view", 512, 64, 40, 5, 7, 16, 2, 2, 40, 41, 5, 6},
       {"past a narrow map's right edge", 64, 512, 0, 0, 480, 16, 10, 2, 60, 63, 0, 1},

@@ -11,6 +11,7 @@
 
 #include "host/headless.h"
 #include "level/level_format.h"
+#include "platform/screen.h"
 #include "resources/actor_table.h"
 #include "support/editor_fixture.h"
 
@@ -44,6 +45,13 @@ protected:
   LevelFile level_file(const std::string& name) const {
     const std::vector<uint8_t> bytes = read_file(name);
     return decode_level_file(bytes.data(), bytes.size());
+  }
+
+  // The level view as shown: the screen's colour indices below the text line.
+  static std::vector<uint8_t> view_pixels() {
+    std::vector<uint8_t> screen(640 * 480);
+    platform::screen_to_indexed(screen.data());
+    return {screen.begin() + 640 * 16, screen.end()};
   }
 
   // The text of ROW from column on, without the blanks at its end.

@@ -11,12 +11,6 @@ namespace {
 
 using HelpScreenTest = EditorRunTest;
 
-std::vector<uint8_t> view_pixels() {
-  std::vector<uint8_t> screen(640 * 480);
-  platform::screen_to_indexed(screen.data());
-  return {screen.begin() + 640 * 16, screen.end()};
-}
-
 TEST_F(HelpScreenTest, ShowsTheCommandPage) {
   ASSERT_EQ(run("key h\n"), RAN_OUT);
   const std::vector<std::pair<int, std::string>> lines = {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "app/number_format.h"
 #include "editor/editor_run.h"
 
 namespace tavix::testing {
@@ -42,6 +43,26 @@ TEST_F(LevelFileCommandsTest, LastLevelOfEpisodeOneIsItsSecondBonusLevel) {
   ASSERT_EQ(run("key l\nline 1\nline 14\nline 13\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_EQ(TAVIX.LEVEL, 13);
   EXPECT_EQ(LEVELDATA, level_file("bonus2.mni").map);
+}
+
+// A level naming an actor type the editor has no picture for is reported on loading, and
+// the editor waits for a key before showing it.
+TEST_F(LevelFileCommandsTest, LoadReportsUnknownActorsAndWaitsForAKey) {
+  const LevelFile original = level_file("B1.mni");
+  const std::vector<ACTORRECORD> actors = {ACTORRECORD{}, ACTORRECORD{9, 3, 3}};
+  write_file("B1.mni", encode_level_file(original.header, actors, 1, original.map));
+  ASSERT_EQ(run("key l\nline 2\nline 1\n" + std::string(SETTLE)), RAN_OUT);
+  // The report goes where the text cursor stood, over the text line and the view.
+  const std::string report = "!unknown actor " + number_text(9);
+  EXPECT_NE(text_row(1).find(report), std::string::npos) << text_row(1);
+  EXPECT_EQ(text_row(3).substr(0, 26), "press any key to continue~");
+
+  // The key clears the report away and the level is shown.
+  ASSERT_EQ(run("key l\nline 2\nline 1\n" + std::string(SETTLE) + "key x\n" + SETTLE), RAN_OUT);
+  EXPECT_EQ(text_row(1).find(report), std::string::npos) << text_row(1);
+  EXPECT_EQ(text_row(3).find("press"), std::string::npos) << text_row(3);
+  EXPECT_EQ(TAVIX.EPISODE, 2);
+  EXPECT_EQ(LEVELDATA, original.map);
 }
 
 TEST_F(LevelFileCommandsTest, LoadOffersToSaveAChangedLevelFirst) {
@@ -96,6 +117,25 @@ TEST_F(LevelFileCommandsTest, SaveAsAsksForEpisodeAndLevelOfANewLevel) {
   EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
 }
 
+// The lowest and the highest answer of each range are taken as well.
+TEST_F(LevelFileCommandsTest, SaveAsTakesTheEndsOfBothRanges) {
+  struct Case {
+    const char* episode;
+    const char* level;
+    const char* file;
+  };
+  for (const Case& c : {Case{"1", "1", "A1.mni"}, Case{"1", "13", "bonus2.mni"}, Case{"3", "12", "bonus6.mni"}}) {
+    SCOPED_TRACE(c.file);
+    ASSERT_EQ(run(std::string(NEW_LEVEL) + "key s\nline " + c.episode + "\nline " + c.level + "\n" + SETTLE +
+                  "key x\n" + SETTLE),
+              RAN_OUT);
+    EXPECT_EQ(TAVIX.EPISODE, std::stoi(c.episode));
+    EXPECT_EQ(TAVIX.LEVEL, std::stoi(c.level));
+    ASSERT_EQ(read_file(c.file).size(), 6u + 2 * MAP_CELLS);
+    expect_empty_map(level_file(c.file));
+  }
+}
+
 // After save-as the level has its number: the next "S" is the plain save.
 TEST_F(LevelFileCommandsTest, SaveAfterSaveAsAsksPlainly) {
   ASSERT_EQ(run(std::string(NEW_LEVEL) + "key s\nline 3\nline 5\nkey x\nkey s\n"), RAN_OUT);
@@ -123,6 +163,17 @@ TEST_F(LevelFileCommandsTest, UndoTakesBackAWholeStroke) {
     ASSERT_EQ(run(stroke + undo), RAN_OUT);
     EXPECT_EQ(LEVELDATA, level_file("A1.mni").map);
   }
+}
+
+// The view shows the map undo put back, not the stamped tiles.
+TEST_F(LevelFileCommandsTest, UndoRedrawsTheView) {
+  const std::string copy = "mouse 0 16 r\nwait 4\nmouse 16 32 r\nwait 4\nmouse 16 32\nwait 4\n"; // 3 x 3 block
+  ASSERT_EQ(run("mouse 100 100\nwait 4\n"), RAN_OUT);
+  const std::vector<uint8_t> unchanged = view_pixels();
+  ASSERT_EQ(run(copy + STAMP), RAN_OUT);
+  ASSERT_TRUE(view_pixels() != unchanged);
+  ASSERT_EQ(run(copy + STAMP + "key u\nwait 4\n"), RAN_OUT);
+  EXPECT_TRUE(view_pixels() == unchanged);
 }
 
 } // namespace

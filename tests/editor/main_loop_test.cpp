@@ -1,9 +1,11 @@
 // One pass of the main loop, driven directly: keys pushed into the keyboard buffer and the
 // pointer set on the machine, no host (a pass never waits).
+#include <algorithm>
 #include <string>
 
 #include "app/globals.h"
 #include "app/startup.h"
+#include "editor/editor_run.h"
 #include "editor/main_loop.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -79,6 +81,38 @@ TEST_F(MainLoopPassTest, ASwitchesActorDrawingAndESwitchesTheEditMode) {
   pass('E');
   EXPECT_EQ(EDITMODE, TILES);
   EXPECT_EQ(text_row(1).substr(20, 17), "Edit Mode: Tiles ");
+}
+
+// "A" shows the change at once: the sample level's actors leave the view and come back.
+using ActorDrawingRunTest = EditorRunTest;
+TEST_F(ActorDrawingRunTest, AHidesAndShowsTheActorsAtOnce) {
+  ASSERT_EQ(run(SETTLE), RAN_OUT);
+  const std::vector<uint8_t> with_actors = view_pixels();
+  ASSERT_EQ(run(std::string("key a\n") + SETTLE), RAN_OUT);
+  EXPECT_EQ(ACTORSON, FALSE);
+  EXPECT_TRUE(view_pixels() != with_actors);
+  ASSERT_EQ(run(std::string("key a\n") + SETTLE + "key a\n" + SETTLE), RAN_OUT);
+  EXPECT_TRUE(view_pixels() == with_actors);
+}
+
+// The drag of a block copy draws the level without its actors; when the button is let go the
+// view is whole again, actors and all.
+TEST_F(ActorDrawingRunTest, ABlockCopyLeavesTheViewAsItWas) {
+  ASSERT_EQ(run(std::string("mouse 16 32\n") + SETTLE), RAN_OUT);
+  const std::vector<uint8_t> before = view_pixels();
+  ASSERT_EQ(run(std::string("mouse 0 16 r\nwait 4\nmouse 16 32 r\nwait 4\nmouse 16 32\n") + SETTLE), RAN_OUT);
+  EXPECT_EQ(ACTORSON, TRUE);
+  EXPECT_TRUE(view_pixels() == before);
+
+  // While the button is held the view has no actors: below the dragged frame it is the
+  // view that "A" gives.
+  ASSERT_EQ(run(std::string("key a\n") + SETTLE + "mouse 16 32\n" + SETTLE), RAN_OUT);
+  const std::vector<uint8_t> without_actors = view_pixels();
+  ASSERT_NE(without_actors, before);
+  ASSERT_EQ(run("mouse 0 16 r\nwait 4\nmouse 16 32 r\n" + std::string(SETTLE)), RAN_OUT);
+  const std::vector<uint8_t> dragging = view_pixels();
+  const size_t below_the_frame = 640 * 48;
+  EXPECT_TRUE(std::equal(dragging.begin() + below_the_frame, dragging.end(), without_actors.begin() + below_the_frame));
 }
 
 // The mouse action of a pass uses the edit mode "E" has just set.

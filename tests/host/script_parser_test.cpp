@@ -81,12 +81,33 @@ TEST(ScriptParser, GoodLines) {
   EXPECT_EQ(s[12].line_number, 16);
 }
 
+// Blanks and tabs around a step's argument are not part of it (type and line keep theirs).
+TEST(ScriptParser, BlanksAroundAnArgumentAreDropped) {
+  const auto parsed = host::parse_script(
+      "key \t up \t\n"
+      "wait  7\t\n"
+      "mouse  3 \t -4  l \n"
+      "screenshot \t shot.png \t\n"
+      "wait +12\n");
+  ASSERT_FALSE(parsed.error) << parsed.error->message();
+  const auto& s = parsed.steps;
+  ASSERT_EQ(s.size(), 5u);
+  EXPECT_EQ(keys_of(s[0]), (std::vector<std::pair<int, int>>{{0, platform::SCAN_UP}}));
+  EXPECT_EQ(s[1].polls, 7);
+  EXPECT_EQ(s[2].x, 3);
+  EXPECT_EQ(s[2].y, -4);
+  EXPECT_EQ(s[2].buttons, 1);
+  EXPECT_EQ(s[3].file, "shot.png");
+  EXPECT_EQ(s[4].polls, 12);
+}
+
 TEST(ScriptParser, BadLinesAreNamedWithTheirNumber) {
   const char* bad_lines[] = {
       "press a",          "Key a",       "key",           "key escape",   "key f11",
       "type",             "mouse",       "mouse 10",      "mouse x 10",   "mouse 10 20 q",
       "mouse 10 20 l r",  "mouse 1.5 2", "mouse 10 20 L", "wait",         "wait -1",
       "wait 3x",          "wait 99999999999", "screenshot", "dump   ",
+      "wait -",           "wait +",      "mouse 100001 0", "mouse 0 -100001", "wait 1234567890",
       "screenshot a.png pointer pointer", "screenshot a.png crop 0 0 10",
       "screenshot a.png crop 0 0 0 10",   "screenshot a.png crop 600 0 41 10",
       "screenshot a.png crop -1 0 10 10", "screenshot a.png scale 5",

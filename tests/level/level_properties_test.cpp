@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "editor/editor_run.h"
+#include "platform/mouse.h"
 
 namespace tavix::testing {
 namespace {
@@ -101,6 +102,8 @@ TEST_F(LevelPropertiesTest, LevelInformationShowsSizeBackgroundAndMusic) {
        "Width:  256", {"Background: "}, {"Music: MCAVES.MNI", " ", " ", " "}},
       {"episode 3 background code 0", "key l\nline 3\nline 1\nkey n\nline 3\n", "Height:  256",
        "Width:  128", {"Background: ", " ", " "}, {"Music: "}},
+      {"last entries of both lists", "key n\nline 2\nkey 5\nline 11\nkey 6\nline 10\n", "Height:  128",
+       "Width:  256", {"Background: BDSTAR3.MNI"}, {"Music: MDADODA.MNI"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -133,6 +136,31 @@ TEST_F(LevelPropertiesTest, LevelInformationShowsTheBackdrop) {
 
   ASSERT_EQ(run("key n\nline 1\nkey 5\nline 2\nkey i\nkey x\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
+}
+
+// The pages hide the pointer; leaving them shows the pointer and the level view as they were.
+TEST_F(LevelPropertiesTest, PagesHideThePointerAndGiveBackTheWholeView) {
+  ASSERT_EQ(run(SETTLE), RAN_OUT);
+  const std::vector<uint8_t> before = view_pixels();
+  struct Case {
+    const char* name;
+    const char* open;  // the page is showing, waiting for an answer
+    const char* leave; // the answer
+  };
+  const Case cases[] = {
+      {"background", "key 5\n", "line 3\n"},
+      {"music", "key 6\n", "line 3\n"},
+      {"level information", "key i\n", "key x\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(run(std::string(c.open) + SETTLE), RAN_OUT);
+    EXPECT_FALSE(platform::mouse_pointer_visible());
+    ASSERT_EQ(run(std::string(c.open) + SETTLE + c.leave + SETTLE), RAN_OUT);
+    EXPECT_TRUE(platform::mouse_pointer_visible());
+    EXPECT_TRUE(view_pixels() == before);
+    EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
+  }
 }
 
 TEST_F(LevelPropertiesTest, BackgroundChoiceInEpisodeThree) {

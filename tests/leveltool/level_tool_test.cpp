@@ -1,5 +1,6 @@
 // The level tool against the editor itself: the same cells and actors must come out the same
 // in the rendered picture and in the editor's level view.
+#include <cstdlib>
 #include <sstream>
 
 #include "app/globals.h"
@@ -11,6 +12,7 @@
 #include "support/editor_fixture.h"
 #include "video/level_view.h"
 #include "video/screen_repair.h"
+#include "video/video_fixture.h"
 
 namespace tavix::testing {
 namespace {
@@ -94,6 +96,75 @@ TEST_F(LevelToolTest, RenderedPictureMatchesTheEditorsViewCellForCell) {
   }
 }
 
+// Against tiles whose every pixel colour follows from the tile and the position in it: each
+// cell shows its tile, cells that name no tile stay black, and the grid covers the first
+// pixel row and column of every cell.
+TEST_F(LevelToolTest, RenderedCellsShowTheirTilesPixelForPixel) {
+  write_file("tiles.mni", solid_tile_file());
+  write_file("masktile.mni", masked_tile_file());
+  constexpr int width = 64;
+  constexpr uint16_t NO_TILE = 16000 + 40 * 1000; // one past the last masked tile
+  // Cell (x, y): solid tile x + 3y, a masked tile on row 2, no tile where x + y is a multiple of 7.
+  enum Kind { SOLID, MASKED, NONE };
+  auto kind = [](int x, int y) { return (x + y) % 7 == 0 ? NONE : y == 2 ? MASKED : SOLID; };
+  auto tile = [](int x, int y) { return (x + 3 * y) % 1000; };
+  LevelFile level;
+  level.header.XLENGTH = width;
+  level.header.YLENGTH = level_height(width);
+  level.ACTORS.resize(1);
+  for (int y = 0; y < level.header.YLENGTH; ++y)
+    for (int x = 0; x < width; ++x)
+      level.map[y * width + x] = kind(x, y) == NONE     ? NO_TILE
+                                 : kind(x, y) == MASKED ? static_cast<uint16_t>(16000 + 40 * tile(x, y))
+                                                        : static_cast<uint16_t>(8 * tile(x, y));
+  auto expected = [&](int px, int py) {
+    const int x = px / 8, y = py / 8;
+    // The last cell of the 64 x 512 grid has no storage: it reads as solid tile 0.
+    if (y * width + x >= MAP_CELLS) return solid_colour(0, px % 8, py % 8);
+    switch (kind(x, y)) {
+    case NONE: return 0;
+    case MASKED: return masked_colour(tile(x, y), px % 8, py % 8);
+    default: return solid_colour(tile(x, y), px % 8, py % 8);
+    }
+  };
+  for (const bool grid : {false, true}) {
+    SCOPED_TRACE(grid ? "with the grid" : "without the grid");
+    leveltools::load_graphics(dir());
+    leveltools::RenderOptions options;
+    options.grid = grid;
+    const leveltools::Image image = leveltools::render_level(level, options);
+    ASSERT_EQ(image.width, width * 8);
+    ASSERT_EQ(image.height, 512 * 8);
+    int differences = 0;
+    for (int py = 0; py < image.height; ++py)
+      for (int px = 0; px < image.width; ++px) {
+        const int want = grid && (px % 8 == 0 || py % 8 == 0) ? 8 : expected(px, py);
+        if (image.pixels[size_t(py) * image.width + px] != want && differences++ < 5)
+          ADD_FAILURE() << "pixel (" << px << ", " << py << ") is " << int(image.pixels[size_t(py) * image.width + px])
+                        << ", not " << want;
+      }
+    EXPECT_EQ(differences, 0);
+  }
+}
+
+// A frame reaching past the right edge is cut off there; nothing of it shows on the left.
+TEST_F(LevelToolTest, ActorPastTheRightEdgeIsCutOffNotWrapped) {
+  write_file("T1.mni", fixture_level({{133, 127, 100}, {32, 127, 140}}));
+  const auto source = leveltools::read_level(dir() / "T1.mni");
+  leveltools::load_graphics(dir());
+  leveltools::RenderOptions tiles_only;
+  tiles_only.actors = false;
+  const leveltools::Image without = leveltools::render_level(source.level, tiles_only);
+  const leveltools::Image with = leveltools::render_level(source.level, leveltools::RenderOptions{});
+  int changed_right = 0;
+  for (int y = 0; y < with.height; ++y) {
+    const size_t row = size_t(y) * with.width;
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(with.pixels[row + x], without.pixels[row + x]) << x << ", " << y;
+    for (int x = with.width - 8; x < with.width; ++x) changed_right += with.pixels[row + x] != without.pixels[row + x];
+  }
+  EXPECT_GT(changed_right, 0) << "the actors must show in the last column";
+}
+
 TEST_F(LevelToolTest, ActorsAtTheMapEdgesAreDrawnAsFarAsTheyFallOnTheMap) {
   // A wide normal frame anchored in the last column and the hero on the top row.
   write_file("T1.mni", fixture_level({{133, 127, 255}, {0, 0, 0}}));
@@ -117,18 +188,29 @@ TEST_F(LevelToolTest, CheckReportsEachKindOfProblem) {
       {"short", [](auto& b) { b.resize(b.size() - 10); }, "shorter than"},
       {"long", [](auto& b) { b.push_back(0); }, "longer than"},
       {"odd word count", [&](auto& b) { set_word(b, 4, 7); }, "not a multiple of 3"},
-      {"bad cell", [&](auto& b) { set_word(b, 18 + 2 * 5, 12345); }, "map cells hold values that name no tile"},
+      {"bad cell", [&](auto& b) { set_word(b, 18 + 2 * 5, 12345); },
+       "1 map cells hold values that name no tile, the first (5, 0) with 12345"},
+      {"bad cells", [&](auto& b) { set_word(b, 18 + 2 * 300, 7); set_word(b, 18 + 2 * 301, 9); },
+       "2 map cells hold values that name no tile, the first (44, 2) with 7"},
       {"masked past the store", [&](auto& b) { set_word(b, 18 + 2 * 5, 16000 + 40 * 1000); }, "name no tile"},
       {"outside", [&](auto& b) { set_word(b, 14, 600); }, "is outside the map"},
+      {"one column right of the map", [&](auto& b) { set_word(b, 14, 128); }, "at (128, 2) is outside the map"},
+      {"one row below the map", [&](auto& b) { set_word(b, 16, 256); }, "at (2, 256) is outside the map"},
+      {"left of the map", [&](auto& b) { set_word(b, 14, 0xFFFF); }, "at (-1, 2) is outside the map"},
+      {"above the map", [&](auto& b) { set_word(b, 16, 0xFFFF); }, "at (2, -1) is outside the map"},
       {"unknown type", [&](auto& b) { set_word(b, 12, 9); }, "is of an unknown type"},
       {"shared cell", [&](auto& b) { set_word(b, 14, 1); set_word(b, 16, 1); }, "shares cell (1, 1) with actor 1"},
       {"no hero", [&](auto& b) { set_word(b, 6, 32); }, "has 0 heroes instead of one"},
       {"two heroes", [&](auto& b) { set_word(b, 12, 0); }, "has 2 heroes instead of one"},
   };
-  write_file("good.mni", fixture_level({{0, 1, 1}, {32, 2, 2}}));
   std::string out;
-  EXPECT_EQ(run({"check", path("good.mni")}, &out), 0) << out;
-  EXPECT_EQ(out, "");
+  // Actors on the first and last row and column are inside the 128 x 256 map.
+  for (const auto& good : {std::vector<Placed>{{0, 1, 1}, {32, 2, 2}}, std::vector<Placed>{{0, 0, 0}, {32, 127, 255}},
+                           std::vector<Placed>{{0, 5, 0}, {32, 0, 7}}}) {
+    write_file("good.mni", fixture_level(good));
+    EXPECT_EQ(run({"check", path("good.mni")}, &out), 0) << out;
+    EXPECT_EQ(out, "");
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<uint8_t> bytes = fixture_level({{0, 1, 1}, {32, 2, 2}});
@@ -152,6 +234,36 @@ TEST_F(LevelToolTest, InfoNamesFilesPerEpisodeAndCountsTypes) {
   EXPECT_NE(out.find("\"file_size\": 65564, \"implied_size\": 65564"), std::string::npos) << out;
 }
 
+// Background and music name their files in each of the three episodes, a code with no
+// entry in one episode too.
+TEST_F(LevelToolTest, InfoListsBackgroundAndMusicOfAllThreeEpisodes) {
+  std::vector<uint8_t> bytes = fixture_level({{0, 1, 1}});
+  bytes[0] = 0xC1; // background: bdpipe in episodes 2 and 3 only
+  bytes[1] = 0x00; // music: mcaves in episodes 1 and 2, and two empty entries of episode 2
+  write_file("T1.mni", bytes);
+  std::string out;
+  ASSERT_EQ(run({"info", path("T1.mni")}, &out), 0);
+  EXPECT_NE(out.find("background: 193\n"
+                     "  episode 1: (none)\n"
+                     "  episode 2: bdpipe.mni\n"
+                     "  episode 3: bdpipe.mni\n"
+                     "music: 0\n"
+                     "  episode 1: mcaves.mni\n"
+                     "  episode 2: mcaves.mni, (empty entry), (empty entry)\n"
+                     "  episode 3: (empty entry)\n"
+                     "actors: 1\n"),
+            std::string::npos)
+      << out;
+  bytes[1] = 0x88; // mteck4 in every episode
+  write_file("T1.mni", bytes);
+  ASSERT_EQ(run({"info", path("T1.mni"), "--json"}, &out), 0);
+  EXPECT_NE(out.find("\"background\": {\"code\": 193, \"files\": {\"1\": [], \"2\": [\"bdpipe.mni\"], "
+                     "\"3\": [\"bdpipe.mni\"]}}, \"music\": {\"code\": 136, \"files\": {\"1\": [\"mteck4.mni\"], "
+                     "\"2\": [\"mteck4.mni\"], \"3\": [\"mteck4.mni\"]}}"),
+            std::string::npos)
+      << out;
+}
+
 TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
   write_file("T1.mni", fixture_level({{0, 1, 1}}));
   std::filesystem::create_directories(dir() / "empty");
@@ -167,6 +279,7 @@ TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
       {{"check", path("missing.mni")}, "cannot read"},
       {{"info", path("T1.mni"), "--grid"}, "unknown option '--grid'"},
       {{"render", path("T1.mni")}, "render needs -o OUT.png"},
+      {{"render", path("T1.mni"), "-o"}, "-o needs a value"},
       {{"render", path("T1.mni"), "-o", path("x.png"), "--dir", path("empty")}, "missing graphics file"},
       {{"render", path("empty.mni"), "-o", path("x.png")}, "the level has no cells"},
       {{"export-tmx", path("T1.mni")}, "export-tmx needs -o OUT.tmx"},
@@ -186,6 +299,29 @@ TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
   EXPECT_FALSE(file_exists("empty/tiles.mni")) << "a missing graphics file must not be created";
 }
 
+// The program itself, as a user starts it from another folder: the options reach the picture.
+TEST_F(LevelToolTest, ProgramRendersWithItsOptionsFromAnyFolder) {
+  write_file("T1.mni", fixture_level({{32, 10, 12}}));
+  const std::string program = std::string(TAVIX_BINARY_DIR) + "/tools/leveltool/tavix-level";
+  const std::string level = path("T1.mni");
+  const struct {
+    const char* options;
+    const char* picture;
+  } renders[] = {{"", "plain.png"}, {"--no-actors", "no-actors.png"}, {"--grid", "grid.png"}};
+  for (const auto& r : renders) {
+    const std::string command = "cd / && " + program + " render " + level + " -o " + path(r.picture) + " " +
+                                r.options + " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  }
+  const std::vector<uint8_t> plain = read_file("plain.png");
+  ASSERT_FALSE(plain.empty());
+  EXPECT_NE(read_file("no-actors.png"), plain);
+  EXPECT_NE(read_file("grid.png"), plain);
+  EXPECT_NE(read_file("grid.png"), read_file("no-actors.png"));
+  EXPECT_EQ(std::system(("cd / && " + program + " --help >/dev/null 2>&1").c_str()), 0);
+  EXPECT_NE(std::system(("cd / && " + program + " render " + level + " >/dev/null 2>&1").c_str()), 0);
+}
+
 TEST_F(LevelToolTest, UsageFollowsOnlyACommandLineOfTheWrongShape) {
   const std::vector<std::vector<std::string>> wrong_shape = {
       {}, {"paint", path("T1.mni")}, {"check"}, {"check", path("A.mni"), path("B.mni")}};
@@ -193,6 +329,18 @@ TEST_F(LevelToolTest, UsageFollowsOnlyACommandLineOfTheWrongShape) {
     std::string err;
     EXPECT_EQ(run(args, nullptr, &err), 2);
     EXPECT_NE(err.find("usage:"), std::string::npos) << err;
+  }
+  // Asked for, the usage goes to the standard output and the status is 0.
+  for (const char* help : {"--help", "-h"}) {
+    std::string out, err;
+    EXPECT_EQ(run({help}, &out, &err), 0) << help;
+    EXPECT_EQ(out.rfind("usage: tavix-level render", 0), 0u) << out;
+    EXPECT_EQ(err, "") << help;
+  }
+  {
+    std::string err;
+    EXPECT_EQ(run({"--help", "check"}, nullptr, &err), 2);
+    EXPECT_NE(err.find("unknown command '--help'"), std::string::npos) << err;
   }
   // A failure that merely names a path with a telling word in it is no usage mistake.
   std::string err;

@@ -149,6 +149,30 @@ TEST_F(LibraryTest, ArrowsScrollByFifteenRowsWithinTheShownRange) {
   }
 }
 
+// Each scroll shows the rows it moved to at once. Beside the narrow level the library is still
+// on screen after Esc: rows 0-14 of this library are one colour, the rows below are tile 0.
+TEST_F(LibraryTest, ScrollingRedrawsTheShownRows) {
+  write_file(LIBRARY, cells(std::vector<uint16_t>(15 * 80, LIBRARY_TILE)));
+  const struct {
+    int16_t start;
+    uint8_t scan;
+    int top_colour; // view row 0 after the scroll
+  } cases[] = {{15, platform::SCAN_UP, 4}, {0, platform::SCAN_DOWN, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    LIBRARYPOSITION = c.start;
+    platform::keyboard_push(0, c.scan);
+    platform::keyboard_push(27);
+    ScriptHost host;
+    SELECTLIBRARY();
+    for (int column : {64, 79}) {
+      EXPECT_EQ(view_colour(column, 0), c.top_colour) << column;
+      EXPECT_EQ(view_colour(column, 14), c.top_colour) << column;
+      EXPECT_EQ(view_colour(column, 15), 0) << column;
+    }
+  }
+}
+
 TEST_F(LibraryTest, EscOverANarrowLevelLeavesTheLibraryBeyondItsColumns) {
   std::vector<uint16_t> values(1999 * 80, 0);
   values[1941 * 80 + 70] = LIBRARY_TILE; // top shown row

@@ -3,6 +3,8 @@
 #include "app/globals.h"
 #include "pickers/actor_picker.h"
 #include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/vga.h"
 #include "support/editor_fixture.h"
 #include "support/script_host.h"
 
@@ -81,6 +83,18 @@ TEST_F(ActorPickerTest, AClickSelectsTheTypeShownInItsCellInDefinedOrder) {
   EXPECT_EQ(SELECTEDACTOR[21].X, 4);
   EXPECT_EQ(SELECTEDACTOR[31].CODE, 0); // never written
   EXPECT_EQ(SELECTEDACTOR[31].X, 0);
+}
+
+// The page starts from a cleared screen: nothing of the level shows between the types.
+TEST_F(ActorPickerTest, ThePageShowsNothingButTheTypes) {
+  hero(14);
+  platform::vga_planes_fill(0, platform::VGA_VISIBLE_BYTES, 15); // colour 15 everywhere
+  pick(5, 5);
+  for (int y = 0; y < 480; y += 7)
+    for (int x = 0; x < 640; x += 5) {
+      if (x < 40 && y < 40) continue; // the hero's cell
+      ASSERT_EQ(platform::screen_pixel(x, y), 0) << x << "," << y;
+    }
 }
 
 TEST_F(ActorPickerTest, ThePositionReadAfterThePressCountsAndKeysStayWaiting) {

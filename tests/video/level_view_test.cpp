@@ -41,6 +41,21 @@ TEST_F(LevelViewTest, NarrowLevelLeavesTheColumnsBeyondItUntouched) {
   }
 }
 
+// A foreign width of 1024 gives 32 rows: the view rows below the last keep what was there.
+TEST_F(LevelViewTest, ShortLevelLeavesTheRowsBelowItUntouched) {
+  DRAWLEVEL();
+  set_level(1024);
+  ASSERT_EQ(LEVEL.YLENGTH, 32);
+  LEVELDATA.fill(8 * 5);
+  DRAWLEVEL();
+  for (int c : {0, 79}) {
+    EXPECT_EQ(ViewCellMismatches(c, 0, 5), 0);
+    EXPECT_EQ(ViewCellMismatches(c, 31, 5), 0);
+    EXPECT_EQ(ViewCellMismatches(c, 32, PLAIN_TILE), 0);
+    EXPECT_EQ(ViewCellMismatches(c, 57, PLAIN_TILE), 0);
+  }
+}
+
 TEST_F(LevelViewTest, ScrollingStepsAndStopsAtTheEdges) {
   struct Case {
     int width;
