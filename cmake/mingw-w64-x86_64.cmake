@@ -14,6 +14,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# pkg-config must not offer the build machine's own libraries (their headers and archives are
+# for Linux): only .pc files of the Windows sysroot count.
+set(ENV{PKG_CONFIG_LIBDIR} /usr/${TAVIX_MINGW_TRIPLET}/lib/pkgconfig)
+set(ENV{PKG_CONFIG_PATH} "")
 # zlib from libz-mingw-w64-dev, the static archive rather than the DLL's import library.
 set(ZLIB_USE_STATIC_LIBS ON)
 
