@@ -25,3 +25,20 @@ wine_own_prefix() {
   export WINEPREFIX
   trap 'WINEPREFIX="$WINEPREFIX" wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 }
+
+# Runs one of the native build's window checks (tests/scripts/NAME.sh) on the Win32 window
+# host under wine, in a prefix of its own.
+wine_window_check() {
+  local name="$1"
+  shift
+  wine_setup "$@"
+  export TAVIX_RUNNER="$WINE_RUN"
+  export TAVIX_EDIT="$WIN_BUILD/src/host/tavix-edit.exe"
+  # Wine binds its desktop to the display the first program of a session saw: the headless
+  # pictures come from the native program (same_as_native.sh checks that both give the same
+  # ones), and every Windows program here starts a session of its own.
+  export TAVIX_REFERENCE_EDIT="$NATIVE_BUILD/src/host/tavix-edit"
+  export TAVIX_WINE_OWN_SESSION=1
+  wine_own_prefix
+  bash "$(dirname "${BASH_SOURCE[0]}")/../scripts/$name.sh" "$NATIVE_BUILD"
+}
