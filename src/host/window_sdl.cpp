@@ -1,24 +1,23 @@
 // The window host over SDL2. SDL is confined to the SDL host files.
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#include "host/button_queue.h"
 #include "host/pc_keys.h"
-#include "host/pointer_overlay.h"
 #include "host/window.h"
+#include "host/window_frame.h"
+#include "host/window_pointer.h"
 #include "host/window_title.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
-#include "platform/screen.h"
 #include "platform/vga.h"
 
 namespace host {
@@ -26,7 +25,6 @@ namespace {
 
 constexpr int WIDTH = platform::SCREEN_WIDTH;
 constexpr int HEIGHT = platform::SCREEN_HEIGHT;
-constexpr int DEFAULT_REFRESH_HZ = 60;
 constexpr uint32_t IDLE_SLEEP_MS = 1;
 
 struct KeyName {
@@ -99,28 +97,23 @@ public:
     if (!texture_) return false;
     SDL_DisplayMode mode;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-    const int refresh = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
-                            ? mode.refresh_rate
-                            : DEFAULT_REFRESH_HZ;
-    frame_interval_ms_ = 1000u / static_cast<uint32_t>(refresh);
+    if (SDL_GetCurrentDisplayMode(display, &mode) == 0) frame_.set_refresh_rate(mode.refresh_rate);
     SDL_ShowCursor(SDL_DISABLE); // the emulated pointer is drawn instead
     SDL_StartTextInput();
-    pointer_inside_ = SDL_GetMouseFocus() == window_;
-    driver_x_ = platform::mouse_state().x;
-    driver_y_ = platform::mouse_state().y;
+    pointer_.inside = SDL_GetMouseFocus() == window_;
     return true;
   }
 
   void poll(platform::PollSource source) override {
     bool news = false;
     for (SDL_Event event; SDL_PollEvent(&event);) news = handle(event) || news;
-    if (source == platform::PollSource::MouseQuery) deliver_button_change();
+    if (source == platform::PollSource::MouseQuery) buttons_.deliver();
     follow_program_pointer();
     show_title();
     present_if_due();
     const bool keys_waiting =
         source != platform::PollSource::MouseQuery && platform::keyboard_pending() > 0;
-    if (!news && !keys_waiting && button_changes_.empty()) SDL_Delay(IDLE_SLEEP_MS); // idle: do not spin
+    if (!news && !keys_waiting && buttons_.empty()) SDL_Delay(IDLE_SLEEP_MS); // idle: do not spin
   }
 
 private:
@@ -148,40 +141,33 @@ private:
       return any;
     }
     case SDL_MOUSEMOTION:
-      pointer_inside_ = true;
+      pointer_.inside = true;
       move_pointer(event.motion.x, event.motion.y);
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const uint16_t bit = button_bit(event.button.button);
-      buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
+      if (event.type == SDL_MOUSEBUTTONDOWN)
+        buttons_.press(bit);
+      else
+        buttons_.release(bit);
       move_pointer(event.button.x, event.button.y);
-      button_changes_.push_back(buttons_);
       return true;
     }
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-      case SDL_WINDOWEVENT_ENTER: pointer_inside_ = true; break;
-      case SDL_WINDOWEVENT_LEAVE: pointer_inside_ = false; break;
+      case SDL_WINDOWEVENT_ENTER: pointer_.inside = true; break;
+      case SDL_WINDOWEVENT_LEAVE: pointer_.inside = false; break;
       case SDL_WINDOWEVENT_FOCUS_LOST: // a release outside the window must not leave a button down
-        if (buttons_ != 0) button_changes_.push_back(buttons_ = 0);
+        buttons_.release_all();
         break;
       default: break;
       }
-      dirty_ = true;
+      frame_.invalidate();
       return true;
     default:
       return false;
     }
-  }
-
-  // The program sees buttons only through its mouse queries, which may come seldom (a pass
-  // of the main loop) compared with a quick click. One change per query, so that a press and
-  // its release arriving together still show the button down to one query.
-  void deliver_button_change() {
-    if (button_changes_.empty()) return;
-    platform::mouse_host_buttons(button_changes_.front());
-    button_changes_.pop_front();
   }
 
   void move_pointer(int window_x, int window_y) {
@@ -189,26 +175,16 @@ private:
     SDL_GetWindowSize(window_, &width, &height);
     const int x = std::clamp(window_x * WIDTH / std::max(1, width), 0, WIDTH - 1);
     const int y = std::clamp(window_y * HEIGHT / std::max(1, height), 0, HEIGHT - 1);
-    platform::mouse_host_move(x, y);
-    driver_x_ = platform::mouse_state().x;
-    driver_y_ = platform::mouse_state().y;
+    pointer_.move(x, y);
   }
 
-  // When the program moves the pointer (function 4, or a new confinement holding it back),
-  // the real pointer follows, so the next real movement starts from where the user sees it.
-  // A real movement held back by the confinement is not followed: the user can always leave
-  // the window.
   void follow_program_pointer() {
-    const platform::MouseState& mouse = platform::mouse_state();
-    if (mouse.x == driver_x_ && mouse.y == driver_y_) return;
-    driver_x_ = mouse.x;
-    driver_y_ = mouse.y;
-    if (!pointer_inside_ || SDL_GetMouseFocus() != window_) return;
+    const std::optional<ScreenPoint> to = pointer_.moved_by_program();
+    if (!to || !pointer_.inside || SDL_GetMouseFocus() != window_) return;
     int width = WIDTH, height = HEIGHT;
     SDL_GetWindowSize(window_, &width, &height);
     const int scale_x = std::max(1, width / WIDTH), scale_y = std::max(1, height / HEIGHT);
-    SDL_WarpMouseInWindow(window_, mouse.x * width / WIDTH + scale_x / 2,
-                          mouse.y * height / HEIGHT + scale_y / 2);
+    SDL_WarpMouseInWindow(window_, to->x * width / WIDTH + scale_x / 2, to->y * height / HEIGHT + scale_y / 2);
   }
 
   void show_title() {
@@ -219,52 +195,20 @@ private:
   }
 
   void present_if_due() {
-    const platform::MouseState& mouse = platform::mouse_state();
-    // Outside the window the system pointer shows; drawing ours at the border too would
-    // show two pointers.
-    const bool pointer_shown = platform::mouse_pointer_visible() && pointer_inside_;
-    const uint64_t generation = platform::vga_screen_generation();
-    const bool pointer_changed = pointer_shown != shown_pointer_ ||
-                                 (pointer_shown && (mouse.x != shown_x_ || mouse.y != shown_y_));
-    if (!dirty_ && generation == shown_generation_ && !pointer_changed) return;
-    const uint64_t now = SDL_GetTicks64();
-    if (presented_once_ && now - last_present_ms_ < frame_interval_ms_) return;
-
-    if (generation != shown_generation_ || !presented_once_) {
-      screen_.refresh(); // converts only the rows that changed
-      shown_generation_ = generation;
-    }
-    std::copy(screen_.pixels(), screen_.pixels() + frame_.size(), frame_.begin());
-    if (pointer_shown) draw_pointer(frame_.data(), WIDTH, HEIGHT, mouse.x, mouse.y);
-    SDL_UpdateTexture(texture_, nullptr, frame_.data(), WIDTH * static_cast<int>(sizeof(uint32_t)));
+    const uint32_t* frame = frame_.due(SDL_GetTicks64(), pointer_.inside);
+    if (!frame) return;
+    SDL_UpdateTexture(texture_, nullptr, frame, WIDTH * static_cast<int>(sizeof(uint32_t)));
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
-
-    shown_pointer_ = pointer_shown;
-    shown_x_ = mouse.x;
-    shown_y_ = mouse.y;
-    dirty_ = false;
-    presented_once_ = true;
-    last_present_ms_ = now;
   }
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  platform::RgbScreen screen_;
-  std::vector<uint32_t> frame_ = std::vector<uint32_t>(static_cast<size_t>(WIDTH) * HEIGHT);
-  uint32_t frame_interval_ms_ = 1000 / DEFAULT_REFRESH_HZ;
-  uint64_t last_present_ms_ = 0;
-  uint64_t shown_generation_ = 0;
-  bool presented_once_ = false;
-  bool dirty_ = true;
-  bool shown_pointer_ = false;
-  int shown_x_ = -1, shown_y_ = -1;
-  bool pointer_inside_ = false;
-  uint16_t buttons_ = 0;                 // as the events left them
-  std::deque<uint16_t> button_changes_;  // not yet seen by a mouse query
-  int driver_x_ = 0, driver_y_ = 0;
+  WindowFrame frame_;
+  WindowPointer pointer_;
+  ButtonQueue buttons_; // as the events left them, changes not yet seen by a mouse query
   std::string shown_title_;
 };
 

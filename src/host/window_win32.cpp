@@ -1,21 +1,20 @@
 // The window host over the Win32 API. The windowing calls are confined to this file.
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "host/button_queue.h"
 #include "host/pc_keys.h"
-#include "host/pointer_overlay.h"
 #include "host/window.h"
+#include "host/window_frame.h"
+#include "host/window_pointer.h"
 #include "host/window_title.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
-#include "platform/screen.h"
 #include "platform/vga.h"
 
 #ifndef NOMINMAX
@@ -32,9 +31,8 @@
 namespace host {
 namespace {
 
-constexpr int width = platform::SCREEN_WIDTH;
-constexpr int height = platform::SCREEN_HEIGHT;
-constexpr int DEFAULT_REFRESH_HZ = 60;
+constexpr int WIDTH = platform::SCREEN_WIDTH;
+constexpr int HEIGHT = platform::SCREEN_HEIGHT;
 // Any input ends the wait at once; the timeout only bounds how late a due frame is shown.
 constexpr DWORD IDLE_WAIT_MS = 10;
 constexpr DWORD WINDOW_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -85,7 +83,7 @@ public:
     if (!::RegisterClassExW(&window_class) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
 
     scale_ = scale > 0 ? scale : fitting_scale();
-    RECT frame{0, 0, width * scale_, height * scale_};
+    RECT frame{0, 0, WIDTH * scale_, HEIGHT * scale_};
     ::AdjustWindowRectEx(&frame, WINDOW_STYLE, FALSE, 0);
     shown_title_ = window_title();
     window_ = ::CreateWindowExW(0, WINDOW_CLASS, wide(shown_title_).c_str(), WINDOW_STYLE, CW_USEDEFAULT,
@@ -94,25 +92,22 @@ public:
     if (!window_) return false;
 
     bitmap_.bmiHeader.biSize = sizeof bitmap_.bmiHeader;
-    bitmap_.bmiHeader.biWidth = width;
-    bitmap_.bmiHeader.biHeight = -height; // rows from the top, as the screen's
+    bitmap_.bmiHeader.biWidth = WIDTH;
+    bitmap_.bmiHeader.biHeight = -HEIGHT; // rows from the top, as the screen's
     bitmap_.bmiHeader.biPlanes = 1;
     bitmap_.bmiHeader.biBitCount = 32;    // 0x00RRGGBB, as screen_to_rgb writes them
     bitmap_.bmiHeader.biCompression = BI_RGB;
 
     const HDC screen = ::GetDC(nullptr);
-    const int refresh = screen ? ::GetDeviceCaps(screen, VREFRESH) : 0;
+    frame_.set_refresh_rate(screen ? ::GetDeviceCaps(screen, VREFRESH) : 0);
     if (screen) ::ReleaseDC(nullptr, screen);
-    frame_interval_ms_ = 1000u / static_cast<DWORD>(refresh > 1 ? refresh : DEFAULT_REFRESH_HZ);
 
     ::ShowWindow(window_, SW_SHOWNORMAL);
     ::UpdateWindow(window_);
     POINT cursor{};
     RECT client{};
-    pointer_inside_ = ::GetCursorPos(&cursor) && ::ScreenToClient(window_, &cursor) &&
+    pointer_.inside = ::GetCursorPos(&cursor) && ::ScreenToClient(window_, &cursor) &&
                       ::GetClientRect(window_, &client) && ::PtInRect(&client, cursor);
-    driver_x_ = platform::mouse_state().x;
-    driver_y_ = platform::mouse_state().y;
     return true;
   }
 
@@ -122,14 +117,14 @@ public:
       ::TranslateMessage(&message); // makes the WM_CHAR of a key press
       ::DispatchMessageW(&message);
     }
-    if (source == platform::PollSource::MouseQuery) deliver_button_change();
+    if (source == platform::PollSource::MouseQuery) buttons_.deliver();
     follow_program_pointer();
     show_title();
     present_if_due();
     const bool keys_waiting =
         source != platform::PollSource::MouseQuery && platform::keyboard_pending() > 0;
     // Idle: wait for the next message, or a moment, instead of spinning.
-    if (!news_ && !keys_waiting && button_changes_.empty())
+    if (!news_ && !keys_waiting && buttons_.empty())
       ::MsgWaitForMultipleObjects(0, nullptr, FALSE, IDLE_WAIT_MS, QS_ALLINPUT);
   }
 
@@ -189,8 +184,9 @@ private:
       // over the window, as it does in the SDL window.
       POINT cursor{};
       if (::GetCursorPos(&cursor) && ::ScreenToClient(window_, &cursor)) move_pointer(cursor.x, cursor.y);
-      pointer_inside_ = false;
-      dirty_ = news_ = true;
+      pointer_.inside = false;
+      frame_.invalidate();
+      news_ = true;
       return true;
     }
     case WM_LBUTTONDOWN: press(1, lparam); return true;
@@ -201,10 +197,7 @@ private:
     case WM_MBUTTONUP: release(4, lparam); return true;
     case WM_CAPTURECHANGED:
     case WM_KILLFOCUS: // a release elsewhere must not leave a button down
-      if (buttons_ != 0) {
-        button_changes_.push_back(buttons_ = 0);
-        news_ = true;
-      }
+      if (buttons_.release_all()) news_ = true;
       return message == WM_CAPTURECHANGED;
     case WM_PAINT: {
       PAINTSTRUCT paint;
@@ -226,13 +219,13 @@ private:
     if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return 1;
     RECT frame{0, 0, 0, 0};
     ::AdjustWindowRectEx(&frame, WINDOW_STYLE, FALSE, 0);
-    const int width = (work.right - work.left) - (frame.right - frame.left);
-    const int height = (work.bottom - work.top) - (frame.bottom - frame.top);
-    return std::max(1, std::min(width / width, height / height));
+    const int usable_width = (work.right - work.left) - (frame.right - frame.left);
+    const int usable_height = (work.bottom - work.top) - (frame.bottom - frame.top);
+    return std::max(1, std::min(usable_width / WIDTH, usable_height / HEIGHT));
   }
 
   void track_leaving() {
-    pointer_inside_ = true;
+    pointer_.inside = true;
     if (tracking_) return;
     TRACKMOUSEEVENT track{};
     track.cbSize = sizeof track;
@@ -244,48 +237,26 @@ private:
   // While a button is held the window keeps the mouse, so a drag may leave the client area
   // and its release still arrives.
   void press(uint16_t bit, LPARAM lparam) {
-    if (buttons_ == 0) ::SetCapture(window_);
-    buttons_ |= bit;
-    button_changes_.push_back(buttons_);
+    if (buttons_.held() == 0) ::SetCapture(window_);
+    buttons_.press(bit);
     move_pointer(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
   }
 
   void release(uint16_t bit, LPARAM lparam) {
-    buttons_ &= static_cast<uint16_t>(~bit);
-    button_changes_.push_back(buttons_);
+    buttons_.release(bit);
     move_pointer(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
-    if (buttons_ == 0 && ::GetCapture() == window_) ::ReleaseCapture();
-  }
-
-  // The program sees buttons only through its mouse queries, which may come seldom (a pass
-  // of the main loop) compared with a quick click. One change per query, so that a press and
-  // its release arriving together still show the button down to one query.
-  void deliver_button_change() {
-    if (button_changes_.empty()) return;
-    platform::mouse_host_buttons(button_changes_.front());
-    button_changes_.pop_front();
+    if (buttons_.held() == 0 && ::GetCapture() == window_) ::ReleaseCapture();
   }
 
   void move_pointer(int client_x, int client_y) {
-    const int x = std::clamp(client_x / scale_, 0, width - 1);
-    const int y = std::clamp(client_y / scale_, 0, height - 1);
-    platform::mouse_host_move(x, y);
-    driver_x_ = platform::mouse_state().x;
-    driver_y_ = platform::mouse_state().y;
+    pointer_.move(std::clamp(client_x / scale_, 0, WIDTH - 1), std::clamp(client_y / scale_, 0, HEIGHT - 1));
     news_ = true;
   }
 
-  // When the program moves the pointer (function 4, or a new confinement holding it back),
-  // the real pointer follows, so the next real movement starts from where the user sees it.
-  // A real movement held back by the confinement is not followed: the user can always leave
-  // the window.
   void follow_program_pointer() {
-    const platform::MouseState& mouse = platform::mouse_state();
-    if (mouse.x == driver_x_ && mouse.y == driver_y_) return;
-    driver_x_ = mouse.x;
-    driver_y_ = mouse.y;
-    if (!pointer_inside_ || ::GetForegroundWindow() != window_) return;
-    POINT target{mouse.x * scale_ + scale_ / 2, mouse.y * scale_ + scale_ / 2};
+    const std::optional<ScreenPoint> to = pointer_.moved_by_program();
+    if (!to || !pointer_.inside || ::GetForegroundWindow() != window_) return;
+    POINT target{to->x * scale_ + scale_ / 2, to->y * scale_ + scale_ / 2};
     if (::ClientToScreen(window_, &target)) ::SetCursorPos(target.x, target.y);
   }
 
@@ -297,59 +268,26 @@ private:
   }
 
   void blit(HDC dc) {
-    ::StretchDIBits(dc, 0, 0, width * scale_, height * scale_, 0, 0, width, height, frame_.data(), &bitmap_,
+    ::StretchDIBits(dc, 0, 0, WIDTH * scale_, HEIGHT * scale_, 0, 0, WIDTH, HEIGHT, frame_.pixels(), &bitmap_,
                     DIB_RGB_COLORS, SRCCOPY);
   }
 
   void present_if_due() {
-    const platform::MouseState& mouse = platform::mouse_state();
-    // Outside the window the system pointer shows; drawing ours at the border too would
-    // show two pointers.
-    const bool pointer_shown = platform::mouse_pointer_visible() && pointer_inside_;
-    const uint64_t generation = platform::vga_screen_generation();
-    const bool pointer_changed = pointer_shown != shown_pointer_ ||
-                                 (pointer_shown && (mouse.x != shown_x_ || mouse.y != shown_y_));
-    if (!dirty_ && generation == shown_generation_ && !pointer_changed) return;
-    const ULONGLONG now = ::GetTickCount64();
-    if (presented_once_ && now - last_present_ms_ < frame_interval_ms_) return;
-
-    if (generation != shown_generation_ || !presented_once_) {
-      platform::screen_to_rgb(screen_.data());
-      shown_generation_ = generation;
-    }
-    frame_ = screen_;
-    if (pointer_shown) draw_pointer(frame_.data(), width, height, mouse.x, mouse.y);
+    if (!frame_.due(::GetTickCount64(), pointer_.inside)) return;
     if (const HDC dc = ::GetDC(window_)) {
       blit(dc);
       ::ReleaseDC(window_, dc);
     }
-
-    shown_pointer_ = pointer_shown;
-    shown_x_ = mouse.x;
-    shown_y_ = mouse.y;
-    dirty_ = false;
-    presented_once_ = true;
-    last_present_ms_ = now;
   }
 
   HWND window_ = nullptr;
   int scale_ = 1;
   BITMAPINFO bitmap_{};
-  std::vector<uint32_t> screen_ = std::vector<uint32_t>(static_cast<size_t>(width) * height);
-  std::vector<uint32_t> frame_ = std::vector<uint32_t>(static_cast<size_t>(width) * height);
-  DWORD frame_interval_ms_ = 1000 / DEFAULT_REFRESH_HZ;
-  ULONGLONG last_present_ms_ = 0;
-  uint64_t shown_generation_ = 0;
-  bool presented_once_ = false;
-  bool dirty_ = true;
+  WindowFrame frame_;
+  WindowPointer pointer_;
+  ButtonQueue buttons_; // as the messages left them, changes not yet seen by a mouse query
   bool news_ = false;
-  bool shown_pointer_ = false;
-  int shown_x_ = -1, shown_y_ = -1;
-  bool pointer_inside_ = false;
   bool tracking_ = false;
-  uint16_t buttons_ = 0;                // as the messages left them
-  std::deque<uint16_t> button_changes_; // not yet seen by a mouse query
-  int driver_x_ = 0, driver_y_ = 0;
   std::string shown_title_;
 };
 

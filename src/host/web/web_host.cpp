@@ -4,12 +4,12 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "editor/editor_start.h"
+#include "host/button_queue.h"
 #include "host/pointer_overlay.h"
 #include "host/script.h"
 #include "platform/files.h"
@@ -90,7 +90,7 @@ public:
   void poll(platform::PollSource source) override {
     bool news = false;
     for (Event event; take(event);) news = handle(event) || news;
-    if (source == platform::PollSource::MouseQuery) deliver_button_change();
+    if (source == platform::PollSource::MouseQuery) buttons_.deliver();
     present_if_due();
     show_pointer();
 
@@ -100,7 +100,7 @@ public:
     if (idle) {
       // Something the next passes will take (a click waits for the next mouse query) or show
       // comes within a frame; otherwise the wait ends with the next event.
-      const bool nothing_pending = button_changes_.empty() && !keys_unread && !present_pending();
+      const bool nothing_pending = buttons_.empty() && !keys_unread && !present_pending();
       const int timeout_ms = nothing_pending   ? IDLE_WAIT_MS
                              : present_pending() ? wait_for_frame()
                                                  : static_cast<int>(FRAME_INTERVAL_MS);
@@ -140,7 +140,7 @@ private:
       platform::mouse_host_move(event.a, event.b);
       return true;
     case EventKind::Buttons:
-      button_changes_.push_back(static_cast<uint16_t>(event.a));
+      buttons_.set(static_cast<uint16_t>(event.a));
       return true;
     case EventKind::Inside:
       pointer_inside_ = event.a != 0;
@@ -148,14 +148,6 @@ private:
     case EventKind::None: break;
     }
     return false;
-  }
-
-  // The program sees buttons only through its mouse queries: one change per query, so that a
-  // press and its release arriving together still show the button down to one query.
-  void deliver_button_change() {
-    if (button_changes_.empty()) return;
-    platform::mouse_host_buttons(button_changes_.front());
-    button_changes_.pop_front();
   }
 
   bool present_pending() const { return platform::vga_screen_generation() != shown_generation_; }
@@ -195,7 +187,7 @@ private:
   bool pointer_inside_ = false;
   bool shown_pointer_ = false;
   int shown_x_ = -1, shown_y_ = -1;
-  std::deque<uint16_t> button_changes_; // not yet seen by a mouse query
+  ButtonQueue buttons_;
 };
 
 } // namespace

@@ -1,0 +1,50 @@
+#include "host/window_frame.h"
+
+#include <algorithm>
+
+#include "host/pointer_overlay.h"
+#include "platform/mouse.h"
+#include "platform/vga.h"
+
+namespace host {
+namespace {
+
+constexpr int DEFAULT_REFRESH_HZ = 60;
+
+} // namespace
+
+WindowFrame::WindowFrame()
+    : frame_(static_cast<size_t>(platform::SCREEN_WIDTH) * platform::SCREEN_HEIGHT),
+      interval_ms_(1000 / DEFAULT_REFRESH_HZ) {}
+
+void WindowFrame::set_refresh_rate(int hz) {
+  interval_ms_ = 1000u / static_cast<unsigned>(hz > 1 ? hz : DEFAULT_REFRESH_HZ);
+}
+
+const uint32_t* WindowFrame::due(uint64_t now_ms, bool pointer_inside) {
+  const platform::MouseState& mouse = platform::mouse_state();
+  const bool pointer_shown = platform::mouse_pointer_visible() && pointer_inside;
+  const uint64_t generation = platform::vga_screen_generation();
+  const bool pointer_changed = pointer_shown != shown_pointer_ ||
+                               (pointer_shown && (mouse.x != shown_x_ || mouse.y != shown_y_));
+  if (!dirty_ && generation == shown_generation_ && !pointer_changed) return nullptr;
+  if (made_once_ && now_ms - last_ms_ < interval_ms_) return nullptr;
+
+  if (generation != shown_generation_ || !made_once_) {
+    screen_.refresh(); // converts only the rows that changed
+    shown_generation_ = generation;
+  }
+  std::copy(screen_.pixels(), screen_.pixels() + frame_.size(), frame_.begin());
+  if (pointer_shown)
+    draw_pointer(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, mouse.x, mouse.y);
+
+  shown_pointer_ = pointer_shown;
+  shown_x_ = mouse.x;
+  shown_y_ = mouse.y;
+  dirty_ = false;
+  made_once_ = true;
+  last_ms_ = now_ms;
+  return frame_.data();
+}
+
+} // namespace host

@@ -1,0 +1,42 @@
+#pragma once
+// What a window host shows, apart from the windowing calls that show it: a frame is the
+// screen with the editor's pointer drawn over it, made when something it shows changed and
+// no sooner than the display can show it.
+#include <cstdint>
+#include <vector>
+
+#include "platform/screen.h"
+
+namespace host {
+
+class WindowFrame {
+public:
+  WindowFrame();
+
+  // The display's refresh rate; 0 or 1 (what systems report when they do not know) keeps
+  // the usual 60 Hz.
+  void set_refresh_rate(int hz);
+  // The window must show a frame again though the screen did not change (it was uncovered,
+  // the pointer left it).
+  void invalidate() { dirty_ = true; }
+
+  // The frame to show now, or nullptr when it would show what the last one showed or the
+  // last one is too recent. The pointer is drawn while the program shows it and the system's
+  // pointer is over the window (both at once would show two pointers).
+  const uint32_t* due(uint64_t now_ms, bool pointer_inside);
+  // The last frame made, for a repaint.
+  const uint32_t* pixels() const { return frame_.data(); }
+
+private:
+  platform::RgbScreen screen_;
+  std::vector<uint32_t> frame_;
+  uint64_t interval_ms_;
+  uint64_t last_ms_ = 0;
+  uint64_t shown_generation_ = 0;
+  bool made_once_ = false;
+  bool dirty_ = true;
+  bool shown_pointer_ = false;
+  int shown_x_ = -1, shown_y_ = -1;
+};
+
+} // namespace host

@@ -1,0 +1,145 @@
+// What the window hosts keep between polls, without a window: the frames they show, the
+// button changes they hand over one per mouse query, and the system's pointer following the
+// program's.
+#include <gtest/gtest.h>
+
+#include "host/button_queue.h"
+#include "host/pointer_overlay.h"
+#include "host/window_frame.h"
+#include "host/window_pointer.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "platform/vga.h"
+#include "support/editor_fixture.h"
+
+namespace {
+
+constexpr uint32_t WHITE = 0xFFFFFF;
+constexpr uint32_t BLACK = 0x000000;
+
+platform::MouseRegisters mouse_call(uint16_t ax, uint16_t cx = 0, uint16_t dx = 0) {
+  platform::MouseRegisters in;
+  in.ax = ax;
+  in.cx = cx;
+  in.dx = dx;
+  return platform::mouse_interrupt(in);
+}
+
+uint32_t at(const uint32_t* frame, int x, int y) { return frame[y * platform::SCREEN_WIDTH + x]; }
+
+// Some pixel of the arrow whose tip is at (x, y) shows over the black screen.
+bool pointer_at(const uint32_t* frame, int x, int y) {
+  for (int row = y; row < y + host::POINTER_HEIGHT; ++row)
+    for (int column = x; column < x + host::POINTER_WIDTH; ++column)
+      if (at(frame, column, row) != BLACK) return true;
+  return false;
+}
+
+class WindowStateTest : public tavix::testing::EditorTest {};
+
+TEST_F(WindowStateTest, FrameIsMadeWhenTheScreenChangesAndNoSoonerThanTheDisplayShowsIt) {
+  host::WindowFrame frame; // 60 Hz: 16 ms apart
+  ASSERT_NE(frame.due(1000, false), nullptr) << "the first poll shows the screen";
+  platform::draw_rectangle(10, 20, 30, 40, 15);
+  EXPECT_EQ(frame.due(1005, false), nullptr);
+  EXPECT_EQ(frame.due(1015, false), nullptr) << "15 ms after the last frame";
+  const uint32_t* shown = frame.due(1016, false);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(at(shown, 10, 20), WHITE);
+  EXPECT_EQ(at(shown, 30, 40), WHITE);
+  EXPECT_EQ(at(shown, 11, 21), BLACK);
+  EXPECT_EQ(frame.pixels(), shown) << "a repaint shows the last frame";
+  EXPECT_EQ(frame.due(2000, false), nullptr) << "nothing changed";
+
+  frame.invalidate(); // uncovered: the same screen again
+  EXPECT_NE(frame.due(3000, false), nullptr);
+  EXPECT_EQ(frame.due(4000, false), nullptr);
+}
+
+TEST_F(WindowStateTest, RefreshRateSetsTheSpacingOfFrames) {
+  const struct {
+    int hz;
+    uint64_t spacing_ms;
+  } cases[] = {{30, 33}, {75, 13}, {0, 16}, {1, 16}}; // 0 and 1: the system does not know
+  for (const auto& c : cases) {
+    host::WindowFrame frame;
+    frame.set_refresh_rate(c.hz);
+    ASSERT_NE(frame.due(0, false), nullptr);
+    frame.invalidate();
+    EXPECT_EQ(frame.due(c.spacing_ms - 1, false), nullptr) << c.hz;
+    EXPECT_NE(frame.due(c.spacing_ms, false), nullptr) << c.hz;
+  }
+}
+
+TEST_F(WindowStateTest, PointerIsDrawnOnlyWhileShownAndOverTheWindow) {
+  host::WindowFrame frame;
+  platform::mouse_host_move(100, 200);
+  const uint32_t* shown = frame.due(0, true);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_FALSE(pointer_at(shown, 100, 200)) << "hidden after reset";
+
+  mouse_call(1); // show
+  shown = frame.due(100, true);
+  ASSERT_NE(shown, nullptr) << "showing the pointer alone makes a frame";
+  EXPECT_TRUE(pointer_at(shown, 100, 200));
+
+  platform::mouse_host_move(300, 200);
+  shown = frame.due(200, true);
+  ASSERT_NE(shown, nullptr) << "moving it alone makes a frame";
+  EXPECT_FALSE(pointer_at(shown, 100, 200));
+  EXPECT_TRUE(pointer_at(shown, 300, 200));
+
+  shown = frame.due(300, false); // the system's pointer left the window
+  ASSERT_NE(shown, nullptr);
+  EXPECT_FALSE(pointer_at(shown, 300, 200));
+  EXPECT_EQ(frame.due(400, false), nullptr) << "moving a pointer not drawn changes nothing";
+}
+
+TEST_F(WindowStateTest, ButtonChangesReachTheDriverOnePerQuery) {
+  host::ButtonQueue buttons;
+  EXPECT_FALSE(buttons.release_all()) << "none was down";
+  EXPECT_TRUE(buttons.empty());
+
+  buttons.press(1); // a quick click, both events before the next query
+  buttons.release(1);
+  buttons.press(2);
+  EXPECT_EQ(buttons.held(), 2);
+  const uint16_t seen[] = {1, 0, 2};
+  for (const uint16_t expected : seen) {
+    buttons.deliver();
+    EXPECT_EQ(platform::mouse_state().buttons, expected);
+  }
+  EXPECT_TRUE(buttons.empty());
+  buttons.deliver(); // nothing new: the driver keeps what it has
+  EXPECT_EQ(platform::mouse_state().buttons, 2);
+
+  EXPECT_TRUE(buttons.release_all()); // the window lost the focus with the right button down
+  EXPECT_EQ(buttons.held(), 0);
+  buttons.deliver();
+  EXPECT_EQ(platform::mouse_state().buttons, 0);
+}
+
+TEST_F(WindowStateTest, SystemPointerFollowsOnlyWhatTheProgramMoved) {
+  host::WindowPointer pointer;
+  pointer.move(50, 60);
+  EXPECT_EQ(platform::mouse_state().x, 50);
+  EXPECT_FALSE(pointer.moved_by_program()) << "the user's own movement";
+
+  mouse_call(4, 200, 100); // the program places the pointer
+  std::optional<host::ScreenPoint> to = pointer.moved_by_program();
+  ASSERT_TRUE(to);
+  EXPECT_EQ(to->x, 200);
+  EXPECT_EQ(to->y, 100);
+  EXPECT_FALSE(pointer.moved_by_program()) << "followed once";
+
+  mouse_call(7, 0, 120); // a confinement that holds the pointer back
+  to = pointer.moved_by_program();
+  ASSERT_TRUE(to);
+  EXPECT_EQ(to->x, 120);
+
+  pointer.move(400, 60); // held back by the confinement, but the user may leave the window
+  EXPECT_EQ(platform::mouse_state().x, 120);
+  EXPECT_FALSE(pointer.moved_by_program());
+}
+
+} // namespace
