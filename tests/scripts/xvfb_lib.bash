@@ -32,16 +32,18 @@ xvfb_stop() {
 }
 
 # Starts Xvfb on the first free display from :91 and exports DISPLAY, with the pointer in
-# the screen's bottom-right corner, away from any window. The server is stopped, and the
-# scratch directory removed, when the script exits.
+# the screen's bottom-right corner, away from any window. The screen is 1280 x 1024 unless
+# $1 gives another WIDTHxHEIGHT. The server is stopped, and the scratch directory removed,
+# when the script exits.
 xvfb_start() {
-  local number
+  local number size="${1:-1280x1024}"
+  local corner_x=$((${size%x*} - 1)) corner_y=$((${size#*x} - 1))
   trap 'xvfb_stop' EXIT
   for number in $(seq 91 140); do
     if [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; then
       continue
     fi
-    Xvfb ":${number}" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$XVFB_TMP/xvfb.log" 2>&1 &
+    Xvfb ":${number}" -screen 0 "${size}x24" -nolisten tcp -noreset >"$XVFB_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":${number}"
     local tries
@@ -53,7 +55,7 @@ xvfb_start() {
       # started on the same number a moment earlier.
       if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${number}-lock")" = "$XVFB_PID" ] &&
         xdotool getdisplaygeometry >/dev/null 2>&1; then
-        xdotool mousemove 1279 1023
+        xdotool mousemove "$corner_x" "$corner_y"
         return 0
       fi
       sleep 0.1
