@@ -1,12 +1,12 @@
 // A full level-view redraw (tiles by latched copies, then the actor pass and the store
 // repair), with and without 200 actors in view, beside the floor of copying the four
 // planes' visible bytes once. Each redraw reports its time as a multiple of that copy.
-#include <chrono>
 #include <cstring>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "against_memcpy.h"
 #include "app/globals.h"
 #include "platform/machine.h"
 #include "platform/vga.h"
@@ -14,26 +14,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Nanoseconds of one copy of 4 x 38400 bytes, averaged over many copies.
-double MemcpyNanoseconds() {
-  std::vector<uint8_t> from(4 * platform::VGA_VISIBLE_BYTES, 0x5A), to(from.size());
-  constexpr int copies = 2000;
-  const auto start = Clock::now();
-  for (int i = 0; i < copies; ++i) {
-    for (int plane = 0; plane < 4; ++plane)
-      std::memcpy(to.data() + plane * platform::VGA_VISIBLE_BYTES,
-                  from.data() + plane * platform::VGA_VISIBLE_BYTES, platform::VGA_VISIBLE_BYTES);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / copies;
-}
-
 // A 512-wide level of varied cells and, when asked, 200 actors of ten frame sizes spread over
 // the view.
-void SetUpLevel(int actors) {
+void set_up_level(int actors) {
   platform::machine_reset();
   tavix::reset_globals();
   using namespace tavix;
@@ -57,24 +40,15 @@ void SetUpLevel(int actors) {
   EDITMODE = TILES;
 }
 
-void RunRedraws(benchmark::State& state, int actors) {
-  const double copy = MemcpyNanoseconds();
-  SetUpLevel(actors);
-  const auto start = Clock::now();
-  for (auto _ : state) {
-    tavix::DRAWLEVEL();
-    benchmark::ClobberMemory();
-  }
-  const double each = std::chrono::duration<double, std::nano>(Clock::now() - start).count() /
-                      static_cast<double>(state.iterations());
-  state.counters["memcpy_us"] = copy / 1000.0;
-  state.counters["x_memcpy"] = each / copy;
+void run_redraws(benchmark::State& state, int actors) {
+  set_up_level(actors);
+  bench::run_against_memcpy(state, [] { tavix::DRAWLEVEL(); });
 }
 
-void BM_DrawLevelWithActors(benchmark::State& state) { RunRedraws(state, 200); }
+void BM_DrawLevelWithActors(benchmark::State& state) { run_redraws(state, 200); }
 BENCHMARK(BM_DrawLevelWithActors)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawLevelTilesOnly(benchmark::State& state) { RunRedraws(state, 0); }
+void BM_DrawLevelTilesOnly(benchmark::State& state) { run_redraws(state, 0); }
 BENCHMARK(BM_DrawLevelTilesOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_MemcpyVisiblePlanes(benchmark::State& state) {

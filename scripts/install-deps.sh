@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages the build and the tests need that are missing.
-# Usage: install-deps.sh [windows]   (windows: what the Windows cross-build needs besides)
+# Usage: install-deps.sh [windows|web]   (what the Windows cross-build or the web build and
+# its browser tests need besides)
 set -euo pipefail
 if [ "${1:-}" = "windows" ]; then
   packages=(
@@ -8,6 +9,10 @@ if [ "${1:-}" = "windows" ]; then
     wine wine64                                      # runs the Windows programs in the tests
     zip
   )
+elif [ "${1:-}" = "web" ]; then
+  packages=(emscripten node-acorn chromium python3)   # acorn: read by the compiler
+  if ! command -v node >/dev/null; then packages+=(nodejs); fi
+  if ! command -v npm >/dev/null; then packages+=(npm); fi
 else
 packages=(
   cmake make g++ clang pkg-config python3

@@ -23,7 +23,7 @@ protected:
   testing::KeyHost keys;
 };
 
-std::string Padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
+std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
 TEST_F(OpenFileTest, PresentFileIsLeftOpenAtTheStart) {
   write_file("tiles.mni", {1, 2, 3});
@@ -57,9 +57,9 @@ TEST_F(OpenFileTest, MissingOrEmptyFileEndsTheProgramWithItsMessage) {
     } catch (const platform::ProgramEnd& end) {
       EXPECT_EQ(end.status, 0);
     }
-    EXPECT_EQ(text_row(2), Padded(c.line));
-    EXPECT_EQ(text_row(3), Padded(""));
-    EXPECT_EQ(text_row(4), Padded("press any key to end"));
+    EXPECT_EQ(text_row(2), padded(c.line));
+    EXPECT_EQ(text_row(3), padded(""));
+    EXPECT_EQ(text_row(4), padded("press any key to end"));
     EXPECT_EQ(keys.waits, 1);
     EXPECT_FALSE(file_exists(c.name));
     EXPECT_FALSE(platform::file_is_open());
@@ -71,7 +71,7 @@ TEST_F(OpenFileTest, LoadGraphicsStopsAtTheFirstMissingFile) {
   write_file("actrinfo.mni", std::vector<uint8_t>(4646, 1));
   write_file("actors.mni", std::vector<uint8_t>(10, 2));
   EXPECT_THROW(LOADGRAPHICS(), platform::ProgramEnd);
-  EXPECT_EQ(text_row(1), Padded("fonts.mni      not found"));
+  EXPECT_EQ(text_row(1), padded("fonts.mni      not found"));
   EXPECT_EQ(ACTORDATA[0], 2);
   EXPECT_FALSE(file_exists("fonts.mni"));
   EXPECT_FALSE(file_exists("players.mni"));

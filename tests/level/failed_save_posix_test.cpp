@@ -10,25 +10,16 @@
 #include "platform/files.h"
 #include "resources/actor_table.h"
 #include "support/data_files.h"
-#include "support/editor_fixture.h"
+#include "support/level_fixture.h"
 #include "support/file_size_limit.h"
 
 namespace tavix {
 namespace {
 
-class FailedSaveTest : public testing::EditorTest {
-protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    initialise_globals();
-    READACTORS();
-    platform::set_host(&keys);
-  }
-  testing::KeyHost keys;
-};
+class FailedSaveTest : public testing::LevelTest {};
 
 TEST_F(FailedSaveTest, ARefusedWriteLeavesTheOldFileAndNoTempFile) {
-  const std::vector<uint8_t> old = testing::RawLevel(0x4B, 0x40, 512, 0, std::vector<uint16_t>(MAP_CELLS, 8));
+  const std::vector<uint8_t> old = testing::raw_level(0x4B, 0x40, 512, 0, std::vector<uint16_t>(MAP_CELLS, 8));
   write_file("A1.mni", old);
   TAVIX = {1, 1};
   LEVEL.NUMBERACTORS = 2;

@@ -26,7 +26,7 @@ protected:
     EditorTest::SetUp();
     initialise_globals();
     READACTORS();
-    level_ = testing::RawLevel(0x4B, 0x40, 512, 3, [] {
+    level_ = testing::raw_level(0x4B, 0x40, 512, 3, [] {
       std::vector<uint16_t> words{0, 5, 9};
       words.resize(3 + MAP_CELLS, 8 * 7);
       return words;

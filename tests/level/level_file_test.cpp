@@ -7,36 +7,27 @@
 #include "platform/machine.h"
 #include "resources/actor_table.h"
 #include "support/data_files.h"
-#include "support/editor_fixture.h"
+#include "support/level_fixture.h"
 
 namespace tavix {
 namespace {
 
 using testing::KeyHost;
-using testing::RawLevel;
+using testing::raw_level;
 
 // A map whose every word differs from its neighbours, so a misplaced offset shows.
-std::vector<uint16_t> PatternMap(size_t cells = MAP_CELLS) {
+std::vector<uint16_t> pattern_map(size_t cells = MAP_CELLS) {
   std::vector<uint16_t> map(cells);
   for (size_t k = 0; k < cells; ++k) map[k] = static_cast<uint16_t>(8 * (k % 2000) + (k / 2000 % 2) * 16000);
   return map;
 }
 
-std::vector<uint16_t> Concat(std::vector<uint16_t> actors, const std::vector<uint16_t>& map) {
+std::vector<uint16_t> concat(std::vector<uint16_t> actors, const std::vector<uint16_t>& map) {
   actors.insert(actors.end(), map.begin(), map.end());
   return actors;
 }
 
-class LevelFileTest : public testing::EditorTest {
-protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    initialise_globals();
-    READACTORS();
-    platform::set_host(&keys);
-  }
-  KeyHost keys;
-};
+class LevelFileTest : public testing::LevelTest {};
 
 TEST_F(LevelFileTest, LoadThenSaveReproducesTheFile) {
   struct Case {
@@ -46,10 +37,10 @@ TEST_F(LevelFileTest, LoadThenSaveReproducesTheFile) {
     std::vector<uint8_t> bytes;
   };
   const Case cases[] = {
-      {"no actors", 1, 1, "A1.mni", RawLevel(0x4B, 0x40, 512, 0, PatternMap())},
-      {"two actors", 2, 5, "B5.mni", RawLevel(0xC6, 0x00, 256, 6, Concat({0, 3, 60, 32, 7, 8}, PatternMap()))},
+      {"no actors", 1, 1, "A1.mni", raw_level(0x4B, 0x40, 512, 0, pattern_map())},
+      {"two actors", 2, 5, "B5.mni", raw_level(0xC6, 0x00, 256, 6, concat({0, 3, 60, 32, 7, 8}, pattern_map()))},
       {"unknown and hero types", 3, 12, "bonus6.mni",
-       RawLevel(0xD9, 0x20, 64, 9, Concat({0, 1, 2, 9, 400, 3, 295, uint16_t(-3), 511}, PatternMap()))},
+       raw_level(0xD9, 0x20, 64, 9, concat({0, 1, 2, 9, 400, 3, 295, uint16_t(-3), 511}, pattern_map()))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -78,8 +69,8 @@ TEST_F(LevelFileTest, LoadFillsHeaderMapAndActors) {
     SCOPED_TRACE(::testing::Message() << "count " << c.count << ", map cells " << c.mapcells);
     std::vector<uint16_t> words;
     for (uint16_t i = 0; i < c.count; ++i) words.push_back(uint16_t(32 + i));
-    const std::vector<uint16_t> map = PatternMap(c.mapcells);
-    write_file("A1.mni", RawLevel(0xD5, 0x88, 256, c.count, Concat(words, map)));
+    const std::vector<uint16_t> map = pattern_map(c.mapcells);
+    write_file("A1.mni", raw_level(0xD5, 0x88, 256, c.count, concat(words, map)));
     LEVELDATA.fill(0xFFFF);
     ACTOR.assign(7, ACTORRECORD{5, 5, 5});
     LEVELSAVED = FALSE;
@@ -112,7 +103,7 @@ TEST_F(LevelFileTest, SelectLevelUsesBonusNamesAndResetsTheView) {
   uint16_t width = 100;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    write_file(c.name, RawLevel(0, 0, ++width, 0, {}));
+    write_file(c.name, raw_level(0, 0, ++width, 0, {}));
     TAVIX = {c.level, c.episode};
     LEVELPOSITION = {20, 15};
     SELECTLEVEL();
@@ -129,7 +120,7 @@ TEST_F(LevelFileTest, MissingOrEmptyLevelKeepsTheOldOne) {
   };
   for (const Case& c : {Case{"missing", false}, Case{"empty", true}}) {
     SCOPED_TRACE(c.what);
-    write_file("A1.mni", RawLevel(0x4B, 0x40, 128, 3, {33, 4, 5, 77}));
+    write_file("A1.mni", raw_level(0x4B, 0x40, 128, 3, {33, 4, 5, 77}));
     LOADLEVEL("A1.mni");
     if (c.empty_file_there) write_file("A2.mni", {});
     LEVELSAVED = FALSE;
@@ -158,7 +149,7 @@ TEST_F(LevelFileTest, SaveSkipsDeletedEntriesAndKeepsTheList) {
   ASSERT_TRUE(SAVELEVEL());
   std::vector<uint16_t> expected = {32, 1, 2, 70, 5, 6, 16000};
   expected.resize(6 + MAP_CELLS, 0);
-  EXPECT_EQ(read_file("bonus6.mni"), RawLevel(0, 0, 512, 6, expected));
+  EXPECT_EQ(read_file("bonus6.mni"), raw_level(0, 0, 512, 6, expected));
   EXPECT_EQ(LEVEL.NUMBERACTORS, 3);
   EXPECT_EQ(ACTOR.size(), 4u);
   EXPECT_EQ(ACTOR[2].ID, -1);
@@ -184,7 +175,7 @@ TEST_F(LevelFileTest, SaveReplacesLongerFilesAndLeftoverTempFiles) {
 // counterparts in failed_save_win32_test.cpp).
 TEST_F(LevelFileTest, FailedSaveLeavesTheOldFileAndNoTempFile) {
   const int live_actors = MAX_SAVED_ACTORS + 1; // more than a file can count
-  const std::vector<uint8_t> old = RawLevel(0x4B, 0x40, 512, 0, PatternMap());
+  const std::vector<uint8_t> old = raw_level(0x4B, 0x40, 512, 0, pattern_map());
   write_file("A1.mni", old);
   TAVIX = {1, 1};
   LEVEL.NUMBERACTORS = static_cast<int16_t>(live_actors);
@@ -209,11 +200,11 @@ TEST_F(LevelFileTest, ForeignFilesLoadAndCheckSafely) {
   };
   const Case cases[] = {
       {"one byte", {0x4B}, 0, 0},
-      {"width 0", RawLevel(0, 0, 0, 3, {9, 0, 0, 5}), 0, 1},
-      {"width 1", RawLevel(0, 0, 1, 0, {1, 2}), 32767, 0},
-      {"width 65535", RawLevel(0, 0, 65535, 0, {}), 0, 0},
-      {"word count larger than the file", RawLevel(0, 0, 64, 65535, {9, 1, 1}), 512, 21845},
-      {"types out of every table", RawLevel(0, 0, 64, 15, {uint16_t(-7), 0, 0, 296, 0, 0, 500, 0, 0, 501, 0, 0,
+      {"width 0", raw_level(0, 0, 0, 3, {9, 0, 0, 5}), 0, 1},
+      {"width 1", raw_level(0, 0, 1, 0, {1, 2}), 32767, 0},
+      {"width 65535", raw_level(0, 0, 65535, 0, {}), 0, 0},
+      {"word count larger than the file", raw_level(0, 0, 64, 65535, {9, 1, 1}), 512, 21845},
+      {"types out of every table", raw_level(0, 0, 64, 15, {uint16_t(-7), 0, 0, 296, 0, 0, 500, 0, 0, 501, 0, 0,
                                                            32767, uint16_t(-32768), 32767}),
        512, 5},
   };

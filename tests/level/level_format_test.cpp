@@ -7,7 +7,7 @@
 namespace tavix {
 namespace {
 
-using testing::RawLevel;
+using testing::raw_level;
 
 TEST(LevelHeight, RoundsToNearestAndWidthZeroIsEmpty) {
   struct Case {
@@ -45,7 +45,7 @@ TEST(DecodeLevelFile, OffsetsAndActorCounts) {
     for (uint16_t i = 0; i < c.count; ++i) words.push_back(uint16_t(100 + i));
     words.push_back(0x1234); // first map word
     words.push_back(0x5678);
-    const std::vector<uint8_t> bytes = RawLevel(0x4B, 0x40, 256, c.count, words);
+    const std::vector<uint8_t> bytes = raw_level(0x4B, 0x40, 256, c.count, words);
     const LevelFile level = decode_level_file(bytes.data(), bytes.size());
     EXPECT_EQ(level.header.BACKGROUND, 0x4B);
     EXPECT_EQ(level.header.MUSIC, 0x40);
@@ -80,16 +80,16 @@ TEST(DecodeLevelFile, ForeignHeadersStayInsideTheArrays) {
     uint32_t mapoffset;
     uint16_t firstcell = 0;
   };
-  std::vector<uint8_t> cut_in_a_word = RawLevel(0, 0, 64, 0, {0x1234});
+  std::vector<uint8_t> cut_in_a_word = raw_level(0, 0, 64, 0, {0x1234});
   cut_in_a_word.push_back(0x56);
   const Case cases[] = {
       {"empty", {}, 0, 0, 6, 6},
       {"one byte", {0xC6}, 0, 0, 6, 6},
-      {"width 1", RawLevel(0, 0, 1, 0, {}), 32767, 0, 6, 6},
-      {"width 65535", RawLevel(0, 0, 65535, 0, {}), 0, 0, 6, 6},
-      {"count larger than the file", RawLevel(0, 0, 64, 65535, {7, 8, 9, 10}), 512, 21845, 65535, 131076},
-      {"first count past the word", RawLevel(0, 0, 64, 32765, {}), 512, 10922, 65535, 65536},
-      {"last count that fits", RawLevel(0, 0, 64, 32764, {}), 512, 10921, 65534, 65534},
+      {"width 1", raw_level(0, 0, 1, 0, {}), 32767, 0, 6, 6},
+      {"width 65535", raw_level(0, 0, 65535, 0, {}), 0, 0, 6, 6},
+      {"count larger than the file", raw_level(0, 0, 64, 65535, {7, 8, 9, 10}), 512, 21845, 65535, 131076},
+      {"first count past the word", raw_level(0, 0, 64, 32765, {}), 512, 10922, 65535, 65536},
+      {"last count that fits", raw_level(0, 0, 64, 32764, {}), 512, 10921, 65534, 65534},
       {"map cut in a word", cut_in_a_word, 512, 0, 6, 6, 0x1234},
   };
   for (const Case& c : cases) {
@@ -104,7 +104,7 @@ TEST(DecodeLevelFile, ForeignHeadersStayInsideTheArrays) {
   }
   EXPECT_EQ(decode_level_file(cut_in_a_word.data(), cut_in_a_word.size()).map[1], 0x0056);
   // A record cut by the end of the file keeps what is there; the records after it are zero.
-  const std::vector<uint8_t> cut_record = RawLevel(0, 0, 64, 9, {7, 8, 9, 10});
+  const std::vector<uint8_t> cut_record = raw_level(0, 0, 64, 9, {7, 8, 9, 10});
   const LevelFile level = decode_level_file(cut_record.data(), cut_record.size());
   EXPECT_EQ(level.ACTORS[2].ID, 10);
   EXPECT_EQ(level.ACTORS[2].XPOSITION, 0);
@@ -122,7 +122,7 @@ TEST(EncodeLevelFile, SkipsDeletedEntriesAndWritesTheLayout) {
   map[0] = 16000;
   map[MAP_CELLS - 1] = 8 * 1999;
   const std::vector<uint8_t> bytes = encode_level_file(header, actors, 3, map);
-  const std::vector<uint8_t> expected_start = RawLevel(0xD0, 0x08, 128, 6, {32, 1, 2, 295, uint16_t(-5), 600, 16000});
+  const std::vector<uint8_t> expected_start = raw_level(0xD0, 0x08, 128, 6, {32, 1, 2, 295, uint16_t(-5), 600, 16000});
   ASSERT_EQ(bytes.size(), 6u + 12u + 2u * MAP_CELLS);
   EXPECT_TRUE(std::equal(expected_start.begin(), expected_start.end(), bytes.begin()));
   EXPECT_EQ(bytes[bytes.size() - 2] | (bytes.back() << 8), 8 * 1999);

@@ -43,7 +43,7 @@ protected:
     // The directory stays writable for anyone: only the file itself is protected.
     std::filesystem::permissions(dir(), std::filesystem::perms::all);
     std::vector<uint16_t> map(MAP_CELLS, 8 * 7);
-    level_ = RawLevel(0x4B, 0x40, 512, 3, [&] {
+    level_ = raw_level(0x4B, 0x40, 512, 3, [&] {
       std::vector<uint16_t> words{0, 5, 9};
       words.insert(words.end(), map.begin(), map.end());
       return words;

@@ -13,13 +13,13 @@
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "resources/actor_table.h"
-#include "support/editor_fixture.h"
+#include "support/level_fixture.h"
 #include "support/special_files.h"
 
 namespace tavix {
 namespace {
 
-using testing::RawLevel;
+using testing::raw_level;
 
 // Were an open to wait on a FIFO, the alarm ends the test program instead of the test hanging.
 class Watchdog {
@@ -28,20 +28,13 @@ public:
   ~Watchdog() { ::alarm(0); }
 };
 
-class SpecialFilesTest : public testing::EditorTest {
+class SpecialFilesTest : public testing::LevelTest {
 protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    initialise_globals();
-    READACTORS();
-    platform::set_host(&keys);
-  }
-  testing::KeyHost keys;
   Watchdog watchdog;
 };
 
 TEST_F(SpecialFilesTest, ALevelLinkedFromAnotherDirectoryLoadsAndSavesThroughTheLink) {
-  const std::vector<uint8_t> level = RawLevel(0x4B, 0x40, 128, 3, {33, 4, 5, 77});
+  const std::vector<uint8_t> level = raw_level(0x4B, 0x40, 128, 3, {33, 4, 5, 77});
   std::filesystem::create_directories(dir() / "levels");
   std::filesystem::create_directories(dir() / "work");
   write_file("levels/A1.mni", level);
@@ -64,7 +57,7 @@ TEST_F(SpecialFilesTest, ALevelLinkedFromAnotherDirectoryLoadsAndSavesThroughThe
 }
 
 TEST_F(SpecialFilesTest, ALevelNameThatIsNotARegularFileIsNotFoundAndLeftAlone) {
-  write_file("A1.mni", RawLevel(0x4B, 0x40, 128, 3, {33, 4, 5, 77}));
+  write_file("A1.mni", raw_level(0x4B, 0x40, 128, 3, {33, 4, 5, 77}));
   for (const testing::SpecialCase& c : testing::special_cases()) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(dir() / "A2.mni");

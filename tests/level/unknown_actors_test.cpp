@@ -24,7 +24,7 @@ protected:
   testing::KeyHost keys;
 };
 
-std::string Padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
+std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
 TEST_F(UnknownActorsTest, ListsEachUnknownTypeOnceAndWaits) {
   struct Case {
@@ -52,7 +52,7 @@ TEST_F(UnknownActorsTest, ListsEachUnknownTypeOnceAndWaits) {
     for (int type : c.reported) expected.push_back("!unknown actor " + number_text(type));
     expected.push_back("");
     if (!c.reported.empty()) expected.push_back("press any key to continue");
-    for (size_t row = 0; row < expected.size(); ++row) EXPECT_EQ(text_row(int(row) + 1), Padded(expected[row]));
+    for (size_t row = 0; row < expected.size(); ++row) EXPECT_EQ(text_row(int(row) + 1), padded(expected[row]));
     EXPECT_EQ(platform::text_row(), int(expected.size()) + 1);
     EXPECT_EQ(keys.waits, c.reported.empty() ? 0 : 1);
   }
@@ -62,7 +62,7 @@ TEST_F(UnknownActorsTest, CountLargerThanTheListIsBounded) {
   ACTOR = {{}, {9, 0, 0}};
   LEVEL.NUMBERACTORS = 30000;
   CHECKFORUNKNOWNACTORS();
-  EXPECT_EQ(text_row(1), Padded("!unknown actor  9 "));
+  EXPECT_EQ(text_row(1), padded("!unknown actor  9 "));
 }
 
 } // namespace

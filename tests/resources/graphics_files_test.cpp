@@ -13,7 +13,7 @@
 namespace tavix {
 namespace {
 
-using testing::PutWord;
+using testing::put_word;
 
 class GraphicsFilesTest : public testing::EditorTest {
 protected:
@@ -24,22 +24,22 @@ protected:
 
   // Resource files of the given lengths, every byte its offset's low byte plus a salt; the
   // frame table holds the given (height, width) records from frame 0 on.
-  void WriteResources(const std::vector<std::pair<int16_t, int16_t>>& frames, size_t actors_bytes,
+  void write_resources(const std::vector<std::pair<int16_t, int16_t>>& frames, size_t actors_bytes,
                       size_t players_bytes) const {
     std::vector<uint8_t> info(534, 0xEE);
     for (auto [height, width] : frames) {
-      PutWord(info, uint16_t(height));
-      PutWord(info, uint16_t(width));
-      PutWord(info, 0xEEEE);
-      PutWord(info, 0xEEEE);
+      put_word(info, uint16_t(height));
+      put_word(info, uint16_t(width));
+      put_word(info, 0xEEEE);
+      put_word(info, 0xEEEE);
     }
     write_file("actrinfo.mni", info);
-    write_file("actors.mni", Counting(actors_bytes, 1));
-    write_file("fonts.mni", Counting(4000, 2));
-    write_file("players.mni", Counting(players_bytes, 3));
+    write_file("actors.mni", counting(actors_bytes, 1));
+    write_file("fonts.mni", counting(4000, 2));
+    write_file("players.mni", counting(players_bytes, 3));
   }
 
-  static std::vector<uint8_t> Counting(size_t size, uint8_t salt) {
+  static std::vector<uint8_t> counting(size_t size, uint8_t salt) {
     std::vector<uint8_t> bytes(size);
     for (size_t i = 0; i < size; ++i) bytes[i] = uint8_t(i + salt);
     return bytes;
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(GraphicsFilesTest, FrameTableOffsetsFromTheSizes) {
-  WriteResources({{2, 3}, {1, 1}, {0, 5}, {-1, 2}}, 191910, 17000);
+  write_resources({{2, 3}, {1, 1}, {0, 5}, {-1, 2}}, 191910, 17000);
   LOADGRAPHICS();
   EXPECT_EQ(ACTORINFO[0].XLENGTH, 3);
   EXPECT_EQ(ACTORINFO[0].YLENGTH, 2);
@@ -63,7 +63,7 @@ TEST_F(GraphicsFilesTest, FrameTableOffsetsFromTheSizes) {
 }
 
 TEST_F(GraphicsFilesTest, ShortFilesReadZerosPastTheirEnd) {
-  WriteResources({}, 100000, 16500);
+  write_resources({}, 100000, 16500);
   std::fill(ACTORDATA.begin(), ACTORDATA.end(), 0xFF);
   TAVIXSPRITE.fill(0xFF);
   LOADGRAPHICS();
@@ -81,7 +81,7 @@ TEST_F(GraphicsFilesTest, ShortFilesReadZerosPastTheirEnd) {
 
 TEST_F(GraphicsFilesTest, HugeFrameSizesWrapTheRunningOffset) {
   // 40 * 32767 * 32767 per frame overflows 32 bits; the offsets wrap instead of failing.
-  WriteResources(std::vector<std::pair<int16_t, int16_t>>(FRAMES, {32767, 32767}), 10, 10);
+  write_resources(std::vector<std::pair<int16_t, int16_t>>(FRAMES, {32767, 32767}), 10, 10);
   LOADGRAPHICS();
   const uint32_t step = static_cast<uint32_t>(uint64_t{40} * 32767 * 32767);
   EXPECT_EQ(static_cast<uint32_t>(ACTORINFO[1].DATASTART), step);

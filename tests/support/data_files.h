@@ -30,18 +30,18 @@ public:
   std::array<std::string, platform::TEXT_ROWS + 1> rows_at_wait; // rows 1..30
 };
 
-inline void PutWord(std::vector<uint8_t>& bytes, uint16_t word) {
+inline void put_word(std::vector<uint8_t>& bytes, uint16_t word) {
   bytes.push_back(static_cast<uint8_t>(word & 0xFF));
   bytes.push_back(static_cast<uint8_t>(word >> 8));
 }
 
 // Header (background, music, width, word count) followed by the given words as they stand.
-inline std::vector<uint8_t> RawLevel(uint8_t background, uint8_t music, uint16_t width, uint16_t count,
+inline std::vector<uint8_t> raw_level(uint8_t background, uint8_t music, uint16_t width, uint16_t count,
                                      const std::vector<uint16_t>& words) {
   std::vector<uint8_t> bytes = {background, music};
-  PutWord(bytes, width);
-  PutWord(bytes, count);
-  for (uint16_t word : words) PutWord(bytes, word);
+  put_word(bytes, width);
+  put_word(bytes, count);
+  for (uint16_t word : words) put_word(bytes, word);
   return bytes;
 }
 

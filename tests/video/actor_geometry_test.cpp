@@ -13,7 +13,7 @@ protected:
     ACTORDATA.assign(ACTOR_DATA_BYTES, 0);
     ACTORINFO[3] = ACTORINFORECORD{2, 4, 0};
   }
-  static int Parts(int16_t type, int sprite, int imposed, int special, SpritePart* parts) {
+  static int parts_of(int16_t type, int sprite, int imposed, int special, SpritePart* parts) {
     if (type >= 0 && type < ACTOR_TYPES)
       ACTORCODE[type] = ACTORCODERECORD{int16_t(sprite), int16_t(imposed), int16_t(special)};
     return actor_parts(type, parts);
@@ -32,7 +32,7 @@ TEST_F(ActorGeometryTest, PartsStayInsideTheArraysTheyPointInto) {
   };
   for (const Case& c : cases) {
     SpritePart parts[MAX_ACTOR_PARTS];
-    const int n = Parts(c.type, c.sprite, c.imposed, c.special, parts);
+    const int n = parts_of(c.type, c.sprite, c.imposed, c.special, parts);
     EXPECT_EQ(n, c.parts) << "type " << c.type << " sprite " << c.sprite << " imposed " << c.imposed;
     for (int i = 0; i < n; ++i) EXPECT_EQ(parts[i].data_bytes, size_t(40 * parts[i].width * parts[i].height));
   }
@@ -41,18 +41,18 @@ TEST_F(ActorGeometryTest, PartsStayInsideTheArraysTheyPointInto) {
 TEST_F(ActorGeometryTest, FrameDataRunningPastTheSpriteDataIsNotOffered) {
   SpritePart parts[MAX_ACTOR_PARTS];
   ACTORINFO[4] = ACTORINFORECORD{2, 2, ACTOR_DATA_BYTES - 160};
-  EXPECT_EQ(Parts(10, 4, 0, 0, parts), 1);
+  EXPECT_EQ(parts_of(10, 4, 0, 0, parts), 1);
   ACTORINFO[4].DATASTART += 1;
-  EXPECT_EQ(Parts(10, 4, 0, 0, parts), 0);
+  EXPECT_EQ(parts_of(10, 4, 0, 0, parts), 0);
   ACTORINFO[4] = ACTORINFORECORD{-2, 2, 0};
-  EXPECT_EQ(Parts(10, 4, 0, 0, parts), 0);
+  EXPECT_EQ(parts_of(10, 4, 0, 0, parts), 0);
   ACTORDATA.clear();
-  EXPECT_EQ(Parts(10, 3, 0, 0, parts), 0);
+  EXPECT_EQ(parts_of(10, 3, 0, 0, parts), 0);
 }
 
 TEST_F(ActorGeometryTest, MarkerOfAnUndrawnFrameKeepsTheFramesCorner) {
   SpritePart parts[MAX_ACTOR_PARTS];
-  ASSERT_EQ(Parts(10, 3, 520, 7, parts), 1);
+  ASSERT_EQ(parts_of(10, 3, 520, 7, parts), 1);
   EXPECT_EQ(parts[0].kind, SpriteKind::MARKER);
   EXPECT_EQ(parts[0].index, 7);
   EXPECT_EQ(parts[0].dx, 0);

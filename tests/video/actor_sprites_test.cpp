@@ -37,7 +37,7 @@ protected:
     int c0, r0, c1, r1;
     bool has(int c, int r) const { return c >= c0 && c <= c1 && r >= r0 && r <= r1; }
   };
-  static int TouchedCellsOutside(Rect keep) {
+  static int touched_cells_outside(Rect keep) {
     int touched = 0;
     for (int r = 2; r < 60; ++r)
       for (int c = 0; c < 80; ++c)
@@ -45,7 +45,7 @@ protected:
     return touched;
   }
 
-  static std::vector<uint8_t> Plane(int p, uint32_t from, uint32_t to) {
+  static std::vector<uint8_t> plane_range(int p, uint32_t from, uint32_t to) {
     return platform::vga_plane_bytes(p, from, to - from);
   }
 };
@@ -65,7 +65,7 @@ TEST_F(ActorSpritesTest, MainFramePlacementFollowsSpecial) {
     DRAWLEVEL();
     const int c0 = 30 + c.dx, r0 = 22 + c.dy;
     expect_frame(c0, r0, 3, 2, MAIN_BASE);
-    EXPECT_EQ(TouchedCellsOutside({c0, r0, c0 + 2, r0 + 1}), 0) << "special " << c.special;
+    EXPECT_EQ(touched_cells_outside({c0, r0, c0 + 2, r0 + 1}), 0) << "special " << c.special;
   }
 }
 
@@ -74,7 +74,7 @@ TEST_F(ActorSpritesTest, SpecialAboveThreeDrawsNoMainFrame) {
   define(TYPE, MAIN, 0, 4);
   add_actor(TYPE, 30, 20);
   DRAWLEVEL();
-  EXPECT_EQ(TouchedCellsOutside({0, 0, -1, -1}), 0);
+  EXPECT_EQ(touched_cells_outside({0, 0, -1, -1}), 0);
 }
 
 TEST_F(ActorSpritesTest, UpsideDownFrameHangsFromTheAnchorAndTypeEightyOneSitsOneRowHigher) {
@@ -86,7 +86,7 @@ TEST_F(ActorSpritesTest, UpsideDownFrameHangsFromTheAnchorAndTypeEightyOneSitsOn
     DRAWLEVEL();
     const int r0 = type == 81 ? 21 : 22;
     expect_frame(30, r0, 2, 3, MAIN_BASE, true);
-    EXPECT_EQ(TouchedCellsOutside({30, r0, 31, r0 + 2}), 0) << "type " << type;
+    EXPECT_EQ(touched_cells_outside({30, r0, 31, r0 + 2}), 0) << "type " << type;
   }
 }
 
@@ -121,7 +121,7 @@ TEST_F(ActorSpritesTest, ImposedFrameTakesOnlyTheHangingAndRightAnchoredPlacemen
         EXPECT_EQ(cell_mismatches(c.secondc + i, c.secondr + j, SECOND_BASE, 2 * j + i, false, true), 0)
             << "special " << c.special << " second cell " << i << "," << j;
     const int left = std::min(c.mainc, c.secondc), top = std::min(c.mainr, c.secondr);
-    EXPECT_EQ(TouchedCellsOutside({left, top, std::max(c.mainc + 2, c.secondc + 1),
+    EXPECT_EQ(touched_cells_outside({left, top, std::max(c.mainc + 2, c.secondc + 1),
                                    std::max(c.mainr + 2, c.secondr + 1)}),
               0);
   }
@@ -147,7 +147,7 @@ TEST_F(ActorSpritesTest, MarkersAreOpaqueCellsOnTheMainFramesCornerOrTheAnchor) 
     EXPECT_EQ(cell_mismatches(c.c, c.r, MARKER_BASE, 0, false, true), 0)
         << "sprite " << c.sprite << " special " << c.special;
     if (c.sprite < 0) {
-      EXPECT_EQ(TouchedCellsOutside({c.c, c.r, c.c, c.r}), 0);
+      EXPECT_EQ(touched_cells_outside({c.c, c.r, c.c, c.r}), 0);
     }
   }
 }
@@ -173,7 +173,7 @@ TEST_F(ActorSpritesTest, NothingIsDrawnForWhatHasNoData) {
     set_level(512);
     add_actor(c.id, 30, 20);
     DRAWLEVEL();
-    EXPECT_EQ(TouchedCellsOutside({0, 0, -1, -1}), 0) << "id " << c.id << " sprite " << c.sprite;
+    EXPECT_EQ(touched_cells_outside({0, 0, -1, -1}), 0) << "id " << c.id << " sprite " << c.sprite;
   }
 }
 
@@ -183,7 +183,7 @@ TEST_F(ActorSpritesTest, FramesAreClippedAtTheTextLineAndTheRightEdge) {
   add_actor(TYPE, 10, 0); // bottom row on view row 0, two rows above the view
   DRAWLEVEL();
   EXPECT_EQ(cell_mismatches(10, 2, MAIN_BASE, 2), 0);
-  EXPECT_EQ(TouchedCellsOutside({10, 2, 10, 2}), 0);
+  EXPECT_EQ(touched_cells_outside({10, 2, 10, 2}), 0);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 640; ++x) ASSERT_EQ(pixel(x, y), 0) << x << "," << y;
 
@@ -195,7 +195,7 @@ TEST_F(ActorSpritesTest, FramesAreClippedAtTheTextLineAndTheRightEdge) {
   DRAWLEVEL();
   for (int j = 0; j < 5; ++j)
     for (int i = 0; i < 2; ++i) EXPECT_EQ(cell_mismatches(78 + i, 8 + j, MARKER_BASE, 3 * j + i), 0);
-  EXPECT_EQ(TouchedCellsOutside({78, 8, 79, 12}), 0) << "column 80 wrapped into the next line";
+  EXPECT_EQ(touched_cells_outside({78, 8, 79, 12}), 0) << "column 80 wrapped into the next line";
 }
 
 TEST_F(ActorSpritesTest, OnlyAnchorsStrictlyInsideTheMarginAreDrawn) {
@@ -219,7 +219,7 @@ TEST_F(ActorSpritesTest, OnlyAnchorsStrictlyInsideTheMarginAreDrawn) {
     LEVELPOSITION.Y = 2;
     add_actor(TYPE, int16_t(40 + c.x), int16_t(2 + c.y));
     DRAWLEVEL();
-    EXPECT_EQ(TouchedCellsOutside({0, 0, -1, -1}) > 0, c.drawn) << c.x << "," << c.y;
+    EXPECT_EQ(touched_cells_outside({0, 0, -1, -1}) > 0, c.drawn) << c.x << "," << c.y;
   }
 }
 
@@ -259,9 +259,9 @@ TEST_F(ActorSpritesTest, HangingFramesAnchoredLowWriteNothingPastTheRepairedArea
   for (int16_t type : {41, 42, 43, 44})
     for (int16_t y : {int16_t(6 + 57), int16_t(6 + 62)}) add_actor(type, x++, y);
   std::vector<std::vector<uint8_t>> before;
-  for (int p = 0; p < 4; ++p) before.push_back(Plane(p, SOLID_STORE, 65536));
+  for (int p = 0; p < 4; ++p) before.push_back(plane_range(p, SOLID_STORE, 65536));
   DRAWLEVEL();
-  for (int p = 0; p < 4; ++p) EXPECT_EQ(Plane(p, SOLID_STORE, 65536), before[p]) << "plane " << p;
+  for (int p = 0; p < 4; ++p) EXPECT_EQ(plane_range(p, SOLID_STORE, 65536), before[p]) << "plane " << p;
   EXPECT_EQ(cell_mismatches(16, 59, MAIN_BASE, 0), 0);
 }
 

@@ -18,7 +18,7 @@ protected:
   }
 
   // Pixels of view cell (c, r) that differ from tile `tile` of the solid store.
-  static int ViewCellMismatches(int c, int r, int tile) {
+  static int view_cell_mismatches(int c, int r, int tile) {
     int wrong = 0;
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x)
@@ -34,10 +34,10 @@ TEST_F(LevelViewTest, NarrowLevelLeavesTheColumnsBeyondItUntouched) {
   SCROLLLEVEL(MOVERIGHT);
   EXPECT_EQ(LEVELPOSITION.X, 0);
   for (int r : {0, 57}) {
-    EXPECT_EQ(ViewCellMismatches(0, r, 5), 0);
-    EXPECT_EQ(ViewCellMismatches(63, r, 5), 0);
-    EXPECT_EQ(ViewCellMismatches(64, r, PLAIN_TILE), 0);
-    EXPECT_EQ(ViewCellMismatches(79, r, PLAIN_TILE), 0);
+    EXPECT_EQ(view_cell_mismatches(0, r, 5), 0);
+    EXPECT_EQ(view_cell_mismatches(63, r, 5), 0);
+    EXPECT_EQ(view_cell_mismatches(64, r, PLAIN_TILE), 0);
+    EXPECT_EQ(view_cell_mismatches(79, r, PLAIN_TILE), 0);
   }
 }
 
@@ -49,10 +49,10 @@ TEST_F(LevelViewTest, ShortLevelLeavesTheRowsBelowItUntouched) {
   LEVELDATA.fill(8 * 5);
   DRAWLEVEL();
   for (int c : {0, 79}) {
-    EXPECT_EQ(ViewCellMismatches(c, 0, 5), 0);
-    EXPECT_EQ(ViewCellMismatches(c, 31, 5), 0);
-    EXPECT_EQ(ViewCellMismatches(c, 32, PLAIN_TILE), 0);
-    EXPECT_EQ(ViewCellMismatches(c, 57, PLAIN_TILE), 0);
+    EXPECT_EQ(view_cell_mismatches(c, 0, 5), 0);
+    EXPECT_EQ(view_cell_mismatches(c, 31, 5), 0);
+    EXPECT_EQ(view_cell_mismatches(c, 32, PLAIN_TILE), 0);
+    EXPECT_EQ(view_cell_mismatches(c, 57, PLAIN_TILE), 0);
   }
 }
 
@@ -93,9 +93,9 @@ TEST_F(LevelViewTest, ScrolledViewShowsTheMapFromItsNewCorner) {
   LEVELDATA[2 * 512 + 432] = 8 * 3;      // map (432, 2)
   LEVELDATA[2 * 512 + 511] = 8 * 4;      // map (511, 2)
   for (int i = 0; i < 25; ++i) SCROLLLEVEL(MOVERIGHT);
-  EXPECT_EQ(ViewCellMismatches(0, 2, 3), 0);
-  EXPECT_EQ(ViewCellMismatches(79, 2, 4), 0);
-  EXPECT_EQ(ViewCellMismatches(1, 2, PLAIN_TILE), 0);
+  EXPECT_EQ(view_cell_mismatches(0, 2, 3), 0);
+  EXPECT_EQ(view_cell_mismatches(79, 2, 4), 0);
+  EXPECT_EQ(view_cell_mismatches(1, 2, PLAIN_TILE), 0);
 }
 
 TEST_F(LevelViewTest, BottomRightCellOfAFullMapReadsAsTileZero) {
@@ -103,8 +103,8 @@ TEST_F(LevelViewTest, BottomRightCellOfAFullMapReadsAsTileZero) {
   for (int i = 0; i < 25; ++i) SCROLLLEVEL(MOVERIGHT);
   ASSERT_EQ(LEVELPOSITION.X, 432);
   ASSERT_EQ(LEVELPOSITION.Y, 6);
-  EXPECT_EQ(ViewCellMismatches(79, 57, 0), 0);
-  EXPECT_EQ(ViewCellMismatches(78, 57, PLAIN_TILE), 0);
+  EXPECT_EQ(view_cell_mismatches(79, 57, 0), 0);
+  EXPECT_EQ(view_cell_mismatches(78, 57, PLAIN_TILE), 0);
 }
 
 TEST_F(LevelViewTest, RedrawLeavesTheRestingRegistersWithAndWithoutActors) {
@@ -126,15 +126,15 @@ TEST_F(LevelViewTest, UnknownDirectionNeitherMovesNorRedraws) {
 }
 
 // Backdrop pictures: 320-pixel-wide bands of 40 solid-tile layouts.
-int PictureColour(int x, int y) { return (3 * x + y + x / 8) % 16; }
+int picture_colour(int x, int y) { return (3 * x + y + x / 8) % 16; }
 
-std::vector<uint8_t> PictureFile(size_t bytes) {
+std::vector<uint8_t> picture_file(size_t bytes) {
   std::vector<uint8_t> file;
   for (int band = 0; file.size() < bytes; ++band)
     for (int column = 0; column < 40; ++column)
       for (int row = 0; row < 8; ++row) {
         int colours[8];
-        for (int x = 0; x < 8; ++x) colours[x] = PictureColour(8 * column + x, 8 * band + row);
+        for (int x = 0; x < 8; ++x) colours[x] = picture_colour(8 * column + x, 8 * band + row);
         for (uint8_t b : plane_bytes(colours)) file.push_back(b);
       }
   file.resize(bytes);
@@ -155,11 +155,11 @@ protected:
 
   // Pixels of the rectangle (x0, y0)-(x1, y1) that differ from the picture placed at (px, py),
   // or, with `untouched`, from the level view.
-  static int Mismatches(int x0, int y0, int x1, int y1, int px, int py, bool untouched) {
+  static int mismatches(int x0, int y0, int x1, int y1, int px, int py, bool untouched) {
     int wrong = 0;
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x) {
-        const int expected = untouched ? view_colour(x, y) : PictureColour(x - px, y - py);
+        const int expected = untouched ? view_colour(x, y) : picture_colour(x - px, y - py);
         if (pixel(x, y) != expected) ++wrong;
       }
     return wrong;
@@ -168,13 +168,13 @@ protected:
 
 TEST_F(BackdropTest, FullPictureFillsItsRectangleAndNothingElse) {
   write_file("first.mni", std::vector<uint8_t>(32000, 0xFF));
-  write_file("picture.mni", PictureFile(32000)); // the last entry with the code counts
+  write_file("picture.mni", picture_file(32000)); // the last entry with the code counts
   DRAWBACKGROUND(20, 160);
-  EXPECT_EQ(Mismatches(160, 160, 479, 359, 160, 160, false), 0);
-  EXPECT_EQ(Mismatches(152, 160, 159, 359, 0, 0, true), 0);
-  EXPECT_EQ(Mismatches(480, 160, 487, 359, 0, 0, true), 0);
-  EXPECT_EQ(Mismatches(160, 152, 479, 159, 0, 0, true), 0);
-  EXPECT_EQ(Mismatches(160, 360, 479, 367, 0, 0, true), 0);
+  EXPECT_EQ(mismatches(160, 160, 479, 359, 160, 160, false), 0);
+  EXPECT_EQ(mismatches(152, 160, 159, 359, 0, 0, true), 0);
+  EXPECT_EQ(mismatches(480, 160, 487, 359, 0, 0, true), 0);
+  EXPECT_EQ(mismatches(160, 152, 479, 159, 0, 0, true), 0);
+  EXPECT_EQ(mismatches(160, 360, 479, 367, 0, 0, true), 0);
   EXPECT_EQ(platform::vga_map_mask(), 0x0F);
 }
 
@@ -183,29 +183,29 @@ TEST_F(BackdropTest, MissingEmptyOrUnmatchedPictureDrawsNothingAndCreatesNoFile)
   EXPECT_FALSE(file_exists("picture.mni"));
   write_file("picture.mni", {});
   DRAWBACKGROUND(20, 160);
-  write_file("picture.mni", PictureFile(32000));
+  write_file("picture.mni", picture_file(32000));
   LEVEL.BACKGROUND = 50;
   DRAWBACKGROUND(20, 160);
-  EXPECT_EQ(Mismatches(0, 16, 639, 479, 0, 0, true), 0);
+  EXPECT_EQ(mismatches(0, 16, 639, 479, 0, 0, true), 0);
 }
 
 TEST_F(BackdropTest, PartialLastBandDrawsOnlyTheBytesTheFileHas) {
-  write_file("picture.mni", PictureFile(1280 + 100)); // 3 tiles and one row of the second band
+  write_file("picture.mni", picture_file(1280 + 100)); // 3 tiles and one row of the second band
   DRAWBACKGROUND(20, 160);
-  EXPECT_EQ(Mismatches(160, 160, 479, 167, 160, 160, false), 0);
-  EXPECT_EQ(Mismatches(160, 168, 183, 175, 160, 160, false), 0);
-  EXPECT_EQ(Mismatches(184, 168, 191, 168, 160, 160, false), 0);
-  EXPECT_EQ(Mismatches(184, 169, 191, 175, 0, 0, true), 0);
-  EXPECT_EQ(Mismatches(192, 168, 479, 175, 0, 0, true), 0);
+  EXPECT_EQ(mismatches(160, 160, 479, 167, 160, 160, false), 0);
+  EXPECT_EQ(mismatches(160, 168, 183, 175, 160, 160, false), 0);
+  EXPECT_EQ(mismatches(184, 168, 191, 168, 160, 160, false), 0);
+  EXPECT_EQ(mismatches(184, 169, 191, 175, 0, 0, true), 0);
+  EXPECT_EQ(mismatches(192, 168, 479, 175, 0, 0, true), 0);
 }
 
 TEST_F(BackdropTest, PictureIsCutOffAtTheBottomOfTheScreen) {
   std::vector<std::vector<uint8_t>> offscreen;
   for (int p = 0; p < 4; ++p)
     offscreen.push_back(platform::vga_plane_bytes(p, 38400, 65536 - 38400));
-  write_file("picture.mni", PictureFile(32000));
+  write_file("picture.mni", picture_file(32000));
   DRAWBACKGROUND(20, 420);
-  EXPECT_EQ(Mismatches(160, 420, 479, 479, 160, 420, false), 0);
+  EXPECT_EQ(mismatches(160, 420, 479, 479, 160, 420, false), 0);
   for (int p = 0; p < 4; ++p)
     EXPECT_EQ(offscreen[p], platform::vga_plane_bytes(p, 38400, 65536 - 38400))
         << "plane " << p;

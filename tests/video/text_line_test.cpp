@@ -16,7 +16,7 @@ protected:
     initialise_globals();
   }
   // Columns 41..59 of the text line: the coordinate field.
-  static std::string Field() { return text_row(1).substr(40, 19); }
+  static std::string coordinate_field() { return text_row(1).substr(40, 19); }
 };
 
 TEST_F(TextLineTest, RestingLineShowsTitleModeAndHelpAndBlanksALongerModeWord) {
@@ -43,18 +43,18 @@ TEST_F(TextLineTest, ClearingLeavesTheLastTwoColumnsAndHomesTheCursor) {
 TEST_F(TextLineTest, CoordinatesAppearOnlyWhenThePointerEntersAnotherCell) {
   PRINTTEXT();
   PRINTCOOR(5, 20); // still the start cell (0, 16): nothing
-  EXPECT_EQ(Field(), std::string(19, ' '));
+  EXPECT_EQ(coordinate_field(), std::string(19, ' '));
   LEVELPOSITION.X = 10;
   LEVELPOSITION.Y = 30;
   PRINTCOOR(17, 99); // cell (16, 96): map (12, 40)
-  EXPECT_EQ(Field(), "X,Y: 12 , 40       ");
+  EXPECT_EQ(coordinate_field(), "X,Y: 12 , 40       ");
   EXPECT_EQ(CURSORPOS.X, 16);
   EXPECT_EQ(CURSORPOS.Y, 80);
   PRINTTEXT(); // blanks the field; the same cell does not bring it back
   PRINTCOOR(23, 103);
-  EXPECT_EQ(Field(), std::string(19, ' '));
+  EXPECT_EQ(coordinate_field(), std::string(19, ' '));
   PRINTCOOR(24, 103);
-  EXPECT_EQ(Field(), "X,Y: 13 , 40       ");
+  EXPECT_EQ(coordinate_field(), "X,Y: 13 , 40       ");
 }
 
 TEST_F(TextLineTest, ShorterCoordinatesLeaveNoDigitOfLongerOnes) {
@@ -62,10 +62,10 @@ TEST_F(TextLineTest, ShorterCoordinatesLeaveNoDigitOfLongerOnes) {
   LEVELPOSITION.X = 432;
   LEVELPOSITION.Y = 454;
   PRINTCOOR(639, 479);
-  EXPECT_EQ(Field(), "X,Y: 511 , 511     ");
+  EXPECT_EQ(coordinate_field(), "X,Y: 511 , 511     ");
   LEVELPOSITION = XY{};
   PRINTCOOR(0, 24);
-  EXPECT_EQ(Field(), "X,Y: 0 , 1         ");
+  EXPECT_EQ(coordinate_field(), "X,Y: 0 , 1         ");
   EXPECT_EQ(text_row(1).substr(59, 16), "Press H For Help");
 }
 

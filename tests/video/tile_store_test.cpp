@@ -38,7 +38,7 @@ TEST(TileStoreAddress, CellValuesNameTheirTileOrNothing) {
 class TileStoreTest : public VideoTest {
 protected:
   // Draws a value in view cell (col, row) of the plain map and checks all 64 pixels.
-  static int DrawnCellMismatches(int col, int row, uint16_t value, int (*colour)(int, int, int), int tile) {
+  static int drawn_cell_mismatches(int col, int row, uint16_t value, int (*colour)(int, int, int), int tile) {
     LEVELDATA[row * LEVEL.XLENGTH + col] = value;
     DRAWLEVEL();
     int wrong = 0;
@@ -51,19 +51,19 @@ protected:
 
 TEST_F(TileStoreTest, BothEndsOfBothStoresDrawTheirOwnPixels) {
   ACTORSON = FALSE;
-  EXPECT_EQ(DrawnCellMismatches(0, 0, 0, solid_colour, 0), 0);
-  EXPECT_EQ(DrawnCellMismatches(79, 0, 15992, solid_colour, 1999), 0);
-  EXPECT_EQ(DrawnCellMismatches(0, 57, 16000, masked_colour, 0), 0);
+  EXPECT_EQ(drawn_cell_mismatches(0, 0, 0, solid_colour, 0), 0);
+  EXPECT_EQ(drawn_cell_mismatches(79, 0, 15992, solid_colour, 1999), 0);
+  EXPECT_EQ(drawn_cell_mismatches(0, 57, 16000, masked_colour, 0), 0);
   // Masked tiles show opaquely: the mask bytes of the file (all "keep") are dropped.
-  EXPECT_EQ(DrawnCellMismatches(79, 57, 55960, masked_colour, 999), 0);
+  EXPECT_EQ(drawn_cell_mismatches(79, 57, 55960, masked_colour, 999), 0);
   EXPECT_EQ(platform::vga_write_mode(), 0);
   EXPECT_EQ(platform::vga_map_mask(), 0x0F);
 }
 
 TEST_F(TileStoreTest, SolidValueRoundingPastTheLastTileDrawsMaskedTileZero) {
   ACTORSON = FALSE;
-  EXPECT_EQ(DrawnCellMismatches(3, 0, 15996, masked_colour, 0), 0);
-  EXPECT_EQ(DrawnCellMismatches(4, 0, 15999, masked_colour, 0), 0);
+  EXPECT_EQ(drawn_cell_mismatches(3, 0, 15996, masked_colour, 0), 0);
+  EXPECT_EQ(drawn_cell_mismatches(4, 0, 15999, masked_colour, 0), 0);
 }
 
 TEST_F(TileStoreTest, ValueNamingNoTileLeavesTheCellAsItWas) {
