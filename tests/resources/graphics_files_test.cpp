@@ -25,7 +25,7 @@ protected:
   // Resource files of the given lengths, every byte its offset's low byte plus a salt; the
   // frame table holds the given (height, width) records from frame 0 on.
   void write_resources(const std::vector<std::pair<int16_t, int16_t>>& frames, size_t actors_bytes,
-                      size_t players_bytes) const {
+                       size_t players_bytes) const {
     std::vector<uint8_t> info(534, 0xEE);
     for (auto [height, width] : frames) {
       put_word(info, uint16_t(height));

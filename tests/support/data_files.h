@@ -37,7 +37,7 @@ inline void put_word(std::vector<uint8_t>& bytes, uint16_t word) {
 
 // Header (background, music, width, word count) followed by the given words as they stand.
 inline std::vector<uint8_t> raw_level(uint8_t background, uint8_t music, uint16_t width, uint16_t count,
-                                     const std::vector<uint16_t>& words) {
+                                      const std::vector<uint16_t>& words) {
   std::vector<uint8_t> bytes = {background, music};
   put_word(bytes, width);
   put_word(bytes, count);

@@ -122,7 +122,7 @@ TEST_F(ActorSpritesTest, ImposedFrameTakesOnlyTheHangingAndRightAnchoredPlacemen
             << "special " << c.special << " second cell " << i << "," << j;
     const int left = std::min(c.mainc, c.secondc), top = std::min(c.mainr, c.secondr);
     EXPECT_EQ(touched_cells_outside({left, top, std::max(c.mainc + 2, c.secondc + 1),
-                                   std::max(c.mainr + 2, c.secondr + 1)}),
+                                     std::max(c.mainr + 2, c.secondr + 1)}),
               0);
   }
 }
