@@ -88,11 +88,17 @@ TEST_F(WindowStateTest, PointerIsDrawnOnlyWhileShownAndOverTheWindow) {
   ASSERT_NE(shown, nullptr) << "moving it alone makes a frame";
   EXPECT_FALSE(pointer_at(shown, 100, 200));
   EXPECT_TRUE(pointer_at(shown, 300, 200));
+  EXPECT_EQ(frame.due(250, true), nullptr) << "nothing moved";
+  platform::mouse_host_move(300, 260);
+  shown = frame.due(300, true);
+  ASSERT_NE(shown, nullptr) << "a move down alone makes a frame";
+  EXPECT_TRUE(pointer_at(shown, 300, 260));
 
-  shown = frame.due(300, false); // the system's pointer left the window
+  shown = frame.due(400, false); // the system's pointer left the window
   ASSERT_NE(shown, nullptr);
-  EXPECT_FALSE(pointer_at(shown, 300, 200));
-  EXPECT_EQ(frame.due(400, false), nullptr) << "moving a pointer not drawn changes nothing";
+  EXPECT_FALSE(pointer_at(shown, 300, 260));
+  platform::mouse_host_move(500, 100);
+  EXPECT_EQ(frame.due(500, false), nullptr) << "moving a pointer not drawn changes nothing";
 }
 
 TEST_F(WindowStateTest, ButtonChangesReachTheDriverOnePerQuery) {
