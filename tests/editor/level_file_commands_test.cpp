@@ -167,12 +167,12 @@ TEST_F(LevelFileCommandsTest, UndoTakesBackAWholeStroke) {
 
 // The view shows the map undo put back, not the stamped tiles.
 TEST_F(LevelFileCommandsTest, UndoRedrawsTheView) {
-  const std::string copy = "mouse 0 16 r\nwait 4\nmouse 16 32 r\nwait 4\nmouse 16 32\nwait 4\n"; // 3 x 3 block
-  ASSERT_EQ(run("mouse 100 100\nwait 4\n"), RAN_OUT);
+  const std::string copy = "mouse 0 16 r\n" EVENT_HANDLED "mouse 16 32 r\n" EVENT_HANDLED "mouse 16 32\n" EVENT_HANDLED; // 3 x 3 block
+  ASSERT_EQ(run("mouse 100 100\n" EVENT_HANDLED), RAN_OUT);
   const std::vector<uint8_t> unchanged = view_pixels();
   ASSERT_EQ(run(copy + STAMP), RAN_OUT);
   ASSERT_TRUE(view_pixels() != unchanged);
-  ASSERT_EQ(run(copy + STAMP + "key u\nwait 4\n"), RAN_OUT);
+  ASSERT_EQ(run(copy + STAMP + "key u\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_TRUE(view_pixels() == unchanged);
 }
 

@@ -100,7 +100,7 @@ TEST_F(ActorDrawingRunTest, AHidesAndShowsTheActorsAtOnce) {
 TEST_F(ActorDrawingRunTest, ABlockCopyLeavesTheViewAsItWas) {
   ASSERT_EQ(run(std::string("mouse 16 32\n") + SETTLE), RAN_OUT);
   const std::vector<uint8_t> before = view_pixels();
-  ASSERT_EQ(run(std::string("mouse 0 16 r\nwait 4\nmouse 16 32 r\nwait 4\nmouse 16 32\n") + SETTLE), RAN_OUT);
+  ASSERT_EQ(run(std::string("mouse 0 16 r\n" EVENT_HANDLED "mouse 16 32 r\n" EVENT_HANDLED "mouse 16 32\n") + SETTLE), RAN_OUT);
   EXPECT_EQ(ACTORSON, TRUE);
   EXPECT_TRUE(view_pixels() == before);
 
@@ -109,7 +109,7 @@ TEST_F(ActorDrawingRunTest, ABlockCopyLeavesTheViewAsItWas) {
   ASSERT_EQ(run(std::string("key a\n") + SETTLE + "mouse 16 32\n" + SETTLE), RAN_OUT);
   const std::vector<uint8_t> without_actors = view_pixels();
   ASSERT_NE(without_actors, before);
-  ASSERT_EQ(run("mouse 0 16 r\nwait 4\nmouse 16 32 r\n" + std::string(SETTLE)), RAN_OUT);
+  ASSERT_EQ(run("mouse 0 16 r\n" EVENT_HANDLED "mouse 16 32 r\n" + std::string(SETTLE)), RAN_OUT);
   const std::vector<uint8_t> dragging = view_pixels();
   const size_t below_the_frame = 640 * 48;
   EXPECT_TRUE(std::equal(dragging.begin() + below_the_frame, dragging.end(), without_actors.begin() + below_the_frame));
