@@ -84,12 +84,22 @@ check() { # name: the window must come to show the headless screenshot name.png
   echo "$1: same picture"
 }
 
+title_is() { # the window's title must come to be $1
+  local shown
+  if ! shown=$(xvfb_wait_for_title "$window" "$1"); then
+    echo "the window is titled \"$shown\", expected \"$1\""
+    exit 1
+  fi
+}
+
 check start
+title_is "Tavix Edit - A1.mni"
 xdotool windowfocus --sync "$window"
 xdotool key e Right Right
 check keys
 xdotool mousemove --window "$window" 200 100
 xdotool click 1
+title_is "Tavix Edit - A1.mni *" # the stamp is not saved yet
 # Leaving the window holds the pointer at the client area's bottom-right pixel and stops
 # drawing it, so the capture shows the screen alone.
 xdotool mousemove 1279 1023

@@ -88,6 +88,20 @@ xvfb_pixels_differing() {
 
 # Captures window $1 until it shows exactly the picture $2 (true) or 10 s have passed (false).
 # The capture is left in $3.
+# Waits up to 10 s for window $1 to be titled exactly $2; prints the title it has otherwise.
+xvfb_wait_for_title() {
+  local window=$1 expected=$2 title="" tries
+  for tries in $(seq 1 50); do
+    title=$(xdotool getwindowname "$window" 2>/dev/null || true)
+    if [ "$title" = "$expected" ]; then
+      return 0
+    fi
+    sleep 0.2
+  done
+  echo "$title"
+  return 1
+}
+
 xvfb_wait_for_picture() {
   local window=$1 expected=$2 capture=$3 tries
   for tries in $(seq 1 50); do
