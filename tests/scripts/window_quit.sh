@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window host under a virtual X display, driven by real X key events: the help page
-# opens and closes, Esc asks to quit, "Y" ends the program with status 0.
+# opens and closes, Esc asks to quit, "Y" ends the program with status 0. With
+# TAVIX_QUIT_BY=close the window's close button asks instead, as a window manager sends it.
 # Usage: window_quit.sh BUILD_DIR
 set -euo pipefail
 
@@ -44,7 +45,11 @@ xdotool windowfocus --sync "$WINDOW"
 xdotool key h
 xvfb_wait_for_picture "$WINDOW" help.png shown.png || { echo "the help page did not appear" >&2; exit 1; }
 xdotool key space
-xdotool key Escape
+if [ "${TAVIX_QUIT_BY:-esc}" = "close" ]; then
+  python3 "$(dirname "$0")/x_close_window.py" "$WINDOW"
+else
+  xdotool key Escape
+fi
 xdotool type Y
 xdotool key Return
 xvfb_wait_for_picture "$WINDOW" exit.png shown.png || { echo "the exit screen did not appear" >&2; exit 1; }
