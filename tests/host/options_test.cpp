@@ -28,6 +28,12 @@ TEST_F(OptionsTest, GoodCommandLines) {
   EXPECT_EQ(*headless.options.script, "steps.txt");
 
   EXPECT_TRUE(host::parse_options({"--help"}).options.help);
+
+  for (const int scale : {1, 16}) { // the ends of the range
+    const auto parsed = host::parse_options({"--scale", std::to_string(scale)});
+    ASSERT_FALSE(parsed.error) << *parsed.error;
+    EXPECT_EQ(parsed.options.scale, scale);
+  }
 }
 
 TEST_F(OptionsTest, BadCommandLinesAreRefusedWithAReason) {
@@ -38,6 +44,9 @@ TEST_F(OptionsTest, BadCommandLinesAreRefusedWithAReason) {
       {"--scale", "17"},
       {"--scale", "two"},
       {"--scale", "-1"},
+      {"--scale", ""},
+      {"--scale", "2x"},          // a number followed by anything else is no number
+      {"--scale", "99999999999"}, // past what an int holds: refused, not thrown
       {"--headless"},
       {"--script", "steps.txt"},
       {"--headless", "--script"},

@@ -49,6 +49,7 @@ TEST(ScriptParser, GoodLines) {
       "mouse 100 200\n"
       "mouse -5 999 lrm\n"
       "mouse 1 2 r\n"
+      "mouse 1 2 m\n"
       "wait 0\n"
       "wait 25\n"
       "screenshot out/shot one.png\r\n"
@@ -56,7 +57,7 @@ TEST(ScriptParser, GoodLines) {
       "  key q\n");
   ASSERT_FALSE(parsed.error) << parsed.error->message();
   const auto& s = parsed.steps;
-  ASSERT_EQ(s.size(), 13u);
+  ASSERT_EQ(s.size(), 14u);
   EXPECT_EQ(s[0].line_number, 4);
   EXPECT_EQ(keys_of(s[0]), (std::vector<std::pair<int, int>>{{0, platform::SCAN_UP}}));
   EXPECT_EQ(s[1].keys.size(), 12u);
@@ -71,14 +72,27 @@ TEST(ScriptParser, GoodLines) {
   EXPECT_EQ(s[6].x, -5);
   EXPECT_EQ(s[6].buttons, 7);
   EXPECT_EQ(s[7].buttons, 2);
-  EXPECT_EQ(s[8].kind, StepKind::Wait);
-  EXPECT_EQ(s[8].polls, 0);
-  EXPECT_EQ(s[9].polls, 25);
-  EXPECT_EQ(s[10].kind, StepKind::Screenshot);
-  EXPECT_EQ(s[10].file, "out/shot one.png");
-  EXPECT_EQ(s[11].kind, StepKind::Dump);
-  EXPECT_EQ(s[11].file, "/tmp/state.json");
-  EXPECT_EQ(s[12].line_number, 16);
+  EXPECT_EQ(s[8].buttons, 4);
+  EXPECT_EQ(s[9].kind, StepKind::Wait);
+  EXPECT_EQ(s[9].polls, 0);
+  EXPECT_EQ(s[10].polls, 25);
+  EXPECT_EQ(s[11].kind, StepKind::Screenshot);
+  EXPECT_EQ(s[11].file, "out/shot one.png");
+  EXPECT_EQ(s[12].kind, StepKind::Dump);
+  EXPECT_EQ(s[12].file, "/tmp/state.json");
+  EXPECT_EQ(s[13].line_number, 17);
+}
+
+// A script saved with Windows line ends: the carriage return is no part of a step.
+TEST(ScriptParser, CarriageReturnsEndTheLine) {
+  const auto parsed = host::parse_script("key up\r\nline 12\r\ntype ab\r\nwait 999999999\r\n");
+  ASSERT_FALSE(parsed.error) << parsed.error->message();
+  const auto& s = parsed.steps;
+  ASSERT_EQ(s.size(), 4u);
+  EXPECT_EQ(keys_of(s[0]), (std::vector<std::pair<int, int>>{{0, platform::SCAN_UP}}));
+  EXPECT_EQ(keys_of(s[1]), (std::vector<std::pair<int, int>>{{'1', 0}, {'2', 0}, {13, 0}}));
+  EXPECT_EQ(keys_of(s[2]), (std::vector<std::pair<int, int>>{{'a', 0}, {'b', 0}}));
+  EXPECT_EQ(s[3].polls, 999999999) << "nine digits are a whole number still";
 }
 
 // Blanks and tabs around a step's argument are not part of it (type and line keep theirs).
@@ -112,7 +126,8 @@ TEST(ScriptParser, BadLinesAreNamedWithTheirNumber) {
       "screenshot a.png crop 0 0 0 10",   "screenshot a.png crop 600 0 41 10",
       "screenshot a.png crop -1 0 10 10", "screenshot a.png scale 5",
       "screenshot a.png scale",           "screenshot a.png scale 2 scale 2",
-      "screenshot a.png pointer extra",
+      "screenshot a.png pointer extra",   "screenshot a.png crop 0 0 x 10",
+      "screenshot a.png crop 0 0 10 10 crop 0 0 10 10",
   };
   for (const char* line : bad_lines) {
     const auto parsed = host::parse_script(std::string("key a\n# fine\n") + line + "\nkey b\n");
@@ -144,6 +159,8 @@ TEST(ScriptParser, ScreenshotOptionsFollowTheFileName) {
       {"screenshot a.png crop 0 16 640 464", "a.png", false, {0, 16, 640, 464}, 1},
       {"screenshot a.png scale 2 crop 600 440 40 40 pointer", "a.png", true, {600, 440, 40, 40}, 2},
       {"screenshot pointer", "pointer", false, {}, 1},
+      {"screenshot a.png scale 1", "a.png", false, {}, 1},
+      {"screenshot a.png scale 4 crop 0 0 1 1", "a.png", false, {0, 0, 1, 1}, 4},
   };
   for (const Case& c : cases) {
     const auto parsed = host::parse_script(std::string(c.line) + "\n");

@@ -105,12 +105,22 @@ TEST_F(StartFolderTest, AChosenFolderIsCheckedAndRememberedForTheNextStart) {
   ScriptedDialogs next_start;
   EXPECT_EQ(host::find_start_folder(places, next_start), game);
   EXPECT_TRUE(next_start.asked.empty());
+
+  // The very first start: the user's configuration folder does not exist yet.
+  host::StartFolders first = places;
+  first.remembered_file = dir() / "new home" / ".config" / "tavix-edit" / "game-folder";
+  ScriptedDialogs first_start;
+  first_start.answers = {host::StartChoice::CHOOSE_FOLDER};
+  first_start.chosen = {game};
+  EXPECT_EQ(host::find_start_folder(first, first_start), game);
+  EXPECT_EQ(file_text(first.remembered_file), game.string() + "\n");
 }
 
 TEST_F(StartFolderTest, SampleLevelsAreCopiedForTheUserAndTheInstalledCopyStaysAsItIs) {
   const host::StartFolders places = folders();
   make_game_folder(places.installed_samples);
   put_file(places.installed_samples / "A1.mni", "installed level");
+  put_file(places.installed_samples / "notes" / "read me.txt", "a folder is no level"); // not copied
   put_file(places.user_samples / "A1.mni", "the user's edit");
   dialogs.answers = {host::StartChoice::SAMPLE_LEVELS};
 
@@ -120,6 +130,16 @@ TEST_F(StartFolderTest, SampleLevelsAreCopiedForTheUserAndTheInstalledCopyStaysA
   EXPECT_EQ(file_text(places.user_samples / "A1.mni"), "the user's edit");
   EXPECT_EQ(file_text(places.installed_samples / "A1.mni"), "installed level");
   EXPECT_FALSE(fs::exists(places.remembered_file)); // samples are not the game's folder
+  EXPECT_FALSE(fs::exists(places.user_samples / "notes"));
+
+  // The very first start: the user's data folder does not exist yet.
+  host::StartFolders first = places;
+  first.user_samples = dir() / "new home" / ".local" / "share" / "tavix-edit" / "sample-data";
+  ScriptedDialogs first_start;
+  first_start.answers = {host::StartChoice::SAMPLE_LEVELS};
+  EXPECT_EQ(host::find_start_folder(first, first_start), first.user_samples);
+  EXPECT_EQ(file_text(first.user_samples / "A1.mni"), "installed level");
+  EXPECT_TRUE(first_start.told.empty());
 }
 
 TEST_F(StartFolderTest, WithoutAChooserTheMessageSaysHowToNameTheFolder) {
