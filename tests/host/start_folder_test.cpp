@@ -84,6 +84,18 @@ TEST_F(StartFolderTest, GameFilesAtHandAreUsedWithoutAQuestion) {
   EXPECT_TRUE(dialogs.asked.empty());
 }
 
+TEST_F(StartFolderTest, AGameFolderHoldsEveryResourceFileWithData) {
+  const fs::path game = dir() / "game";
+  make_game_folder(game);
+  EXPECT_TRUE(host::is_game_folder(game));
+  put_file(game / "fonts.mni", ""); // an empty file, as a failed copy leaves one
+  EXPECT_FALSE(host::is_game_folder(game));
+  EXPECT_EQ(host::first_missing_resource(game), "fonts.mni");
+  fs::remove(game / "fonts.mni");
+  fs::create_directory(game / "fonts.mni");
+  EXPECT_EQ(host::first_missing_resource(game), "fonts.mni");
+}
+
 TEST_F(StartFolderTest, AChosenFolderIsCheckedAndRememberedForTheNextStart) {
   const host::StartFolders places = folders();
   put_file(places.remembered_file, (dir() / "gone").string()); // a folder since removed
