@@ -1,13 +1,24 @@
 // The actor picker and placement inside the running editor, driven by a headless script.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/globals.h"
 #include "editor/editor_run.h"
+#include "video/level_view.h"
 
 namespace tavix::testing {
 namespace {
 
-using ActorEditingRunTest = EditorRunTest;
+class ActorEditingRunTest : public EditorRunTest {
+protected:
+  // The view shows the actor list as it now stands: drawing the level again changes no pixel.
+  static void expect_view_shows_the_actors() {
+    const std::vector<uint8_t> shown = view_pixels();
+    DRAWLEVEL();
+    EXPECT_TRUE(shown == view_pixels()) << "the view is not what the level and its actors draw";
+  }
+};
 
 // Index of the first list entry anchored on map cell (X, Y), or 0 for none.
 int first_actor_at(int16_t X, int16_t Y) {
@@ -15,6 +26,7 @@ int first_actor_at(int16_t X, int16_t Y) {
     if (ACTOR[i].XPOSITION == X && ACTOR[i].YPOSITION == Y) return i;
   return 0;
 }
+
 
 // The click that picks a type is still held when the picker returns, so the same pass of
 // the main loop places that type under the pointer.
@@ -36,6 +48,7 @@ TEST_F(ActorEditingRunTest, PickingATypeInActorsModePlacesItWithTheSameClick) {
   EXPECT_EQ(ACTOR[found].ID, picked);
   EXPECT_EQ(LEVELSAVED, FALSE);
   EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
+  expect_view_shows_the_actors();
 }
 
 // The right button marks the entry deleted; "C" then copies the deleted type, -1.
@@ -55,6 +68,7 @@ TEST_F(ActorEditingRunTest, RemovingThenCopyingTheCellGivesTheDeletedType) {
   ASSERT_NE(found, 0);
   EXPECT_EQ(ACTOR[found].ID, -1);
   EXPECT_EQ(ACTORBUFFER, -1);
+  expect_view_shows_the_actors();
 }
 
 } // namespace
