@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/mouse_interface.h"
 #include "library/library_fixture.h"
+#include "platform/mouse.h"
 
 namespace tavix {
 namespace {
@@ -63,6 +65,18 @@ TEST_F(LibraryTest, RowsWrittenBelowTheScreenShowAfterScrolling) {
   EXPECT_EQ(view_colour(10, 41), 0); // row 56: tile 0
   for (int row = 42; row <= 44; ++row) EXPECT_EQ(view_colour(10, row), 4) << row;
   EXPECT_EQ(view_colour(10, 45), 0);
+}
+
+TEST_F(LibraryTest, DrawingTheSheetLeavesTheRestingRegistersAndShowsThePointerAgain) {
+  write_file(LIBRARY, cells({LIBRARY_TILE, LIBRARY_TILE}));
+  ASSERT_TRUE(open_library());
+  SHOWCURSOR();
+  ASSERT_TRUE(platform::mouse_pointer_visible());
+  DRAWLIBRARY();
+  close_library();
+  EXPECT_TRUE(platform::mouse_pointer_visible()) << "hidden while drawing, shown again after";
+  EXPECT_EQ(platform::vga_write_mode(), 0);
+  EXPECT_EQ(platform::vga_map_mask(), 0x0F);
 }
 
 // --- Taking a block into the brush ---
