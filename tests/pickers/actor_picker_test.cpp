@@ -127,6 +127,22 @@ TEST_F(ActorPickerTest, HeroAndLargeMainFramesAreCutToTheirCell) {
   EXPECT_EQ(pixel(40, 32), 0);
 }
 
+TEST_F(ActorPickerTest, TheSecondGridRowDrawsItsTypesInItsOwnCells) {
+  hero(14);
+  frame(0, 1, 1, 2);
+  for (int type = 1; type <= 21; ++type) ACTORCODE[type] = ACTORCODERECORD{0, 0, 0};
+  pick(639, 479);
+  // Cell 20 (x 0-31, y 32-63) and cell 21 (x 32-63) show type 20 and 21: one cell each.
+  EXPECT_EQ(pixel(0, 31), 14); // the hero above
+  for (const int x : {0, 7, 32, 39}) {
+    EXPECT_EQ(pixel(x, 32), 2) << x;
+    EXPECT_EQ(pixel(x, 39), 2) << x;
+    EXPECT_EQ(pixel(x, 40), 0) << x;
+  }
+  EXPECT_EQ(pixel(8, 32), 0);
+  EXPECT_EQ(pixel(64, 32), 0) << "cell 22 is empty";
+}
+
 TEST_F(ActorPickerTest, HangingAndSecondFramesSpillWithTheViewClippingMarkersAlwaysShow) {
   hero(14);
   frame(1, 1, 6, 10);  // hanging frame, 6 rows
