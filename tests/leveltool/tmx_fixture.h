@@ -33,6 +33,7 @@ protected:
       const uint16_t odd[] = {12345, 15996, 16000 + 40 * 1000, 65535, 16001, 3};
       for (size_t k = 0; k < std::size(odd); ++k) map[5 + 40 * k] = odd[k];
       map[MAP_CELLS - 1] = 7;
+      map[0] = 9; // the first row and column keep theirs too
     }
     return map;
   }

@@ -206,6 +206,18 @@ TEST_F(TmxRoundTrip, WhatIsNoLevelIsRefusedWithItsPlaceAndNothingWritten) {
          m.tile_layers[0].gids[0] = MASKED_FIRSTGID;
        }),
        "layer 'tiles' cell (0, 0): tile 2001 is from an unknown tileset (tileset 'masktile')"},
+      {"solid tileset of the wrong tile size",
+       edited([](tmx::Map& m) {
+         m.tilesets[0].source.clear();
+         m.tilesets[0].tilewidth = 16;
+       }),
+       "layer 'tiles' cell (0, 0): tile 1 is from an unknown tileset (tileset 'tiles')"},
+      {"solid tileset of the wrong count",
+       edited([](tmx::Map& m) {
+         m.tilesets[0].source.clear();
+         m.tilesets[0].tilecount = 1999;
+       }),
+       "layer 'tiles' cell (0, 0): tile 1 is from an unknown tileset (tileset 'tiles')"},
       {"missing tileset file", [&] { return replaced("source=\"tiles.tsx\"", "source=\"gone.tsx\""); },
        "tileset 'gone.tsx': cannot be read"},
       {"tileset that is a device", [&] { return replaced("source=\"tiles.tsx\"", "source=\"/dev/zero\""); },
@@ -251,6 +263,16 @@ TEST_F(TmxRoundTrip, WhatIsNoLevelIsRefusedWithItsPlaceAndNothingWritten) {
       {"kept value for the cell without storage",
        edited([](tmx::Map& m) { m.properties.push_back({"cell_values", "string", "511,63=8"}); }),
        "map property 'cell_values': cell (511, 63) is not a stored cell"},
+      {"kept value past a word", edited([](tmx::Map& m) { m.properties.push_back({"cell_values", "string", "3,4=65536"}); }),
+       "map property 'cell_values': value 65536 is not a 16-bit word"},
+      {"kept value left of the map", edited([](tmx::Map& m) { m.properties.push_back({"cell_values", "string", "-1,4=5"}); }),
+       "map property 'cell_values': cell (-1, 4) is not a stored cell"},
+      {"kept value above the map", edited([](tmx::Map& m) { m.properties.push_back({"cell_values", "string", "4,-1=5"}); }),
+       "map property 'cell_values': cell (4, -1) is not a stored cell"},
+      {"kept value right of the map", edited([](tmx::Map& m) { m.properties.push_back({"cell_values", "string", "512,0=5"}); }),
+       "map property 'cell_values': cell (512, 0) is not a stored cell"},
+      {"kept value below the map", edited([](tmx::Map& m) { m.properties.push_back({"cell_values", "string", "0,64=5"}); }),
+       "map property 'cell_values': cell (0, 64) is not a stored cell"},
       {"not XML", [] { return std::string("<map width=\"512\""); }, "map: not well-formed XML"},
       {"not a map", [] { return std::string("<tileset/>"); }, "map: not a TMX map"},
   };
