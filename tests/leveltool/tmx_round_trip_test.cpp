@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 
+#include "leveltool/level_info.h"
 #include "leveltool/map_layout.h"
 #include "leveltool/tmx_import.h"
 #include "tmx_fixture.h"
@@ -59,6 +60,45 @@ TEST_F(TmxRoundTrip, AnUnchangedMapImportsByteIdenticalAtEveryWidth) {
           << "only what the grid cannot show goes to properties";
       EXPECT_EQ(import("L.tmx"), bytes);
     }
+  }
+}
+
+// What the README promises of the map's layout, as Tiled reads it.
+TEST_F(TmxRoundTrip, TheExportedMapIsLaidOutAsDocumented) {
+  write_file("L.mni", level_bytes(128, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false), 3, 5));
+  ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}), 0);
+  const tmx::Map map = read_map("L.tmx");
+  EXPECT_EQ(map.backgroundcolor, "#000000") << "black under the masked tiles, as in the view";
+  EXPECT_EQ(map.tilewidth, 8);
+  EXPECT_EQ(map.tileheight, 8);
+  ASSERT_EQ(map.tile_layers.size(), 1u);
+  EXPECT_EQ(map.tile_layers[0].id, 1);
+  EXPECT_EQ(map.tile_layers[0].name, "tiles");
+  ASSERT_EQ(map.object_groups.size(), 1u);
+  EXPECT_EQ(map.object_groups[0].id, 2);
+  EXPECT_EQ(map.object_groups[0].name, "actors");
+  EXPECT_EQ(map.object_groups[0].draworder, "index") << "actors in the list's order";
+  EXPECT_EQ(map.nextlayerid, 3);
+  ASSERT_EQ(map.tilesets.size(), 3u);
+  EXPECT_EQ(map.tilesets[0].firstgid, SOLID_FIRSTGID);
+  EXPECT_EQ(map.tilesets[1].firstgid, MASKED_FIRSTGID);
+  EXPECT_EQ(map.tilesets[2].firstgid, ACTOR_FIRSTGID);
+  const struct {
+    const char* name;
+    const char* type;
+    std::string value;
+  } properties[] = {
+      {"background", "int", "3"},
+      {"background_files", "string", leveltools::background_files(3)},
+      {"music", "int", "5"},
+      {"music_files", "string", leveltools::music_files(5)},
+  };
+  ASSERT_EQ(map.properties.size(), std::size(properties));
+  for (size_t i = 0; i < std::size(properties); ++i) {
+    EXPECT_EQ(map.properties[i].name, properties[i].name);
+    EXPECT_EQ(map.properties[i].type, properties[i].type) << properties[i].name;
+    EXPECT_EQ(map.properties[i].value, properties[i].value) << properties[i].name;
+    EXPECT_FALSE(map.properties[i].value.empty()) << properties[i].name;
   }
 }
 
