@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "platform/vga.h"
 #include "video/level_view.h"
 #include "video_fixture.h"
@@ -176,6 +177,7 @@ TEST_F(BackdropTest, FullPictureFillsItsRectangleAndNothingElse) {
   EXPECT_EQ(mismatches(160, 152, 479, 159, 0, 0, true), 0);
   EXPECT_EQ(mismatches(160, 360, 479, 367, 0, 0, true), 0);
   EXPECT_EQ(platform::vga_map_mask(), 0x0F);
+  EXPECT_FALSE(platform::file_is_open()) << "the picture's file is closed again";
 }
 
 TEST_F(BackdropTest, MissingEmptyOrUnmatchedPictureDrawsNothingAndCreatesNoFile) {
