@@ -11,6 +11,7 @@ protected:
   void SetUp() override {
     EditorTest::SetUp();
     ACTORDATA.assign(ACTOR_DATA_BYTES, 0);
+    ACTORINFO[0] = ACTORINFORECORD{1, 1, 0};
     ACTORINFO[3] = ACTORINFORECORD{2, 4, 0};
   }
   static int parts_of(int16_t type, int sprite, int imposed, int special, SpritePart* parts) {
@@ -28,7 +29,8 @@ TEST_F(ActorGeometryTest, PartsStayInsideTheArraysTheyPointInto) {
   } cases[] = {
       {-1, 3, 0, 0, 0},   {296, 3, 0, 0, 0}, {10, 600, 0, 0, 0}, {10, -3, 0, 0, 1},
       {10, 3, 514, 0, 2}, {10, 3, 612, 0, 2}, {10, 3, 613, 0, 1}, {10, 3, 513, 0, 1},
-      {10, 3, 0, 4, 0},   {10, -1, 3, 1, 1},  {10, -1, 0, 0, 0},
+      {10, 3, 0, 4, 0},   {10, -1, 3, 1, 1},  {10, -1, 0, 0, 0},  {10, 0, 0, 0, 1}, // frame 0 is a frame
+      {-32768, 3, 0, 0, 0}, {32767, 3, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SpritePart parts[MAX_ACTOR_PARTS];
@@ -48,6 +50,19 @@ TEST_F(ActorGeometryTest, FrameDataRunningPastTheSpriteDataIsNotOffered) {
   EXPECT_EQ(parts_of(10, 4, 0, 0, parts), 0);
   ACTORDATA.clear();
   EXPECT_EQ(parts_of(10, 3, 0, 0, parts), 0);
+}
+
+// The hero stands on its cell: 3 x 5 cells, its bottom-left cell on the anchor.
+TEST_F(ActorGeometryTest, TheHeroStandsOnItsCell) {
+  SpritePart parts[MAX_ACTOR_PARTS];
+  ASSERT_EQ(parts_of(0, -3, 0, 0, parts), 1);
+  EXPECT_EQ(parts[0].kind, SpriteKind::HERO);
+  EXPECT_EQ(parts[0].width, 3);
+  EXPECT_EQ(parts[0].height, 5);
+  EXPECT_EQ(parts[0].dx, 0);
+  EXPECT_EQ(parts[0].dy, -4);
+  EXPECT_FALSE(parts[0].upside_down);
+  EXPECT_FALSE(parts[0].opaque);
 }
 
 TEST_F(ActorGeometryTest, MarkerOfAnUndrawnFrameKeepsTheFramesCorner) {
