@@ -278,6 +278,9 @@ TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
       {{"check"}, "no level file given"},
       {{"check", path("missing.mni")}, "cannot read"},
       {{"info", path("T1.mni"), "--grid"}, "unknown option '--grid'"},
+      {{"info", "-x", path("T1.mni")}, "unknown option '-x' for info"},
+      {{"check", path("T1.mni"), "--dir", path("empty")}, "unknown option '--dir' for check"},
+      {{"info", path("T1.mni"), "-o", path("x.txt")}, "unknown option '-o' for info"},
       {{"render", path("T1.mni")}, "render needs -o OUT.png"},
       {{"render", path("T1.mni"), "-o"}, "-o needs a value"},
       {{"render", path("T1.mni"), "-o", path("x.png"), "--dir", path("empty")}, "missing graphics file"},
@@ -289,6 +292,7 @@ TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
       {{"import-tmx", path("x.tmx")}, "import-tmx needs -o LEVEL.mni"},
 #ifdef TAVIX_TILED_MAPS
       {{"import-tmx", path("missing.tmx"), "-o", path("x.mni")}, "cannot read"},
+      {{"export-tmx", path("T1.mni"), "-o", path("x.tmx"), "--dir", path("empty")}, "missing graphics file"},
 #endif
   };
   for (const Case& c : cases) {

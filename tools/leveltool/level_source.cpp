@@ -22,7 +22,6 @@ LevelSource read_level(const std::filesystem::path& path) {
   const uint64_t file_size = std::filesystem::file_size(path, error);
   LevelSource source = decode_level(std::move(bytes));
   if (!error) source.file_size = file_size;
-  source.path = path;
   return source;
 }
 

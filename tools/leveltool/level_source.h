@@ -9,7 +9,6 @@
 namespace leveltools {
 
 struct LevelSource {
-  std::filesystem::path path;
   std::vector<uint8_t> bytes; // at most the bytes the layout can reach
   uint64_t file_size = 0;     // the whole file's length
   tavix::LevelFile level;
