@@ -196,6 +196,19 @@ TEST_F(LineInputTest, BackspaceAfterAWrapReturnsToTheRowAbove) {
   EXPECT_EQ(text_row(3).substr(78), "a ");
   EXPECT_EQ(platform::text_row(), 3);
   EXPECT_EQ(text_column(), 80);
+
+  text_locate(1, 80); // the same from the second row back to the first
+  type("ab\b\b\r");
+  EXPECT_EQ(text_input(false, true), "");
+  EXPECT_EQ(text_row(1)[79], ' ');
+  EXPECT_EQ(platform::text_row(), 1);
+  EXPECT_EQ(text_column(), 80);
+}
+
+TEST_F(LineInputTest, ALineHoldsAtMost255Characters) {
+  text_locate(1, 1);
+  type(std::string(300, '7') + "8\r");
+  EXPECT_EQ(text_input(false), std::string(255, '7')) << "the rest is not taken, as under DOS";
 }
 
 } // namespace
