@@ -53,6 +53,18 @@ TEST_F(ScreenTextTest, TextLandsInItsCellInTheTextColourAndPaintsTheCellWhole) {
       EXPECT_EQ(pixel(72 + x, 32 + y), ((glyph[y] >> (7 - x)) & 1) ? TEXT_COLOUR : 0);
 }
 
+// The text a script's state dump reports: a glyph shown in one colour is its character.
+TEST_F(ScreenTextTest, ACellReadsAsItsCharacterOnlyWhenItShowsAGlyphInOneColour) {
+  text_locate(2, 5);
+  text_print("Ab");
+  EXPECT_EQ(screen_text_at(2, 5), 'A');
+  EXPECT_EQ(screen_text_at(2, 7), ' ');
+  vga_plane_poke(0, uint32_t((16 + 15) * 80 + 4), 0x01); // one pixel of A's cell in another colour
+  EXPECT_EQ(screen_text_at(2, 5), '~');
+  stain_cell(2, 6); // one colour, but no glyph's shape
+  EXPECT_EQ(screen_text_at(2, 6), '~');
+}
+
 TEST_F(ScreenTextTest, ABlankErasesACell) {
   stain_cell(1, 1);
   text_locate(1, 1);
