@@ -28,6 +28,20 @@ int first_actor_at(int16_t X, int16_t Y) {
 }
 
 
+// In ACTORS mode each actor is boxed: "E" shows the boxes at once and takes them away again.
+TEST_F(ActorEditingRunTest, SwitchingTheModeShowsOrHidesTheActorBoxesAtOnce) {
+  ASSERT_EQ(run(EDITOR_STARTED), RAN_OUT);
+  ASSERT_GT(LEVEL.NUMBERACTORS, 0);
+  const std::vector<uint8_t> tiles_mode = view_pixels();
+  ASSERT_EQ(run("key e\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_EQ(EDITMODE, ACTORS);
+  EXPECT_FALSE(view_pixels() == tiles_mode) << "the sample level has actors in view, boxed now";
+  expect_view_shows_the_actors();
+  ASSERT_EQ(run("key e\nkey e\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_EQ(EDITMODE, TILES);
+  EXPECT_TRUE(view_pixels() == tiles_mode);
+}
+
 // The click that picks a type is still held when the picker returns, so the same pass of
 // the main loop places that type under the pointer.
 TEST_F(ActorEditingRunTest, PickingATypeInActorsModePlacesItWithTheSameClick) {

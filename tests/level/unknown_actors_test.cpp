@@ -26,6 +26,17 @@ protected:
 
 std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
+// Only the hero's number 0 is never reported: type 1 is reported when it has no row.
+TEST_F(UnknownActorsTest, TheLowestTypeAfterTheHeroIsReportedToo) {
+  ACTORCODE[1].SPRITE = NO_ROW;
+  ACTOR.assign(1, ACTORRECORD{});
+  ACTOR.push_back({1, 5, 5});
+  LEVEL.NUMBERACTORS = 1;
+  CHECKFORUNKNOWNACTORS();
+  EXPECT_EQ(text_row(1), padded("!unknown actor " + number_text(1)));
+  EXPECT_EQ(keys.waits, 1);
+}
+
 TEST_F(UnknownActorsTest, ListsEachUnknownTypeOnceAndWaits) {
   struct Case {
     const char* what;
