@@ -254,6 +254,12 @@ TEST_F(LevelToolTest, InfoListsBackgroundAndMusicOfAllThreeEpisodes) {
                      "actors: 1\n"),
             std::string::npos)
       << out;
+  EXPECT_NE(out.find("unknown types: none\nfile size: 65546 (the header implies 65546)\n"), std::string::npos) << out;
+  ASSERT_EQ(run({"info", path("T1.mni"), "--json"}, &out), 0);
+  EXPECT_NE(out.find("\"music\": {\"code\": 0, \"files\": {\"1\": [\"mcaves.mni\"], "
+                     "\"2\": [\"mcaves.mni\", \"\", \"\"], \"3\": [\"\"]}}"),
+            std::string::npos)
+      << out;
   bytes[1] = 0x88; // mteck4 in every episode
   write_file("T1.mni", bytes);
   ASSERT_EQ(run({"info", path("T1.mni"), "--json"}, &out), 0);
