@@ -211,6 +211,12 @@ TEST_F(LevelToolTest, CheckReportsEachKindOfProblem) {
     EXPECT_EQ(run({"check", path("good.mni")}, &out), 0) << out;
     EXPECT_EQ(out, "");
   }
+  for (const uint16_t width : {64, 128, 256, 512}) { // each width the game knows is sound
+    std::vector<uint8_t> bytes = fixture_level({{0, 1, 1}});
+    set_word(bytes, 2, width);
+    write_file("good.mni", bytes);
+    EXPECT_EQ(run({"check", path("good.mni")}, &out), 0) << width << ": " << out;
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<uint8_t> bytes = fixture_level({{0, 1, 1}, {32, 2, 2}});

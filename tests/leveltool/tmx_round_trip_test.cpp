@@ -47,6 +47,18 @@ protected:
   }
 };
 
+TEST_F(TmxRoundTrip, BackgroundAndMusicCodesComeBackAtBothEndsOfTheirRange) {
+  const struct {
+    uint8_t background, music;
+  } cases[] = {{0, 255}, {255, 0}};
+  for (const auto& c : cases) {
+    const auto bytes = level_bytes(64, {}, varied_cells(false), c.background, c.music);
+    write_file("L.mni", bytes);
+    ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}), 0);
+    EXPECT_EQ(import("L.tmx"), bytes) << int(c.background) << "/" << int(c.music);
+  }
+}
+
 TEST_F(TmxRoundTrip, AnUnchangedMapImportsByteIdenticalAtEveryWidth) {
   for (const uint16_t width : {64, 128, 256, 512}) {
     for (const bool odd_values : {false, true}) {
