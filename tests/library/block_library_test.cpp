@@ -117,7 +117,11 @@ TEST_F(LibraryTest, ABlockIsReadFromTheShownRowsAndIsZeroPastTheEnd) {
 // --- The library screen ---
 
 TEST_F(LibraryTest, RowsOffTheSheetReadZeroAndTakeNoWritesWhereverTheyStart) {
-  write_file(LIBRARY, cells({11, 12}));
+  std::vector<uint16_t> stored(33, 0);
+  stored[0] = 11;
+  stored[1] = 12;
+  stored[32] = 55; // where the wrapping row's offset would land
+  write_file(LIBRARY, cells(stored));
   ASSERT_TRUE(open_library());
   // Rows -1 .. 1: the row before the sheet reads 0, the sheet's own rows as stored.
   std::vector<uint16_t> rows(3 * LIBRARY_COLUMNS, 0xDEAD);
@@ -133,8 +137,9 @@ TEST_F(LibraryTest, RowsOffTheSheetReadZeroAndTakeNoWritesWhereverTheyStart) {
   read_library_rows(wrapping_row - 1, 2, rows.data());
   EXPECT_EQ(rows[LIBRARY_COLUMNS], 0);
   EXPECT_EQ(read_library_cell(0, 0), 11);
+  EXPECT_EQ(read_library_cell(0, 32), 55);
   close_library();
-  EXPECT_EQ(read_file(LIBRARY), cells({11, 12}));
+  EXPECT_EQ(read_file(LIBRARY), cells(stored));
 }
 
 TEST_F(LibraryTest, ArrowsScrollByFifteenRowsWithinTheShownRange) {
