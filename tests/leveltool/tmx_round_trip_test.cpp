@@ -91,6 +91,16 @@ TEST_F(TmxRoundTrip, TheExportedMapIsLaidOutAsDocumented) {
   EXPECT_EQ(map.object_groups[0].name, "actors");
   EXPECT_EQ(map.object_groups[0].draworder, "index") << "actors in the list's order";
   EXPECT_EQ(map.nextlayerid, 3);
+  EXPECT_EQ(map.nextobjectid, 3) << "after the two actors, so Tiled numbers new ones apart";
+  ASSERT_EQ(map.object_groups[0].objects.size(), 2u);
+  for (const tmx::Object& object : map.object_groups[0].objects) {
+    const tmx::Tileset& actors = map.tilesets[2];
+    const tmx::Tile* tile = actors.find_tile(int(object.gid - actors.firstgid));
+    ASSERT_NE(tile, nullptr) << object.id;
+    EXPECT_EQ(object.width, tile->image.width) << "object " << object.id << " is as wide as its picture";
+    EXPECT_EQ(object.height, tile->image.height) << object.id;
+    EXPECT_GT(object.width, 0) << object.id;
+  }
   ASSERT_EQ(map.tilesets.size(), 3u);
   EXPECT_EQ(map.tilesets[0].firstgid, SOLID_FIRSTGID);
   EXPECT_EQ(map.tilesets[1].firstgid, MASKED_FIRSTGID);

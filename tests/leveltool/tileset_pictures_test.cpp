@@ -1,0 +1,41 @@
+// The masked tiles' picture for Tiled: a pixel is see-through exactly where its tile's mask
+// shows the background and its colour is black, for every tile of the file.
+#include <gtest/gtest.h>
+
+#include "leveltool/level_graphics.h"
+#include "leveltool/tile_mapping.h"
+#include "leveltool/tileset_pictures.h"
+#include "support/editor_fixture.h"
+
+namespace {
+
+class TilesetPicturesTest : public tavix::testing::EditorTest {};
+
+TEST_F(TilesetPicturesTest, MaskedTilesAreSeeThroughWhereTheirOwnMaskSaysSo) {
+  install_sample_data();
+  // Per tile and pixel row: a mask byte, then the four plane bytes. Black rows with a mask that
+  // differs from tile to tile and row to row; row 7 white under a full mask stays white.
+  std::vector<uint8_t> file(40 * leveltools::MASKED_TILE_COUNT, 0);
+  auto mask_of = [](int tile, int row) { return uint8_t(tile * 7 + row * 29 + 1); };
+  for (int tile = 0; tile < leveltools::MASKED_TILE_COUNT; ++tile) {
+    for (int row = 0; row < 7; ++row) file[size_t(tile * 40 + row * 5)] = mask_of(tile, row);
+    file[size_t(tile * 40 + 35)] = 0xFF;
+    for (int plane = 1; plane <= 4; ++plane) file[size_t(tile * 40 + 35 + plane)] = 0xFF;
+  }
+  write_file("masktile.mni", file);
+  leveltools::load_graphics(dir());
+  const leveltools::Image picture = leveltools::masked_tiles_picture(dir());
+
+  for (const int tile : {0, 1, 39, 40, 517, 999}) {
+    const int left = tile % leveltools::TILESET_COLUMNS * 8, top = tile / leveltools::TILESET_COLUMNS * 8;
+    for (int row = 0; row < 8; ++row)
+      for (int x = 0; x < 8; ++x) {
+        const uint8_t shown = picture.pixels[size_t(top + row) * picture.width + size_t(left + x)];
+        const bool see_through = row < 7 && (mask_of(tile, row) >> (7 - x) & 1);
+        EXPECT_EQ(shown, row == 7 ? 15 : see_through ? leveltools::TRANSPARENT_INDEX : 0)
+            << "tile " << tile << " pixel (" << x << ", " << row << ")";
+      }
+  }
+}
+
+} // namespace
