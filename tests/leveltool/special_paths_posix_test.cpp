@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(LevelToolPathTest, APathThatIsNotARegularFileIsRefusedAtOnceOnOneLine) {
-  const testing::Special refused[] = {Special::FIFO, Special::LINK_TO_DEV_ZERO, Special::SOCKET};
+  const testing::Special refused[] = {Special::FIFO, Special::LINK_TO_ZERO_DEVICE, Special::SOCKET};
   int number = 0;
   for (const Special kind : refused) {
     const std::string name = "L" + std::to_string(++number) + ".mni";

@@ -3,6 +3,7 @@
 // a test sees what the program does to them (and that it never waits on one).
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -14,7 +15,7 @@
 
 namespace tavix::testing {
 
-enum class Special { FIFO, SOCKET, DIRECTORY, LINK_TO_DEV_ZERO, LINK_TO_DIRECTORY, DANGLING_LINK };
+enum class Special { FIFO, SOCKET, DIRECTORY, LINK_TO_ZERO_DEVICE, LINK_TO_DIRECTORY, DANGLING_LINK };
 
 struct SpecialCase {
   const char* what;
@@ -26,7 +27,7 @@ inline const std::vector<SpecialCase>& special_cases() {
       {"a FIFO", Special::FIFO},
       {"a socket", Special::SOCKET},
       {"a directory", Special::DIRECTORY},
-      {"a link to /dev/zero", Special::LINK_TO_DEV_ZERO},
+      {"a link to a zero device", Special::LINK_TO_ZERO_DEVICE},
       {"a link to a directory", Special::LINK_TO_DIRECTORY},
       {"a link to nothing", Special::DANGLING_LINK},
   };
@@ -34,6 +35,11 @@ inline const std::vector<SpecialCase>& special_cases() {
 }
 
 // Makes `kind` at `path`; a link to nothing points at `path` + ".target" beside it.
+//
+// The zero device a link points at is /dev/zero only for a user who cannot write to /dev.
+// Run as root it is a device node of the test's own beside `path` (`path` + ".zero"): a
+// program under test that wrongly replaced the link's target, as a planted fault of the
+// mutation tester does, would replace that node and never the system's /dev/zero.
 inline bool make_special(Special kind, const std::filesystem::path& path) {
   std::error_code error;
   switch (kind) {
@@ -49,7 +55,15 @@ inline bool make_special(Special kind, const std::filesystem::path& path) {
     return bound;
   }
   case Special::DIRECTORY: return std::filesystem::create_directory(path, error);
-  case Special::LINK_TO_DEV_ZERO: std::filesystem::create_symlink("/dev/zero", path, error); return !error;
+  case Special::LINK_TO_ZERO_DEVICE: {
+    std::string device = "/dev/zero";
+    if (::geteuid() == 0) {
+      device = path.string() + ".zero";
+      if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 5)) != 0) return false;
+    }
+    std::filesystem::create_symlink(device, path, error);
+    return !error;
+  }
   case Special::LINK_TO_DIRECTORY:
     std::filesystem::create_directory(path.string() + ".dir", error);
     std::filesystem::create_symlink(path.filename().string() + ".dir", path, error);
