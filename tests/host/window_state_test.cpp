@@ -3,6 +3,7 @@
 // program's.
 #include <gtest/gtest.h>
 
+#include "editor/mouse_interface.h"
 #include "host/button_queue.h"
 #include "host/pointer_overlay.h"
 #include "host/window_frame.h"
@@ -16,14 +17,6 @@ namespace {
 
 constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr uint32_t BLACK = 0x000000;
-
-platform::MouseRegisters mouse_call(uint16_t ax, uint16_t cx = 0, uint16_t dx = 0) {
-  platform::MouseRegisters in;
-  in.ax = ax;
-  in.cx = cx;
-  in.dx = dx;
-  return platform::mouse_interrupt(in);
-}
 
 uint32_t at(const uint32_t* frame, int x, int y) { return frame[y * platform::SCREEN_WIDTH + x]; }
 
@@ -78,7 +71,7 @@ TEST_F(WindowStateTest, PointerIsDrawnOnlyWhileShownAndOverTheWindow) {
   ASSERT_NE(shown, nullptr);
   EXPECT_FALSE(pointer_at(shown, 100, 200)) << "hidden after reset";
 
-  mouse_call(1); // show
+  tavix::SHOWCURSOR();
   shown = frame.due(100, true);
   ASSERT_NE(shown, nullptr) << "showing the pointer alone makes a frame";
   EXPECT_TRUE(pointer_at(shown, 100, 200));
@@ -131,14 +124,14 @@ TEST_F(WindowStateTest, SystemPointerFollowsOnlyWhatTheProgramMoved) {
   EXPECT_EQ(platform::mouse_state().x, 50);
   EXPECT_FALSE(pointer.moved_by_program()) << "the user's own movement";
 
-  mouse_call(4, 200, 100); // the program places the pointer
+  tavix::MOVECURSOR(13, 26); // the program places the pointer on a text cell
   std::optional<host::ScreenPoint> to = pointer.moved_by_program();
   ASSERT_TRUE(to);
   EXPECT_EQ(to->x, 200);
-  EXPECT_EQ(to->y, 100);
+  EXPECT_EQ(to->y, 96);
   EXPECT_FALSE(pointer.moved_by_program()) << "followed once";
 
-  mouse_call(7, 0, 120); // a confinement that holds the pointer back
+  tavix::HORIZRANGE(0, 120); // a confinement that holds the pointer back
   to = pointer.moved_by_program();
   ASSERT_TRUE(to);
   EXPECT_EQ(to->x, 120);
