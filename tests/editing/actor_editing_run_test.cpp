@@ -5,20 +5,11 @@
 
 #include "app/globals.h"
 #include "editor/editor_run.h"
-#include "video/level_view.h"
 
 namespace tavix::testing {
 namespace {
 
-class ActorEditingRunTest : public EditorRunTest {
-protected:
-  // The view shows the actor list as it now stands: drawing the level again changes no pixel.
-  static void expect_view_shows_the_actors() {
-    const std::vector<uint8_t> shown = view_pixels();
-    DRAWLEVEL();
-    EXPECT_TRUE(shown == view_pixels()) << "the view is not what the level and its actors draw";
-  }
-};
+using ActorEditingRunTest = EditorRunTest;
 
 // Index of the first list entry anchored on map cell (X, Y), or 0 for none.
 int first_actor_at(int16_t X, int16_t Y) {
@@ -36,7 +27,7 @@ TEST_F(ActorEditingRunTest, SwitchingTheModeShowsOrHidesTheActorBoxesAtOnce) {
   ASSERT_EQ(run("key e\n" EVENT_HANDLED), RAN_OUT);
   ASSERT_EQ(EDITMODE, ACTORS);
   EXPECT_FALSE(view_pixels() == tiles_mode) << "the sample level has actors in view, boxed now";
-  expect_view_shows_the_actors();
+  expect_view_is_current();
   ASSERT_EQ(run("key e\nkey e\n" EVENT_HANDLED), RAN_OUT);
   ASSERT_EQ(EDITMODE, TILES);
   EXPECT_TRUE(view_pixels() == tiles_mode);
@@ -62,7 +53,7 @@ TEST_F(ActorEditingRunTest, PickingATypeInActorsModePlacesItWithTheSameClick) {
   EXPECT_EQ(ACTOR[found].ID, picked);
   EXPECT_EQ(LEVELSAVED, FALSE);
   EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
-  expect_view_shows_the_actors();
+  expect_view_is_current();
 }
 
 // The right button marks the entry deleted; "C" then copies the deleted type, -1.
@@ -82,7 +73,7 @@ TEST_F(ActorEditingRunTest, RemovingThenCopyingTheCellGivesTheDeletedType) {
   ASSERT_NE(found, 0);
   EXPECT_EQ(ACTOR[found].ID, -1);
   EXPECT_EQ(ACTORBUFFER, -1);
-  expect_view_shows_the_actors();
+  expect_view_is_current();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/screen.h"
 #include "resources/actor_table.h"
 #include "support/editor_fixture.h"
+#include "video/level_view.h"
 
 namespace tavix::testing {
 
@@ -52,6 +53,14 @@ protected:
     std::vector<uint8_t> screen(640 * 480);
     platform::screen_to_indexed(screen.data());
     return {screen.begin() + 640 * 16, screen.end()};
+  }
+
+  // The view shows the level and its actors as they now stand: drawing it again changes no
+  // pixel. A command that forgot its redraw leaves the old picture or a picker on screen.
+  static void expect_view_is_current() {
+    const std::vector<uint8_t> shown = view_pixels();
+    DRAWLEVEL();
+    EXPECT_TRUE(shown == view_pixels()) << "the view is not what the level and its actors draw";
   }
 
   // The text of ROW from column on, without the blanks at its end.

@@ -31,6 +31,7 @@ TEST_F(PickerCommandsTest, PointerIsPlacedAndConfinedAroundEachPicker) {
     EXPECT_NE(inside.find(c.pointer_inside), std::string::npos) << inside;
     const std::string after = dump_field("after.json", "pointer");
     EXPECT_NE(after.find("\"visible\": true, \"range\": [0, 639, 16, 479]"), std::string::npos) << after;
+    expect_view_is_current(); // the picker is gone from the screen
   }
 }
 
