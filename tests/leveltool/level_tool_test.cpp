@@ -334,6 +334,11 @@ TEST_F(LevelToolTest, ProgramRendersWithItsOptionsFromAnyFolder) {
   EXPECT_NE(read_file("no-actors.png"), plain);
   EXPECT_NE(read_file("grid.png"), plain);
   EXPECT_NE(read_file("grid.png"), read_file("no-actors.png"));
+  // The program sets up the editor's tables itself: info names the music's files.
+  const std::string info = "cd / && " + program + " info " + level + " >" + path("info.txt") + " 2>&1";
+  EXPECT_EQ(std::system(info.c_str()), 0) << info;
+  const std::vector<uint8_t> text = read_file("info.txt");
+  EXPECT_NE(std::string(text.begin(), text.end()).find("music: 0\n  episode 1: mcaves.mni\n"), std::string::npos);
   EXPECT_EQ(std::system(("cd / && " + program + " --help >/dev/null 2>&1").c_str()), 0);
   EXPECT_NE(std::system(("cd / && " + program + " render " + level + " >/dev/null 2>&1").c_str()), 0);
 }
