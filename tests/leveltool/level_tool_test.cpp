@@ -1,5 +1,6 @@
 // The level tool against the editor itself: the same cells and actors must come out the same
 // in the rendered picture and in the editor's level view.
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -337,8 +338,10 @@ TEST_F(LevelToolTest, ProgramRendersWithItsOptionsFromAnyFolder) {
   // The program sets up the editor's tables itself: info names the music's files.
   const std::string info = "cd / && " + program + " info " + level + " >" + path("info.txt") + " 2>&1";
   EXPECT_EQ(std::system(info.c_str()), 0) << info;
-  const std::vector<uint8_t> text = read_file("info.txt");
-  EXPECT_NE(std::string(text.begin(), text.end()).find("music: 0\n  episode 1: mcaves.mni\n"), std::string::npos);
+  const std::vector<uint8_t> bytes = read_file("info.txt");
+  std::string text(bytes.begin(), bytes.end());
+  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end()); // a Windows console's line ends
+  EXPECT_NE(text.find("music: 0\n  episode 1: mcaves.mni\n"), std::string::npos) << text;
   EXPECT_EQ(std::system(("cd / && " + program + " --help >/dev/null 2>&1").c_str()), 0);
   EXPECT_NE(std::system(("cd / && " + program + " render " + level + " >/dev/null 2>&1").c_str()), 0);
 }
