@@ -53,15 +53,16 @@ void check_actors(const tavix::LevelFile& level, std::vector<std::string>& probl
   std::map<std::pair<int, int>, int> first_on_cell;
   for (size_t i = 1; i < level.ACTORS.size(); ++i) {
     const tavix::ACTORRECORD& actor = level.ACTORS[i];
-    const std::string name = "actor " + std::to_string(i) + " (type " + std::to_string(actor.ID) + ")";
+    // Named only when there is a problem to name it in: a level holds up to 21,845 actors.
+    const auto name = [&] { return "actor " + std::to_string(i) + " (type " + std::to_string(actor.ID) + ")"; };
     if (actor.ID == 0) ++heroes;
-    if (!tavix::actor_description(actor.ID)) problems.push_back(name + " is of an unknown type");
+    if (!tavix::actor_description(actor.ID)) problems.push_back(name() + " is of an unknown type");
     if (actor.XPOSITION < 0 || actor.XPOSITION >= level.header.XLENGTH || actor.YPOSITION < 0 ||
         actor.YPOSITION >= level.header.YLENGTH)
-      problems.push_back(name + " at " + cell_text(actor.XPOSITION, actor.YPOSITION) + " is outside the map");
+      problems.push_back(name() + " at " + cell_text(actor.XPOSITION, actor.YPOSITION) + " is outside the map");
     const auto [it, fresh] = first_on_cell.emplace(std::make_pair(actor.XPOSITION, actor.YPOSITION), int(i));
     if (!fresh)
-      problems.push_back(name + " shares cell " + cell_text(actor.XPOSITION, actor.YPOSITION) + " with actor " +
+      problems.push_back(name() + " shares cell " + cell_text(actor.XPOSITION, actor.YPOSITION) + " with actor " +
                          std::to_string(it->second));
   }
   if (heroes != 1) problems.push_back("the level has " + std::to_string(heroes) + " heroes instead of one");

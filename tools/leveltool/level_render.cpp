@@ -33,6 +33,8 @@ void draw_tiles(Image& image) {
 // One cell of frame data (40 bytes: per pixel row a mask byte and four plane bytes) at pixel
 // (left, top), with the view's rule per plane: keep the bits the mask keeps, OR the colour in.
 void draw_cell(Image& image, const uint8_t* cell, int left, int top, bool upside_down, bool opaque) {
+  // Most actors of a large level miss a small picture altogether.
+  if (left <= -8 || left >= image.width || top <= -8 || top >= image.height) return;
   for (int k = 0; k < 8; ++k) {
     const int y = top + k;
     if (y < 0 || y >= image.height) continue;
