@@ -13,7 +13,7 @@
 
 #include "platform/files.h"
 #include "support/editor_fixture.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 
 namespace tavix::testing {
 namespace {
@@ -48,11 +48,11 @@ TEST_F(FileReplaceTest, ThroughALinkTheTargetInAnotherDirectoryIsReplacedAndTheL
 
 TEST_F(FileReplaceTest, ANameThatIsNotARegularFileFailsAndNothingIsCreated) {
   int number = 0;
-  for (const SpecialCase& c : special_cases()) {
+  for (const NonRegularCase& c : non_regular_cases()) {
     SCOPED_TRACE(c.what);
     const std::filesystem::path place = dir() / std::to_string(++number);
     std::filesystem::create_directory(place);
-    ASSERT_TRUE(make_special(c.kind, place / "A1.mni"));
+    ASSERT_TRUE(make_non_regular(c.kind, place / "A1.mni"));
     const std::vector<std::string> before = entry_names(place);
     const std::string entry = describe_entry(place / "A1.mni");
     EXPECT_FALSE(file_replace_whole(place / "A1.mni", NEW_BYTES));

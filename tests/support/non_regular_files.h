@@ -15,21 +15,21 @@
 
 namespace tavix::testing {
 
-enum class Special { FIFO, SOCKET, DIRECTORY, LINK_TO_ZERO_DEVICE, LINK_TO_DIRECTORY, DANGLING_LINK };
+enum class NonRegular { FIFO, SOCKET, DIRECTORY, LINK_TO_ZERO_DEVICE, LINK_TO_DIRECTORY, DANGLING_LINK };
 
-struct SpecialCase {
+struct NonRegularCase {
   const char* what;
-  Special kind;
+  NonRegular kind;
 };
 
-inline const std::vector<SpecialCase>& special_cases() {
-  static const std::vector<SpecialCase> cases = {
-      {"a FIFO", Special::FIFO},
-      {"a socket", Special::SOCKET},
-      {"a directory", Special::DIRECTORY},
-      {"a link to a zero device", Special::LINK_TO_ZERO_DEVICE},
-      {"a link to a directory", Special::LINK_TO_DIRECTORY},
-      {"a link to nothing", Special::DANGLING_LINK},
+inline const std::vector<NonRegularCase>& non_regular_cases() {
+  static const std::vector<NonRegularCase> cases = {
+      {"a FIFO", NonRegular::FIFO},
+      {"a socket", NonRegular::SOCKET},
+      {"a directory", NonRegular::DIRECTORY},
+      {"a link to a zero device", NonRegular::LINK_TO_ZERO_DEVICE},
+      {"a link to a directory", NonRegular::LINK_TO_DIRECTORY},
+      {"a link to nothing", NonRegular::DANGLING_LINK},
   };
   return cases;
 }
@@ -40,11 +40,11 @@ inline const std::vector<SpecialCase>& special_cases() {
 // Run as root it is a device node of the test's own beside `path` (`path` + ".zero"): a
 // program under test that wrongly replaced the link's target, as a planted fault of the
 // mutation tester does, would replace that node and never the system's /dev/zero.
-inline bool make_special(Special kind, const std::filesystem::path& path) {
+inline bool make_non_regular(NonRegular kind, const std::filesystem::path& path) {
   std::error_code error;
   switch (kind) {
-  case Special::FIFO: return ::mkfifo(path.c_str(), 0600) == 0;
-  case Special::SOCKET: {
+  case NonRegular::FIFO: return ::mkfifo(path.c_str(), 0600) == 0;
+  case NonRegular::SOCKET: {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.string().size() >= sizeof address.sun_path) return false;
@@ -54,8 +54,8 @@ inline bool make_special(Special kind, const std::filesystem::path& path) {
     if (fd >= 0) ::close(fd);
     return bound;
   }
-  case Special::DIRECTORY: return std::filesystem::create_directory(path, error);
-  case Special::LINK_TO_ZERO_DEVICE: {
+  case NonRegular::DIRECTORY: return std::filesystem::create_directory(path, error);
+  case NonRegular::LINK_TO_ZERO_DEVICE: {
     std::string device = "/dev/zero";
     if (::geteuid() == 0) {
       device = path.string() + ".zero";
@@ -64,11 +64,11 @@ inline bool make_special(Special kind, const std::filesystem::path& path) {
     std::filesystem::create_symlink(device, path, error);
     return !error;
   }
-  case Special::LINK_TO_DIRECTORY:
+  case NonRegular::LINK_TO_DIRECTORY:
     std::filesystem::create_directory(path.string() + ".dir", error);
     std::filesystem::create_symlink(path.filename().string() + ".dir", path, error);
     return !error;
-  case Special::DANGLING_LINK:
+  case NonRegular::DANGLING_LINK:
     std::filesystem::create_symlink(path.filename().string() + ".target", path, error);
     return !error;
   }

@@ -11,7 +11,7 @@
 #include "leveltool/level_commands.h"
 #include "leveltool/level_source.h"
 #include "support/editor_fixture.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 
 namespace tavix::testing {
 namespace {
@@ -34,11 +34,11 @@ protected:
 };
 
 TEST_F(LevelToolPathTest, APathThatIsNotARegularFileIsRefusedAtOnceOnOneLine) {
-  const testing::Special refused[] = {Special::FIFO, Special::LINK_TO_ZERO_DEVICE, Special::SOCKET};
+  const testing::NonRegular refused[] = {NonRegular::FIFO, NonRegular::LINK_TO_ZERO_DEVICE, NonRegular::SOCKET};
   int number = 0;
-  for (const Special kind : refused) {
+  for (const NonRegular kind : refused) {
     const std::string name = "L" + std::to_string(++number) + ".mni";
-    ASSERT_TRUE(make_special(kind, dir() / name));
+    ASSERT_TRUE(make_non_regular(kind, dir() / name));
     for (const char* command : {"info", "check", "render"}) {
       SCOPED_TRACE(name + " " + command);
       std::string arguments = std::string(command) + " " + (dir() / name).string();

@@ -14,7 +14,7 @@
 #include "platform/machine.h"
 #include "resources/actor_table.h"
 #include "support/level_fixture.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 
 namespace tavix {
 namespace {
@@ -28,12 +28,12 @@ public:
   ~Watchdog() { ::alarm(0); }
 };
 
-class SpecialFilesTest : public testing::LevelTest {
+class NonRegularFilesTest : public testing::LevelTest {
 protected:
   Watchdog watchdog;
 };
 
-TEST_F(SpecialFilesTest, ALevelLinkedFromAnotherDirectoryLoadsAndSavesThroughTheLink) {
+TEST_F(NonRegularFilesTest, ALevelLinkedFromAnotherDirectoryLoadsAndSavesThroughTheLink) {
   const std::vector<uint8_t> level = raw_level(0x4B, 0x40, 128, 3, {33, 4, 5, 77});
   std::filesystem::create_directories(dir() / "levels");
   std::filesystem::create_directories(dir() / "work");
@@ -56,12 +56,12 @@ TEST_F(SpecialFilesTest, ALevelLinkedFromAnotherDirectoryLoadsAndSavesThroughThe
   EXPECT_EQ(testing::entry_names(dir() / "work"), std::vector<std::string>{"A1.mni"});
 }
 
-TEST_F(SpecialFilesTest, ALevelNameThatIsNotARegularFileIsNotFoundAndLeftAlone) {
+TEST_F(NonRegularFilesTest, ALevelNameThatIsNotARegularFileIsNotFoundAndLeftAlone) {
   write_file("A1.mni", raw_level(0x4B, 0x40, 128, 3, {33, 4, 5, 77}));
-  for (const testing::SpecialCase& c : testing::special_cases()) {
+  for (const testing::NonRegularCase& c : testing::non_regular_cases()) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(dir() / "A2.mni");
-    ASSERT_TRUE(testing::make_special(c.kind, dir() / "A2.mni"));
+    ASSERT_TRUE(testing::make_non_regular(c.kind, dir() / "A2.mni"));
     const std::string entry = testing::describe_entry(dir() / "A2.mni");
     const std::vector<std::string> names = testing::entry_names(dir());
     LOADLEVEL("A1.mni");
@@ -76,7 +76,7 @@ TEST_F(SpecialFilesTest, ALevelNameThatIsNotARegularFileIsNotFoundAndLeftAlone) 
   }
 }
 
-TEST_F(SpecialFilesTest, OnlyAnEmptyRegularFileIsDeletedAsMissing) {
+TEST_F(NonRegularFilesTest, OnlyAnEmptyRegularFileIsDeletedAsMissing) {
   write_file("empty", {});
   std::filesystem::create_symlink("empty", dir() / "A2.mni");
   EXPECT_FALSE(open_existing_file("A2.mni"));
@@ -86,11 +86,11 @@ TEST_F(SpecialFilesTest, OnlyAnEmptyRegularFileIsDeletedAsMissing) {
   EXPECT_FALSE(file_exists("empty"));
 }
 
-TEST_F(SpecialFilesTest, AResourceNameThatIsNotARegularFileIsNotFoundAndLeftAlone) {
-  for (const testing::SpecialCase& c : testing::special_cases()) {
+TEST_F(NonRegularFilesTest, AResourceNameThatIsNotARegularFileIsNotFoundAndLeftAlone) {
+  for (const testing::NonRegularCase& c : testing::non_regular_cases()) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(dir() / "tiles.mni");
-    ASSERT_TRUE(testing::make_special(c.kind, dir() / "tiles.mni"));
+    ASSERT_TRUE(testing::make_non_regular(c.kind, dir() / "tiles.mni"));
     const std::string entry = testing::describe_entry(dir() / "tiles.mni");
     const std::vector<std::string> names = testing::entry_names(dir());
     platform::screen_clear();
@@ -101,14 +101,14 @@ TEST_F(SpecialFilesTest, AResourceNameThatIsNotARegularFileIsNotFoundAndLeftAlon
   }
 }
 
-TEST_F(SpecialFilesTest, SavingOverANameThatIsNotARegularFileFailsAndCreatesNothing) {
+TEST_F(NonRegularFilesTest, SavingOverANameThatIsNotARegularFileFailsAndCreatesNothing) {
   TAVIX = {1, 1};
   LEVEL.XLENGTH = 128;
-  for (const testing::SpecialCase& c : testing::special_cases()) {
+  for (const testing::NonRegularCase& c : testing::non_regular_cases()) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(dir());
     std::filesystem::create_directories(dir());
-    ASSERT_TRUE(testing::make_special(c.kind, dir() / "A1.mni"));
+    ASSERT_TRUE(testing::make_non_regular(c.kind, dir() / "A1.mni"));
     const std::string entry = testing::describe_entry(dir() / "A1.mni");
     const std::vector<std::string> names = testing::entry_names(dir());
     LEVELSAVED = FALSE;
