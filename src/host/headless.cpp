@@ -114,20 +114,11 @@ int run_headless(const HeadlessRun& run, const std::function<void()>& program) {
   platform::files_set_directory(run.data_dir.empty() ? std::filesystem::current_path() : run.data_dir);
   platform::machine_reset();
   platform::mouse_set_present(run.mouse);
-  platform::set_host(&headless);
-  int status = 0;
-  try {
-    program();
-  } catch (const platform::ProgramEnd& end) {
-    status = end.status;
-  } catch (...) {
-    platform::set_host(nullptr);
-    platform::file_close_all();
-    throw;
-  }
-  platform::set_host(nullptr);
-  platform::file_close_all();
-  return status;
+  // The next run, or the test that made this one, finds no file left open.
+  struct FilesClosed {
+    ~FilesClosed() { platform::file_close_all(); }
+  } closed;
+  return platform::run_with_host(headless, program);
 }
 
 } // namespace host

@@ -224,22 +224,15 @@ int run_window(const WindowRun& run, const std::function<void()>& program) {
     std::cerr << "tavix-edit: cannot open a window: " << SDL_GetError() << "\n";
     return 1;
   }
-  int status = 0;
+  int status = 1;
   {
     WindowHost window;
-    if (!window.open(run.scale)) {
+    if (window.open(run.scale)) {
+      platform::mouse_set_present(run.mouse);
+      status = platform::run_with_host(window, program);
+    } else {
       std::cerr << "tavix-edit: cannot open a window: " << SDL_GetError() << "\n";
-      SDL_Quit();
-      return 1;
     }
-    platform::mouse_set_present(run.mouse);
-    platform::set_host(&window);
-    try {
-      program();
-    } catch (const platform::ProgramEnd& end) {
-      status = end.status;
-    }
-    platform::set_host(nullptr);
   }
   SDL_Quit();
   return status;

@@ -298,21 +298,13 @@ bool window_available() { return true; }
 int run_window(const WindowRun& run, const std::function<void()>& program) {
   // Whole pixels: without this a scaled desktop would stretch the window again, blurred.
   ::SetProcessDPIAware();
-  int status = 0;
   WindowHost window;
   if (!window.open(run.scale)) {
     std::cerr << "tavix-edit: cannot open a window (error " << ::GetLastError() << ")\n";
     return 1;
   }
   platform::mouse_set_present(run.mouse);
-  platform::set_host(&window);
-  try {
-    program();
-  } catch (const platform::ProgramEnd& end) {
-    status = end.status;
-  }
-  platform::set_host(nullptr);
-  return status;
+  return platform::run_with_host(window, program);
 }
 
 } // namespace host

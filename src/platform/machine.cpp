@@ -22,6 +22,19 @@ void poll(PollSource source) {
 
 void end_program(int status) { throw ProgramEnd{status}; }
 
+int run_with_host(Host& host, const std::function<void()>& program) {
+  struct Installed {
+    explicit Installed(Host& host) { set_host(&host); }
+    ~Installed() { set_host(nullptr); }
+  } installed(host);
+  try {
+    program();
+  } catch (const ProgramEnd& end) {
+    return end.status;
+  }
+  return 0;
+}
+
 void end_program_if_input_impossible() {
   if (!installed_host) end_program(END_STATUS_NO_INPUT);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The emulated machine as a whole: the host that feeds it input, and the end of the program.
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 
@@ -23,6 +24,10 @@ struct ProgramEnd {
   int status = 0;
 };
 [[noreturn]] void end_program(int status = 0);
+
+// Runs the program with `host` installed and gives the status it ended with (0 when it
+// returned). The host is removed again however the program ends.
+int run_with_host(Host& host, const std::function<void()>& program);
 
 // The status a run ends with when it waits for input that can never come: a wait for a key
 // (or a line) with no host installed and nothing in the keyboard buffer. Hanging for ever

@@ -1,4 +1,6 @@
 // Keyboard buffer semantics and the polls each read makes.
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "counting_host.h"
@@ -84,6 +86,21 @@ TEST(MachineTest, PollWithoutHostDoesNothingAndEndProgramThrowsItsStatus) {
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.status, 7);
   }
+}
+
+// Every host's entry: the program's end status, 0 when it returns, and the host removed
+// again whatever way the program leaves.
+TEST(MachineTest, RunWithHostGivesTheEndStatusAndRemovesTheHostAfterwards) {
+  tavix::testing::CountingHost host;
+  EXPECT_EQ(run_with_host(host, [&] {
+              EXPECT_EQ(current_host(), &host);
+              end_program(5);
+            }),
+            5);
+  EXPECT_EQ(current_host(), nullptr);
+  EXPECT_EQ(run_with_host(host, [] {}), 0);
+  EXPECT_THROW(run_with_host(host, [] { throw std::runtime_error("not an end"); }), std::runtime_error);
+  EXPECT_EQ(current_host(), nullptr);
 }
 
 } // namespace

@@ -201,15 +201,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_run(const char* directory, int mouse) {
   platform::mouse_set_present(mouse != 0);
   host::send_pointer_image();
   host::WebHost web;
-  platform::set_host(&web);
-  int status = 0;
-  try {
-    tavix::tavix_main();
-  } catch (const platform::ProgramEnd& end) {
-    status = end.status;
-  }
+  const int status = platform::run_with_host(web, [] { tavix::tavix_main(); });
   web.present_now();
-  platform::set_host(nullptr);
   platform::file_close_all();
   return status;
 }
