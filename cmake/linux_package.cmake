@@ -36,6 +36,7 @@ foreach(page IN LISTS TAVIX_MAN_PAGES)
 endforeach()
 add_custom_command(
   OUTPUT ${TAVIX_GENERATED}/changelog.Debian.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TAVIX_GENERATED}
   COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/linux/changelog > ${TAVIX_GENERATED}/changelog.Debian.gz
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/linux/changelog)
 list(APPEND TAVIX_COMPRESSED ${TAVIX_GENERATED}/changelog.Debian.gz)
