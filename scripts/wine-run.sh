@@ -9,15 +9,19 @@ export WINEPREFIX="${WINEPREFIX:-${TMPDIR:-/tmp}/tavix-wine-$(id -u)}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}" # no offer to install .NET or Gecko
 WINE=$(command -v wine || command -v wine64)
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# A prefix is ready when wine's own system files are in it; on a busy machine a first set-up
+# can end without them, so it is tried again.
+prefix_ready() { [ -f "$WINEPREFIX/system.reg" ] && [ -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ]; }
+if ! prefix_ready; then
   mkdir -p "$WINEPREFIX"
   # Programs started together must not each set the prefix up.
   (
     flock 9
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    for attempt in 1 2 3; do
+      prefix_ready && break
       DISPLAY= "$WINE" wineboot --init >/dev/null 2>&1 || true
       wineserver -w 2>/dev/null || true
-    fi
+    done
   ) 9>"$WINEPREFIX/.tavix-setup.lock"
 fi
 # Wine binds its desktop to the display the first program of a session saw; a program that
