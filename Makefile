@@ -6,7 +6,7 @@
 # make web     - build the editor's web page into build-web/site (make serve-web shows it)
 # make docs    - make the guide's pictures again from docs/scripts
 # make mutate  - plant small faults one at a time and list those no test catches:
-#                make mutate FILES="src/app/prompts.cpp"    (every fault in the files named)
+#                make mutate FILES="src/editor/base/prompts.cpp" (every fault in the files named)
 #                make mutate MUTATE_ARGS=--all              (every fault in the whole tree)
 JOBS ?= $(shell nproc)
 BUILD ?= build

@@ -7,10 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include "against_memcpy.h"
-#include "app/globals.h"
+#include "editor/video/level_view.h"
+#include "model/globals.h"
 #include "platform/machine.h"
 #include "platform/vga.h"
-#include "video/level_view.h"
 
 namespace {
 

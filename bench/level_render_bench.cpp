@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
-#include "app/globals.h"
-#include "level/level_format.h"
 #include "leveltool/level_graphics.h"
 #include "leveltool/level_render.h"
+#include "model/actor_table.h"
+#include "model/globals.h"
+#include "model/level_format.h"
 #include "output/png_writer.h"
 #include "platform/screen.h"
-#include "resources/actor_table.h"
 #include "sampledata/sample_data.h"
 
 namespace {

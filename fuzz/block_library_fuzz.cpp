@@ -10,8 +10,8 @@
 #include <map>
 #include <vector>
 
+#include "editor/library/library_file.h"
 #include "fuzz_support.h"
-#include "library/library_file.h"
 
 using namespace tavix;
 

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/globals.h"
-#include "app/startup.h"
+#include "editor/level/level_file.h"
 #include "fuzz_support.h"
-#include "level/level_file.h"
-#include "level/level_format.h"
+#include "model/actor_table.h"
+#include "model/globals.h"
+#include "model/level_format.h"
+#include "model/startup.h"
 #include "platform/machine.h"
-#include "resources/actor_table.h"
 
 using namespace tavix;
 

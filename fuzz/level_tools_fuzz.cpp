@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/globals.h"
-#include "app/startup.h"
 #include "fuzz_support.h"
 #include "leveltool/level_check.h"
 #include "leveltool/level_info.h"
 #include "leveltool/level_render.h"
 #include "leveltool/level_source.h"
+#include "model/actor_table.h"
+#include "model/globals.h"
+#include "model/startup.h"
 #include "platform/machine.h"
-#include "resources/actor_table.h"
 
 using namespace tavix;
 

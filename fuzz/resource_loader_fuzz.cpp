@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/globals.h"
-#include "app/startup.h"
 #include "fuzz_support.h"
+#include "graphics/graphics_files.h"
+#include "model/actor_geometry.h"
+#include "model/actor_table.h"
+#include "model/globals.h"
+#include "model/startup.h"
 #include "platform/machine.h"
-#include "resources/actor_table.h"
-#include "resources/graphics_files.h"
-#include "video/actor_geometry.h"
 
 using namespace tavix;
 

@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
 """Fails on any #include edge that docs/design.md does not allow.
 
-Each file belongs to a unit: a library named in the units file CMake writes (model,
-graphics, output), else its folder (src/level is "level", tools/leveltool is
-"tools/leveltool", tests/... is "tests"). The table between the "include rules" markers in
-docs/design.md says which units each unit may include; an entry with a ".h" names one
-header that may be included from anywhere the row allows. A windowing or browser API's
-headers count as the units SDL, Win32 and emscripten.
+Each file belongs to the unit its folder names: src/model is "model", each subsystem of
+the editor one of its own (src/editor/video is "editor/video"), tools/leveltool is
+"tools/leveltool", tests/... is "tests". The table between the "include rules" markers in
+docs/design.md says which units each unit may include. A windowing or browser API's headers
+count as the units SDL, Win32 and emscripten.
 """
 import argparse
 import os
@@ -30,14 +29,11 @@ def read_rules(design_text):
     return rules
 
 
-def unit_of(path, libraries):
+def unit_of(path):
     """path is relative to the source tree, with forward slashes."""
-    if path in libraries:
-        return libraries[path]
-    stem, ext = os.path.splitext(path)
-    if ext == '.h' and stem + '.cpp' in libraries:
-        return libraries[stem + '.cpp']
     parts = path.split('/')
+    if parts[0] == 'src' and len(parts) > 3 and parts[1] == 'editor':
+        return 'editor/' + parts[2]
     if parts[0] == 'src' and len(parts) > 2:
         return parts[1]
     if parts[0] == 'tools' and len(parts) > 2:
@@ -66,11 +62,11 @@ def window_api(include):
     return None
 
 
-def violations(sources, libraries, rules):
+def violations(sources, rules):
     """sources: {path: text}. Yields one message per forbidden or unknown edge."""
     exists = sources.__contains__
     for path in sorted(sources):
-        unit = unit_of(path, libraries)
+        unit = unit_of(path)
         allowed = rules.get(unit)
         if allowed is None:
             yield f'{path}: unit {unit} has no row in the include rules'
@@ -86,23 +82,15 @@ def violations(sources, libraries, rules):
                 if not include.endswith('font_glyphs.h'):
                     yield f'{path}: "{include}" is no file of the tree'
                 continue
-            target_unit = unit_of(target, libraries)
-            header = target.split('/', 1)[1] if target.startswith('src/') else target
-            if target_unit != unit and target_unit not in allowed and header not in allowed:
+            target_unit = unit_of(target)
+            if target_unit != unit and target_unit not in allowed:
                 yield f'{path} ({unit}) includes {target} ({target_unit})'
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--source', required=True, help='the source tree')
-    parser.add_argument('--units', required=True, help='the units file CMake writes')
     args = parser.parse_args()
-    libraries = {}
-    with open(args.units) as f:
-        for line in f:
-            if line.strip():
-                unit, path = line.split()
-                libraries[path] = unit
     with open(os.path.join(args.source, 'docs', 'design.md')) as f:
         rules = read_rules(f.read())
     sources = {}
@@ -114,7 +102,7 @@ def main():
                     rel = os.path.relpath(full, args.source).replace(os.sep, '/')
                     with open(full, encoding='utf-8', errors='replace') as f:
                         sources[rel] = f.read()
-    found = list(violations(sources, libraries, rules))
+    found = list(violations(sources, rules))
     for message in found:
         print(message)
     print(f'{len(sources)} files checked, {len(found)} include edges not allowed')

@@ -8,55 +8,64 @@ RULES = read_rules('''
 | Code | May include |
 |---|---|
 | `model` | |
-| `level` | `model`, `editor/mouse_interface.h` |
-| `editor` | `level`, `model` |
-| `host` | `editor`, `SDL` |
+| `editor/base` | `model` |
+| `editor/level` | `editor/base`, `model` |
+| `editor/shell` | `editor/level`, `editor/base`, `model` |
+| `host` | `editor/shell`, `SDL` |
 <!-- end of include rules -->
 ''')
-
-# The model library holds globals.cpp, and through it globals.h.
-LIBRARIES = {'src/app/globals.cpp': 'model'}
 
 
 def check(sources):
     tree = {
-        'src/app/globals.cpp': '#include "app/globals.h"\n',
-        'src/app/globals.h': '#include <vector>\n',
-        'src/editor/mouse_interface.h': '',
-        'src/editor/prompts.h': '',
+        'src/model/globals.cpp': '#include "model/globals.h"\n',
+        'src/model/globals.h': '#include <vector>\n',
+        'src/editor/base/mouse_interface.h': '',
+        'src/editor/shell/commands.h': '',
     }
     tree.update(sources)
-    return list(violations(tree, LIBRARIES, RULES))
+    return list(violations(tree, RULES))
 
 
 class IncludeCheckTest(unittest.TestCase):
     def test_allowed_edges_pass(self):
         self.assertEqual(check({
-            'src/level/level_file.cpp': '#include "app/globals.h"\n#include "level/level_file.h"\n',
-            'src/level/level_file.h': '',
-            'src/host/window.cpp': '#include <SDL.h>\n#include "editor/prompts.h"\n',
+            'src/editor/level/level_file.cpp':
+                '#include "model/globals.h"\n#include "editor/base/mouse_interface.h"\n'
+                '#include "level_file.h"\n',
+            'src/editor/level/level_file.h': '',
+            'src/host/window.cpp': '#include <SDL.h>\n#include "editor/shell/commands.h"\n',
         }), [])
 
     def test_an_upward_edge_is_named(self):
-        found = check({'src/app/globals.h': '#include "editor/prompts.h"\n'})
-        self.assertEqual(found, ['src/app/globals.h (model) includes src/editor/prompts.h (editor)'])
+        found = check({'src/model/globals.h': '#include "editor/shell/commands.h"\n'})
+        self.assertEqual(found, ['src/model/globals.h (model) includes src/editor/shell/commands.h '
+                                 '(editor/shell)'])
 
-    def test_only_the_sanctioned_header_of_a_higher_folder_passes(self):
-        found = check({'src/level/level_file.cpp':
-                       '#include "editor/mouse_interface.h"\n#include "editor/prompts.h"\n'})
-        self.assertEqual(found, ['src/level/level_file.cpp (level) includes src/editor/prompts.h (editor)'])
+    def test_each_subsystem_of_the_editor_is_a_unit_of_its_own(self):
+        found = check({'src/editor/level/level_file.cpp': '#include "editor/shell/commands.h"\n'})
+        self.assertEqual(found, ['src/editor/level/level_file.cpp (editor/level) includes '
+                                 'src/editor/shell/commands.h (editor/shell)'])
+
+    def test_a_file_moved_into_a_lower_folder_is_named(self):
+        # The mouse interface moved back into the shell: its callers below now run upwards.
+        found = check({'src/editor/shell/mouse_interface.h': '',
+                       'src/editor/level/level_file.cpp': '#include "editor/shell/mouse_interface.h"\n'})
+        self.assertEqual(found, ['src/editor/level/level_file.cpp (editor/level) includes '
+                                 'src/editor/shell/mouse_interface.h (editor/shell)'])
 
     def test_a_window_api_outside_the_host_is_named(self):
-        found = check({'src/editor/main_loop.cpp': '#include <SDL2/SDL.h>\n#include <windows.h>\n',
+        found = check({'src/editor/shell/main_loop.cpp': '#include <SDL2/SDL.h>\n#include <windows.h>\n',
                        'src/host/dialogs.cpp': '#include <windows.h>\n#include <unistd.h>\n'})
-        self.assertEqual(found, ['src/editor/main_loop.cpp: editor may not include <SDL2/SDL.h>',
-                                 'src/editor/main_loop.cpp: editor may not include <windows.h>',
+        self.assertEqual(found, ['src/editor/shell/main_loop.cpp: editor/shell may not include <SDL2/SDL.h>',
+                                 'src/editor/shell/main_loop.cpp: editor/shell may not include <windows.h>',
                                  'src/host/dialogs.cpp: host may not include <windows.h>'])
 
     def test_unknown_includes_and_units_are_named(self):
-        found = check({'src/level/a.cpp': '#include "level/missing.h"\n', 'src/pickers/b.cpp': ''})
-        self.assertEqual(found, ['src/level/a.cpp: "level/missing.h" is no file of the tree',
-                                 'src/pickers/b.cpp: unit pickers has no row in the include rules'])
+        found = check({'src/editor/level/a.cpp': '#include "editor/level/missing.h"\n',
+                       'src/editor/pickers/b.cpp': ''})
+        self.assertEqual(found, ['src/editor/level/a.cpp: "editor/level/missing.h" is no file of the tree',
+                                 'src/editor/pickers/b.cpp: unit editor/pickers has no row in the include rules'])
 
 
 if __name__ == '__main__':

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/editor_start.h"
+#include "editor/shell/editor_start.h"
 #include "host/screenshot.h"
 #include "host/script.h"
 #include "host/state_dump.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_start.h"
+#include "arguments/arguments.h"
+#include "editor/shell/editor_start.h"
 #include "host/headless.h"
 #include "host/message_outlet.h"
 #include "host/options.h"
 #include "host/start_folder.h"
 #include "host/window.h"
-#include "platform/arguments.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "output/png_writer.h"
 #include "host/pointer_overlay.h"
+#include "output/png_writer.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/vga.h"

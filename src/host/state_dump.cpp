@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/globals.h"
-#include "editing/brush.h"
+#include "editor/editing/brush.h"
+#include "model/globals.h"
 #include "output/json_text.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"

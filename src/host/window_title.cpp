@@ -1,7 +1,7 @@
 #include "host/window_title.h"
 
-#include "app/globals.h"
-#include "level/level_names.h"
+#include "model/globals.h"
+#include "model/level_names.h"
 
 namespace host {
 

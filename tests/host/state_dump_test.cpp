@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
-#include "app/startup.h"
-#include "editing/brush.h"
+#include "editor/editing/brush.h"
 #include "host/state_dump.h"
 #include "json_reader.h"
+#include "model/globals.h"
+#include "model/startup.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "support/editor_fixture.h"

@@ -3,7 +3,7 @@
 // program's.
 #include <gtest/gtest.h>
 
-#include "editor/mouse_interface.h"
+#include "editor/base/mouse_interface.h"
 #include "host/button_queue.h"
 #include "host/pointer_overlay.h"
 #include "host/window_frame.h"

@@ -1,8 +1,8 @@
 // The window title both window hosts show: the open level's file and the unsaved marker.
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
 #include "host/window_title.h"
+#include "model/globals.h"
 #include "support/editor_fixture.h"
 
 namespace {

@@ -4,16 +4,16 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "app/globals.h"
-#include "level/level_format.h"
+#include "editor/video/level_view.h"
+#include "editor/video/screen_repair.h"
 #include "leveltool/level_commands.h"
 #include "leveltool/level_graphics.h"
 #include "leveltool/level_render.h"
 #include "leveltool/level_source.h"
+#include "model/globals.h"
+#include "model/level_format.h"
 #include "support/editor_fixture.h"
-#include "video/level_view.h"
-#include "video/screen_repair.h"
-#include "video/video_fixture.h"
+#include "support/video_fixture.h"
 
 namespace tavix::testing {
 namespace {

@@ -2,7 +2,7 @@
 // the level, and whatever form Tiled re-saves them in imports byte for byte.
 #include <cstdlib>
 
-#include "layer_encoding.h"
+#include "support/layer_encoding.h"
 #include "leveltool/level_graphics.h"
 #include "leveltool/level_render.h"
 #include "leveltool/level_source.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
-#include "level/level_format.h"
 #include "leveltool/level_commands.h"
+#include "model/globals.h"
+#include "model/level_format.h"
 #include "support/editor_fixture.h"
 
 namespace tavix::testing {

@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
-#include "app/startup.h"
-#include "level/level_format.h"
-#include "level/level_names.h"
-#include "resources/actor_table.h"
-#include "resources/graphics_files.h"
+#include "graphics/graphics_files.h"
+#include "model/actor_geometry.h"
+#include "model/actor_table.h"
+#include "model/globals.h"
+#include "model/level_format.h"
+#include "model/level_names.h"
+#include "model/startup.h"
 #include "sampledata/sample_data_fixture.h"
 #include "sampledata/terrain_tiles.h"
-#include "video/actor_geometry.h"
 
 namespace tavix::testing {
 namespace {

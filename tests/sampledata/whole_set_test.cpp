@@ -8,16 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
-#include "app/startup.h"
-#include "level/level_file.h"
-#include "level/level_names.h"
+#include "editor/level/level_file.h"
+#include "graphics/graphics_files.h"
+#include "graphics/tile_store.h"
+#include "model/actor_table.h"
+#include "model/globals.h"
+#include "model/level_names.h"
+#include "model/startup.h"
 #include "platform/machine.h"
-#include "resources/actor_table.h"
-#include "resources/graphics_files.h"
 #include "sampledata/sample_data.h"
 #include "sampledata/sample_data_fixture.h"
-#include "video/tile_store.h"
 
 namespace tavix::testing {
 namespace {

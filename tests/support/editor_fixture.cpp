@@ -4,7 +4,7 @@
 #include <iterator>
 #include <random>
 
-#include "app/globals.h"
+#include "model/globals.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/screen.h"

@@ -1,10 +1,10 @@
 #pragma once
 // The fixture of the level-file tests: the editor's start-up globals and actor table, and a
 // host that answers every key wait (the messages a load or a save shows).
-#include "app/globals.h"
-#include "app/startup.h"
+#include "model/actor_table.h"
+#include "model/globals.h"
+#include "model/startup.h"
 #include "platform/machine.h"
-#include "resources/actor_table.h"
 #include "support/data_files.h"
 #include "support/editor_fixture.h"
 

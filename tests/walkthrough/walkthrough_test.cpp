@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
-#include "editor/editor_run.h"
-#include "level/level_format.h"
-#include "resources/actor_table.h"
+#include "model/actor_table.h"
+#include "model/globals.h"
+#include "model/level_format.h"
+#include "support/editor_run.h"
 
 namespace tavix::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <string>
 
-#include "output/png_writer.h"
 #include "icon/icon_art.h"
+#include "output/png_writer.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -3,9 +3,9 @@
 #include <map>
 #include <utility>
 
-#include "app/globals.h"
-#include "level/map_cells.h"
-#include "resources/actor_table.h"
+#include "model/actor_table.h"
+#include "model/globals.h"
+#include "model/map_cells.h"
 
 namespace leveltools {
 

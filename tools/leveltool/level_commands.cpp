@@ -1,19 +1,19 @@
 #include "leveltool/level_commands.h"
 
-#include "app/startup.h"
 #include "leveltool/level_check.h"
 #include "leveltool/level_graphics.h"
 #include "leveltool/level_info.h"
 #include "leveltool/level_render.h"
 #include "leveltool/level_source.h"
 #include "leveltool/output_files.h"
+#include "model/startup.h"
 #ifdef TAVIX_TILED_MAPS
 #include "leveltool/tmx_export.h"
 #include "leveltool/tmx_import.h"
 #endif
+#include "model/actor_table.h"
 #include "output/png_writer.h"
 #include "platform/screen.h"
-#include "resources/actor_table.h"
 
 namespace leveltools {
 

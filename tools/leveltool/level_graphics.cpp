@@ -1,12 +1,12 @@
 #include "leveltool/level_graphics.h"
 
-#include "app/startup.h"
+#include "graphics/graphics_files.h"
+#include "graphics/tile_store.h"
 #include "leveltool/level_source.h"
+#include "model/actor_table.h"
+#include "model/startup.h"
 #include "platform/files.h"
 #include "platform/machine.h"
-#include "resources/actor_table.h"
-#include "resources/graphics_files.h"
-#include "video/tile_store.h"
 
 namespace leveltools {
 

@@ -4,9 +4,9 @@
 #include <sstream>
 #include <vector>
 
-#include "app/globals.h"
+#include "model/actor_table.h"
+#include "model/globals.h"
 #include "output/json_text.h"
-#include "resources/actor_table.h"
 
 namespace leveltools {
 

@@ -1,11 +1,11 @@
 #include "leveltool/level_render.h"
 
-#include "app/globals.h"
+#include "graphics/tile_store.h"
 #include "leveltool/level_source.h"
-#include "level/map_cells.h"
+#include "model/actor_geometry.h"
+#include "model/globals.h"
+#include "model/map_cells.h"
 #include "platform/vga.h"
-#include "video/actor_geometry.h"
-#include "video/tile_store.h"
 
 namespace leveltools {
 

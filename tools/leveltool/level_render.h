@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "level/level_format.h"
+#include "model/level_format.h"
 
 namespace leveltools {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "level/level_format.h"
+#include "model/level_format.h"
 
 namespace leveltools {
 

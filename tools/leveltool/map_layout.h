@@ -3,7 +3,7 @@
 // expects. The cell values' tiles are in tile_mapping.h.
 #include <cstdint>
 
-#include "app/globals.h"
+#include "model/globals.h"
 
 namespace leveltools {
 

@@ -1,7 +1,7 @@
 #include "leveltool/tile_mapping.h"
 
-#include "level/map_cells.h"
-#include "video/tile_store_address.h"
+#include "model/map_cells.h"
+#include "model/tile_store_address.h"
 
 namespace leveltools {
 

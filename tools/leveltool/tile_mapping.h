@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "level/map_cells.h"
-#include "video/tile_store_address.h"
+#include "model/map_cells.h"
+#include "model/tile_store_address.h"
 
 namespace leveltools {
 

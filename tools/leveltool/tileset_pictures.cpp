@@ -6,8 +6,8 @@
 
 #include "leveltool/level_source.h"
 #include "leveltool/tile_mapping.h"
-#include "video/actor_geometry.h"
-#include "video/tile_store_address.h"
+#include "model/actor_geometry.h"
+#include "model/tile_store_address.h"
 
 namespace leveltools {
 

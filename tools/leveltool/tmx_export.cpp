@@ -5,16 +5,16 @@
 #include <cstdio>
 #include <string>
 
-#include "output/png_writer.h"
 #include "leveltool/level_graphics.h"
 #include "leveltool/level_info.h"
 #include "leveltool/map_layout.h"
 #include "leveltool/output_files.h"
 #include "leveltool/tile_mapping.h"
 #include "leveltool/tileset_pictures.h"
-#include "level/level_format.h"
+#include "model/actor_table.h"
+#include "model/level_format.h"
+#include "output/png_writer.h"
 #include "platform/screen.h"
-#include "resources/actor_table.h"
 #include "tmxformat/tmx_writer.h"
 
 namespace leveltools {

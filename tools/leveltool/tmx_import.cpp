@@ -6,11 +6,11 @@
 #include <iterator>
 #include <sstream>
 
-#include "app/globals.h"
-#include "level/level_format.h"
 #include "leveltool/level_source.h"
 #include "leveltool/map_layout.h"
 #include "leveltool/tile_mapping.h"
+#include "model/globals.h"
+#include "model/level_format.h"
 
 namespace leveltools {
 

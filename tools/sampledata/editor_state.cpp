@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
-#include "app/startup.h"
-#include "resources/actor_table.h"
-#include "video/actor_geometry.h"
+#include "model/actor_geometry.h"
+#include "model/actor_table.h"
+#include "model/globals.h"
+#include "model/startup.h"
 
 namespace sampledata {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "resources/actor_table.h"
+#include "model/actor_table.h"
 
 namespace sampledata {
 

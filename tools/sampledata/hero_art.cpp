@@ -1,7 +1,7 @@
 // The hero: a helmeted figure facing right.
 #include "sampledata/hero_art.h"
 
-#include "video/actor_geometry.h"
+#include "model/actor_geometry.h"
 
 namespace sampledata {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/arguments.h"
+#include "arguments/arguments.h"
 #include "sampledata/sample_data.h"
 
 int main(int argc, char** argv) {

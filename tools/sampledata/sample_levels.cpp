@@ -7,10 +7,10 @@
 #include <array>
 #include <stdexcept>
 
-#include "app/globals.h"
-#include "level/level_format.h"
-#include "level/level_names.h"
-#include "resources/actor_table.h"
+#include "model/actor_table.h"
+#include "model/globals.h"
+#include "model/level_format.h"
+#include "model/level_names.h"
 #include "sampledata/library_blocks.h"
 #include "sampledata/terrain_tiles.h"
 

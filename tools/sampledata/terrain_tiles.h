@@ -4,7 +4,7 @@
 // pattern tiles for the pickers.
 #include <cstdint>
 
-#include "level/map_cells.h"
+#include "model/map_cells.h"
 
 namespace sampledata {
 

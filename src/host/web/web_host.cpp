@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_start.h"
+#include "editor/shell/editor_start.h"
 #include "host/button_queue.h"
 #include "host/pointer_overlay.h"
 #include "host/script.h"

@@ -1,0 +1,82 @@
+#include "editor/editing/brush.h"
+
+#include <algorithm>
+
+#include "editor/base/mouse_interface.h"
+#include "editor/editing/selection_drag.h"
+#include "editor/video/level_view.h"
+#include "editor/video/view_layout.h"
+#include "model/globals.h"
+#include "model/map_cells.h"
+
+namespace tavix {
+
+void CLEARBUFFER() { BUFFER.fill(-1); }
+
+void PUTBUFFER(int16_t X, int16_t Y) {
+  LEVELSAVED = FALSE;
+  // Later passes of a held stroke keep the copy taken before its first stamp, so one undo
+  // takes back the whole stroke (a click lasts many passes).
+  if (stroke_active == FALSE) BACKUPLEVELDATA = LEVELDATA;
+  const int32_t c0 = cursor_column(X);
+  const int32_t r0 = cursor_row(Y);
+  // Cells past the map's right edge or last stored cell are dropped, never wrapped into
+  // another row.
+  walk_buffer([&](int row, int column, uint16_t value) {
+    const int32_t index = map_cell_index(c0 + column, r0 + row);
+    if (index >= 0) LEVELDATA[index] = value;
+  });
+  DRAWLEVEL();
+}
+
+void BUFFERLEVEL() {
+  ACTORSON = FALSE; // the redraws during the drag leave the actors out
+  int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
+  MOUSEINFO(RGT, LFT, CTR, ROW, COL);
+  CLEARBUFFER();
+  const Selection s = drag_selection(COL, ROW, DRAWLEVEL);
+  ACTORSON = TRUE;
+  DRAWLEVEL();
+
+  const int first_view_column = s.X1 / 8;
+  const int first_view_row = s.Y1 / 8 - FIRST_VIEW_ROW;
+  // View cells beyond a narrow map hold no map cell; map_cell_value gives 0 (solid tile 0)
+  // for them rather than a cell of the next map row.
+  store_buffer_block(selection_columns(s), selection_rows(s), [&](int row, int column) {
+    return map_cell_value(LEVELPOSITION.X + first_view_column + column,
+                          LEVELPOSITION.Y + first_view_row + row);
+  });
+}
+
+void walk_buffer(const std::function<void(int row, int column, uint16_t value)>& cell) {
+  int row = 0;
+  int column = 0;
+  for (int i = 0; i < BUFFER_ENTRIES; ++i) {
+    const uint16_t value = static_cast<uint16_t>(BUFFER[i] & 0xFFFF);
+    if (value == 0xFFFF) {
+      // The next row starts 79 entries after this end-of-row entry (80 after the row's last
+      // cell); skipping one more would lose every later row's first cell.
+      i += 78;
+      ++row;
+      column = 0;
+    } else {
+      cell(row, column, value);
+      ++column;
+    }
+  }
+}
+
+void store_buffer_block(int columns, int rows, const std::function<uint16_t(int row, int column)>& cell) {
+  columns = std::min(columns, VIEW_COLUMNS);
+  rows = std::min(rows, VIEW_ROWS);
+  if (columns <= 0 || rows <= 0) return;
+  int entry = 0;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      BUFFER[entry] = cell(row, column);
+      entry += column + 1 == columns ? 80 : 1;
+    }
+  }
+}
+
+} // namespace tavix

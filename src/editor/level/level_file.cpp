@@ -1,0 +1,74 @@
+#include "editor/level/level_file.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "editor/level/unknown_actors.h"
+#include "editor/video/level_view.h"
+#include "editor/video/text_line.h"
+#include "graphics/openfile.h"
+#include "model/globals.h"
+#include "model/level_format.h"
+#include "model/level_names.h"
+#include "platform/files.h"
+#include "platform/screen.h"
+
+namespace tavix {
+
+namespace {
+
+void report_missing_level() {
+  report_on_text_line("File Not Found - Press any key");
+  PRINTTEXT();
+}
+
+} // namespace
+
+void SELECTLEVEL() {
+  LOADLEVEL(level_file_name(TAVIX.EPISODE, TAVIX.LEVEL));
+  LEVELPOSITION.X = 0;
+  LEVELPOSITION.Y = 0;
+  DRAWLEVEL();
+}
+
+void LOADLEVEL(const std::string& FILENAME) {
+  LEVELSAVED = TRUE;
+  if (!open_existing_file(FILENAME)) {
+    report_missing_level();
+    return;
+  }
+
+  platform::file_seek(4);
+  const uint16_t actor_words = platform::file_read_word();
+  std::vector<uint8_t> bytes(std::min(platform::file_length(), level_file_span(actor_words)));
+  platform::file_seek(0);
+  platform::file_read_block(bytes.data(), bytes.size());
+  platform::file_close_all();
+
+  LevelFile level = decode_level_file(bytes.data(), bytes.size());
+  LEVEL = level.header;
+  LEVELDATA = level.map;
+  ACTOR = std::move(level.ACTORS);
+
+  CHECKFORUNKNOWNACTORS();
+  platform::screen_clear();
+}
+
+bool SAVELEVEL() {
+  const std::vector<uint8_t> bytes = encode_level_file(LEVEL, ACTOR, LEVEL.NUMBERACTORS, LEVELDATA);
+  if (bytes.empty()) return false;
+
+  // A failed save leaves the old level as it was (the platform writes a temporary file and
+  // renames it over the level); a read-only level is refused.
+  const std::string name = level_file_name(TAVIX.EPISODE, TAVIX.LEVEL);
+  if (!platform::file_name_is_plain(name) ||
+      !platform::file_replace_whole(platform::files_directory() / name, bytes))
+    return false;
+  // As after the old in-place save: DATASTART holds the word count just written; the list
+  // keeps its deleted entries and NUMBERACTORS its length.
+  LEVEL.DATASTART = static_cast<uint16_t>(bytes[4] | (bytes[5] << 8));
+  LEVELSAVED = TRUE;
+  return true;
+}
+
+} // namespace tavix

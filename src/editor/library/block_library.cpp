@@ -1,0 +1,129 @@
+#include "editor/library/block_library.h"
+
+#include <algorithm>
+#include <string>
+
+#include "editor/base/mouse_interface.h"
+#include "editor/base/upper_case.h"
+#include "editor/editing/brush.h"
+#include "editor/editing/selection_drag.h"
+#include "editor/library/library_file.h"
+#include "editor/video/level_view.h"
+#include "editor/video/text_line.h"
+#include "editor/video/view_layout.h"
+#include "graphics/vga_access.h"
+#include "model/globals.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+
+namespace tavix {
+
+namespace {
+
+constexpr int16_t LAST_TOP_ROW = 1941; // rows 1941..1998 fill the screen
+constexpr int16_t SCROLL_ROWS = 15;
+const std::string DOWN_KEY = std::string(1, '\0') + static_cast<char>(platform::SCAN_DOWN);
+const std::string UP_KEY = std::string(1, '\0') + static_cast<char>(platform::SCAN_UP);
+const std::string ESC_KEY = "\x1b";
+
+// Set by PUTBUFFERLIBRARY when the system refused a write, so that the screen reports it.
+bool write_failed = false;
+
+// Leaving by a block copy or a failed write: the whole library goes, then the level comes back.
+void leave_with_clear_screen() {
+  close_library();
+  HIDECURSOR();
+  platform::screen_clear();
+  SHOWCURSOR();
+  DRAWLEVEL();
+  PRINTTEXT();
+}
+
+} // namespace
+
+void SELECTLIBRARY() {
+  if (!open_library()) {
+    report_on_text_line("Library Not Available - Press Any Key");
+    PRINTTEXT();
+    return;
+  }
+  CLEARTEXTLINE();
+  platform::text_print_line("LIBRARY");
+  DRAWLIBRARY();
+
+  for (;;) {
+    const std::string KEYPRESS = upper_case(platform::keyboard_inkey());
+    if (KEYPRESS == DOWN_KEY) {
+      LIBRARYPOSITION = std::min<int16_t>(LIBRARYPOSITION + SCROLL_ROWS, LAST_TOP_ROW);
+      DRAWLIBRARY();
+    }
+    if (KEYPRESS == UP_KEY) {
+      LIBRARYPOSITION = std::max<int16_t>(LIBRARYPOSITION - SCROLL_ROWS, 0);
+      DRAWLIBRARY();
+    }
+    if (KEYPRESS == ESC_KEY) {
+      // Over a level narrower than the view the library stays in the columns beyond it.
+      close_library();
+      DRAWLEVEL();
+      PRINTTEXT();
+      return;
+    }
+
+    int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
+    MOUSEINFO(RGT, LFT, CTR, ROW, COL);
+    if (LFT == 1) {
+      write_failed = false;
+      PUTBUFFERLIBRARY(COL, ROW);
+      if (write_failed) {
+        report_on_text_line("Library Write Failed - Press Any Key");
+        leave_with_clear_screen();
+        return;
+      }
+    }
+    if (RGT == 1) {
+      BUFFERLIBRARY();
+      leave_with_clear_screen();
+      return;
+    }
+  }
+}
+
+void DRAWLIBRARY() {
+  static uint16_t cells[VIEW_ROWS * LIBRARY_COLUMNS];
+  HIDECURSOR();
+  read_library_rows(LIBRARYPOSITION, VIEW_ROWS, cells);
+  set_map_mask(0x0F);
+  set_write_mode(1);
+  for (int row = 0; row < VIEW_ROWS; ++row)
+    for (int column = 0; column < LIBRARY_COLUMNS; ++column)
+      draw_view_cell(column, row, cells[row * LIBRARY_COLUMNS + column]);
+  set_write_mode(0);
+  SHOWCURSOR();
+}
+
+void PUTBUFFERLIBRARY(int16_t X, int16_t Y) {
+  const int32_t first_row = LIBRARYPOSITION + round_down_to_cell(Y) / 8 - FIRST_VIEW_ROW;
+  const int32_t first_column = round_down_to_cell(X) / 8;
+  bool written = true;
+  // Each cell goes to the file at once; after a refused write the rest is not tried.
+  walk_buffer([&](int row, int column, uint16_t value) {
+    if (written) written = write_library_cell(first_row + row, first_column + column, value);
+  });
+  if (!written) write_failed = true;
+  DRAWLIBRARY();
+}
+
+void BUFFERLIBRARY() {
+  int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
+  MOUSEINFO(RGT, LFT, CTR, ROW, COL);
+  CLEARBUFFER();
+  // The last selection rectangle stays on the screen until the library screen is cleared.
+  const Selection s = drag_selection(COL, ROW, DRAWLIBRARY);
+  const int32_t first_row = LIBRARYPOSITION + s.Y1 / 8 - FIRST_VIEW_ROW;
+  const int32_t first_column = s.X1 / 8;
+  store_buffer_block(selection_columns(s), selection_rows(s), [&](int r, int c) {
+    return read_library_cell(first_row + r, first_column + c);
+  });
+}
+
+} // namespace tavix

@@ -1,0 +1,74 @@
+#include "editor/shell/main_loop.h"
+
+#include <string>
+
+#include "editor/base/mouse_interface.h"
+#include "editor/base/upper_case.h"
+#include "editor/editing/actor_placement.h"
+#include "editor/editing/brush.h"
+#include "editor/level/level_properties.h"
+#include "editor/library/block_library.h"
+#include "editor/shell/commands.h"
+#include "editor/shell/help_screens.h"
+#include "editor/video/level_view.h"
+#include "editor/video/text_line.h"
+#include "model/globals.h"
+#include "platform/keyboard.h"
+
+namespace tavix {
+
+namespace {
+
+// The key text of an extended key: a zero character, then the (upper-cased) scan code.
+std::string extended(char code) { return std::string(1, '\0') + code; }
+
+} // namespace
+
+// Every entry is tested on its own, in table order, against the same key text.
+void INTERFACE() {
+  const std::string KEYPRESS = upper_case(platform::keyboard_inkey());
+
+  if (KEYPRESS == extended('M')) SCROLLLEVEL(MOVERIGHT);
+  if (KEYPRESS == extended('P')) SCROLLLEVEL(MOVEDOWN);
+  if (KEYPRESS == extended('H')) SCROLLLEVEL(MOVEUP);
+  if (KEYPRESS == extended('K')) SCROLLLEVEL(MOVELEFT);
+  if (KEYPRESS == "\x1b" || KEYPRESS == "Q") quit_command();
+  if (KEYPRESS == "H") DISPLAYHELP();
+  if (KEYPRESS == "L") load_command();
+  if (KEYPRESS == "U") undo_command();
+  if (KEYPRESS == "S" && TAVIX.LEVEL > 0) save_command();
+  if (KEYPRESS == "S" && TAVIX.LEVEL == 0) save_as_command();
+  if (KEYPRESS == "I") LEVELINFO();
+  if (KEYPRESS == "1") tile_picker_command();
+  if (KEYPRESS == "2") mask_tile_picker_command();
+  if (KEYPRESS == "3") actor_picker_command();
+  if (KEYPRESS == "4") SELECTLIBRARY();
+  if (KEYPRESS == "5") CHANGEBACKGROUND();
+  if (KEYPRESS == "6") CHANGEMUSIC();
+  if (KEYPRESS == "N") NEWLEVEL();
+  if (KEYPRESS == "A") {
+    ACTORSON = ACTORSON == TRUE ? FALSE : TRUE;
+    DRAWLEVEL();
+  }
+  if (KEYPRESS == "E") {
+    EDITMODE = EDITMODE == TILES ? ACTORS : TILES;
+    PRINTTEXT();
+    DRAWLEVEL();
+  }
+
+  int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
+  MOUSEINFO(RGT, LFT, CTR, ROW, COL);
+
+  if (KEYPRESS == "C" && EDITMODE == ACTORS) COPYACTOR(COL, ROW);
+  if (LFT == 1 && EDITMODE == TILES) PUTBUFFER(COL, ROW);
+  if (RGT == 1 && EDITMODE == TILES) BUFFERLEVEL();
+  if (LFT == 1 && EDITMODE == ACTORS) PUTACTOR(COL, ROW);
+  if (RGT == 1 && EDITMODE == ACTORS) CLEARACTOR(COL, ROW);
+  PRINTCOOR(COL, ROW);
+
+  // A held left button in TILES mode is one stroke: the stamp of the next pass keeps the
+  // undo copy taken at the stroke's first stamp.
+  stroke_active = LFT == 1 && EDITMODE == TILES ? TRUE : FALSE;
+}
+
+} // namespace tavix

@@ -1,0 +1,106 @@
+#include "editor/video/actor_sprites.h"
+
+#include <algorithm>
+
+#include "editor/video/screen_repair.h"
+#include "editor/video/view_layout.h"
+#include "graphics/vga_access.h"
+#include "model/globals.h"
+#include "platform/screen.h"
+#include "platform/vga.h"
+
+namespace tavix {
+
+namespace {
+
+constexpr int ROW_BYTES = 5; // mask, then planes 0..3
+constexpr int CELL_ROW_BYTES = CELL_PIXELS * LINE_BYTES;
+constexpr int PICKER_CELLS = 4;
+constexpr uint8_t BOX_COLOUR = 15;
+// How far around the view (in cells) an anchor may lie and still be drawn; all strict.
+constexpr int WINDOW_LEFT = -5, WINDOW_RIGHT = 85, WINDOW_TOP = -5, WINDOW_BOTTOM = 63;
+
+bool sprite_byte_writable(int64_t offset) { return offset >= 0 && offset < SPRITE_WRITE_LIMIT; }
+
+// One 8 x 8 cell at screen cell (c, r). Registers are set once per plane for the cell's
+// eight rows; each byte is still a read, combine and write of that plane alone.
+void draw_cell(const uint8_t* cell, int c, int r, bool upside_down, bool opaque) {
+  const int64_t base = int64_t{CELL_ROW_BYTES} * r + c;
+  // Row offsets grow with k, so the writable rows are one run first..last - 1.
+  int first = 0, last = 8;
+  while (first < last && !sprite_byte_writable(base + int64_t{LINE_BYTES} * first)) ++first;
+  while (last > first && !sprite_byte_writable(base + int64_t{LINE_BYTES} * (last - 1))) --last;
+  const uint32_t first_address = static_cast<uint32_t>(base + int64_t{LINE_BYTES} * first);
+  const int first_row = ROW_BYTES * (upside_down ? 7 - first : first);
+  const int row_step = upside_down ? -ROW_BYTES : ROW_BYTES;
+  const int rows = last - first;
+  for (int plane = 0; plane < 4; ++plane) {
+    if (!opaque) set_read_map(static_cast<uint8_t>(plane));
+    set_map_mask(static_cast<uint8_t>(1 << plane));
+    if (rows <= 0) continue; // the registers are still set as for any cell
+    const uint8_t* const plane_bytes = cell + first_row + 1 + plane;
+    if (opaque) {
+      platform::vga_writes(first_address, LINE_BYTES, rows, plane_bytes, row_step);
+    } else {
+      platform::vga_masked_updates(first_address, LINE_BYTES, rows, cell + first_row, plane_bytes, row_step);
+    }
+  }
+}
+
+bool cell_clipped(FrameClip clip, int i, int j, int c, int r) {
+  // Off the sides would wrap into the neighbouring pixel line, whatever the clip.
+  if (c < 0 || c >= VIEW_COLUMNS) return true;
+  switch (clip) {
+  case FrameClip::VIEW: return r < FIRST_VIEW_ROW;
+  case FrameClip::PICKER_CELL: return i >= PICKER_CELLS || j >= PICKER_CELLS;
+  case FrameClip::NONE: return false;
+  }
+  return false;
+}
+
+} // namespace
+
+void draw_frame(const uint8_t* data, size_t data_bytes, int w, int h, int c0, int r0, bool upside_down,
+               bool opaque, FrameClip clip) {
+  for (int j = 0; j < h; ++j) {
+    const int source_row = upside_down ? h - 1 - j : j;
+    for (int i = 0; i < w; ++i) {
+      const int c = c0 + i, r = r0 + j;
+      if (cell_clipped(clip, i, j, c, r)) continue;
+      const size_t cell_start = static_cast<size_t>(SPRITE_CELL_BYTES) * (static_cast<size_t>(source_row) * w + i);
+      if (cell_start + SPRITE_CELL_BYTES > data_bytes) continue;
+      draw_cell(data + cell_start, c, r, upside_down, opaque);
+    }
+  }
+}
+
+void draw_sprite_part(const SpritePart& part, int c0, int r0, FrameClip clip) {
+  draw_frame(part.data, part.data_bytes, part.width, part.height, c0, r0, part.upside_down, part.opaque,
+            clip);
+}
+
+void DRAWACTORS() {
+  const int last = std::min<int>(LEVEL.NUMBERACTORS, static_cast<int>(ACTOR.size()) - 1);
+  for (int entry = 1; entry <= last; ++entry) {
+    const ACTORRECORD& A = ACTOR[entry];
+    if (A.ID < 0) continue;
+    const int vx = A.XPOSITION - LEVELPOSITION.X;
+    const int64_t vy = int64_t{A.YPOSITION} - LEVELPOSITION.Y;
+    if (!(vx > WINDOW_LEFT && vx < WINDOW_RIGHT && vy > WINDOW_TOP && vy < WINDOW_BOTTOM)) continue;
+    SpritePart parts[MAX_ACTOR_PARTS];
+    const int COUNT = actor_parts(A.ID, parts);
+    for (int p = 0; p < COUNT; ++p)
+      draw_sprite_part(parts[p], vx + parts[p].dx, static_cast<int>(vy) + parts[p].dy + FIRST_VIEW_ROW,
+                     FrameClip::VIEW);
+    if (EDITMODE == ACTORS) DRAWACTORBOX(A.XPOSITION, A.YPOSITION);
+  }
+  REPAIRGRAPHICS();
+}
+
+void DRAWACTORBOX(int16_t X, int16_t Y) {
+  const int px = (X - LEVELPOSITION.X) * 8;
+  const int py = static_cast<int>((Y - LEVELPOSITION.Y + FIRST_VIEW_ROW) * 8);
+  platform::draw_rectangle(px, py, px + 8, py + 8, BOX_COLOUR);
+}
+
+} // namespace tavix

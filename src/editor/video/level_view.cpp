@@ -1,0 +1,140 @@
+#include "editor/video/level_view.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "editor/base/mouse_interface.h"
+#include "editor/video/actor_sprites.h"
+#include "editor/video/view_layout.h"
+#include "graphics/tile_store.h"
+#include "graphics/vga_access.h"
+#include "model/globals.h"
+#include "model/map_cells.h"
+#include "platform/files.h"
+#include "platform/vga.h"
+
+namespace tavix {
+
+namespace {
+
+constexpr int HORIZONTAL_STEP = 20;
+constexpr int VERTICAL_STEP = 15;
+
+constexpr int EPISODES = 3;
+constexpr int BAND_COLUMNS = 40;
+constexpr int BAND_BYTES = BAND_COLUMNS * TILE_ROWS * 4;
+
+// Scrolled position clamped to 0..max(0, length - view).
+int clamped_position(int64_t position, int length, int view) {
+  return static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(position, length - view)));
+}
+
+// The backdrop file of the current episode for the level's code: the last matching entry.
+const BACKGROUNDRECORD* backdrop_entry() {
+  if (TAVIX.EPISODE < 1 || TAVIX.EPISODE > EPISODES) return nullptr;
+  const BACKGROUNDRECORD* found = nullptr;
+  for (int entry = 1; entry <= BACKGROUND_ENTRIES; ++entry)
+    if (BACKGROUND[entry][TAVIX.EPISODE].CODE == LEVEL.BACKGROUND) found = &BACKGROUND[entry][TAVIX.EPISODE];
+  return found;
+}
+
+} // namespace
+
+namespace {
+
+// The eight latched copies of one cell already known to lie in the view.
+void copy_tile_into_view(int column, int row, uint16_t value) {
+  const int32_t source = tile_store_address(value);
+  if (source < 0) return;
+  const uint32_t target = VIEW_START + LINE_BYTES * TILE_ROWS * row + column;
+  platform::vga_latched_copies(static_cast<uint32_t>(source), target, LINE_BYTES, TILE_ROWS);
+}
+
+} // namespace
+
+void draw_view_cell(int column, int row, uint16_t value) {
+  if (column < 0 || column >= VIEW_COLUMNS || row < 0 || row >= VIEW_ROWS) return;
+  copy_tile_into_view(column, row, value);
+}
+
+void DRAWLEVEL() {
+  HIDECURSOR();
+  set_map_mask(0x0F);
+  set_write_mode(1);
+  // Cells beyond the level keep what the screen showed there, so each view row draws only
+  // the columns inside the grid; a grid cell without storage reads as 0.
+  const int32_t first_column = std::max<int32_t>(0, -int32_t{LEVELPOSITION.X});
+  const int32_t end_column =
+      std::max<int32_t>(first_column, std::min<int32_t>(VIEW_COLUMNS, int32_t{LEVEL.XLENGTH} - LEVELPOSITION.X));
+  for (int row = 0; row < VIEW_ROWS; ++row) {
+    const int32_t y = LEVELPOSITION.Y + row;
+    if (!map_cell_in_grid(LEVELPOSITION.X + first_column, y)) continue;
+    const int64_t row_index = int64_t{y} * LEVEL.XLENGTH + LEVELPOSITION.X;
+    for (int column = first_column; column < end_column; ++column) {
+      const int64_t index = row_index + column;
+      copy_tile_into_view(column, row, index < MAP_CELLS ? LEVELDATA[static_cast<size_t>(index)] : 0);
+    }
+  }
+  set_write_mode(0);
+  if (ACTORSON == TRUE) {
+    DRAWACTORS();
+    set_map_mask(0x0F); // the sprite pass and its repair leave a single plane selected
+  }
+  SHOWCURSOR();
+}
+
+void SCROLLLEVEL(uint8_t DIRECTION) {
+  switch (DIRECTION) {
+  case MOVELEFT:
+    LEVELPOSITION.X = static_cast<int16_t>(std::max(0, LEVELPOSITION.X - HORIZONTAL_STEP));
+    break;
+  case MOVERIGHT:
+    LEVELPOSITION.X = static_cast<int16_t>(
+        clamped_position(int64_t{LEVELPOSITION.X} + HORIZONTAL_STEP, LEVEL.XLENGTH, VIEW_COLUMNS));
+    break;
+  case MOVEUP:
+    LEVELPOSITION.Y = std::max<int32_t>(0, LEVELPOSITION.Y - VERTICAL_STEP);
+    break;
+  case MOVEDOWN:
+    LEVELPOSITION.Y = clamped_position(int64_t{LEVELPOSITION.Y} + VERTICAL_STEP, LEVEL.YLENGTH, VIEW_ROWS);
+    break;
+  default:
+    return;
+  }
+  DRAWLEVEL();
+}
+
+void DRAWBACKGROUND(int16_t column, int16_t ROW) {
+  const BACKGROUNDRECORD* entry = backdrop_entry();
+  // Opening creates a missing file; a preview must not leave one behind.
+  if (entry == nullptr || !platform::file_exists(entry->FILENAME)) return;
+  if (!platform::file_open(entry->FILENAME)) return;
+  // Only the bands that start above the tile store are read; a partial last band draws the
+  // bytes the file has and leaves the rest of the screen as it was.
+  const int64_t bands_on_screen =
+      ROW < platform::SCREEN_HEIGHT ? (platform::SCREEN_HEIGHT - ROW + TILE_ROWS - 1) / TILE_ROWS : 0;
+  const size_t length = static_cast<size_t>(
+      std::min<int64_t>(platform::file_length(), bands_on_screen * BAND_BYTES));
+  std::vector<uint8_t> bytes(length);
+  if (length > 0) platform::file_read_block(bytes.data(), length);
+  platform::file_close();
+
+  size_t next = 0;
+  for (int band = 0; next < length; ++band) {
+    for (int X = column; X < column + BAND_COLUMNS && next < length; ++X) {
+      for (int Y = ROW + TILE_ROWS * band; Y < ROW + TILE_ROWS * (band + 1) && next < length; ++Y) {
+        const bool on_screen =
+            X >= 0 && X < LINE_BYTES && Y >= 0 && Y < platform::SCREEN_HEIGHT;
+        for (int plane = 0; plane < 4 && next < length; ++plane) {
+          const uint8_t byte = bytes[next++];
+          if (!on_screen) continue;
+          set_map_mask(static_cast<uint8_t>(1 << plane));
+          platform::vga_write(static_cast<uint32_t>(LINE_BYTES * Y + X), byte);
+        }
+      }
+    }
+  }
+  set_map_mask(0x0F);
+}
+
+} // namespace tavix

@@ -1,0 +1,27 @@
+#include "editor/video/screen_repair.h"
+
+#include "graphics/openfile.h"
+#include "graphics/tile_store.h"
+#include "graphics/vga_access.h"
+#include "model/globals.h"
+#include "platform/files.h"
+#include "platform/vga.h"
+
+namespace tavix {
+
+void LOADREPAIRGRAPHICS() {
+  OPENFILE("tiles.mni");
+  platform::file_read_block(REPAIRTILES.data(), REPAIRTILES.size());
+  platform::file_close();
+}
+
+void REPAIRGRAPHICS() {
+  // Plane by plane: the same bytes land as with one Map Mask per byte, in a quarter of the
+  // register writes.
+  for (int plane = 0; plane < 4; ++plane) {
+    set_map_mask(static_cast<uint8_t>(1 << plane));
+    platform::vga_writes(SOLID_STORE, 1, REPAIRED_STORE_BYTES, REPAIRTILES.data() + plane, 4);
+  }
+}
+
+} // namespace tavix

@@ -1,0 +1,32 @@
+#include "graphics/openfile.h"
+
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/screen.h"
+
+namespace tavix {
+
+bool open_existing_file(const std::string& FILENAME) {
+  if (platform::file_open_existing(FILENAME) && platform::file_length() > 0) return true;
+  platform::file_close_all();
+  // An empty file counts as missing and goes. Nothing else under the name (a directory, FIFO,
+  // socket, device, a link to anything) is ours to delete: it is left as it is.
+  if (platform::file_is_empty_regular(FILENAME)) platform::file_delete(FILENAME);
+  return false;
+}
+
+void OPENFILE(const std::string& FILENAME) {
+  // A file that cannot be opened at all is as missing as one that is empty.
+  if (open_existing_file(FILENAME)) return;
+  platform::text_print(FILENAME);
+  platform::text_tab();
+  platform::text_print(" not found");
+  platform::text_newline();
+  platform::text_newline();
+  platform::text_print_line("press any key to end");
+  platform::keyboard_wait_key();
+  platform::end_program(0);
+}
+
+} // namespace tavix

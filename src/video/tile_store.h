@@ -1,9 +1,0 @@
-#pragma once
-#include "video/tile_store_address.h"
-
-namespace tavix {
-
-// Copies the plane bytes of tiles.mni and masktile.mni into the off-screen store.
-void LOADGRAPHICSTOVRAM();
-
-} // namespace tavix

@@ -1,0 +1,41 @@
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "editor/base/prompts.h"
+#include "editor/base/upper_case.h"
+
+namespace tavix::testing {
+namespace {
+
+// Only a whole number 0..255 is a number reply; nothing wraps into a byte.
+TEST(NumberReplyTest, AcceptsOnlyWholeNumbersThatFitAByte) {
+  struct Case {
+    const char* reply;
+    std::optional<uint8_t> value;
+  };
+  const Case cases[] = {
+      {"3", 3},       {"  12  ", 12},        {"007", 7},          {"255", 255},
+      {"0", 0},       {"", std::nullopt},    {"   ", std::nullopt}, {"256", std::nullopt},
+      {"257", std::nullopt}, {"99999999999999999999", std::nullopt},  {"-1", std::nullopt},
+      {"+1", std::nullopt},  {"1.5", std::nullopt}, {"2.0", std::nullopt}, {"x", std::nullopt},
+      {"1 2", std::nullopt}, {"3a", std::nullopt},  {"1,2", std::nullopt},
+      // Every digit counts, the ends of the range too; their neighbours in ASCII do not.
+      {"9", 9},       {"19", 19},            {"90", 90},          {"1234567890", std::nullopt},
+      {"/", std::nullopt},   {":", std::nullopt},   {"9:", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.reply + "'");
+    EXPECT_EQ(whole_number_reply(c.reply), c.value);
+  }
+}
+
+TEST(UpperCaseTest, ChangesOnlyAsciiLetters) {
+  EXPECT_EQ(upper_case(std::string("\0m", 2)), std::string("\0M", 2));
+  EXPECT_EQ(upper_case("bdnewsky.mni"), "BDNEWSKY.MNI");
+  EXPECT_EQ(upper_case("\x1b{\xe4"), "\x1b{\xe4");
+}
+
+} // namespace
+} // namespace tavix::testing

@@ -1,0 +1,83 @@
+// Saves that fail because the disk refuses the write (a file-size limit stands in for a full
+// disk): the message shows, the old file stays, the changes stay in the editor.
+#include <string>
+#include <vector>
+
+#include "model/globals.h"
+#include "support/editor_run.h"
+#include "support/file_size_limit.h"
+
+namespace tavix::testing {
+namespace {
+
+using LevelFileCommandsTest = EditorRunTest;
+using QuitCommandTest = EditorRunTest;
+
+// A level file is at least its 6-byte header and 65,534 bytes of map; a dump is far smaller.
+constexpr rlim_t SMALLER_THAN_A_LEVEL = 60000;
+
+constexpr const char* STAMP = "mouse 100 100 l\n" EVENT_HANDLED "mouse 100 100\n" EVENT_HANDLED;
+// Undo before any stamp empties the map: a change that shows in the file.
+constexpr const char* EMPTY_MAP = "key u\n" EVENT_HANDLED;
+constexpr const char* NEW_LEVEL = "key n\nline 2\n" EVENT_HANDLED;
+
+TEST_F(LevelFileCommandsTest, LoadWhoseSaveFailedStaysOnTheLevel) {
+  const std::vector<uint8_t> original = read_file("A1.mni");
+  {
+    FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
+    ASSERT_EQ(run(std::string(EMPTY_MAP) + STAMP + "key l\nline y\n" + SETTLE +
+                  "dump failed.json\nkey x\n" + SETTLE),
+              RAN_OUT);
+  }
+  EXPECT_EQ(dump_text("failed.json", 1), "Save Failed - Press Any Key");
+  EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
+  EXPECT_EQ(TAVIX.EPISODE, 1);
+  EXPECT_EQ(TAVIX.LEVEL, 1);
+  EXPECT_EQ(LEVELSAVED, FALSE);
+  for (uint16_t cell : LEVELDATA) ASSERT_EQ(cell, 0);
+  EXPECT_EQ(read_file("A1.mni"), original);
+}
+
+TEST_F(LevelFileCommandsTest, FailedSaveIsReported) {
+  const std::vector<uint8_t> original = read_file("A1.mni");
+  {
+    FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
+    ASSERT_EQ(run(std::string(EMPTY_MAP) + "key s\nline y\n"), RAN_OUT);
+  }
+  EXPECT_EQ(text_from(1, 1), "Save Failed - Press Any Key");
+  EXPECT_EQ(read_file("A1.mni"), original);
+}
+
+// A failed save-as keeps the chosen name: the retry is the plain save under it.
+TEST_F(LevelFileCommandsTest, FailedSaveAsKeepsTheChosenLevel) {
+  {
+    FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
+    ASSERT_EQ(run(std::string(NEW_LEVEL) + "key s\nline 3\nline 5\n" + SETTLE +
+                  "dump failed.json\nkey x\nkey s\n"),
+              RAN_OUT);
+  }
+  EXPECT_EQ(dump_text("failed.json", 1), "Save Failed - Press Any Key");
+  EXPECT_EQ(text_from(1, 1), "Save Y/N ?");
+  EXPECT_EQ(TAVIX.EPISODE, 3);
+  EXPECT_EQ(TAVIX.LEVEL, 5);
+  EXPECT_FALSE(file_exists("C5.mni"));
+}
+
+// A failed save must not lose the changes: the user is back on the level.
+TEST_F(QuitCommandTest, FailedSaveReturnsToEditing) {
+  const std::vector<uint8_t> original = read_file("A1.mni");
+  {
+    FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
+    ASSERT_EQ(run("key u\n" + std::string(STAMP) + "key q\nline y\nline y\n" + SETTLE +
+                  "dump failed.json\nkey x\n" + SETTLE),
+              RAN_OUT);
+  }
+  EXPECT_EQ(dump_text("failed.json", 1), "Save Failed - Press Any Key");
+  EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
+  EXPECT_EQ(LEVELSAVED, FALSE);
+  EXPECT_EQ(read_file("A1.mni"), original);
+  for (uint16_t cell : LEVELDATA) ASSERT_EQ(cell, 0);
+}
+
+} // namespace
+} // namespace tavix::testing

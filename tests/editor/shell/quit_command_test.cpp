@@ -1,0 +1,103 @@
+#include <string>
+
+#include "model/globals.h"
+#include "platform/mouse.h"
+#include "support/editor_run.h"
+
+namespace tavix::testing {
+namespace {
+
+using QuitCommandTest = EditorRunTest;
+
+// A left click in TILES mode stamps the (empty) brush: the map is unchanged, but the level
+// counts as changed.
+constexpr const char* STAMP = "mouse 100 100 l\n" EVENT_HANDLED "mouse 100 100\n" EVENT_HANDLED;
+
+TEST_F(QuitCommandTest, EscAndQAskAndOnlyYEnds) {
+  struct Case {
+    const char* key;
+    const char* reply;
+    int status;
+  };
+  const Case cases[] = {
+      {"esc", "y", ENDED}, {"q", "Y", ENDED},  {"Q", " y ", ENDED}, {"esc", "n", RAN_OUT},
+      {"q", "", RAN_OUT},  {"q", "yes", RAN_OUT}, {"esc", "Q", RAN_OUT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " then '" + c.reply + "'");
+    // The key after the reply leaves the exit screen, or reaches the main loop, where "x"
+    // is no command.
+    ASSERT_EQ(run(std::string("key ") + c.key + "\nline " + c.reply + "\nkey x\n" EVENT_HANDLED), c.status);
+    if (c.status == RAN_OUT) {
+      EXPECT_EQ(text_row(1).substr(0, 37), "Tavix Edit 1.0      Edit Mode: Tiles ");
+      EXPECT_EQ(text_from(1, 60), "Press H For Help");
+    }
+  }
+}
+
+TEST_F(QuitCommandTest, PromptIsQuitYNOnAClearedLine) {
+  ASSERT_EQ(run("key q\n"), RAN_OUT);
+  EXPECT_EQ(text_from(1, 1), "Quit Y/N");
+}
+
+TEST_F(QuitCommandTest, ExitScreenShowsTheCreditsWithTheContactAddress) {
+  ASSERT_EQ(run("key q\nline y\n"), RAN_OUT); // waiting on the exit screen
+  const std::string first = text_from(1, 1);
+  const std::string lead = "Tavix Edit 1.0 by Brenwick (";
+  ASSERT_EQ(first.substr(0, lead.size()), lead);
+  ASSERT_EQ(first.back(), ')');
+  const std::string address = first.substr(lead.size(), first.size() - lead.size() - 1);
+  EXPECT_NE(address.find('@'), std::string::npos);
+  EXPECT_EQ(text_from(2, 1), "Special thanks to Holvane for graphics code");
+  EXPECT_EQ(text_from(3, 1), "Please send any bug reports, suggestions etc to " + address);
+  EXPECT_EQ(text_from(4, 1), "");
+  EXPECT_EQ(text_from(5, 1), "press any key to end");
+  EXPECT_FALSE(platform::mouse_pointer_visible());
+}
+
+// The save is offered only for a changed level that has a number; background, music, undo
+// and a new level do not count as changes of a numbered level.
+TEST_F(QuitCommandTest, SaveIsOfferedOnlyForAChangedNumberedLevel) {
+  struct Case {
+    const char* name;
+    std::string before;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"unchanged", "", false},
+      {"stamped", STAMP, true},
+      {"actor placed", "key e\n" + std::string(STAMP), true},
+      {"only undo", "key u\n", false},
+      {"only background and music", "key 5\nline 3\nkey 6\nline 2\n", false},
+      {"new level, stamped", "key n\nline 1\n" + std::string(STAMP), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int status = run(c.before + "key q\nline y\n");
+    if (c.offered) {
+      ASSERT_EQ(status, RAN_OUT);
+      EXPECT_EQ(text_from(1, 1), "Save Y/N"); // the quit reply's echo is gone
+    } else {
+      ASSERT_EQ(status, RAN_OUT);
+      EXPECT_EQ(text_from(1, 1).substr(0, 15), "Tavix Edit 1.0 "); // the exit screen
+    }
+  }
+}
+
+TEST_F(QuitCommandTest, SaveBeforeQuittingWritesTheLevelThenShowsTheExitScreen) {
+  const std::vector<uint8_t> original = read_file("A1.mni");
+  // Undo before any stamp empties the map; the stamp marks the level changed.
+  EXPECT_EQ(run("key u\n" + std::string(STAMP) + "key q\nline y\nline y\nkey x\n"), ENDED);
+  const LevelFile before = decode_level_file(original.data(), original.size());
+  const LevelFile saved = level_file("A1.mni");
+  EXPECT_EQ(read_file("A1.mni").size(), 6 + 2 * saved.actor_words + 2 * MAP_CELLS);
+  EXPECT_EQ(saved.header.XLENGTH, before.header.XLENGTH);
+  EXPECT_EQ(saved.ACTORS.size(), before.ACTORS.size());
+  for (uint16_t cell : saved.map) ASSERT_EQ(cell, 0);
+
+  EXPECT_EQ(run("key u\n" + std::string(STAMP) + "key q\nline y\nline n\nkey x\n"), ENDED);
+  for (uint16_t cell : level_file("A1.mni").map) ASSERT_EQ(cell, 0); // not saved again
+}
+
+} // namespace
+} // namespace tavix::testing

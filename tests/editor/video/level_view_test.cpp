@@ -1,0 +1,217 @@
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "editor/video/level_view.h"
+#include "platform/files.h"
+#include "platform/vga.h"
+#include "support/video_fixture.h"
+
+namespace tavix::testing {
+namespace {
+
+class LevelViewTest : public VideoTest {
+protected:
+  void SetUp() override {
+    VideoTest::SetUp();
+    ACTORSON = FALSE;
+  }
+
+  // Pixels of view cell (c, r) that differ from tile `tile` of the solid store.
+  static int view_cell_mismatches(int c, int r, int tile) {
+    int wrong = 0;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        if (pixel(8 * c + x, 16 + 8 * r + y) != solid_colour(tile, x, y)) ++wrong;
+    return wrong;
+  }
+};
+
+TEST_F(LevelViewTest, NarrowLevelLeavesTheColumnsBeyondItUntouched) {
+  DRAWLEVEL(); // a wide level of the plain tile fills the whole view first
+  set_level(64);
+  LEVELDATA.fill(8 * 5);
+  SCROLLLEVEL(MOVERIGHT);
+  EXPECT_EQ(LEVELPOSITION.X, 0);
+  for (int r : {0, 57}) {
+    EXPECT_EQ(view_cell_mismatches(0, r, 5), 0);
+    EXPECT_EQ(view_cell_mismatches(63, r, 5), 0);
+    EXPECT_EQ(view_cell_mismatches(64, r, PLAIN_TILE), 0);
+    EXPECT_EQ(view_cell_mismatches(79, r, PLAIN_TILE), 0);
+  }
+}
+
+// A foreign width of 1024 gives 32 rows: the view rows below the last keep what was there.
+TEST_F(LevelViewTest, ShortLevelLeavesTheRowsBelowItUntouched) {
+  DRAWLEVEL();
+  set_level(1024);
+  ASSERT_EQ(LEVEL.YLENGTH, 32);
+  LEVELDATA.fill(8 * 5);
+  DRAWLEVEL();
+  for (int c : {0, 79}) {
+    EXPECT_EQ(view_cell_mismatches(c, 0, 5), 0);
+    EXPECT_EQ(view_cell_mismatches(c, 31, 5), 0);
+    EXPECT_EQ(view_cell_mismatches(c, 32, PLAIN_TILE), 0);
+    EXPECT_EQ(view_cell_mismatches(c, 57, PLAIN_TILE), 0);
+  }
+}
+
+TEST_F(LevelViewTest, ScrollingStepsAndStopsAtTheEdges) {
+  struct Case {
+    int width;
+    uint8_t direction;
+    int from;
+    std::vector<int> positions;
+  } cases[] = {
+      {512, MOVERIGHT, 0, {20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320, 340,
+                           360, 380, 400, 420, 432, 432}},
+      {512, MOVELEFT, 432, {412, 392, 372, 352, 332, 312, 292, 272, 252, 232, 212, 192, 172, 152, 132, 112,
+                            92, 72, 52, 32, 12, 0, 0}},
+      {64, MOVEDOWN, 0, {15, 30, 45, 60, 75, 90, 105, 120, 135, 150, 165, 180, 195, 210, 225, 240, 255, 270,
+                         285, 300, 315, 330, 345, 360, 375, 390, 405, 420, 435, 450, 454, 454}},
+      {64, MOVEUP, 454, {439, 424, 409, 394, 379, 364, 349, 334, 319, 304, 289, 274, 259, 244, 229, 214, 199,
+                         184, 169, 154, 139, 124, 109, 94, 79, 64, 49, 34, 19, 4, 0, 0}},
+      {512, MOVEDOWN, 0, {6, 6}},  // 64 rows: 64 - 58
+      {64, MOVERIGHT, 0, {0}},
+  };
+  for (const Case& c : cases) {
+    set_level(c.width);
+    const bool horizontal = c.direction == MOVELEFT || c.direction == MOVERIGHT;
+    LEVELPOSITION = XY{};
+    if (horizontal) LEVELPOSITION.X = static_cast<int16_t>(c.from);
+    else LEVELPOSITION.Y = c.from;
+    std::vector<int> seen;
+    for (size_t i = 0; i < c.positions.size(); ++i) {
+      SCROLLLEVEL(c.direction);
+      seen.push_back(horizontal ? LEVELPOSITION.X : LEVELPOSITION.Y);
+    }
+    EXPECT_EQ(seen, c.positions) << "width " << c.width << " direction " << int(c.direction);
+  }
+}
+
+TEST_F(LevelViewTest, ScrolledViewShowsTheMapFromItsNewCorner) {
+  LEVELDATA[2 * 512 + 432] = 8 * 3;      // map (432, 2)
+  LEVELDATA[2 * 512 + 511] = 8 * 4;      // map (511, 2)
+  for (int i = 0; i < 25; ++i) SCROLLLEVEL(MOVERIGHT);
+  EXPECT_EQ(view_cell_mismatches(0, 2, 3), 0);
+  EXPECT_EQ(view_cell_mismatches(79, 2, 4), 0);
+  EXPECT_EQ(view_cell_mismatches(1, 2, PLAIN_TILE), 0);
+}
+
+TEST_F(LevelViewTest, BottomRightCellOfAFullMapReadsAsTileZero) {
+  SCROLLLEVEL(MOVEDOWN);
+  for (int i = 0; i < 25; ++i) SCROLLLEVEL(MOVERIGHT);
+  ASSERT_EQ(LEVELPOSITION.X, 432);
+  ASSERT_EQ(LEVELPOSITION.Y, 6);
+  EXPECT_EQ(view_cell_mismatches(79, 57, 0), 0);
+  EXPECT_EQ(view_cell_mismatches(78, 57, PLAIN_TILE), 0);
+}
+
+TEST_F(LevelViewTest, RedrawLeavesTheRestingRegistersWithAndWithoutActors) {
+  for (uint8_t actorson : {FALSE, TRUE}) {
+    ACTORSON = actorson;
+    set_level(512);
+    add_actor(0, 10, 10);
+    DRAWLEVEL();
+    EXPECT_EQ(platform::vga_write_mode(), 0) << "actors " << int(actorson);
+    EXPECT_EQ(platform::vga_map_mask(), 0x0F) << "actors " << int(actorson);
+  }
+}
+
+TEST_F(LevelViewTest, UnknownDirectionNeitherMovesNorRedraws) {
+  LEVELPOSITION.X = 40;
+  SCROLLLEVEL(4);
+  EXPECT_EQ(LEVELPOSITION.X, 40);
+  EXPECT_EQ(pixel(0, 16), 0); // the screen is still the cleared one
+}
+
+// Backdrop pictures: 320-pixel-wide bands of 40 solid-tile layouts.
+int picture_colour(int x, int y) { return (3 * x + y + x / 8) % 16; }
+
+std::vector<uint8_t> picture_file(size_t bytes) {
+  std::vector<uint8_t> file;
+  for (int band = 0; file.size() < bytes; ++band)
+    for (int column = 0; column < 40; ++column)
+      for (int row = 0; row < 8; ++row) {
+        int colours[8];
+        for (int x = 0; x < 8; ++x) colours[x] = picture_colour(8 * column + x, 8 * band + row);
+        for (uint8_t b : plane_bytes(colours)) file.push_back(b);
+      }
+  file.resize(bytes);
+  return file;
+}
+
+class BackdropTest : public LevelViewTest {
+protected:
+  void SetUp() override {
+    LevelViewTest::SetUp();
+    TAVIX.EPISODE = 2;
+    for (int entry = 1; entry <= 11; ++entry) BACKGROUND[entry][2] = BACKGROUNDRECORD{"none.mni", uint8_t(100 + entry)};
+    BACKGROUND[4][2] = BACKGROUNDRECORD{"first.mni", 7};
+    BACKGROUND[9][2] = BACKGROUNDRECORD{"picture.mni", 7};
+    LEVEL.BACKGROUND = 7;
+    DRAWLEVEL();
+  }
+
+  // Pixels of the rectangle (x0, y0)-(x1, y1) that differ from the picture placed at (px, py),
+  // or, with `untouched`, from the level view.
+  static int mismatches(int x0, int y0, int x1, int y1, int px, int py, bool untouched) {
+    int wrong = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) {
+        const int expected = untouched ? view_colour(x, y) : picture_colour(x - px, y - py);
+        if (pixel(x, y) != expected) ++wrong;
+      }
+    return wrong;
+  }
+};
+
+TEST_F(BackdropTest, FullPictureFillsItsRectangleAndNothingElse) {
+  write_file("first.mni", std::vector<uint8_t>(32000, 0xFF));
+  write_file("picture.mni", picture_file(32000)); // the last entry with the code counts
+  DRAWBACKGROUND(20, 160);
+  EXPECT_EQ(mismatches(160, 160, 479, 359, 160, 160, false), 0);
+  EXPECT_EQ(mismatches(152, 160, 159, 359, 0, 0, true), 0);
+  EXPECT_EQ(mismatches(480, 160, 487, 359, 0, 0, true), 0);
+  EXPECT_EQ(mismatches(160, 152, 479, 159, 0, 0, true), 0);
+  EXPECT_EQ(mismatches(160, 360, 479, 367, 0, 0, true), 0);
+  EXPECT_EQ(platform::vga_map_mask(), 0x0F);
+  EXPECT_FALSE(platform::file_is_open()) << "the picture's file is closed again";
+}
+
+TEST_F(BackdropTest, MissingEmptyOrUnmatchedPictureDrawsNothingAndCreatesNoFile) {
+  DRAWBACKGROUND(20, 160);
+  EXPECT_FALSE(file_exists("picture.mni"));
+  write_file("picture.mni", {});
+  DRAWBACKGROUND(20, 160);
+  write_file("picture.mni", picture_file(32000));
+  LEVEL.BACKGROUND = 50;
+  DRAWBACKGROUND(20, 160);
+  EXPECT_EQ(mismatches(0, 16, 639, 479, 0, 0, true), 0);
+}
+
+TEST_F(BackdropTest, PartialLastBandDrawsOnlyTheBytesTheFileHas) {
+  write_file("picture.mni", picture_file(1280 + 100)); // 3 tiles and one row of the second band
+  DRAWBACKGROUND(20, 160);
+  EXPECT_EQ(mismatches(160, 160, 479, 167, 160, 160, false), 0);
+  EXPECT_EQ(mismatches(160, 168, 183, 175, 160, 160, false), 0);
+  EXPECT_EQ(mismatches(184, 168, 191, 168, 160, 160, false), 0);
+  EXPECT_EQ(mismatches(184, 169, 191, 175, 0, 0, true), 0);
+  EXPECT_EQ(mismatches(192, 168, 479, 175, 0, 0, true), 0);
+}
+
+TEST_F(BackdropTest, PictureIsCutOffAtTheBottomOfTheScreen) {
+  std::vector<std::vector<uint8_t>> offscreen;
+  for (int p = 0; p < 4; ++p)
+    offscreen.push_back(platform::vga_plane_bytes(p, 38400, 65536 - 38400));
+  write_file("picture.mni", picture_file(32000));
+  DRAWBACKGROUND(20, 420);
+  EXPECT_EQ(mismatches(160, 420, 479, 479, 160, 420, false), 0);
+  for (int p = 0; p < 4; ++p)
+    EXPECT_EQ(offscreen[p], platform::vga_plane_bytes(p, 38400, 65536 - 38400))
+        << "plane " << p;
+}
+
+} // namespace
+} // namespace tavix::testing

@@ -1,0 +1,121 @@
+// Tile layer data in every encoding Tiled writes, and data that is damaged.
+#include <gtest/gtest.h>
+
+#include "support/layer_encoding.h"
+
+#include "tmxformat/base64.h"
+#include "tmxformat/tile_data.h"
+#include "tmxformat/tmx_map.h"
+#include "tmxformat/tmx_reader.h"
+
+namespace {
+
+using namespace tavix::testing;
+
+// Flags set on some, the largest gid, an empty cell: what each encoding must carry intact.
+const std::vector<uint32_t> GIDS = {1, 0, 2001, 3224, 0x80000005u, 0x20000001u, 0xFFFFFFFFu, 16, 0, 42, 7, 2999};
+
+TEST(TmxData, EveryEncodingGivesTheSameGids) {
+  const auto raw = little_endian(GIDS);
+  struct Case {
+    const char* encoding;
+    const char* compression;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"csv", "", tmx::encode_csv(GIDS, 4)},
+      {"csv", "", "\n  1 ,0,2001,3224,\n2147483653,536870913,4294967295,16,\n0,42,7,2999\n"},
+      {"base64", "", "\n   " + base64_encode(raw) + "\n  "},
+      {"base64", "zlib", base64_encode(deflate_bytes(raw, 15))},
+      {"base64", "gzip", base64_encode(deflate_bytes(raw, 31))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.encoding) + " " + c.compression + ": " + c.text);
+    EXPECT_EQ(tmx::decode_tile_data("layer", c.encoding, c.compression, c.text, GIDS.size()), GIDS);
+  }
+}
+
+TEST(TmxData, DamagedDataIsRefusedWithItsPlace) {
+  const auto raw = little_endian(GIDS);
+  auto zlib = deflate_bytes(raw, 15);
+  auto damaged = zlib;
+  damaged[damaged.size() / 2] ^= 0x55;
+  const auto longer = little_endian({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+  struct Case {
+    const char* encoding;
+    const char* compression;
+    std::string text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"csv", "", "1,2,3", "3 tiles in the data, the layer has 12 cells"},
+      {"csv", "", "1,2,3,4,5,6,7,8,9,10,11,12,13", "more than 12 tiles"},
+      {"csv", "", "1,2,x,4", "something other than tile numbers"},
+      {"csv", "", "1,-2,3", "something other than tile numbers"},
+      {"csv", "", "1,2,3,4,5,6,7,8,9,10,11,12,", "ends in a comma"},
+      {"csv", "", "4294967296,1", "too large"},
+      {"csv", "zlib", "1", "CSV data cannot be compressed"},
+      {"base64", "", "AAA*", "base64 data is damaged"},
+      {"base64", "", "AAA", "base64 data is damaged"},
+      {"base64", "", "AA=A", "base64 data is damaged"},
+      {"base64", "", base64_encode({1, 2, 3, 4, 5}), "not whole 4-byte tile numbers"},
+      {"base64", "zlib", base64_encode(damaged), "damaged or longer"},
+      {"base64", "zlib", base64_encode(deflate_bytes(longer, 15)), "damaged or longer"},
+      {"base64", "gzip", base64_encode({1, 2, 3}), "damaged or longer"},
+      {"base64", "zstd", base64_encode(raw), "zstd-compressed data is not supported"},
+      {"base64", "lzma", base64_encode(raw), "unknown compression 'lzma'"},
+      {"hex", "", "00", "unknown encoding 'hex'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.encoding) + " " + c.compression + ": " + c.text);
+    try {
+      tmx::decode_tile_data("layer 'tiles'", c.encoding, c.compression, c.text, GIDS.size());
+      ADD_FAILURE() << "accepted";
+    } catch (const tmx::FormatError& error) {
+      EXPECT_EQ(error.message.rfind("layer 'tiles': ", 0), 0u) << error.message;
+      EXPECT_NE(error.message.find(c.expected), std::string::npos) << error.message;
+    }
+  }
+}
+
+TEST(TmxData, Base64PaddingAndSpacing) {
+  struct Case {
+    const char* text;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"", {}}, {"QQ==", {'A'}}, {"QUI=", {'A', 'B'}}, {"QUJD", {'A', 'B', 'C'}}, {" QU\nJD\tRA== ", {'A', 'B', 'C', 'D'}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tmx::base64_decode(c.text), c.bytes) << c.text;
+  for (const char* bad : {"Q===", "QQ==QQ==", "QQ=", "Q", "QQ!="}) EXPECT_FALSE(tmx::base64_decode(bad)) << bad;
+}
+
+TEST(TmxReader, ReadsTheOldXmlFormAndPropertiesOfEveryShape) {
+  const char* text = R"(<?xml version="1.0"?>
+<map version="1.8" orientation="orthogonal" width="2" height="1" tilewidth="8" tileheight="8">
+ <properties>
+  <property name="note">two
+lines</property>
+  <property name="count" type="int" value="12"/>
+  <property name="big" type="int" value="99999999999999999999"/>
+ </properties>
+ <tileset firstgid="1" name="inline" tilewidth="8" tileheight="8" tilecount="2" columns="2">
+  <image source="t.png" width="16" height="8"/>
+ </tileset>
+ <layer id="1" name="old" width="2" height="1"><data><tile gid="2"/><tile/></data></layer>
+ <objectgroup id="2" name="o"><object id="4" x="1.5" y="-2"/></objectgroup>
+</map>)";
+  const tmx::Map map = tmx::read_map(text, [](const std::string&) { return std::nullopt; });
+  ASSERT_EQ(map.tile_layers.size(), 1u);
+  EXPECT_EQ(map.tile_layers[0].gids, (std::vector<uint32_t>{2, 0}));
+  EXPECT_EQ(tmx::find_property(map.properties, "note")->value, "two\nlines");
+  EXPECT_EQ(tmx::int_property(map.properties, "count"), 12);
+  EXPECT_FALSE(tmx::int_property(map.properties, "big")) << "out of range is no integer";
+  EXPECT_FALSE(tmx::int_property(map.properties, "note"));
+  ASSERT_EQ(map.tilesets.size(), 1u);
+  EXPECT_EQ(map.tilesets[0].image.source, "t.png");
+  ASSERT_EQ(map.object_groups.size(), 1u);
+  EXPECT_DOUBLE_EQ(map.object_groups[0].objects[0].x, 1.5);
+}
+
+} // namespace
