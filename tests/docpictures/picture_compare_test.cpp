@@ -33,7 +33,7 @@ std::vector<uint8_t> rgb_png(std::vector<uint32_t> pixels, int width = PICTURE_W
   return host::encode_png_rgb(width, height, pixels.data());
 }
 
-class PictureCompareTest : public tavix::testing::EditorTest {
+class PictureCompareTest : public tavix::test_support::EditorTest {
 protected:
   void put(const std::string& folder, const std::string& name, const std::vector<uint8_t>& bytes) {
     fs::create_directories(dir() / folder);

@@ -13,9 +13,9 @@
 namespace tavix {
 namespace {
 
-using testing::put_word;
+using test_support::put_word;
 
-class GraphicsFilesTest : public testing::EditorTest {
+class GraphicsFilesTest : public test_support::EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();

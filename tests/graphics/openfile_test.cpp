@@ -14,13 +14,13 @@
 namespace tavix {
 namespace {
 
-class OpenFileTest : public testing::EditorTest {
+class OpenFileTest : public test_support::EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();
     platform::set_host(&keys);
   }
-  testing::KeyHost keys;
+  test_support::KeyHost keys;
 };
 
 std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }

@@ -5,7 +5,7 @@
 #include "platform/vga.h"
 #include "support/video_fixture.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 TEST(TileStoreAddress, CellValuesNameTheirTileOrNothing) {
@@ -77,4 +77,4 @@ TEST_F(TileStoreTest, ValueNamingNoTileLeavesTheCellAsItWas) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -11,7 +11,7 @@
 #include "model/level_format.h"
 #include "support/editor_run.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 constexpr int LEVEL_WIDTH = 512;
@@ -97,4 +97,4 @@ TEST_F(NewReaderTest, BlockActorSaveAndReloadByTheGuide) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -26,7 +26,7 @@ std::pair<int, int> query_mouse() {
   return {out.cx, out.dx};
 }
 
-class HeadlessTimelineTest : public tavix::testing::EditorTest {
+class HeadlessTimelineTest : public tavix::test_support::EditorTest {
 protected:
   int run(const std::string& script, const std::function<void()>& program) {
     host::HeadlessRun headless;
@@ -172,9 +172,9 @@ TEST_F(HeadlessTimelineTest, RelativeFilesAreRelativeToTheStartDirectoryNotTheDa
 
 TEST_F(HeadlessTimelineTest, BadScriptLineStopsBeforeTheProgramRuns) {
   bool ran = false;
-  ::testing::internal::CaptureStderr();
+  testing::internal::CaptureStderr();
   const int status = run("key a\nwait soon\n", [&] { ran = true; });
-  const std::string message = ::testing::internal::GetCapturedStderr();
+  const std::string message = testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 2);
   EXPECT_FALSE(ran);
   EXPECT_NE(message.find("line 2"), std::string::npos) << message;
@@ -182,11 +182,11 @@ TEST_F(HeadlessTimelineTest, BadScriptLineStopsBeforeTheProgramRuns) {
 }
 
 TEST_F(HeadlessTimelineTest, AnUnwritableScreenshotEndsTheRunAsAFailure) {
-  ::testing::internal::CaptureStderr();
+  testing::internal::CaptureStderr();
   const int status = run("key a\nscreenshot no/such/dir/shot.png\nkey b\n", [] {
     for (;;) read_key();
   });
-  const std::string message = ::testing::internal::GetCapturedStderr();
+  const std::string message = testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 2);
   EXPECT_NE(message.find("line 2"), std::string::npos) << message;
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-class OptionsTest : public tavix::testing::EditorTest {};
+class OptionsTest : public tavix::test_support::EditorTest {};
 
 TEST_F(OptionsTest, GoodCommandLines) {
   const std::string data = dir().string();

@@ -57,7 +57,7 @@ public:
   void tell(const std::string& message) override { told.push_back(message); }
 };
 
-class StartFolderTest : public tavix::testing::EditorTest {
+class StartFolderTest : public tavix::test_support::EditorTest {
 protected:
   host::StartFolders folders() {
     host::StartFolders places;

@@ -13,7 +13,7 @@ namespace {
 
 using host_test::Json;
 
-class StateDumpTest : public tavix::testing::EditorTest {
+class StateDumpTest : public tavix::test_support::EditorTest {
 protected:
   Json dump() {
     const std::string text = host::state_dump_json();

@@ -28,7 +28,7 @@ bool pointer_at(const uint32_t* frame, int x, int y) {
   return false;
 }
 
-class WindowStateTest : public tavix::testing::EditorTest {};
+class WindowStateTest : public tavix::test_support::EditorTest {};
 
 TEST_F(WindowStateTest, FrameIsMadeWhenTheScreenChangesAndNoSoonerThanTheDisplayShowsIt) {
   host::WindowFrame frame; // 60 Hz: 16 ms apart

@@ -10,7 +10,7 @@ namespace {
 using tavix::FALSE;
 using tavix::TRUE;
 
-class WindowTitleTest : public tavix::testing::EditorTest {};
+class WindowTitleTest : public tavix::test_support::EditorTest {};
 
 TEST_F(WindowTitleTest, NamesTheOpenLevelAndMarksUnsavedChanges) {
   struct Case {

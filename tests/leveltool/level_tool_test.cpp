@@ -15,7 +15,7 @@
 #include "support/editor_fixture.h"
 #include "support/video_fixture.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 struct Placed {
@@ -374,4 +374,4 @@ TEST_F(LevelToolTest, UsageFollowsOnlyACommandLineOfTheWrongShape) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -13,7 +13,7 @@
 #include "support/editor_fixture.h"
 #include "support/non_regular_files.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 class LevelToolPathTest : public EditorTest {
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(LevelToolPathTest, APathThatIsNotARegularFileIsRefusedAtOnceOnOneLine) {
-  const testing::NonRegular refused[] = {NonRegular::FIFO, NonRegular::LINK_TO_ZERO_DEVICE, NonRegular::SOCKET};
+  const test_support::NonRegular refused[] = {NonRegular::FIFO, NonRegular::LINK_TO_ZERO_DEVICE, NonRegular::SOCKET};
   int number = 0;
   for (const NonRegular kind : refused) {
     const std::string name = "L" + std::to_string(++number) + ".mni";
@@ -66,4 +66,4 @@ TEST_F(LevelToolPathTest, AHugeFileIsReadOnlyAsFarAsALevelCanReachYetItsSizeIsRe
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -10,7 +10,7 @@
 #include "tmx_fixture.h"
 #include "tmxformat/tmx_reader.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 bool on_path(const char* program) { return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0; }
@@ -160,4 +160,4 @@ TEST_F(TiledTest, EveryFormTiledSavesTheMapInImportsByteIdentical) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

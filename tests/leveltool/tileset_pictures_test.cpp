@@ -9,7 +9,7 @@
 
 namespace {
 
-class TilesetPicturesTest : public tavix::testing::EditorTest {};
+class TilesetPicturesTest : public tavix::test_support::EditorTest {};
 
 TEST_F(TilesetPicturesTest, MaskedTilesAreSeeThroughWhereTheirOwnMaskSaysSo) {
   install_sample_data();

@@ -13,7 +13,7 @@
 #include "model/level_format.h"
 #include "support/editor_fixture.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 
 class TmxTest : public EditorTest {
 protected:
@@ -68,4 +68,4 @@ protected:
   }
 };
 
-} // namespace tavix::testing
+} // namespace tavix::test_support

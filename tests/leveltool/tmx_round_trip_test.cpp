@@ -10,7 +10,7 @@
 #include "tmxformat/tmx_reader.h"
 #include "tmxformat/tmx_writer.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 using leveltools::ACTOR_FIRSTGID;
@@ -431,4 +431,4 @@ TEST_F(TmxRoundTrip, ImportReplacesALinkedLevelThroughItsLink) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -3,7 +3,7 @@
 #include "model/actor_geometry.h"
 #include "support/video_fixture.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 class ActorGeometryTest : public EditorTest {
@@ -87,4 +87,4 @@ TEST_F(ActorGeometryTest, FrameStartSkipsTheBytesOfNoFrame) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

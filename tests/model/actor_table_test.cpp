@@ -10,7 +10,7 @@
 namespace tavix {
 namespace {
 
-using ActorTableTest = testing::EditorTest;
+using ActorTableTest = test_support::EditorTest;
 
 TEST_F(ActorTableTest, RowsAreDistinctKnownTypesInIncreasingOrder) {
   ASSERT_EQ(ACTOR_TABLE_ROWS, 223u);

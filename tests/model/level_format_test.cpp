@@ -7,7 +7,7 @@
 namespace tavix {
 namespace {
 
-using testing::raw_level;
+using test_support::raw_level;
 
 TEST(LevelHeight, RoundsToNearestAndWidthZeroIsEmpty) {
   struct Case {

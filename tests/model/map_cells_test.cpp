@@ -8,7 +8,7 @@
 namespace tavix {
 namespace {
 
-class MapCellsTest : public testing::EditorTest {};
+class MapCellsTest : public test_support::EditorTest {};
 
 TEST_F(MapCellsTest, OnlyGridCellsWithStorageHaveAnIndex) {
   const struct {

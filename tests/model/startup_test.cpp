@@ -7,7 +7,7 @@
 namespace tavix {
 namespace {
 
-using StartupTest = testing::EditorTest;
+using StartupTest = test_support::EditorTest;
 
 TEST_F(StartupTest, StartStateBeforeTheFirstLevel) {
   initialise_globals();

@@ -13,7 +13,7 @@ namespace {
 
 using host_test::decode_png;
 
-class PngWriterTest : public tavix::testing::EditorTest {
+class PngWriterTest : public tavix::test_support::EditorTest {
 protected:
   std::vector<uint8_t> file_bytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -5,7 +5,7 @@
 
 #include "platform/machine.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 
 class CountingHost : public platform::Host {
 public:
@@ -19,4 +19,4 @@ public:
   std::function<void(int poll_number)> on_poll; // poll_number counts from 1
 };
 
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -15,7 +15,7 @@
 #include "support/editor_fixture.h"
 #include "support/non_regular_files.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 using platform::file_replace_whole;
@@ -151,4 +151,4 @@ TEST_F(FileReplaceTest, TheProgramsSignalHandlingIsBackAfterASave) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

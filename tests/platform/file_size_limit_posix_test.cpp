@@ -13,7 +13,7 @@ namespace {
 
 using namespace platform;
 
-class FileSizeLimitTest : public tavix::testing::EditorTest {};
+class FileSizeLimitTest : public tavix::test_support::EditorTest {};
 
 TEST_F(FileSizeLimitTest, AWriteBeyondTheFileSizeLimitReportsFailure) {
   ASSERT_TRUE(file_open("big"));

@@ -10,7 +10,7 @@ namespace {
 
 using namespace platform;
 
-class FilesTest : public tavix::testing::EditorTest {};
+class FilesTest : public tavix::test_support::EditorTest {};
 
 TEST_F(FilesTest, OpeningAMissingFileCreatesItEmpty) {
   ASSERT_TRUE(file_open("NEW.MNI"));

@@ -13,7 +13,7 @@ namespace {
 
 using namespace platform;
 
-class WindowsFilesTest : public tavix::testing::EditorTest {};
+class WindowsFilesTest : public tavix::test_support::EditorTest {};
 
 TEST_F(WindowsFilesTest, FoldersAndFilesWithNonAsciiNamesWork) {
   const std::string folder = "Levels \xc3\x84\xc3\x96 \xe6\x97\xa5\xe6\x9c\xac"; // "Levels ÄÖ 日本"

@@ -11,9 +11,9 @@
 namespace {
 
 using namespace platform;
-using tavix::testing::CountingHost;
+using tavix::test_support::CountingHost;
 
-class KeyboardTest : public tavix::testing::EditorTest {
+class KeyboardTest : public tavix::test_support::EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();
@@ -91,7 +91,7 @@ TEST(MachineTest, PollWithoutHostDoesNothingAndEndProgramThrowsItsStatus) {
 // Every host's entry: the program's end status, 0 when it returns, and the host removed
 // again whatever way the program leaves.
 TEST(MachineTest, RunWithHostGivesTheEndStatusAndRemovesTheHostAfterwards) {
-  tavix::testing::CountingHost host;
+  tavix::test_support::CountingHost host;
   EXPECT_EQ(run_with_host(host, [&] {
               EXPECT_EQ(current_host(), &host);
               end_program(5);

@@ -18,7 +18,7 @@ MouseRegisters call(uint16_t ax, uint16_t cx = 0, uint16_t dx = 0) {
   return mouse_interrupt(in);
 }
 
-class MouseTest : public tavix::testing::EditorTest {};
+class MouseTest : public tavix::test_support::EditorTest {};
 
 TEST_F(MouseTest, ResetReportsThePresentDriverAndItsStartState) {
   mouse_host_move(5, 5);
@@ -63,7 +63,7 @@ TEST_F(MouseTest, HideAndShowNest) {
 }
 
 TEST_F(MouseTest, QueryIsAPollAndReportsButtonsAndPosition) {
-  tavix::testing::CountingHost host;
+  tavix::test_support::CountingHost host;
   host.on_poll = [](int) {
     mouse_host_move(17, 33);
     mouse_host_buttons(5);

@@ -8,7 +8,7 @@ namespace {
 
 using namespace platform;
 
-class RectangleTest : public tavix::testing::EditorTest {
+class RectangleTest : public tavix::test_support::EditorTest {
 protected:
   // Number of screen pixels in a colour.
   static int count(int colour) {

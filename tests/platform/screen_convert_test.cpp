@@ -14,7 +14,7 @@ namespace {
 
 using namespace platform;
 
-class ScreenConvertTest : public tavix::testing::EditorTest {};
+class ScreenConvertTest : public tavix::test_support::EditorTest {};
 
 TEST_F(ScreenConvertTest, MostSignificantBitIsTheLeftmostPixelAndPlanePIsColourBitP) {
   vga_plane_poke(0, 80 * 2 + 1, 0x80); // pixel (8, 2) gets colour bit 0

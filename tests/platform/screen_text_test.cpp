@@ -15,7 +15,7 @@ namespace {
 
 using namespace platform;
 
-class ScreenTextTest : public tavix::testing::EditorTest {
+class ScreenTextTest : public tavix::test_support::EditorTest {
 protected:
   // Fills a whole text cell with colour 4 so that painting over it shows.
   static void stain_cell(int row, int column) {
@@ -159,7 +159,7 @@ protected:
   void type(const std::string& keys) {
     for (char key : keys) keyboard_push(uint8_t(key));
   }
-  tavix::testing::CountingHost host;
+  tavix::test_support::CountingHost host;
 };
 
 TEST_F(LineInputTest, EchoesBackspaceEditsAndEnterEnds) {

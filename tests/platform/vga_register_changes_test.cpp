@@ -9,10 +9,10 @@
 namespace {
 
 using namespace platform;
-using tavix::testing::set_graphics;
-using tavix::testing::set_map_mask;
+using tavix::test_support::set_graphics;
+using tavix::test_support::set_map_mask;
 
-class VgaRegisterChangesTest : public tavix::testing::EditorTest {};
+class VgaRegisterChangesTest : public tavix::test_support::EditorTest {};
 
 TEST_F(VgaRegisterChangesTest, BitMaskRotateAndFunctionApplyToSinglePlaneWrites) {
   set_map_mask(0x01);

@@ -4,7 +4,7 @@
 
 #include "platform/vga.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 
 inline void set_map_mask(uint8_t planes) {
   platform::port_out(platform::SEQUENCER_INDEX_PORT, platform::SEQUENCER_MAP_MASK);
@@ -16,4 +16,4 @@ inline void set_graphics(uint8_t index, uint8_t value) {
   platform::port_out(platform::GRAPHICS_DATA_PORT, value);
 }
 
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -13,8 +13,8 @@
 namespace {
 
 using namespace platform;
-using tavix::testing::set_graphics;
-using tavix::testing::set_map_mask;
+using tavix::test_support::set_graphics;
+using tavix::test_support::set_map_mask;
 
 enum class Run { LATCHED_COPIES, WRITES, MASKED_UPDATES };
 
@@ -136,7 +136,7 @@ void plane_0_colour_compare() {
 }
 void all_planes_plain() { set_map_mask(0x0F); }
 
-class VgaRunsTest : public tavix::testing::EditorTest {};
+class VgaRunsTest : public tavix::test_support::EditorTest {};
 
 TEST_F(VgaRunsTest, RunsMatchTheSameAccessesOneAtATime) {
   const RunCase cases[] = {

@@ -8,10 +8,10 @@
 namespace {
 
 using namespace platform;
-using tavix::testing::set_graphics;
-using tavix::testing::set_map_mask;
+using tavix::test_support::set_graphics;
+using tavix::test_support::set_map_mask;
 
-class VgaTest : public tavix::testing::EditorTest {};
+class VgaTest : public tavix::test_support::EditorTest {};
 
 TEST_F(VgaTest, MapMaskChoosesThePlanesAWriteReaches) {
   struct Case {

@@ -16,7 +16,7 @@
 #include "sampledata/sample_data_fixture.h"
 #include "sampledata/terrain_tiles.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 struct SampleLevelFile {
@@ -145,4 +145,4 @@ TEST_F(SampleLevelsTest, LibraryHoldsWholeRowsOfValidCellsWithBlocks) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

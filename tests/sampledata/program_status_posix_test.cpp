@@ -10,7 +10,7 @@
 
 #include "sampledata/sample_data_fixture.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 struct Invocation {
@@ -37,4 +37,4 @@ TEST_F(SampleDataTest, ProgramExitStatusTellsUsageAndWriteFailures) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -8,7 +8,7 @@
 
 #include "sampledata/sample_data_fixture.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 constexpr int FRAMES = 514;
@@ -93,4 +93,4 @@ TEST_F(SampleDataTest, MarkerCellsAreDrawnAndDifferFromEachOther) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

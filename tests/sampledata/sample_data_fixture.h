@@ -6,7 +6,7 @@
 
 #include "support/editor_fixture.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 
 class SampleDataTest : public EditorTest {
 protected:
@@ -27,4 +27,4 @@ protected:
   }
 };
 
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -19,7 +19,7 @@
 #include "sampledata/sample_data.h"
 #include "sampledata/sample_data_fixture.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 TEST_F(SampleDataTest, EditorLoadsEveryFileAndKnowsEveryActor) {
@@ -60,4 +60,4 @@ TEST_F(SampleDataTest, TwoRunsWriteTheSameFiles) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

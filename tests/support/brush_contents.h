@@ -11,7 +11,7 @@
 #include "editor/editing/brush.h"
 #include "model/globals.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 
 using BrushRows = std::vector<std::vector<uint16_t>>;
 
@@ -41,4 +41,4 @@ inline bool brush_is_empty() {
   return true;
 }
 
-} // namespace tavix::testing
+} // namespace tavix::test_support

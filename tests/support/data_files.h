@@ -10,7 +10,7 @@
 #include "platform/machine.h"
 #include "platform/screen.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 
 // Pushes one key whenever the program waits for one, counts the waits and keeps the text
 // rows shown during the last one (the screen may be redrawn right after the key).
@@ -45,4 +45,4 @@ inline std::vector<uint8_t> raw_level(uint8_t background, uint8_t music, uint16_
   return bytes;
 }
 
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -10,7 +10,7 @@
 #include "platform/screen.h"
 #include "sampledata/sample_data.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 
 void EditorTest::SetUp() {
   std::random_device random;
@@ -65,4 +65,4 @@ std::string EditorTest::text_row(int row) {
   return text;
 }
 
-} // namespace tavix::testing
+} // namespace tavix::test_support

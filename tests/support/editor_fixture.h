@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-namespace tavix::testing {
+namespace tavix::test_support {
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public testing::Test {
 protected:
   void SetUp() override;
   void TearDown() override;
@@ -34,4 +34,4 @@ private:
   std::filesystem::path dir_;
 };
 
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -16,7 +16,7 @@
 #include "platform/screen.h"
 #include "support/editor_fixture.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 
 // Exit statuses of a headless run.
 constexpr int ENDED = 0;       // the program ended itself (quit, missing mouse or file)
@@ -127,4 +127,4 @@ inline std::string EditorRunTest::dump_text(const std::string& name, int row, in
   }
 }
 
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -4,7 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-namespace tavix::testing {
+namespace tavix::test_support {
 
 class FileSizeLimit {
 public:
@@ -23,4 +23,4 @@ private:
   rlimit saved_{};
 };
 
-} // namespace tavix::testing
+} // namespace tavix::test_support

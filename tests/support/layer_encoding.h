@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-namespace tavix::testing {
+namespace tavix::test_support {
 
 inline std::string base64_encode(const std::vector<uint8_t>& bytes) {
   const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -45,4 +45,4 @@ inline std::vector<uint8_t> little_endian(const std::vector<uint32_t>& gids) {
   return bytes;
 }
 
-} // namespace tavix::testing
+} // namespace tavix::test_support

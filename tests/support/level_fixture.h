@@ -8,7 +8,7 @@
 #include "support/data_files.h"
 #include "support/editor_fixture.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 
 class LevelTest : public EditorTest {
 protected:
@@ -21,4 +21,4 @@ protected:
   KeyHost keys;
 };
 
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace tavix::testing {
+namespace tavix::test_support {
 
 enum class NonRegular { FIFO, SOCKET, DIRECTORY, LINK_TO_ZERO_DEVICE, LINK_TO_DIRECTORY, DANGLING_LINK };
 
@@ -93,4 +93,4 @@ inline std::vector<std::string> entry_names(const std::filesystem::path& directo
   return names;
 }
 
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -13,7 +13,7 @@
 #include "platform/machine.h"
 #include "platform/mouse.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 
 constexpr uint16_t LEFT = 1;
 constexpr uint16_t RIGHT = 2;
@@ -67,4 +67,4 @@ public:
   bool end_when_spent = false; // a mouse query past the script ends the program at once
 };
 
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -7,7 +7,7 @@
 
 #include "support/script_host.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 
 constexpr uint16_t NO_BUTTON = 0;
 constexpr uint16_t LEFT_BUTTON = 1;
@@ -39,4 +39,4 @@ inline std::vector<MouseReading> right_drag(MouseReading press, std::vector<Mous
   return readings;
 }
 
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -11,7 +11,7 @@
 #include "model/startup.h"
 #include "support/editor_fixture.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 
 // Colours of solid tile t and masked tile m at pixel (x, y) of the tile.
 inline int solid_colour(int t, int x, int y) { return (t * 7 + t / 16 + x + 3 * y) % 16; }
@@ -152,4 +152,4 @@ private:
   size_t next_frame_byte_ = 0;
 };
 
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace tavix::testing;
+using namespace tavix::test_support;
 
 // Flags set on some, the largest gid, an empty cell: what each encoding must carry intact.
 const std::vector<uint32_t> GIDS = {1, 0, 2001, 3224, 0x80000005u, 0x20000001u, 0xFFFFFFFFu, 16, 0, 42, 7, 2999};

@@ -13,7 +13,7 @@
 #include "model/level_format.h"
 #include "support/editor_run.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 using Block = std::vector<std::vector<uint16_t>>;
@@ -327,4 +327,4 @@ TEST_F(WalkthroughTest, PaintedLevelSurvivesSaveAndReload) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

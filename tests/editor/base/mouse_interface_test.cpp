@@ -9,7 +9,7 @@
 namespace tavix {
 namespace {
 
-class MouseInterfaceTest : public testing::EditorTest {};
+class MouseInterfaceTest : public test_support::EditorTest {};
 
 TEST_F(MouseInterfaceTest, AReadingSetsEveryFlagWhateverItHeldBefore) {
   const struct {

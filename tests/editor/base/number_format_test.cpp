@@ -1,7 +1,7 @@
 #include "editor/base/number_format.h"
 #include "support/editor_fixture.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 TEST(NumberFormat, SignPlaceDigitsAndTrailingBlank) {
@@ -14,4 +14,4 @@ TEST(NumberFormat, SignPlaceDigitsAndTrailingBlank) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

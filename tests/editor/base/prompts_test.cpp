@@ -6,7 +6,7 @@
 #include "editor/base/prompts.h"
 #include "editor/base/upper_case.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 // Only a whole number 0..255 is a number reply; nothing wraps into a byte.
@@ -38,4 +38,4 @@ TEST(UpperCaseTest, ChangesOnlyAsciiLetters) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

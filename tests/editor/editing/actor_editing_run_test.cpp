@@ -6,7 +6,7 @@
 #include "model/globals.h"
 #include "support/editor_run.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 using ActorEditingRunTest = EditorRunTest;
@@ -77,4 +77,4 @@ TEST_F(ActorEditingRunTest, RemovingThenCopyingTheCellGivesTheDeletedType) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -14,7 +14,7 @@ namespace {
 int16_t px(int column) { return static_cast<int16_t>(column * 8 + 3); }
 int16_t py(int row) { return static_cast<int16_t>((row + 2) * 8 + 5); }
 
-class ActorPlacementTest : public testing::EditorTest {
+class ActorPlacementTest : public test_support::EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();
@@ -187,7 +187,7 @@ protected:
 };
 
 TEST_F(ActorLimitTest, AFullListRefusesANewEntryAndLeavesEverythingAsItWas) {
-  testing::ScriptHost host;
+  test_support::ScriptHost host;
   std::string shown;
   host.on_key_wait = [&] {
     shown = text_row(1);

@@ -5,7 +5,7 @@
 #include "support/editor_fixture.h"
 #include "support/scripted_mouse.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 class BlockCopyTest : public EditorTest {
@@ -82,4 +82,4 @@ TEST_F(BlockCopyTest, ReadsTheMapOnlyAndShowsActorsAgain) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

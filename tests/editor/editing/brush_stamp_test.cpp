@@ -2,7 +2,7 @@
 #include "model/globals.h"
 #include "support/editor_fixture.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 // Brush cell (row, column) of every test brush; never the end-of-row marker, never 0.
@@ -107,4 +107,4 @@ TEST_F(BrushStampTest, HeldStrokeIsTakenBackWholeByOneUndo) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

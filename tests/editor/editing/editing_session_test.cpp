@@ -2,7 +2,7 @@
 #include "model/globals.h"
 #include "support/editor_run.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 constexpr uint16_t TILE_41 = 8 * 41;
@@ -68,4 +68,4 @@ TEST_F(EditingSessionTest, RightDragCopiesTheBlockAndShowsActorsAgain) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

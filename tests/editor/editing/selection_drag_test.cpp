@@ -5,7 +5,7 @@
 #include "support/editor_fixture.h"
 #include "support/scripted_mouse.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 constexpr int SELECTION_COLOUR = 5;
@@ -87,4 +87,4 @@ TEST(CellRounding, AnchorDownCornerUpMultiplesStay) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

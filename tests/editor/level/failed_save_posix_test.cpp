@@ -16,10 +16,10 @@
 namespace tavix {
 namespace {
 
-class FailedSaveTest : public testing::LevelTest {};
+class FailedSaveTest : public test_support::LevelTest {};
 
 TEST_F(FailedSaveTest, ARefusedWriteLeavesTheOldFileAndNoTempFile) {
-  const std::vector<uint8_t> old = testing::raw_level(0x4B, 0x40, 512, 0, std::vector<uint16_t>(MAP_CELLS, 8));
+  const std::vector<uint8_t> old = test_support::raw_level(0x4B, 0x40, 512, 0, std::vector<uint16_t>(MAP_CELLS, 8));
   write_file("A1.mni", old);
   TAVIX = {1, 1};
   LEVEL.NUMBERACTORS = 2;
@@ -27,7 +27,7 @@ TEST_F(FailedSaveTest, ARefusedWriteLeavesTheOldFileAndNoTempFile) {
   LEVELSAVED = FALSE;
   bool saved;
   {
-    testing::FileSizeLimit limit(1000);
+    test_support::FileSizeLimit limit(1000);
     saved = SAVELEVEL();
   }
   EXPECT_FALSE(saved);

@@ -20,13 +20,13 @@
 namespace tavix {
 namespace {
 
-class WindowsFailedSaveTest : public testing::EditorTest {
+class WindowsFailedSaveTest : public test_support::EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();
     initialise_globals();
     READACTORS();
-    level_ = testing::raw_level(0x4B, 0x40, 512, 3, [] {
+    level_ = test_support::raw_level(0x4B, 0x40, 512, 3, [] {
       std::vector<uint16_t> words{0, 5, 9};
       words.resize(3 + MAP_CELLS, 8 * 7);
       return words;
@@ -58,7 +58,7 @@ protected:
   }
 
   std::vector<uint8_t> level_;
-  testing::KeyHost keys_;
+  test_support::KeyHost keys_;
 };
 
 TEST_F(WindowsFailedSaveTest, AReadOnlyLevelLoadsAndIsNotReplaced) {

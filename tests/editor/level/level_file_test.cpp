@@ -12,8 +12,8 @@
 namespace tavix {
 namespace {
 
-using testing::KeyHost;
-using testing::raw_level;
+using test_support::KeyHost;
+using test_support::raw_level;
 
 // A map whose every word differs from its neighbours, so a misplaced offset shows.
 std::vector<uint16_t> pattern_map(size_t cells = MAP_CELLS) {
@@ -27,7 +27,7 @@ std::vector<uint16_t> concat(std::vector<uint16_t> actors, const std::vector<uin
   return actors;
 }
 
-class LevelFileTest : public testing::LevelTest {};
+class LevelFileTest : public test_support::LevelTest {};
 
 TEST_F(LevelFileTest, LoadThenSaveReproducesTheFile) {
   struct Case {
@@ -66,7 +66,7 @@ TEST_F(LevelFileTest, LoadFillsHeaderMapAndActors) {
   const Case cases[] = {{0, 0, 6, MAP_CELLS}, {6, 2, 18, MAP_CELLS}, {4, 1, 14, MAP_CELLS}, {5, 2, 16, MAP_CELLS},
                         {6, 2, 18, 1000}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "count " << c.count << ", map cells " << c.mapcells);
+    SCOPED_TRACE(testing::Message() << "count " << c.count << ", map cells " << c.mapcells);
     std::vector<uint16_t> words;
     for (uint16_t i = 0; i < c.count; ++i) words.push_back(uint16_t(32 + i));
     const std::vector<uint16_t> map = pattern_map(c.mapcells);

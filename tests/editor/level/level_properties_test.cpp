@@ -5,7 +5,7 @@
 #include "platform/mouse.h"
 #include "support/editor_run.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 using LevelPropertiesTest = EditorRunTest;
@@ -200,4 +200,4 @@ TEST_F(LevelPropertiesTest, MusicChoiceInEpisodeOne) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

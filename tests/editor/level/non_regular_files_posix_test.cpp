@@ -19,7 +19,7 @@
 namespace tavix {
 namespace {
 
-using testing::raw_level;
+using test_support::raw_level;
 
 // Were an open to wait on a FIFO, the alarm ends the test program instead of the test hanging.
 class Watchdog {
@@ -28,7 +28,7 @@ public:
   ~Watchdog() { ::alarm(0); }
 };
 
-class NonRegularFilesTest : public testing::LevelTest {
+class NonRegularFilesTest : public test_support::LevelTest {
 protected:
   Watchdog watchdog;
 };
@@ -52,26 +52,26 @@ TEST_F(NonRegularFilesTest, ALevelLinkedFromAnotherDirectoryLoadsAndSavesThrough
   const std::vector<uint8_t> saved = read_file("levels/A1.mni");
   ASSERT_EQ(saved.size(), 6u + 6u + 2u * MAP_CELLS); // header, one actor, the whole map
   EXPECT_EQ(saved[12], 88);
-  EXPECT_EQ(testing::entry_names(dir() / "levels"), std::vector<std::string>{"A1.mni"});
-  EXPECT_EQ(testing::entry_names(dir() / "work"), std::vector<std::string>{"A1.mni"});
+  EXPECT_EQ(test_support::entry_names(dir() / "levels"), std::vector<std::string>{"A1.mni"});
+  EXPECT_EQ(test_support::entry_names(dir() / "work"), std::vector<std::string>{"A1.mni"});
 }
 
 TEST_F(NonRegularFilesTest, ALevelNameThatIsNotARegularFileIsNotFoundAndLeftAlone) {
   write_file("A1.mni", raw_level(0x4B, 0x40, 128, 3, {33, 4, 5, 77}));
-  for (const testing::NonRegularCase& c : testing::non_regular_cases()) {
+  for (const test_support::NonRegularCase& c : test_support::non_regular_cases()) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(dir() / "A2.mni");
-    ASSERT_TRUE(testing::make_non_regular(c.kind, dir() / "A2.mni"));
-    const std::string entry = testing::describe_entry(dir() / "A2.mni");
-    const std::vector<std::string> names = testing::entry_names(dir());
+    ASSERT_TRUE(test_support::make_non_regular(c.kind, dir() / "A2.mni"));
+    const std::string entry = test_support::describe_entry(dir() / "A2.mni");
+    const std::vector<std::string> names = test_support::entry_names(dir());
     LOADLEVEL("A1.mni");
     const int waits = keys.waits;
     LOADLEVEL("A2.mni");
     EXPECT_EQ(keys.waits, waits + 1);
     EXPECT_EQ(keys.rows_at_wait[1].substr(0, 31), "File Not Found - Press any key ");
     EXPECT_EQ(LEVELDATA[0], 77); // the open level stays
-    EXPECT_EQ(testing::describe_entry(dir() / "A2.mni"), entry);
-    EXPECT_EQ(testing::entry_names(dir()), names);
+    EXPECT_EQ(test_support::describe_entry(dir() / "A2.mni"), entry);
+    EXPECT_EQ(test_support::entry_names(dir()), names);
     EXPECT_FALSE(platform::file_is_open());
   }
 }
@@ -87,35 +87,35 @@ TEST_F(NonRegularFilesTest, OnlyAnEmptyRegularFileIsDeletedAsMissing) {
 }
 
 TEST_F(NonRegularFilesTest, AResourceNameThatIsNotARegularFileIsNotFoundAndLeftAlone) {
-  for (const testing::NonRegularCase& c : testing::non_regular_cases()) {
+  for (const test_support::NonRegularCase& c : test_support::non_regular_cases()) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(dir() / "tiles.mni");
-    ASSERT_TRUE(testing::make_non_regular(c.kind, dir() / "tiles.mni"));
-    const std::string entry = testing::describe_entry(dir() / "tiles.mni");
-    const std::vector<std::string> names = testing::entry_names(dir());
+    ASSERT_TRUE(test_support::make_non_regular(c.kind, dir() / "tiles.mni"));
+    const std::string entry = test_support::describe_entry(dir() / "tiles.mni");
+    const std::vector<std::string> names = test_support::entry_names(dir());
     platform::screen_clear();
     EXPECT_THROW(OPENFILE("tiles.mni"), platform::ProgramEnd);
     EXPECT_EQ(keys.rows_at_wait[1].substr(0, 24), "tiles.mni      not found");
-    EXPECT_EQ(testing::describe_entry(dir() / "tiles.mni"), entry);
-    EXPECT_EQ(testing::entry_names(dir()), names);
+    EXPECT_EQ(test_support::describe_entry(dir() / "tiles.mni"), entry);
+    EXPECT_EQ(test_support::entry_names(dir()), names);
   }
 }
 
 TEST_F(NonRegularFilesTest, SavingOverANameThatIsNotARegularFileFailsAndCreatesNothing) {
   TAVIX = {1, 1};
   LEVEL.XLENGTH = 128;
-  for (const testing::NonRegularCase& c : testing::non_regular_cases()) {
+  for (const test_support::NonRegularCase& c : test_support::non_regular_cases()) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(dir());
     std::filesystem::create_directories(dir());
-    ASSERT_TRUE(testing::make_non_regular(c.kind, dir() / "A1.mni"));
-    const std::string entry = testing::describe_entry(dir() / "A1.mni");
-    const std::vector<std::string> names = testing::entry_names(dir());
+    ASSERT_TRUE(test_support::make_non_regular(c.kind, dir() / "A1.mni"));
+    const std::string entry = test_support::describe_entry(dir() / "A1.mni");
+    const std::vector<std::string> names = test_support::entry_names(dir());
     LEVELSAVED = FALSE;
     EXPECT_FALSE(SAVELEVEL());
     EXPECT_EQ(LEVELSAVED, FALSE);
-    EXPECT_EQ(testing::describe_entry(dir() / "A1.mni"), entry);
-    EXPECT_EQ(testing::entry_names(dir()), names);
+    EXPECT_EQ(test_support::describe_entry(dir() / "A1.mni"), entry);
+    EXPECT_EQ(test_support::entry_names(dir()), names);
   }
 }
 

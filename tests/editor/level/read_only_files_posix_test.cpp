@@ -11,7 +11,7 @@
 #include "support/data_files.h"
 #include "support/editor_fixture.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 constexpr uid_t NOBODY = 65534;
@@ -89,4 +89,4 @@ TEST_F(ReadOnlyFileTest, WritesThroughFileOneFailWithoutChangingTheFile) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

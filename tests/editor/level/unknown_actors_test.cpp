@@ -14,14 +14,14 @@
 namespace tavix {
 namespace {
 
-class UnknownActorsTest : public testing::EditorTest {
+class UnknownActorsTest : public test_support::EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();
     READACTORS();
     platform::set_host(&keys);
   }
-  testing::KeyHost keys;
+  test_support::KeyHost keys;
 };
 
 std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }

@@ -21,9 +21,9 @@
 
 namespace tavix {
 
-using testing::LEFT;
-using testing::RIGHT;
-using testing::ScriptHost;
+using test_support::LEFT;
+using test_support::RIGHT;
+using test_support::ScriptHost;
 
 const char* const LIBRARY = "LIBRARY.TVX";
 constexpr uint16_t LEVEL_TILE = 8 * 200;   // colour 2 (beyond the tiles screen repair rewrites)
@@ -45,7 +45,7 @@ inline std::vector<uint8_t> cells(const std::vector<uint16_t>& values) {
   return bytes;
 }
 
-class LibraryTest : public testing::EditorTest {
+class LibraryTest : public test_support::EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();

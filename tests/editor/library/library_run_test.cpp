@@ -5,7 +5,7 @@
 #include "model/level_format.h"
 #include "support/editor_run.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 class LibraryRunTest : public EditorRunTest {
@@ -71,4 +71,4 @@ TEST_F(LibraryRunTest, AMapBlockGoesIntoTheLibraryAndBackIntoTheBrush) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

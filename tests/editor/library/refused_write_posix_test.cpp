@@ -12,7 +12,7 @@ namespace {
 
 TEST_F(LibraryTest, ARefusedWriteIsReportedAndTheLevelComesBack) {
   write_file(LIBRARY, {});
-  testing::FileSizeLimit full(100); // the cell written lies past it: the disk is full there
+  test_support::FileSizeLimit full(100); // the cell written lies past it: the disk is full there
   brush(1, 1);
   const auto brush = BUFFER;
   ScriptHost host;

@@ -11,8 +11,8 @@
 namespace tavix {
 namespace {
 
-using testing::LEFT;
-using testing::ScriptHost;
+using test_support::LEFT;
+using test_support::ScriptHost;
 
 // One solid-colour cell in the frame layout: per pixel row a mask byte (0: take the sprite
 // pixel) and the four plane bytes of the colour.
@@ -25,7 +25,7 @@ void fill_cells(uint8_t* data, int cells, uint8_t colour) {
     }
 }
 
-class ActorPickerTest : public testing::EditorTest {
+class ActorPickerTest : public test_support::EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();

@@ -10,7 +10,7 @@
 #include "support/editor_fixture.h"
 #include "support/scripted_mouse.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 struct Picker {
@@ -126,4 +126,4 @@ TEST_F(TilePickerTest, TheLastSelectionRectangleStaysOverTheGrid) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -4,7 +4,7 @@
 #include "platform/mouse.h"
 #include "support/editor_run.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 using EditorStartTest = EditorRunTest;
@@ -74,4 +74,4 @@ TEST_F(EditorStartTest, MissingResourceFileEndsTheProgramAfterAKey) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -7,7 +7,7 @@
 #include "support/editor_run.h"
 #include "support/file_size_limit.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 using LevelFileCommandsTest = EditorRunTest;
@@ -80,4 +80,4 @@ TEST_F(QuitCommandTest, FailedSaveReturnsToEditing) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

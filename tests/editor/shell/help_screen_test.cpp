@@ -6,7 +6,7 @@
 #include "platform/screen.h"
 #include "support/editor_run.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 using HelpScreenTest = EditorRunTest;
@@ -58,4 +58,4 @@ TEST_F(HelpScreenTest, AnyKeyReturnsToTheSameView) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -5,7 +5,7 @@
 #include "model/globals.h"
 #include "support/editor_run.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 using LevelFileCommandsTest = EditorRunTest;
@@ -177,4 +177,4 @@ TEST_F(LevelFileCommandsTest, UndoRedrawsTheView) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -11,7 +11,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_run.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 constexpr uint16_t LEFT = 1;
@@ -202,4 +202,4 @@ TEST_F(MainLoopPassTest, PassShowsTheCoordinatesOfThePointer) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

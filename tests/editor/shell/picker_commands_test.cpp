@@ -3,7 +3,7 @@
 #include "model/globals.h"
 #include "support/editor_run.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 using PickerCommandsTest = EditorRunTest;
@@ -43,4 +43,4 @@ TEST_F(PickerCommandsTest, ActorPickerGivesBackTheTextLine) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -4,7 +4,7 @@
 #include "platform/mouse.h"
 #include "support/editor_run.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 using QuitCommandTest = EditorRunTest;
@@ -100,4 +100,4 @@ TEST_F(QuitCommandTest, SaveBeforeQuittingWritesTheLevelThenShowsTheExitScreen) 
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -8,7 +8,7 @@
 #include "platform/vga.h"
 #include "support/video_fixture.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 constexpr int TYPE = 40;        // the actor type the single-actor cases redefine
@@ -294,4 +294,4 @@ TEST_F(ActorSpritesTest, BoxesOutlineAnchorsAndLaterActorsCoverEarlierOnes) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -8,7 +8,7 @@
 #include "platform/vga.h"
 #include "support/video_fixture.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 class LevelViewTest : public VideoTest {
@@ -214,4 +214,4 @@ TEST_F(BackdropTest, PictureIsCutOffAtTheBottomOfTheScreen) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support

@@ -6,7 +6,7 @@
 #include "platform/screen.h"
 #include "support/video_fixture.h"
 
-namespace tavix::testing {
+namespace tavix::test_support {
 namespace {
 
 class TextLineTest : public EditorTest {
@@ -70,4 +70,4 @@ TEST_F(TextLineTest, ShorterCoordinatesLeaveNoDigitOfLongerOnes) {
 }
 
 } // namespace
-} // namespace tavix::testing
+} // namespace tavix::test_support
