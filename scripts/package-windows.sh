@@ -29,6 +29,7 @@ for program in "$root"/*.exe "$root"/*.com; do
 done
 "$NATIVE_BUILD/tools/sampledata/tavix-sampledata" "$root/sample-data" >/dev/null
 sed 's/$/\r/' "$SOURCE/docs/windows-readme.txt" >"$root/README.txt" # Windows line ends
+sed 's/$/\r/' "$SOURCE/LICENSE" >"$root/LICENSE.txt"
 
 mkdir -p "$(dirname "$OUT")"
 OUT_ABS="$(cd "$(dirname "$OUT")" && pwd)/$(basename "$OUT")"
