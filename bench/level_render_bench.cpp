@@ -23,11 +23,11 @@ struct RenderFixture {
     leveltools::load_graphics(dir);
     level.header.XLENGTH = 512;
     level.header.YLENGTH = 64;
-    level.ACTORS.resize(1);
+    level.actors.resize(1);
     // 300 actors of the table's types in turn, spread over the map.
     for (int i = 0; i < 300; ++i) {
       const auto& row = tavix::ACTOR_TABLE[size_t(i) % tavix::ACTOR_TABLE_ROWS];
-      level.ACTORS.push_back({row.type, static_cast<int16_t>((i * 37) % 512), static_cast<int16_t>(8 + (i * 11) % 50)});
+      level.actors.push_back({row.type, static_cast<int16_t>((i * 37) % 512), static_cast<int16_t>(8 + (i * 11) % 50)});
     }
     level.header.NUMBERACTORS = 300;
     for (int i = 0; i < tavix::MAP_CELLS; ++i) level.map[i] = static_cast<uint16_t>(i % 7 == 0 ? 16000 + 40 * (i % 1000) : 8 * (i % 2000));

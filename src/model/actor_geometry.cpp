@@ -1,5 +1,6 @@
 #include "model/actor_geometry.h"
 
+#include "model/actor_table.h"
 #include "model/globals.h"
 
 namespace tavix {
@@ -20,12 +21,12 @@ bool frame_in_table(int frame) { return frame >= 0 && frame < FRAMES; }
 // table count as normal placement.
 void main_frame_offset(int special, int w, int h, int& dx, int& dy) {
   switch (special) {
-  case 1: dx = 0; dy = 0; break;
-  case 2: dx = -w + 1; dy = -h + 1; break;
-  case -1: dx = -1; dy = -h + 1; break;
-  case -2: dx = -1; dy = 0; break;
-  case -3: dx = -2; dy = -h + 1; break;
-  default: dx = 0; dy = -h + 1; break;
+  case HANGS_FROM_CELL: dx = 0; dy = 0; break;
+  case RIGHT_ON_CELL: dx = -w + 1; dy = -h + 1; break;
+  case STANDS_ONE_LEFT: dx = -1; dy = -h + 1; break;
+  case HANGS_ONE_LEFT: dx = -1; dy = 0; break;
+  case STANDS_TWO_LEFT: dx = -2; dy = -h + 1; break;
+  default: dx = 0; dy = -h + 1; break; // STANDS_ON_CELL, and values outside the table
   }
 }
 
@@ -44,57 +45,69 @@ bool frame_part(SpriteKind kind, int frame, SpritePart& part) {
   return true;
 }
 
+// The parts of one actor in drawing order, never more than MAX_ACTOR_PARTS.
+class PartList {
+public:
+  explicit PartList(SpritePart* parts) : parts_(parts) {}
+  void add(const SpritePart& part) { parts_[count_++] = part; }
+  int count() const { return count_; }
+
+private:
+  SpritePart* parts_;
+  int count_ = 0;
+};
+
 } // namespace
 
 int actor_parts(int16_t type, SpritePart parts[MAX_ACTOR_PARTS]) {
   if (type < 0 || type >= ACTOR_TYPES) return 0;
-  const ACTORCODERECORD& CODE = ACTORCODE[type];
-  int COUNT = 0;
+  const ACTORCODERECORD& code = ACTORCODE[type];
+  PartList list(parts);
 
-  if (CODE.SPRITE == -3) {
-    parts[COUNT++] = SpritePart{SpriteKind::HERO, 0, HERO_WIDTH, HERO_HEIGHT, 0, 1 - HERO_HEIGHT,
-                                false, false, TAVIXSPRITE.data(), TAVIXSPRITE.size()};
-  } else if (CODE.SPRITE >= 0 && CODE.SPECIAL <= 3) {
-    SpritePart& main_part = parts[COUNT];
-    if (frame_part(SpriteKind::MAIN_FRAME, CODE.SPRITE, main_part)) {
-      if (CODE.SPECIAL == 3) {
+  if (code.SPRITE == HERO_SPRITE) {
+    list.add(SpritePart{SpriteKind::HERO, 0, HERO_WIDTH, HERO_HEIGHT, 0, 1 - HERO_HEIGHT, false,
+                        false, TAVIXSPRITE.data(), TAVIXSPRITE.size()});
+  } else if (code.SPRITE >= 0 && code.SPECIAL <= UPSIDE_DOWN) {
+    SpritePart main_part;
+    if (frame_part(SpriteKind::MAIN_FRAME, code.SPRITE, main_part)) {
+      if (code.SPECIAL == UPSIDE_DOWN) {
         main_part.upside_down = true;
         main_part.dy = type == RAISED_UPSIDE_DOWN_TYPE ? -1 : 0;
       } else {
-        main_frame_offset(CODE.SPECIAL, main_part.width, main_part.height, main_part.dx, main_part.dy);
+        main_frame_offset(code.SPECIAL, main_part.width, main_part.height, main_part.dx, main_part.dy);
       }
-      ++COUNT;
+      list.add(main_part);
     }
   }
 
-  const int IMPOSED = CODE.IMPOSEDSPRITE;
-  if (IMPOSED >= 1 && IMPOSED <= LAST_IMPOSED_FRAME) {
-    SpritePart& part = parts[COUNT];
-    if (frame_part(SpriteKind::IMPOSED, IMPOSED, part)) {
+  const int imposed = code.IMPOSEDSPRITE;
+  if (imposed >= 1 && imposed <= LAST_IMPOSED_FRAME) {
+    SpritePart part;
+    if (frame_part(SpriteKind::IMPOSED, imposed, part)) {
       // Only the hanging and right-anchored placements move a second frame.
-      if (CODE.SPECIAL == 1) {
+      if (code.SPECIAL == HANGS_FROM_CELL) {
         part.dy = 0;
-      } else if (CODE.SPECIAL == 2) {
+      } else if (code.SPECIAL == RIGHT_ON_CELL) {
         part.dx = -part.width + 1;
         part.dy = -part.height + 1;
       } else {
         part.dy = -part.height + 1;
       }
-      ++COUNT;
+      list.add(part);
     }
-  } else if (IMPOSED >= FIRST_MARKER && IMPOSED - MARKER_BASE < FONT_ENTRIES) {
-    const int entry = IMPOSED - MARKER_BASE;
+  } else if (imposed >= FIRST_MARKER && imposed - MARKER_BASE < FONT_ENTRIES) {
+    const int entry = imposed - MARKER_BASE;
     int dx = 0, dy = 0;
     // The marker takes the main frame's top-left cell, sized by the frame table even when
     // the frame itself is not drawn; a type without a frame (or with a frame number the
     // table lacks) puts it on the anchor.
-    if (frame_in_table(CODE.SPRITE))
-      main_frame_offset(CODE.SPECIAL, ACTORINFO[CODE.SPRITE].XLENGTH, ACTORINFO[CODE.SPRITE].YLENGTH,
-                      dx, dy);
-    parts[COUNT++] = SpritePart{SpriteKind::MARKER, entry, 1, 1, dx, dy, false, true,
-                                FONTS[entry].data(), FONTS[entry].size()};
+    if (frame_in_table(code.SPRITE))
+      main_frame_offset(code.SPECIAL, ACTORINFO[code.SPRITE].XLENGTH, ACTORINFO[code.SPRITE].YLENGTH,
+                        dx, dy);
+    list.add(SpritePart{SpriteKind::MARKER, entry, 1, 1, dx, dy, false, true, FONTS[entry].data(),
+                        FONTS[entry].size()});
   }
-  return COUNT;
+  return list.count();
 }
 
 // actors.mni holds 15 bytes of no frame between frames 209 and 210, and 655 more between

@@ -92,13 +92,13 @@ LevelFile decode_level_file(const uint8_t* bytes, size_t size) {
   // 21,845 actors, so the count fits NUMBERACTORS.
   const uint32_t actors = rounded_quotient(level.actor_words, ACTOR_RECORD_WORDS);
   level.header.NUMBERACTORS = static_cast<int16_t>(actors);
-  level.ACTORS.assign(actors + 1, ACTORRECORD{});
+  level.actors.assign(actors + 1, ACTORRECORD{});
   // Records past the end of the file stay zeroed.
   const uint64_t records_present = size > HEADER_BYTES ? (size - HEADER_BYTES + 5) / 6 : 0;
   const uint32_t records_read = static_cast<uint32_t>(std::min<uint64_t>(actors, records_present));
   for (uint32_t i = 1; i <= records_read; ++i) {
     const uint64_t record = HEADER_BYTES + uint64_t{6} * (i - 1);
-    ACTORRECORD& actor = level.ACTORS[i];
+    ACTORRECORD& actor = level.actors[i];
     actor.ID = static_cast<int16_t>(file.word_at(record));
     actor.XPOSITION = static_cast<int16_t>(file.word_at(record + 2));
     actor.YPOSITION = static_cast<int16_t>(file.word_at(record + 4));

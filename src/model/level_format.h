@@ -14,7 +14,7 @@ struct LevelFile {
   LEVELHEADER header;                      // as in memory after a load (DATASTART = map offset)
   uint32_t actor_words = 0;                // the word count c as stored in the file
   uint32_t map_offset = 0;                 // 6 + 2c
-  std::vector<ACTORRECORD> ACTORS;         // index 0 unused, 1..NUMBERACTORS in file order
+  std::vector<ACTORRECORD> actors;         // index 0 unused, 1..NUMBERACTORS in file order
   std::array<uint16_t, MAP_CELLS> map{};   // missing bytes read as 0
 };
 

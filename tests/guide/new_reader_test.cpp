@@ -59,7 +59,7 @@ TEST_F(NewReaderTest, BlockActorSaveAndReloadByTheGuide) {
   ASSERT_EQ(original.header.XLENGTH, LEVEL_WIDTH);
   ASSERT_NE(cells_off_block(original.map.data()), "") << "the block must change the level";
   const int16_t type = picker_type(PICKED_CELL);
-  const size_t actors_before = original.ACTORS.size() - 1; // element 0 is unused
+  const size_t actors_before = original.actors.size() - 1; // element 0 is unused
 
   const std::string script = script_text();
   ASSERT_FALSE(script.empty());
@@ -73,10 +73,10 @@ TEST_F(NewReaderTest, BlockActorSaveAndReloadByTheGuide) {
   // The file: the block in the map, the new actor last, nothing else gained or lost.
   const LevelFile written = level_file("A1.mni");
   EXPECT_EQ(cells_off_block(written.map.data()), "");
-  ASSERT_EQ(written.ACTORS.size() - 1, actors_before + 1);
-  EXPECT_EQ(written.ACTORS.back().ID, type);
-  EXPECT_EQ(written.ACTORS.back().XPOSITION, ACTOR_X);
-  EXPECT_EQ(written.ACTORS.back().YPOSITION, ACTOR_Y);
+  ASSERT_EQ(written.actors.size() - 1, actors_before + 1);
+  EXPECT_EQ(written.actors.back().ID, type);
+  EXPECT_EQ(written.actors.back().XPOSITION, ACTOR_X);
+  EXPECT_EQ(written.actors.back().YPOSITION, ACTOR_Y);
   int changed_cells = 0;
   for (int i = 0; i < MAP_CELLS; ++i) changed_cells += written.map[i] != original.map[i];
   int block_changes = 0;

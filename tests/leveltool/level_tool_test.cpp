@@ -112,7 +112,7 @@ TEST_F(LevelToolTest, RenderedCellsShowTheirTilesPixelForPixel) {
   LevelFile level;
   level.header.XLENGTH = width;
   level.header.YLENGTH = level_height(width);
-  level.ACTORS.resize(1);
+  level.actors.resize(1);
   for (int y = 0; y < level.header.YLENGTH; ++y)
     for (int x = 0; x < width; ++x)
       level.map[y * width + x] = kind(x, y) == NONE     ? NO_TILE

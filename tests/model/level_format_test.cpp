@@ -55,17 +55,17 @@ TEST(DecodeLevelFile, OffsetsAndActorCounts) {
     EXPECT_EQ(level.map_offset, c.mapoffset);
     EXPECT_EQ(level.header.DATASTART, c.mapoffset);
     EXPECT_EQ(level.header.NUMBERACTORS, c.actors);
-    ASSERT_EQ(level.ACTORS.size(), size_t(c.actors) + 1);
-    EXPECT_EQ(level.ACTORS[0].ID, 0);
+    ASSERT_EQ(level.actors.size(), size_t(c.actors) + 1);
+    EXPECT_EQ(level.actors[0].ID, 0);
     EXPECT_EQ(level.map[0], 0x1234);
     EXPECT_EQ(level.map[1], 0x5678);
     // The short map area reads as zero.
     EXPECT_EQ(level.map[2], 0);
     EXPECT_EQ(level.map[MAP_CELLS - 1], 0);
     if (c.actors >= 1) {
-      EXPECT_EQ(level.ACTORS[1].ID, 100);
-      EXPECT_EQ(level.ACTORS[1].XPOSITION, 101);
-      EXPECT_EQ(level.ACTORS[1].YPOSITION, 102);
+      EXPECT_EQ(level.actors[1].ID, 100);
+      EXPECT_EQ(level.actors[1].XPOSITION, 101);
+      EXPECT_EQ(level.actors[1].YPOSITION, 102);
     }
   }
 }
@@ -97,7 +97,7 @@ TEST(DecodeLevelFile, ForeignHeadersStayInsideTheArrays) {
     const LevelFile level = decode_level_file(c.bytes.data(), c.bytes.size());
     EXPECT_EQ(level.header.YLENGTH, c.height);
     EXPECT_EQ(level.header.NUMBERACTORS, c.actors);
-    EXPECT_EQ(level.ACTORS.size(), size_t(c.actors) + 1);
+    EXPECT_EQ(level.actors.size(), size_t(c.actors) + 1);
     EXPECT_EQ(level.header.DATASTART, c.datastart);
     EXPECT_EQ(level.map_offset, c.mapoffset);
     EXPECT_EQ(level.map[0], c.firstcell);
@@ -106,9 +106,9 @@ TEST(DecodeLevelFile, ForeignHeadersStayInsideTheArrays) {
   // A record cut by the end of the file keeps what is there; the records after it are zero.
   const std::vector<uint8_t> cut_record = raw_level(0, 0, 64, 9, {7, 8, 9, 10});
   const LevelFile level = decode_level_file(cut_record.data(), cut_record.size());
-  EXPECT_EQ(level.ACTORS[2].ID, 10);
-  EXPECT_EQ(level.ACTORS[2].XPOSITION, 0);
-  EXPECT_EQ(level.ACTORS[3].ID, 0);
+  EXPECT_EQ(level.actors[2].ID, 10);
+  EXPECT_EQ(level.actors[2].XPOSITION, 0);
+  EXPECT_EQ(level.actors[3].ID, 0);
 }
 
 TEST(EncodeLevelFile, SkipsDeletedEntriesAndWritesTheLayout) {
@@ -129,10 +129,10 @@ TEST(EncodeLevelFile, SkipsDeletedEntriesAndWritesTheLayout) {
 
   const LevelFile again = decode_level_file(bytes.data(), bytes.size());
   ASSERT_EQ(again.header.NUMBERACTORS, 2);
-  EXPECT_EQ(again.ACTORS[2].ID, 295);
-  EXPECT_EQ(again.ACTORS[2].XPOSITION, -5);
+  EXPECT_EQ(again.actors[2].ID, 295);
+  EXPECT_EQ(again.actors[2].XPOSITION, -5);
   EXPECT_EQ(again.map, map);
-  EXPECT_EQ(encode_level_file(again.header, again.ACTORS, again.header.NUMBERACTORS, again.map), bytes);
+  EXPECT_EQ(encode_level_file(again.header, again.actors, again.header.NUMBERACTORS, again.map), bytes);
 }
 
 TEST(EncodeLevelFile, NoLiveActorsAndCountsBeyondTheList) {

@@ -71,7 +71,7 @@ TEST_F(SampleLevelsTest, EveryBackdropTheTablesNameExists) {
 TEST_F(SampleLevelsTest, TheFirstLevelHoldsEveryActorType) {
   std::set<int16_t> placed;
   const LevelFile first = level(LEVELS[0]);
-  for (int i = 1; i <= first.header.NUMBERACTORS; ++i) placed.insert(first.ACTORS[size_t(i)].ID);
+  for (int i = 1; i <= first.header.NUMBERACTORS; ++i) placed.insert(first.actors[size_t(i)].ID);
   for (size_t row = 0; row < ACTOR_TABLE_ROWS; ++row)
     EXPECT_EQ(placed.count(ACTOR_TABLE[row].type), 1u) << "type " << ACTOR_TABLE[row].type;
 }
@@ -105,7 +105,7 @@ TEST_F(SampleLevelsTest, ActorsStandOnGroundOrHangFromCeilingsWithoutOverlapping
     const uint16_t air = file.map[size_t(width) + 2]; // inside the top tier, clear of actors
     std::map<std::pair<int, int>, int> owner;
     for (int i = 1; i <= file.header.NUMBERACTORS; ++i) {
-      const ACTORRECORD& actor = file.ACTORS[size_t(i)];
+      const ACTORRECORD& actor = file.actors[size_t(i)];
       SpritePart parts[MAX_ACTOR_PARTS];
       const int count = actor_parts(actor.ID, parts);
       ASSERT_GT(count, 0) << name << " type " << actor.ID;
@@ -119,7 +119,7 @@ TEST_F(SampleLevelsTest, ActorsStandOnGroundOrHangFromCeilingsWithoutOverlapping
             ASSERT_TRUE(cx >= 0 && cx < width && cy >= 0 && cy < height) << name << " type " << actor.ID;
             const auto [it, fresh] = owner.emplace(std::make_pair(cx, cy), i);
             ASSERT_TRUE(fresh || it->second == i) << name << ": types " << actor.ID << " and "
-                                                  << file.ACTORS[size_t(it->second)].ID << " overlap";
+                                                  << file.actors[size_t(it->second)].ID << " overlap";
           }
       }
       const int special = ACTORCODE[actor.ID].SPECIAL;

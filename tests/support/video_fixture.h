@@ -110,17 +110,20 @@ protected:
   // text line, black on it.
   static int view_colour(int x, int y) { return y < 16 ? 0 : solid_colour(PLAIN_TILE, x % 8, y % 8); }
 
+  // How a frame cell is expected on the screen: upright over the view (its mask shows the
+  // view through the right half), turned over, or opaque as a marker cell is.
+  enum class CellLook { UPRIGHT, UPSIDE_DOWN, OPAQUE };
+
   // Number of pixels of screen cell (c, r) that differ from frame cell `cell` (of a frame
-  // painted with `base`) drawn over the plain view, pixel row k showing the frame row
-  // rowof(k). Zero when the cell shows exactly that.
-  static int cell_mismatches(int c, int r, int base, int cell, bool upsidedown = false,
-                             bool opaque = false) {
+  // painted with `base`) drawn over the plain view as `look` says. Zero when the cell shows
+  // exactly that.
+  static int cell_mismatches(int c, int r, int base, int cell, CellLook look = CellLook::UPRIGHT) {
     int wrong = 0;
     for (int k = 0; k < 8; ++k)
       for (int x = 0; x < 8; ++x) {
         const int px = 8 * c + x, py = 8 * r + k;
-        const int sprite = frame_colour(base, cell, upsidedown ? 7 - k : k);
-        const int expected = opaque || x < 4 ? sprite : view_colour(px, py);
+        const int sprite = frame_colour(base, cell, look == CellLook::UPSIDE_DOWN ? 7 - k : k);
+        const int expected = look == CellLook::OPAQUE || x < 4 ? sprite : view_colour(px, py);
         if (pixel(px, py) != expected) ++wrong;
       }
     return wrong;
@@ -137,13 +140,13 @@ protected:
 
   // Every cell of a w x h frame drawn with its top-left at screen cell (c0, r0), where the
   // screen cell is in the view; cells outside it are not checked here.
-  static void expect_frame(int c0, int r0, int w, int h, int base, bool upsidedown = false) {
+  static void expect_frame(int c0, int r0, int w, int h, int base, CellLook look = CellLook::UPRIGHT) {
     for (int j = 0; j < h; ++j)
       for (int i = 0; i < w; ++i) {
         const int c = c0 + i, r = r0 + j;
         if (c < 0 || c > 79 || r < 2 || r > 59) continue;
-        const int cell = (upsidedown ? h - 1 - j : j) * w + i;
-        EXPECT_EQ(cell_mismatches(c, r, base, cell, upsidedown), 0)
+        const int cell = (look == CellLook::UPSIDE_DOWN ? h - 1 - j : j) * w + i;
+        EXPECT_EQ(cell_mismatches(c, r, base, cell, look), 0)
             << "frame cell " << i << "," << j << " at screen cell " << c << "," << r;
       }
   }

@@ -245,7 +245,7 @@ TEST_F(WalkthroughTest, PaintedLevelSurvivesSaveAndReload) {
   const LevelFile original = level_file("A1.mni");
   const Block tree = library_tree(read_file("LIBRARY.TVX"));
   ASSERT_EQ(original.header.XLENGTH, LEVEL_WIDTH);
-  std::vector<ACTORRECORD> actors(original.ACTORS.begin() + 1, original.ACTORS.end());
+  std::vector<ACTORRECORD> actors(original.actors.begin() + 1, original.actors.end());
   const auto anchored_at = [&](Cell cell) {
     return std::find_if(actors.begin(), actors.end(), [&](const ACTORRECORD& actor) {
       return actor.XPOSITION == cell.x && actor.YPOSITION == cell.y;
@@ -308,7 +308,7 @@ TEST_F(WalkthroughTest, PaintedLevelSurvivesSaveAndReload) {
   // The file holds the painted map and the live actors in list order.
   const LevelFile written = level_file("A1.mni");
   EXPECT_EQ(map_difference(written.map, painted), "");
-  EXPECT_EQ(actors_json({written.ACTORS.begin() + 1, written.ACTORS.end()}), actors_json(live));
+  EXPECT_EQ(actors_json({written.actors.begin() + 1, written.actors.end()}), actors_json(live));
 
   // The reload gives the same level: the deleted entry is gone from the list and DATASTART
   // is the map offset again, 6 header bytes and 6 bytes per actor; nothing else differs.

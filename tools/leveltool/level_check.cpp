@@ -51,8 +51,8 @@ void check_cells(const tavix::LevelFile& level, std::vector<std::string>& proble
 void check_actors(const tavix::LevelFile& level, std::vector<std::string>& problems) {
   int heroes = 0;
   std::map<std::pair<int, int>, int> first_on_cell;
-  for (size_t i = 1; i < level.ACTORS.size(); ++i) {
-    const tavix::ACTORRECORD& actor = level.ACTORS[i];
+  for (size_t i = 1; i < level.actors.size(); ++i) {
+    const tavix::ACTORRECORD& actor = level.actors[i];
     // Named only when there is a problem to name it in: a level holds up to 21,845 actors.
     const auto name = [&] { return "actor " + std::to_string(i) + " (type " + std::to_string(actor.ID) + ")"; };
     if (actor.ID == 0) ++heroes;

@@ -26,8 +26,8 @@ struct Summary {
 
 Summary summarise(const tavix::LevelFile& level) {
   std::map<int, int> counts;
-  for (size_t i = 1; i < level.ACTORS.size(); ++i)
-    if (level.ACTORS[i].ID >= 0) ++counts[level.ACTORS[i].ID];
+  for (size_t i = 1; i < level.actors.size(); ++i)
+    if (level.actors[i].ID >= 0) ++counts[level.actors[i].ID];
   Summary summary;
   for (const auto& [type, count] : counts) {
     summary.live_actors += count;

@@ -95,7 +95,7 @@ void draw_actor(Image& image, int16_t type, int anchor_x, int anchor_y) {
 void open_in_editor(const tavix::LevelFile& level) {
   tavix::LEVEL = level.header;
   tavix::LEVELDATA = level.map;
-  tavix::ACTOR = level.ACTORS;
+  tavix::ACTOR = level.actors;
 }
 
 Image render_level(const tavix::LevelFile& level, const RenderOptions& options) {

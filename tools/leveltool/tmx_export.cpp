@@ -34,8 +34,8 @@ void refuse_unkeepable(const LevelSource& source) {
   if (source.file_size != implied_file_size(level))
     throw ToolError{"file is " + std::to_string(source.file_size) + " bytes, not the " +
                     std::to_string(implied_file_size(level)) + " its header implies"};
-  for (size_t i = 1; i < level.ACTORS.size(); ++i) {
-    const tavix::ACTORRECORD& actor = level.ACTORS[i];
+  for (size_t i = 1; i < level.actors.size(); ++i) {
+    const tavix::ACTORRECORD& actor = level.actors[i];
     const std::string name = "actor " + std::to_string(i);
     if (actor.ID < 0) throw ToolError{name + " has type " + std::to_string(actor.ID) + ", which a saved level cannot hold"};
     if (actor.XPOSITION < 0 || actor.XPOSITION >= width || actor.YPOSITION < 0 ||
@@ -141,8 +141,8 @@ tmx::Map level_map(const tavix::LevelFile& level, const ActorTiles& actors) {
   group.id = 2;
   group.name = ACTOR_LAYER;
   group.draworder = "index";
-  for (size_t i = 1; i < level.ACTORS.size(); ++i) {
-    const tavix::ACTORRECORD& actor = level.ACTORS[i];
+  for (size_t i = 1; i < level.actors.size(); ++i) {
+    const tavix::ACTORRECORD& actor = level.actors[i];
     const int tile = actor_tile(actor.ID);
     const ActorPicture& picture = actors.by_tile[size_t(tile)];
     tmx::Object object;
@@ -157,7 +157,7 @@ tmx::Map level_map(const tavix::LevelFile& level, const ActorTiles& actors) {
   }
   map.object_groups.push_back(std::move(group));
   map.nextlayerid = 3;
-  map.nextobjectid = int(level.ACTORS.size());
+  map.nextobjectid = int(level.actors.size());
 
   // In name order, as Tiled keeps them.
   map.properties.push_back(int_property(BACKGROUND_PROPERTY, level.header.BACKGROUND));

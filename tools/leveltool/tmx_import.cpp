@@ -123,8 +123,8 @@ void apply_cell_values(const tmx::Map& map, const std::vector<std::optional<Cell
 // Far positions are held at a distance that is still outside every map, so that converting
 // them to a whole number stays defined.
 long long nearest_cell(double pixels) {
-  constexpr double FAR_CELLS = 1e9;
-  return static_cast<long long>(std::clamp(std::floor(pixels / CELL_PIXELS + 0.5), -FAR_CELLS, FAR_CELLS));
+  constexpr double far_cells = 1e9;
+  return static_cast<long long>(std::clamp(std::floor(pixels / CELL_PIXELS + 0.5), -far_cells, far_cells));
 }
 
 tavix::ACTORRECORD actor_of(const tmx::Map& map, const tmx::Object& object) {

@@ -16,7 +16,9 @@ namespace {
 constexpr int EPISODES = 3;
 
 // Placements whose frame hangs from the anchor cell.
-bool hanging_placement(int special) { return special == 1 || special == -2 || special == 3; }
+bool hanging_placement(int special) {
+  return special == tavix::HANGS_FROM_CELL || special == tavix::HANGS_ONE_LEFT || special == tavix::UPSIDE_DOWN;
+}
 
 std::vector<FileEntry> table_column(const tavix::BACKGROUNDRECORD (*table)[4], int entries, int episode) {
   std::vector<FileEntry> column(static_cast<size_t>(entries) + 1);

@@ -48,7 +48,7 @@ void LOADLEVEL(const std::string& FILENAME) {
   LevelFile level = decode_level_file(bytes.data(), bytes.size());
   LEVEL = level.header;
   LEVELDATA = level.map;
-  ACTOR = std::move(level.ACTORS);
+  ACTOR = std::move(level.actors);
 
   CHECKFORUNKNOWNACTORS();
   platform::screen_clear();

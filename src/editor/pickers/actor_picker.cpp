@@ -4,6 +4,7 @@
 #include "editor/video/actor_sprites.h"
 #include "editor/video/view_layout.h"
 #include "model/actor_geometry.h"
+#include "model/actor_table.h"
 #include "model/globals.h"
 #include "platform/screen.h"
 
@@ -15,11 +16,11 @@ constexpr int PICKER_CELL_PIXELS = 32;
 constexpr int PICKER_CELLS_PER_ROW = 20;
 constexpr int SCREEN_CELLS_PER_PICKER_CELL = PICKER_CELL_PIXELS / 8;
 
-// Types the actor-type table does not define keep SPRITE -2 (and other negatives but the
-// hero's and the imposed-only types') and get no cell.
+// Types the actor-type table does not define keep SPRITE NO_ROW (and other negatives but the
+// hero's and the second-image-only types') and get no cell.
 bool type_shown(int type) {
   const int16_t sprite = ACTORCODE[type].SPRITE;
-  return sprite == -3 || sprite == -1 || sprite >= 0;
+  return sprite == HERO_SPRITE || sprite == SECOND_IMAGE_ONLY || sprite >= 0;
 }
 
 // Each picture sits on the cell's top-left whatever its placement in the view. The hero and

@@ -82,17 +82,17 @@ void draw_sprite_part(const SpritePart& part, int c0, int r0, FrameClip clip) {
 void DRAWACTORS() {
   const int last = std::min<int>(LEVEL.NUMBERACTORS, static_cast<int>(ACTOR.size()) - 1);
   for (int entry = 1; entry <= last; ++entry) {
-    const ACTORRECORD& A = ACTOR[entry];
-    if (A.ID < 0) continue;
-    const int vx = A.XPOSITION - LEVELPOSITION.X;
-    const int64_t vy = int64_t{A.YPOSITION} - LEVELPOSITION.Y;
+    const ACTORRECORD& actor = ACTOR[entry];
+    if (actor.ID < 0) continue;
+    const int vx = actor.XPOSITION - LEVELPOSITION.X;
+    const int64_t vy = int64_t{actor.YPOSITION} - LEVELPOSITION.Y;
     if (!(vx > WINDOW_LEFT && vx < WINDOW_RIGHT && vy > WINDOW_TOP && vy < WINDOW_BOTTOM)) continue;
     SpritePart parts[MAX_ACTOR_PARTS];
-    const int COUNT = actor_parts(A.ID, parts);
-    for (int p = 0; p < COUNT; ++p)
+    const int part_count = actor_parts(actor.ID, parts);
+    for (int p = 0; p < part_count; ++p)
       draw_sprite_part(parts[p], vx + parts[p].dx, static_cast<int>(vy) + parts[p].dy + FIRST_VIEW_ROW,
                      FrameClip::VIEW);
-    if (EDITMODE == ACTORS) DRAWACTORBOX(A.XPOSITION, A.YPOSITION);
+    if (EDITMODE == ACTORS) DRAWACTORBOX(actor.XPOSITION, actor.YPOSITION);
   }
   REPAIRGRAPHICS();
 }

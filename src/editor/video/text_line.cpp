@@ -27,7 +27,7 @@ void print_at(int column, const std::string& text) {
   platform::text_print(text);
 }
 
-int16_t cell_edge(int32_t PIXEL) { return static_cast<int16_t>(PIXEL - (PIXEL & 7)); }
+int16_t cell_edge(int32_t pixel) { return static_cast<int16_t>(pixel - (pixel & 7)); }
 
 } // namespace
 

@@ -20,7 +20,7 @@ protected:
     for (int r = 0; r < 4; ++r)
       for (int k = 0; k < 5; ++k)
         level.map[(10 + r) * level.header.XLENGTH + 12 + k] = static_cast<uint16_t>(8 * (500 + r * 5 + k));
-    write_file(name, encode_level_file(level.header, level.ACTORS, level.header.NUMBERACTORS, level.map));
+    write_file(name, encode_level_file(level.header, level.actors, level.header.NUMBERACTORS, level.map));
   }
 };
 

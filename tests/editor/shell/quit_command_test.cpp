@@ -92,7 +92,7 @@ TEST_F(QuitCommandTest, SaveBeforeQuittingWritesTheLevelThenShowsTheExitScreen) 
   const LevelFile saved = level_file("A1.mni");
   EXPECT_EQ(read_file("A1.mni").size(), 6 + 2 * saved.actor_words + 2 * MAP_CELLS);
   EXPECT_EQ(saved.header.XLENGTH, before.header.XLENGTH);
-  EXPECT_EQ(saved.ACTORS.size(), before.ACTORS.size());
+  EXPECT_EQ(saved.actors.size(), before.actors.size());
   for (uint16_t cell : saved.map) ASSERT_EQ(cell, 0);
 
   EXPECT_EQ(run("key u\n" + std::string(STAMP) + "key q\nline y\nline n\nkey x\n"), ENDED);

@@ -85,7 +85,7 @@ TEST_F(ActorSpritesTest, UpsideDownFrameHangsFromTheAnchorAndTypeEightyOneSitsOn
     add_actor(int16_t(type), 30, 20);
     DRAWLEVEL();
     const int r0 = type == 81 ? 21 : 22;
-    expect_frame(30, r0, 2, 3, MAIN_BASE, true);
+    expect_frame(30, r0, 2, 3, MAIN_BASE, CellLook::UPSIDE_DOWN);
     EXPECT_EQ(touched_cells_outside({30, r0, 31, r0 + 2}), 0) << "type " << type;
   }
 }
@@ -118,7 +118,7 @@ TEST_F(ActorSpritesTest, ImposedFrameTakesOnlyTheHangingAndRightAnchoredPlacemen
       }
     for (int j = 0; j < 2; ++j)
       for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(cell_mismatches(c.secondc + i, c.secondr + j, SECOND_BASE, 2 * j + i, false, true), 0)
+        EXPECT_EQ(cell_mismatches(c.secondc + i, c.secondr + j, SECOND_BASE, 2 * j + i, CellLook::OPAQUE), 0)
             << "special " << c.special << " second cell " << i << "," << j;
     const int left = std::min(c.mainc, c.secondc), top = std::min(c.mainr, c.secondr);
     EXPECT_EQ(touched_cells_outside({left, top, std::max(c.mainc + 2, c.secondc + 1),
@@ -144,7 +144,7 @@ TEST_F(ActorSpritesTest, MarkersAreOpaqueCellsOnTheMainFramesCornerOrTheAnchor) 
     set_level(512);
     add_actor(TYPE, 30, 20);
     DRAWLEVEL();
-    EXPECT_EQ(cell_mismatches(c.c, c.r, MARKER_BASE, 0, false, true), 0)
+    EXPECT_EQ(cell_mismatches(c.c, c.r, MARKER_BASE, 0, CellLook::OPAQUE), 0)
         << "sprite " << c.sprite << " special " << c.special;
     if (c.sprite < 0) {
       EXPECT_EQ(touched_cells_outside({c.c, c.r, c.c, c.r}), 0);
@@ -277,7 +277,7 @@ TEST_F(ActorSpritesTest, BoxesOutlineAnchorsAndLaterActorsCoverEarlierOnes) {
   add_actor(-1, 20, 5);
   add_actor(41, 30, -1); // box partly over the text line
   DRAWLEVEL();
-  EXPECT_EQ(cell_mismatches(5, 7, SECOND_BASE, 0, false, true), 0) << "the earlier box shows through";
+  EXPECT_EQ(cell_mismatches(5, 7, SECOND_BASE, 0, CellLook::OPAQUE), 0) << "the earlier box shows through";
   // The later actor's box, over its own frame: rows 56 and 64, columns 48 and 56.
   for (int i = 0; i <= 8; ++i) {
     EXPECT_EQ(pixel(48 + i, 56), 15);

@@ -154,15 +154,26 @@ protected:
     DRAWLEVEL();
   }
 
-  // Pixels of the rectangle (x0, y0)-(x1, y1) that differ from the picture placed at (px, py),
-  // or, with `untouched`, from the level view.
-  static int mismatches(int x0, int y0, int x1, int y1, int px, int py, bool untouched) {
+  // A rectangle of screen pixels, both corners included, and a picture's top-left pixel.
+  struct PixelBox {
+    int left, top, right, bottom;
+  };
+  struct PixelPoint {
+    int x, y;
+  };
+
+  // Pixels of the box that differ from the picture placed with its top-left at `origin`.
+  static int unlike_picture(PixelBox box, PixelPoint origin) {
+    return wrong_pixels(box, [origin](int x, int y) { return picture_colour(x - origin.x, y - origin.y); });
+  }
+  // Pixels of the box that differ from the level view: the picture left them alone.
+  static int unlike_view(PixelBox box) { return wrong_pixels(box, view_colour); }
+
+  template <typename Expected> static int wrong_pixels(PixelBox box, Expected expected) {
     int wrong = 0;
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) {
-        const int expected = untouched ? view_colour(x, y) : picture_colour(x - px, y - py);
-        if (pixel(x, y) != expected) ++wrong;
-      }
+    for (int y = box.top; y <= box.bottom; ++y)
+      for (int x = box.left; x <= box.right; ++x)
+        if (pixel(x, y) != expected(x, y)) ++wrong;
     return wrong;
   }
 };
@@ -171,11 +182,11 @@ TEST_F(BackdropTest, FullPictureFillsItsRectangleAndNothingElse) {
   write_file("first.mni", std::vector<uint8_t>(32000, 0xFF));
   write_file("picture.mni", picture_file(32000)); // the last entry with the code counts
   DRAWBACKGROUND(20, 160);
-  EXPECT_EQ(mismatches(160, 160, 479, 359, 160, 160, false), 0);
-  EXPECT_EQ(mismatches(152, 160, 159, 359, 0, 0, true), 0);
-  EXPECT_EQ(mismatches(480, 160, 487, 359, 0, 0, true), 0);
-  EXPECT_EQ(mismatches(160, 152, 479, 159, 0, 0, true), 0);
-  EXPECT_EQ(mismatches(160, 360, 479, 367, 0, 0, true), 0);
+  EXPECT_EQ(unlike_picture({160, 160, 479, 359}, {160, 160}), 0);
+  EXPECT_EQ(unlike_view({152, 160, 159, 359}), 0);
+  EXPECT_EQ(unlike_view({480, 160, 487, 359}), 0);
+  EXPECT_EQ(unlike_view({160, 152, 479, 159}), 0);
+  EXPECT_EQ(unlike_view({160, 360, 479, 367}), 0);
   EXPECT_EQ(platform::vga_map_mask(), 0x0F);
   EXPECT_FALSE(platform::file_is_open()) << "the picture's file is closed again";
 }
@@ -188,17 +199,17 @@ TEST_F(BackdropTest, MissingEmptyOrUnmatchedPictureDrawsNothingAndCreatesNoFile)
   write_file("picture.mni", picture_file(32000));
   LEVEL.BACKGROUND = 50;
   DRAWBACKGROUND(20, 160);
-  EXPECT_EQ(mismatches(0, 16, 639, 479, 0, 0, true), 0);
+  EXPECT_EQ(unlike_view({0, 16, 639, 479}), 0);
 }
 
 TEST_F(BackdropTest, PartialLastBandDrawsOnlyTheBytesTheFileHas) {
   write_file("picture.mni", picture_file(1280 + 100)); // 3 tiles and one row of the second band
   DRAWBACKGROUND(20, 160);
-  EXPECT_EQ(mismatches(160, 160, 479, 167, 160, 160, false), 0);
-  EXPECT_EQ(mismatches(160, 168, 183, 175, 160, 160, false), 0);
-  EXPECT_EQ(mismatches(184, 168, 191, 168, 160, 160, false), 0);
-  EXPECT_EQ(mismatches(184, 169, 191, 175, 0, 0, true), 0);
-  EXPECT_EQ(mismatches(192, 168, 479, 175, 0, 0, true), 0);
+  EXPECT_EQ(unlike_picture({160, 160, 479, 167}, {160, 160}), 0);
+  EXPECT_EQ(unlike_picture({160, 168, 183, 175}, {160, 160}), 0);
+  EXPECT_EQ(unlike_picture({184, 168, 191, 168}, {160, 160}), 0);
+  EXPECT_EQ(unlike_view({184, 169, 191, 175}), 0);
+  EXPECT_EQ(unlike_view({192, 168, 479, 175}), 0);
 }
 
 TEST_F(BackdropTest, PictureIsCutOffAtTheBottomOfTheScreen) {
@@ -207,7 +218,7 @@ TEST_F(BackdropTest, PictureIsCutOffAtTheBottomOfTheScreen) {
     offscreen.push_back(platform::vga_plane_bytes(p, 38400, 65536 - 38400));
   write_file("picture.mni", picture_file(32000));
   DRAWBACKGROUND(20, 420);
-  EXPECT_EQ(mismatches(160, 420, 479, 479, 160, 420, false), 0);
+  EXPECT_EQ(unlike_picture({160, 420, 479, 479}, {160, 420}), 0);
   for (int p = 0; p < 4; ++p)
     EXPECT_EQ(offscreen[p], platform::vga_plane_bytes(p, 38400, 65536 - 38400))
         << "plane " << p;
