@@ -171,26 +171,27 @@ TEST_F(MainLoopPassTest, MiddleButtonAndMixedStatesDoNothing) {
 }
 
 // A held left button in TILES mode is one stroke; anything else ends it.
-TEST_F(MainLoopPassTest, StrokeIsActiveAfterAPassThatStampedTheBrush) {
+TEST_F(MainLoopPassTest, StrokeStaysOpenOnlyWhileTheLeftButtonIsHeldInTilesMode) {
   struct Case {
     const char* name;
     uint8_t mode;
     uint16_t buttons;
-    uint8_t stroke;
+    bool open;
   };
   const Case cases[] = {
-      {"left in tiles", TILES, LEFT, TRUE},
-      {"released", TILES, 0, FALSE},
-      {"left and middle", TILES, LEFT | 4, FALSE},
-      {"left in actors", ACTORS, LEFT, FALSE},
+      {"left in tiles", TILES, LEFT, true},
+      {"released", TILES, 0, false},
+      {"left and middle", TILES, LEFT | 4, false},
+      {"left in actors", ACTORS, LEFT, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EDITMODE = c.mode;
-    stroke_active = c.stroke == TRUE ? FALSE : TRUE;
+    map_history.clear();
+    map_history.note_change(0, static_cast<uint16_t>(LEVELDATA[0] + 8)); // a stroke under way
     pointer(100, 100, c.buttons);
     INTERFACE();
-    EXPECT_EQ(stroke_active, c.stroke);
+    EXPECT_EQ(map_history.stroke_open(), c.open);
   }
 }
 
