@@ -8,6 +8,7 @@
 #include "model/startup.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/vga.h"
 #include "support/editor_fixture.h"
 #include "support/editor_run.h"
 
@@ -193,6 +194,25 @@ TEST_F(MainLoopPassTest, StrokeStaysOpenOnlyWhileTheLeftButtonIsHeldInTilesMode)
     INTERFACE();
     EXPECT_EQ(map_history.stroke_open(), c.open);
   }
+}
+
+// With nothing to take back or put back, "U", "R", Ctrl+Z and Ctrl+Y draw nothing; with a
+// stroke to take back, "U" changes the map and draws it.
+TEST_F(MainLoopPassTest, UndoAndRedoWithNothingToChangeDrawNothing) {
+  pointer(100, 100, 0);
+  INTERFACE(); // the coordinates are shown; the same pointer cell prints nothing more
+  for (const uint8_t key : {uint8_t{'u'}, uint8_t{'R'}, uint8_t{26}, uint8_t{25}}) {
+    SCOPED_TRACE(key);
+    const uint64_t generation = platform::vga_screen_generation();
+    pass(key);
+    EXPECT_EQ(platform::vga_screen_generation(), generation);
+  }
+  map_history.note_change(3, 8);
+  map_history.end_stroke(LEVELDATA);
+  const uint64_t generation = platform::vga_screen_generation();
+  pass(26);
+  EXPECT_EQ(LEVELDATA[3], 8);
+  EXPECT_NE(platform::vga_screen_generation(), generation);
 }
 
 TEST_F(MainLoopPassTest, PassShowsTheCoordinatesOfThePointer) {
