@@ -45,4 +45,10 @@ std::optional<PcKey> pc_key(SpecialKey key, bool num_lock) {
   return std::nullopt;
 }
 
+std::optional<PcKey> control_key(char letter) {
+  if (letter >= 'a' && letter <= 'z') return PcKey{static_cast<uint8_t>(letter - 'a' + 1), 0};
+  if (letter >= 'A' && letter <= 'Z') return PcKey{static_cast<uint8_t>(letter - 'A' + 1), 0};
+  return std::nullopt;
+}
+
 } // namespace host

@@ -22,5 +22,8 @@ struct PcKey {
 // What the PC's keyboard gives for the key; nothing for a keypad key while Num Lock is on
 // (its digit then arrives as text).
 std::optional<PcKey> pc_key(SpecialKey key, bool num_lock);
+// What the PC's keyboard gives for Ctrl with a letter (either case): its control character,
+// Ctrl+A 1 to Ctrl+Z 26; nothing for any other character.
+std::optional<PcKey> control_key(char letter);
 
 } // namespace host

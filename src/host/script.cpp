@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "host/pc_keys.h"
 #include "platform/keyboard.h"
 
 namespace host {
@@ -208,6 +209,12 @@ std::optional<ScriptKey> script_key_by_name(const std::string& name) {
   const std::string wanted = lower(name);
   for (const NamedKey& named : NAMED_KEYS)
     if (wanted == named.name) return named.key;
+  // "ctrl+z": the control character Ctrl gives with a letter on the PC (Ctrl+A 1 .. Ctrl+Z 26).
+  const std::string ctrl = "ctrl+";
+  if (wanted.size() == ctrl.size() + 1 && wanted.compare(0, ctrl.size(), ctrl) == 0) {
+    if (const std::optional<PcKey> key = control_key(wanted.back())) return ScriptKey{key->character, 0};
+    return std::nullopt;
+  }
   for (int number = 1; number <= FUNCTION_KEYS; ++number)
     if (wanted == "f" + std::to_string(number))
       return ScriptKey{0, static_cast<uint8_t>(platform::SCAN_F1 + number - 1)};

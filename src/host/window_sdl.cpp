@@ -58,6 +58,9 @@ constexpr KeyName SPECIAL_KEYS[] = {
 std::optional<PcKey> key_of(const SDL_Keysym& keysym) {
   for (const KeyName& name : SPECIAL_KEYS)
     if (name.sym == keysym.sym) return pc_key(name.key, (keysym.mod & KMOD_NUM) != 0);
+  // Ctrl with a letter gives no text; the PC gives its control character (Ctrl+Z 26).
+  if ((keysym.mod & KMOD_CTRL) != 0 && (keysym.mod & KMOD_ALT) == 0 && keysym.sym >= SDLK_a && keysym.sym <= SDLK_z)
+    return control_key(static_cast<char>(keysym.sym));
   return std::nullopt;
 }
 

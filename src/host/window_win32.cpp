@@ -60,6 +60,9 @@ constexpr KeyName SPECIAL_KEYS[] = {
 std::optional<PcKey> key_of(WPARAM virtual_key) {
   for (const KeyName& name : SPECIAL_KEYS)
     if (name.virtual_key == virtual_key) return pc_key(name.key, false);
+  // Ctrl with a letter: the PC's control character (Ctrl+Z 26); its WM_CHAR is dropped below.
+  const bool ctrl = ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0;
+  if (ctrl && virtual_key >= 'A' && virtual_key <= 'Z') return control_key(static_cast<char>(virtual_key));
   return std::nullopt;
 }
 

@@ -4,7 +4,8 @@ namespace tavix {
 
 LEVELHEADER LEVEL;
 std::array<uint16_t, MAP_CELLS> LEVELDATA;
-std::array<uint16_t, MAP_CELLS> BACKUPLEVELDATA;
+MapHistory map_history;
+std::vector<uint8_t> overview_tile_colours;
 std::vector<ACTORRECORD> ACTOR;
 
 std::array<ACTORCODERECORD, ACTOR_TYPES> ACTORCODE;
@@ -33,12 +34,12 @@ uint8_t ACTORSON;
 int16_t ACTORBUFFER;
 XY CURSORPOS;
 std::string VERSION;
-uint8_t stroke_active;
 
 void reset_globals() {
   LEVEL = LEVELHEADER{};
   LEVELDATA.fill(0);
-  BACKUPLEVELDATA.fill(0);
+  map_history.clear();
+  overview_tile_colours.clear();
   ACTOR.clear();
   ACTORCODE.fill(ACTORCODERECORD{});
   ACTORINFO.fill(ACTORINFORECORD{});
@@ -65,7 +66,6 @@ void reset_globals() {
   ACTORBUFFER = 0;
   CURSORPOS = XY{};
   VERSION.clear();
-  stroke_active = 0;
 }
 
 } // namespace tavix

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/map_history.h"
+
 namespace tavix {
 
 struct LEVELHEADER {
@@ -72,10 +74,11 @@ constexpr int ACTOR_DATA_BYTES = 191910;
 constexpr int BUFFER_ENTRIES = 9280;
 constexpr int MAX_SAVED_ACTORS = 21845;   // 3 words each in a 16-bit word count
 
-// Level and its undo copy.
+static_assert(MAP_CELLS == HISTORY_MAP_CELLS, "the history keeps cells of LEVELDATA");
+
+// Level and the undo history of its map.
 extern LEVELHEADER LEVEL;
 extern std::array<uint16_t, MAP_CELLS> LEVELDATA;
-extern std::array<uint16_t, MAP_CELLS> BACKUPLEVELDATA;
 extern std::vector<ACTORRECORD> ACTOR; // 0..LEVEL.NUMBERACTORS; element 0 unused
 
 // Graphics taken from the resource files, and the actor type table.
@@ -112,9 +115,14 @@ extern int16_t ACTORBUFFER;
 extern XY CURSORPOS;
 extern std::string VERSION;
 
-// TRUE while the previous main-loop pass had the left button down in TILES mode, so the
-// brush stamp takes its undo copy only at the first stamp of a stroke.
-extern uint8_t stroke_active;
+// What the brush stamps of the level shown changed, stroke by stroke: the stamp notes each
+// cell it changes, the main loop ends the stroke when the left button is up, "U" and "R"
+// take strokes back and put them back, and loading or making a level empties it.
+extern MapHistory map_history;
+
+// The overview's colour of every stored tile (solid tiles, then masked ones), worked out
+// from the tile store at the first overview; empty until then.
+extern std::vector<uint8_t> overview_tile_colours;
 
 // Every global back to its value before start-up (all zero, empty list of two elements
 // not yet made): a fresh editor for each test and each run.

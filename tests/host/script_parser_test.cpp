@@ -24,7 +24,7 @@ TEST(ScriptParser, KeyNamesGiveCharactersAndScanCodes) {
       {"space", ' ', 0},   {"up", 0, 0x48},      {"down", 0, 0x50},  {"left", 0, 0x4B},
       {"right", 0, 0x4D},  {"home", 0, 0x47},    {"end", 0, 0x4F},   {"pgup", 0, 0x49},
       {"pgdn", 0, 0x51},   {"ins", 0, 0x52},     {"del", 0, 0x53},   {"f1", 0, 0x3B},
-      {"f10", 0, 0x44},
+      {"f10", 0, 0x44},    {"ctrl+z", 26, 0},    {"CTRL+Y", 25, 0},  {"ctrl+a", 1, 0},
   };
   for (const auto& c : cases) {
     const auto key = host::script_key_by_name(c.name);
@@ -32,7 +32,7 @@ TEST(ScriptParser, KeyNamesGiveCharactersAndScanCodes) {
     EXPECT_EQ(key->character, c.character) << c.name;
     EXPECT_EQ(key->scan_code, c.scan_code) << c.name;
   }
-  for (const char* bad : {"", "f0", "f11", "f1x", "f01", "escape", "ab"})
+  for (const char* bad : {"", "f0", "f11", "f1x", "f01", "escape", "ab", "ctrl+", "ctrl+1", "ctrl+zz"})
     EXPECT_FALSE(host::script_key_by_name(bad)) << bad;
 }
 

@@ -96,9 +96,9 @@ mouse 344 288
 wait 2
 
 # Actors: "E" switches to ACTORS; "3" shows the type grid, and the click on cell 123
-# (column 3, row 6) is still held when the picker returns, so it also places that type on
-# cell (12, 24). Then a click places another on (62, 50), and a right click removes the
-# springboard standing on (39, 14).
+# (column 3, row 6) chooses that type and nothing else: the picker returns once it is let
+# go, so no actor lands on cell (12, 24) under it. Then a click places one on (62, 50), and
+# a right click removes the springboard standing on (39, 14).
 key e
 wait 4
 key 3
@@ -116,9 +116,14 @@ wait 1
 mouse 316 132
 wait 2
 
-# Undo takes back the smear only; back in TILES mode the view shows no actor boxes, as
-# after a load. The pointer rests where it stays until the reload.
+# Undo takes back the smear, then the tree; redo puts the tree back. Back in TILES mode the
+# view shows no actor boxes, as after a load. The pointer rests where it stays until the
+# reload.
 key u
+wait 4
+key u
+wait 4
+key r
 wait 4
 key e
 wait 4
@@ -257,7 +262,8 @@ TEST_F(WalkthroughTest, PaintedLevelSurvivesSaveAndReload) {
   ASSERT_EQ(anchored_at(SECOND_ACTOR_AT), actors.end());
 
   // What the level must look like: the three stamps on the loaded map; the smear is undone
-  // to the map as it was just before it, which keeps the masked tiles it covered.
+  // to the map as it was just before it, which keeps the masked tiles it covered, and the
+  // tree taken back with it is put back.
   Map painted = original.map;
   stamp(painted, SOLID_BLOCK, SOLID_AT);
   stamp(painted, MASKED_BLOCK, MASKED_AT);
@@ -268,7 +274,6 @@ TEST_F(WalkthroughTest, PaintedLevelSurvivesSaveAndReload) {
 
   const int16_t picked = picker_type(PICKER_CELL);
   anchored_at(SPRINGBOARD_AT)->ID = -1;
-  actors.push_back({picked, PICKER_CLICK_AT.x, PICKER_CLICK_AT.y});
   actors.push_back({picked, SECOND_ACTOR_AT.x, SECOND_ACTOR_AT.y});
   std::vector<ACTORRECORD> live;
   std::copy_if(actors.begin(), actors.end(), std::back_inserter(live),

@@ -23,6 +23,9 @@ const CASES = [
   [{ key: "F10" }, "f10"],
   [{ key: "F11" }, null], // beyond the PC keys the editor knows: the browser's full screen
   [{ key: "r", ctrlKey: true }, null], // reload stays the browser's
+  [{ key: "z", ctrlKey: true }, "ctrl+z"], // undo and redo are the editor's
+  [{ key: "Y", ctrlKey: true, shiftKey: true }, "ctrl+y"],
+  [{ key: "z", ctrlKey: true, altKey: true }, null],
   [{ key: "Tab", altKey: true }, null],
   [{ key: "c", metaKey: true }, null],
   [{ key: "é" }, null], // the machine's keyboard gives ASCII only

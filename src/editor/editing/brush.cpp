@@ -15,16 +15,16 @@ void CLEARBUFFER() { BUFFER.fill(-1); }
 
 void PUTBUFFER(int16_t X, int16_t Y) {
   LEVELSAVED = FALSE;
-  // Later passes of a held stroke keep the copy taken before its first stamp, so one undo
-  // takes back the whole stroke (a click lasts many passes).
-  if (stroke_active == FALSE) BACKUPLEVELDATA = LEVELDATA;
   const int32_t c0 = cursor_column(X);
   const int32_t r0 = cursor_row(Y);
   // Cells past the map's right edge or last stored cell are dropped, never wrapped into
-  // another row.
+  // another row. The history keeps only what the stroke changes (a click lasts many passes,
+  // each stamping the same cells again); the main loop ends the stroke.
   walk_buffer([&](int row, int column, uint16_t value) {
     const int32_t index = map_cell_index(c0 + column, r0 + row);
-    if (index >= 0) LEVELDATA[index] = value;
+    if (index < 0 || LEVELDATA[index] == value) return;
+    map_history.note_change(static_cast<uint16_t>(index), LEVELDATA[index]);
+    LEVELDATA[index] = value;
   });
   DRAWLEVEL();
 }

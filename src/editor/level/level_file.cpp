@@ -48,6 +48,7 @@ void LOADLEVEL(const std::string& FILENAME) {
   LevelFile level = decode_level_file(bytes.data(), bytes.size());
   LEVEL = level.header;
   LEVELDATA = level.map;
+  map_history.clear(); // the strokes were made on another map
   ACTOR = std::move(level.actors);
 
   CHECKFORUNKNOWNACTORS();

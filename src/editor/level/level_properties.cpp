@@ -74,6 +74,7 @@ void NEWLEVEL() {
   LEVEL.YLENGTH = level_height(LEVEL.XLENGTH);
   ACTOR.assign(1, ACTORRECORD{});
   LEVELDATA.fill(0);
+  map_history.clear();
   TAVIX.LEVEL = 0;
   LEVELPOSITION = XY{};
   // Like a load, the screen is cleared first: the view columns a narrower level leaves

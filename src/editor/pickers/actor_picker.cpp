@@ -1,5 +1,6 @@
 #include "editor/pickers/actor_picker.h"
 
+#include "editor/base/button_release.h"
 #include "editor/base/mouse_interface.h"
 #include "editor/video/actor_sprites.h"
 #include "editor/video/view_layout.h"
@@ -69,9 +70,12 @@ void SELECTACTORS() {
   for (const SELECTEDACTORRECORD& record : SELECTEDACTOR) {
     if (record.X == X && record.Y == Y) {
       ACTORBUFFER = record.CODE;
-      return;
+      break;
     }
   }
+  // The choosing click is usually still held: returning now would let the main loop's pass
+  // place an actor or stamp the brush under it.
+  wait_until_buttons_up();
 }
 
 } // namespace tavix

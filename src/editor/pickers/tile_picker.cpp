@@ -1,5 +1,6 @@
 #include "editor/pickers/tile_picker.h"
 
+#include "editor/base/button_release.h"
 #include "editor/base/mouse_interface.h"
 #include "editor/editing/brush.h"
 #include "editor/editing/selection_drag.h"
@@ -71,6 +72,9 @@ void select_from_grid(const TilePicker& picker) {
   store_buffer_block(selection_columns(s), selection_rows(s), [&](int row, int column) {
     return picker.brush_value(GRID_COLUMNS * (first_grid_row + row) + first_grid_column + column);
   });
+  // The drag ends with the right button up, but a left button held meanwhile would stamp
+  // the new brush at once in the main loop's pass.
+  wait_until_buttons_up();
 }
 
 } // namespace

@@ -5,7 +5,9 @@ namespace tavix {
 
 void quit_command();       // Esc or "Q"; ends the program unless the user declines or a save fails
 void load_command();       // "L"
-void undo_command();       // "U"
+void undo_command();       // "U" or Ctrl+Z: takes back the last stroke of the history
+void redo_command();       // "R" or Ctrl+Y: puts back the stroke last taken back
+void overview_command();   // "O": the whole map on the screen; a click there moves the view
 void save_command();       // "S" for a level that has a number
 void save_as_command();    // "S" for a new level
 void tile_picker_command();       // "1"

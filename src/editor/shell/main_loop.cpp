@@ -22,6 +22,10 @@ namespace {
 // The key text of an extended key: a zero character, then the (upper-cased) scan code.
 std::string extended(char code) { return std::string(1, '\0') + code; }
 
+// What the keyboard gives for Ctrl+Z and Ctrl+Y: the control characters 26 and 25.
+const std::string CTRL_Z = "\x1a";
+const std::string CTRL_Y = "\x19";
+
 } // namespace
 
 // Every entry is tested on its own, in table order, against the same key text.
@@ -35,7 +39,8 @@ void INTERFACE() {
   if (KEYPRESS == "\x1b" || KEYPRESS == "Q") quit_command();
   if (KEYPRESS == "H") DISPLAYHELP();
   if (KEYPRESS == "L") load_command();
-  if (KEYPRESS == "U") undo_command();
+  if (KEYPRESS == "U" || KEYPRESS == CTRL_Z) undo_command();
+  if (KEYPRESS == "R" || KEYPRESS == CTRL_Y) redo_command();
   if (KEYPRESS == "S" && TAVIX.LEVEL > 0) save_command();
   if (KEYPRESS == "S" && TAVIX.LEVEL == 0) save_as_command();
   if (KEYPRESS == "I") LEVELINFO();
@@ -55,6 +60,7 @@ void INTERFACE() {
     PRINTTEXT();
     DRAWLEVEL();
   }
+  if (KEYPRESS == "O") overview_command();
 
   int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
   MOUSEINFO(RGT, LFT, CTR, ROW, COL);
@@ -66,9 +72,8 @@ void INTERFACE() {
   if (RGT == 1 && EDITMODE == ACTORS) CLEARACTOR(COL, ROW);
   PRINTCOOR(COL, ROW);
 
-  // A held left button in TILES mode is one stroke: the stamp of the next pass keeps the
-  // undo copy taken at the stroke's first stamp.
-  stroke_active = LFT == 1 && EDITMODE == TILES ? TRUE : FALSE;
+  // A held left button in TILES mode is one stroke: it ends in the first pass without it.
+  if (LFT != 1 || EDITMODE != TILES) map_history.end_stroke(LEVELDATA);
 }
 
 } // namespace tavix

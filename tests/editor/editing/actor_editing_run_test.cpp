@@ -1,10 +1,12 @@
 // The actor picker and placement inside the running editor, driven by a headless script.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "model/globals.h"
 #include "support/editor_run.h"
+#include "support/painting.h"
 
 namespace tavix::test_support {
 namespace {
@@ -33,27 +35,44 @@ TEST_F(ActorEditingRunTest, SwitchingTheModeShowsOrHidesTheActorBoxesAtOnce) {
   EXPECT_TRUE(view_pixels() == tiles_mode);
 }
 
-// The click that picks a type is still held when the picker returns, so the same pass of
-// the main loop places that type under the pointer.
-TEST_F(ActorEditingRunTest, PickingATypeInActorsModePlacesItWithTheSameClick) {
-  ASSERT_EQ(run("key e\n"
-                EVENT_HANDLED
-                "key 3\n"
-                EVENT_HANDLED
-                "mouse 8 40 l\n"
-                EVENT_HANDLED
-                "mouse 8 40\n"
-                EVENT_HANDLED),
+// The click that picks a type only chooses: whether held over many polls or let go at
+// once, in either edit mode, the picker returns after the release, so the main loop's pass
+// that follows neither places an actor nor stamps the brush (tile 41) under the pointer.
+TEST_F(ActorEditingRunTest, TheClickThatPicksATypeEditsNothing) {
+  const LevelFile original = level_file("A1.mni");
+  struct Case {
+    const char* name;
+    const char* mode;
+    const char* click;
+  };
+  const Case cases[] = {
+      {"held, actors", "key e\n" EVENT_HANDLED, "mouse 8 40 l\nwait 12\nmouse 8 40\n" EVENT_HANDLED},
+      {"let go at once, actors", "key e\n" EVENT_HANDLED, "mouse 8 40 l\nmouse 8 40\n" EVENT_HANDLED},
+      {"held, tiles", "", "mouse 8 40 l\nwait 12\nmouse 8 40\n" EVENT_HANDLED},
+      {"let go at once, tiles", "", "mouse 8 40 l\nmouse 8 40\n" EVENT_HANDLED},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(run(std::string(PICK_TILE_41) + c.mode + "key 3\n" EVENT_HANDLED + c.click), RAN_OUT);
+    EXPECT_EQ(ACTORBUFFER, SELECTEDACTOR[20].CODE); // cell 20: column 0 of the second grid row
+    EXPECT_NE(ACTORBUFFER, 0);
+    EXPECT_EQ(LEVEL.NUMBERACTORS, original.header.NUMBERACTORS);
+    EXPECT_EQ(first_actor_at(1, 3), 0);
+    EXPECT_EQ(LEVELDATA, original.map);
+    EXPECT_EQ(LEVELSAVED, TRUE);
+    EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
+    expect_view_is_current();
+  }
+}
+
+// Until a type is chosen, placing puts down the hero, type 0.
+TEST_F(ActorEditingRunTest, TheTypePlacedBeforeAnyChoiceIsTheHero) {
+  ASSERT_EQ(run("key e\n" EVENT_HANDLED "mouse 8 40 l\n" EVENT_HANDLED "mouse 8 40\n" EVENT_HANDLED),
             RAN_OUT);
-  const int16_t picked = SELECTEDACTOR[20].CODE; // cell 20: column 0 of the second grid row
-  EXPECT_EQ(ACTORBUFFER, picked);
-  ASSERT_GE(LEVEL.NUMBERACTORS, 1);
+  EXPECT_EQ(ACTORBUFFER, 0);
   const int found = first_actor_at(1, 3);
   ASSERT_NE(found, 0);
-  EXPECT_EQ(ACTOR[found].ID, picked);
-  EXPECT_EQ(LEVELSAVED, FALSE);
-  EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
-  expect_view_is_current();
+  EXPECT_EQ(ACTOR[found].ID, 0);
 }
 
 // The right button marks the entry deleted; "C" then copies the deleted type, -1.

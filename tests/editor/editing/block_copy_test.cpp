@@ -78,7 +78,7 @@ TEST_F(BlockCopyTest, ReadsTheMapOnlyAndShowsActorsAgain) {
   EXPECT_EQ(ACTORSON, TRUE);
   EXPECT_EQ(LEVELSAVED, TRUE);
   EXPECT_EQ(LEVELDATA, map_before);
-  for (uint16_t cell : BACKUPLEVELDATA) ASSERT_EQ(cell, 0) << "no undo copy taken";
+  EXPECT_FALSE(map_history.stroke_open()) << "a block copy is no stroke";
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST_F(BrushStampTest, WritesTheBrushAtTheCursorCellAndDropsCellsOutsideTheMap) 
   }
 }
 
-TEST_F(BrushStampTest, MarksTheLevelUnsavedAndKeepsTheMapBeforeTheStampForUndo) {
+TEST_F(BrushStampTest, MarksTheLevelUnsavedAndKeepsWhatItChangedForUndo) {
   open_map(512, 64);
   LEVELDATA[5] = 16000;
   const auto before = LEVELDATA;
@@ -65,45 +65,51 @@ TEST_F(BrushStampTest, MarksTheLevelUnsavedAndKeepsTheMapBeforeTheStampForUndo) 
   make_brush(3, 2);
   PUTBUFFER(0, 16);
   EXPECT_EQ(LEVELSAVED, FALSE);
-  EXPECT_EQ(BACKUPLEVELDATA, before);
   EXPECT_NE(LEVELDATA, before);
-}
-
-TEST_F(BrushStampTest, EmptyBrushChangesNoCellButRefreshesTheUndoCopy) {
-  open_map(512, 64);
-  LEVELDATA[7] = 40;
-  BACKUPLEVELDATA.fill(8);
-  LEVELSAVED = TRUE;
-  CLEARBUFFER();
-  const auto before = LEVELDATA;
-  PUTBUFFER(100, 100);
+  ASSERT_TRUE(map_history.undo(LEVELDATA));
   EXPECT_EQ(LEVELDATA, before);
-  EXPECT_EQ(BACKUPLEVELDATA, before);
-  EXPECT_EQ(LEVELSAVED, FALSE);
 }
 
-// The main loop stamps on every pass of a held button (stroke_active is TRUE after the first):
-// the undo copy is the map from before the whole stroke, so a click or a drag undoes whole.
+// Nothing visible to take back: an empty brush, or the same tiles stamped again.
+TEST_F(BrushStampTest, StampThatChangesNoCellLeavesNothingToUndo) {
+  open_map(512, 64);
+  make_brush(2, 2);
+  PUTBUFFER(0, 16);
+  map_history.end_stroke(LEVELDATA);
+  for (const bool empty_brush : {true, false}) {
+    SCOPED_TRACE(empty_brush ? "empty brush" : "same tiles again");
+    if (empty_brush) CLEARBUFFER();
+    LEVELSAVED = TRUE;
+    const auto before = LEVELDATA;
+    PUTBUFFER(0, 16);
+    map_history.end_stroke(LEVELDATA);
+    EXPECT_EQ(LEVELDATA, before);
+    EXPECT_EQ(LEVELSAVED, FALSE);
+    EXPECT_EQ(map_history.undo_strokes(), 1u) << "only the first stamp changed the map";
+  }
+}
+
+// The main loop stamps on every pass of a held button and ends the stroke when it is up:
+// a click or a drag is taken back whole by one undo.
 TEST_F(BrushStampTest, HeldStrokeIsTakenBackWholeByOneUndo) {
   open_map(512, 64);
   LEVELDATA[3] = 24;
+  const auto before_all = LEVELDATA;
   make_brush(1, 1);
   PUTBUFFER(0, 16); // an earlier, finished stroke
+  map_history.end_stroke(LEVELDATA);
   const auto before_stroke = LEVELDATA;
 
-  stroke_active = FALSE;
-  for (int16_t x : {100, 100, 108, 116, 116}) {
-    PUTBUFFER(x, 100);
-    stroke_active = TRUE;
-  }
-  EXPECT_EQ(BACKUPLEVELDATA, before_stroke);
+  for (int16_t x : {100, 100, 108, 116, 116}) PUTBUFFER(x, 100);
+  map_history.end_stroke(LEVELDATA);
   EXPECT_EQ(LEVELDATA[10 * 512 + 12], brush_value(0, 0));
   EXPECT_EQ(LEVELDATA[10 * 512 + 14], brush_value(0, 0));
 
-  const auto after_stroke = LEVELDATA;
-  stroke_active = FALSE; // the button was released; the next press starts a new stroke
-  PUTBUFFER(200, 200);
-  EXPECT_EQ(BACKUPLEVELDATA, after_stroke);
+  ASSERT_TRUE(map_history.undo(LEVELDATA));
+  EXPECT_EQ(LEVELDATA, before_stroke);
+  ASSERT_TRUE(map_history.undo(LEVELDATA));
+  EXPECT_EQ(LEVELDATA, before_all);
+  EXPECT_FALSE(map_history.undo(LEVELDATA));
 }
 
 } // namespace

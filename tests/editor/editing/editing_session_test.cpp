@@ -1,21 +1,10 @@
 // The brush, stroke undo and block copy driven through the running editor's main loop.
 #include "model/globals.h"
 #include "support/editor_run.h"
+#include "support/painting.h"
 
 namespace tavix::test_support {
 namespace {
-
-constexpr uint16_t TILE_41 = 8 * 41;
-
-// "1" opens the tile picker; a right click inside grid column 1, row 1 takes tile 41.
-constexpr const char* PICK_TILE_41 =
-    EDITOR_STARTED
-    "key 1\n"
-    EVENT_HANDLED
-    "mouse 171 53 r\n"
-    EVENT_HANDLED
-    "mouse 173 54\n"
-    EVENT_HANDLED;
 
 // A click held still for many passes on view cell (12, 10), then dragged over cells 13 and 14.
 constexpr const char* HELD_STROKE =

@@ -35,7 +35,7 @@ TEST_F(LevelPropertiesTest, NewLevelForEachSize) {
     EXPECT_EQ(LEVELPOSITION.X, 0);
     EXPECT_EQ(LEVELPOSITION.Y, 0);
     EXPECT_EQ(LEVELSAVED, FALSE); // as the stamp left it
-    EXPECT_EQ(BACKUPLEVELDATA, level_file("A1.mni").map);
+    EXPECT_EQ(map_history.undo_strokes() + map_history.redo_strokes(), 0u) << "the old map's strokes";
     EXPECT_NE(BUFFER[0], -1);
     EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
   }

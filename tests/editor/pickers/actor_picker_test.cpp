@@ -46,10 +46,11 @@ protected:
   }
 
   // Runs the picker: the pointer rests unpressed once, then is pressed at (x, y); the
-  // reading after the press is the one that counts.
+  // reading after the press is the one that counts; the picker returns on the release.
   static void pick(int x, int y) {
     ScriptHost host;
-    host.then(x, y).then(x, y, LEFT).then(x, y, LEFT);
+    host.then(x, y).then(x, y, LEFT).then(x, y, LEFT).then(x, y);
+    host.end_when_spent = true;
     SELECTACTORS();
   }
 
@@ -103,11 +104,13 @@ TEST_F(ActorPickerTest, ThePositionReadAfterThePressCountsAndKeysStayWaiting) {
   platform::keyboard_push('x');
   ACTORBUFFER = 3;
   ScriptHost host;
-  host.then(200, 200, LEFT).then(40, 10, LEFT); // pressed on an empty cell, then moved onto cell 1
+  // Pressed on an empty cell, then moved onto cell 1, held there, released over cell 2.
+  host.then(200, 200, LEFT).then(40, 10, LEFT).then(70, 10, LEFT).then(70, 10, LEFT).then(70, 10);
+  host.end_when_spent = true;
   SELECTACTORS();
   EXPECT_EQ(ACTORBUFFER, 9);
   EXPECT_EQ(platform::keyboard_pending(), 1u);
-  EXPECT_EQ(host.mouse_queries, 2);
+  EXPECT_EQ(host.mouse_queries, 5) << "returns at the release, not before";
 }
 
 TEST_F(ActorPickerTest, HeroAndLargeMainFramesAreCutToTheirCell) {

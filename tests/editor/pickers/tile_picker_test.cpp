@@ -5,6 +5,7 @@
 #include "graphics/tile_store.h"
 #include "model/globals.h"
 #include "platform/keyboard.h"
+#include "platform/mouse.h"
 #include "platform/vga.h"
 #include "support/brush_contents.h"
 #include "support/editor_fixture.h"
@@ -28,6 +29,8 @@ protected:
   static void pick(const Picker& picker, std::vector<MouseReading> readings) {
     HORIZRANGE(160, 480);
     VERTRANGE(picker.top, picker.bottom);
+    // The picker returns once every button is up: one more reading after the drag's release.
+    readings.push_back({readings.back().x, readings.back().y, NO_BUTTON});
     ScriptedMouse mouse(std::move(readings));
     picker.select();
   }
@@ -74,6 +77,23 @@ TEST_F(TilePickerTest, FillsTheBrushWithTheTilesInsideTheRoundedSelection) {
     store_buffer_block(2, 2, [](int, int) { return uint16_t{8}; }); // the old brush
     pick(c.picker, c.readings);
     EXPECT_EQ(BUFFER, brush_layout(c.columns, c.rows, c.value));
+  }
+}
+
+// A left button held when the drag ends would stamp the new brush at once in the main
+// loop: the picker returns only when it is up.
+TEST_F(TilePickerTest, ReturnsOnlyWhenTheLeftButtonIsUpAgain) {
+  for (const Picker& picker : {SOLID, MASKED}) {
+    HORIZRANGE(160, 480);
+    VERTRANGE(picker.top, picker.bottom);
+    ScriptedMouse mouse({{200, 200, RIGHT_BUTTON},
+                         {210, 210, RIGHT_BUTTON | LEFT_BUTTON},
+                         {210, 210, LEFT_BUTTON},
+                         {210, 210, LEFT_BUTTON},
+                         {212, 212, NO_BUTTON}});
+    picker.select();
+    EXPECT_EQ(mouse.readings_used(), 5u);
+    EXPECT_EQ(platform::mouse_state().buttons, NO_BUTTON);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "model/globals.h"
 #include "support/editor_run.h"
 #include "support/file_size_limit.h"
+#include "support/painting.h"
 
 namespace tavix::test_support {
 namespace {
@@ -16,16 +17,13 @@ using QuitCommandTest = EditorRunTest;
 // A level file is at least its 6-byte header and 65,534 bytes of map; a dump is far smaller.
 constexpr rlim_t SMALLER_THAN_A_LEVEL = 60000;
 
-constexpr const char* STAMP = "mouse 100 100 l\n" EVENT_HANDLED "mouse 100 100\n" EVENT_HANDLED;
-// Undo before any stamp empties the map: a change that shows in the file.
-constexpr const char* EMPTY_MAP = "key u\n" EVENT_HANDLED;
 constexpr const char* NEW_LEVEL = "key n\nline 2\n" EVENT_HANDLED;
 
 TEST_F(LevelFileCommandsTest, LoadWhoseSaveFailedStaysOnTheLevel) {
   const std::vector<uint8_t> original = read_file("A1.mni");
   {
     FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
-    ASSERT_EQ(run(std::string(EMPTY_MAP) + STAMP + "key l\nline y\n" + SETTLE +
+    ASSERT_EQ(run(std::string(PAINT_CELL) + "key l\nline y\n" + SETTLE +
                   "dump failed.json\nkey x\n" + SETTLE),
               RAN_OUT);
   }
@@ -34,7 +32,8 @@ TEST_F(LevelFileCommandsTest, LoadWhoseSaveFailedStaysOnTheLevel) {
   EXPECT_EQ(TAVIX.EPISODE, 1);
   EXPECT_EQ(TAVIX.LEVEL, 1);
   EXPECT_EQ(LEVELSAVED, FALSE);
-  for (uint16_t cell : LEVELDATA) ASSERT_EQ(cell, 0);
+  const LevelFile before = decode_level_file(original.data(), original.size());
+  EXPECT_EQ(LEVELDATA, painted_cell(before.map, before.header.XLENGTH));
   EXPECT_EQ(read_file("A1.mni"), original);
 }
 
@@ -42,7 +41,7 @@ TEST_F(LevelFileCommandsTest, FailedSaveIsReported) {
   const std::vector<uint8_t> original = read_file("A1.mni");
   {
     FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
-    ASSERT_EQ(run(std::string(EMPTY_MAP) + "key s\nline y\n"), RAN_OUT);
+    ASSERT_EQ(run(std::string(PAINT_CELL) + "key s\nline y\n"), RAN_OUT);
   }
   EXPECT_EQ(text_from(1, 1), "Save Failed - Press Any Key");
   EXPECT_EQ(read_file("A1.mni"), original);
@@ -68,7 +67,7 @@ TEST_F(QuitCommandTest, FailedSaveReturnsToEditing) {
   const std::vector<uint8_t> original = read_file("A1.mni");
   {
     FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
-    ASSERT_EQ(run("key u\n" + std::string(STAMP) + "key q\nline y\nline y\n" + SETTLE +
+    ASSERT_EQ(run(std::string(PAINT_CELL) + "key q\nline y\nline y\n" + SETTLE +
                   "dump failed.json\nkey x\n" + SETTLE),
               RAN_OUT);
   }
@@ -76,7 +75,8 @@ TEST_F(QuitCommandTest, FailedSaveReturnsToEditing) {
   EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
   EXPECT_EQ(LEVELSAVED, FALSE);
   EXPECT_EQ(read_file("A1.mni"), original);
-  for (uint16_t cell : LEVELDATA) ASSERT_EQ(cell, 0);
+  const LevelFile before = decode_level_file(original.data(), original.size());
+  EXPECT_EQ(LEVELDATA, painted_cell(before.map, before.header.XLENGTH));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "editor/base/number_format.h"
 #include "model/globals.h"
 #include "support/editor_run.h"
+#include "support/painting.h"
 
 namespace tavix::test_support {
 namespace {
@@ -11,8 +12,6 @@ namespace {
 using LevelFileCommandsTest = EditorRunTest;
 
 constexpr const char* STAMP = "mouse 100 100 l\n" EVENT_HANDLED "mouse 100 100\n" EVENT_HANDLED;
-// Undo before any stamp empties the map: a change that shows in the file.
-constexpr const char* EMPTY_MAP = "key u\n" EVENT_HANDLED;
 
 void expect_empty_map(const LevelFile& file) {
   for (uint16_t cell : file.map) ASSERT_EQ(cell, 0);
@@ -66,11 +65,12 @@ TEST_F(LevelFileCommandsTest, LoadReportsUnknownActorsAndWaitsForAKey) {
 }
 
 TEST_F(LevelFileCommandsTest, LoadOffersToSaveAChangedLevelFirst) {
-  ASSERT_EQ(run(std::string(EMPTY_MAP) + STAMP + "key l\n"), RAN_OUT);
+  const LevelFile original = level_file("A1.mni");
+  ASSERT_EQ(run(std::string(PAINT_CELL) + "key l\n"), RAN_OUT);
   EXPECT_EQ(text_from(1, 1), "Save Y/N");
-  ASSERT_EQ(run(std::string(EMPTY_MAP) + STAMP + "key l\nline y\n"), RAN_OUT);
+  ASSERT_EQ(run(std::string(PAINT_CELL) + "key l\nline y\n"), RAN_OUT);
   EXPECT_EQ(text_from(1, 1), "Select Episode (1-3):");
-  expect_empty_map(level_file("A1.mni"));
+  EXPECT_EQ(level_file("A1.mni").map, painted_cell(original.map, original.header.XLENGTH));
 }
 
 TEST_F(LevelFileCommandsTest, SaveAsksAndWritesOnlyOnY) {
@@ -83,13 +83,14 @@ TEST_F(LevelFileCommandsTest, SaveAsksAndWritesOnlyOnY) {
                         Case{"Y", true}}) {
     SCOPED_TRACE(c.reply);
     write_file("A1.mni", original);
-    ASSERT_EQ(run(std::string(EMPTY_MAP) + "key s\n"), RAN_OUT);
+    ASSERT_EQ(run(std::string(PAINT_CELL) + "key s\n"), RAN_OUT);
     EXPECT_EQ(text_from(1, 1), "Save Y/N ?");
-    ASSERT_EQ(run(std::string(EMPTY_MAP) + "key s\nline " + c.reply + "\n"), RAN_OUT);
+    ASSERT_EQ(run(std::string(PAINT_CELL) + "key s\nline " + c.reply + "\n"), RAN_OUT);
     if (c.saved) {
       EXPECT_EQ(text_from(1, 1), "Level Saved - Press Any Key");
-      ASSERT_EQ(run(std::string(EMPTY_MAP) + "key s\nline " + c.reply + "\nkey x\n" EVENT_HANDLED), RAN_OUT);
-      expect_empty_map(level_file("A1.mni"));
+      ASSERT_EQ(run(std::string(PAINT_CELL) + "key s\nline " + c.reply + "\nkey x\n" EVENT_HANDLED), RAN_OUT);
+      const LevelFile before = decode_level_file(original.data(), original.size());
+      EXPECT_EQ(level_file("A1.mni").map, painted_cell(before.map, before.header.XLENGTH));
       EXPECT_EQ(read_file("A1.mni").size(), 6 + 2 * level_file("A1.mni").actor_words + 2 * MAP_CELLS);
     } else {
       EXPECT_EQ(read_file("A1.mni"), original);
@@ -140,12 +141,6 @@ TEST_F(LevelFileCommandsTest, SaveAsTakesTheEndsOfBothRanges) {
 TEST_F(LevelFileCommandsTest, SaveAfterSaveAsAsksPlainly) {
   ASSERT_EQ(run(std::string(NEW_LEVEL) + "key s\nline 3\nline 5\nkey x\nkey s\n"), RAN_OUT);
   EXPECT_EQ(text_from(1, 1), "Save Y/N ?");
-}
-
-TEST_F(LevelFileCommandsTest, UndoBeforeAnyStampEmptiesTheMapAndKeepsItSaved) {
-  ASSERT_EQ(run("key u\n" EVENT_HANDLED "key u\n" EVENT_HANDLED), RAN_OUT);
-  for (uint16_t cell : LEVELDATA) ASSERT_EQ(cell, 0);
-  EXPECT_EQ(LEVELSAVED, TRUE);
 }
 
 // A block copied from the map and stamped elsewhere with a held, moving button is one

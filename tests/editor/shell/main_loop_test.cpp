@@ -8,6 +8,7 @@
 #include "model/startup.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/vga.h"
 #include "support/editor_fixture.h"
 #include "support/editor_run.h"
 
@@ -171,27 +172,47 @@ TEST_F(MainLoopPassTest, MiddleButtonAndMixedStatesDoNothing) {
 }
 
 // A held left button in TILES mode is one stroke; anything else ends it.
-TEST_F(MainLoopPassTest, StrokeIsActiveAfterAPassThatStampedTheBrush) {
+TEST_F(MainLoopPassTest, StrokeStaysOpenOnlyWhileTheLeftButtonIsHeldInTilesMode) {
   struct Case {
     const char* name;
     uint8_t mode;
     uint16_t buttons;
-    uint8_t stroke;
+    bool open;
   };
   const Case cases[] = {
-      {"left in tiles", TILES, LEFT, TRUE},
-      {"released", TILES, 0, FALSE},
-      {"left and middle", TILES, LEFT | 4, FALSE},
-      {"left in actors", ACTORS, LEFT, FALSE},
+      {"left in tiles", TILES, LEFT, true},
+      {"released", TILES, 0, false},
+      {"left and middle", TILES, LEFT | 4, false},
+      {"left in actors", ACTORS, LEFT, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EDITMODE = c.mode;
-    stroke_active = c.stroke == TRUE ? FALSE : TRUE;
+    map_history.clear();
+    map_history.note_change(0, static_cast<uint16_t>(LEVELDATA[0] + 8)); // a stroke under way
     pointer(100, 100, c.buttons);
     INTERFACE();
-    EXPECT_EQ(stroke_active, c.stroke);
+    EXPECT_EQ(map_history.stroke_open(), c.open);
   }
+}
+
+// With nothing to take back or put back, "U", "R", Ctrl+Z and Ctrl+Y draw nothing; with a
+// stroke to take back, "U" changes the map and draws it.
+TEST_F(MainLoopPassTest, UndoAndRedoWithNothingToChangeDrawNothing) {
+  pointer(100, 100, 0);
+  INTERFACE(); // the coordinates are shown; the same pointer cell prints nothing more
+  for (const uint8_t key : {uint8_t{'u'}, uint8_t{'R'}, uint8_t{26}, uint8_t{25}}) {
+    SCOPED_TRACE(key);
+    const uint64_t generation = platform::vga_screen_generation();
+    pass(key);
+    EXPECT_EQ(platform::vga_screen_generation(), generation);
+  }
+  map_history.note_change(3, 8);
+  map_history.end_stroke(LEVELDATA);
+  const uint64_t generation = platform::vga_screen_generation();
+  pass(26);
+  EXPECT_EQ(LEVELDATA[3], 8);
+  EXPECT_NE(platform::vga_screen_generation(), generation);
 }
 
 TEST_F(MainLoopPassTest, PassShowsTheCoordinatesOfThePointer) {

@@ -3,6 +3,7 @@
 #include "model/globals.h"
 #include "platform/mouse.h"
 #include "support/editor_run.h"
+#include "support/painting.h"
 
 namespace tavix::test_support {
 namespace {
@@ -86,17 +87,20 @@ TEST_F(QuitCommandTest, SaveIsOfferedOnlyForAChangedNumberedLevel) {
 
 TEST_F(QuitCommandTest, SaveBeforeQuittingWritesTheLevelThenShowsTheExitScreen) {
   const std::vector<uint8_t> original = read_file("A1.mni");
-  // Undo before any stamp empties the map; the stamp marks the level changed.
-  EXPECT_EQ(run("key u\n" + std::string(STAMP) + "key q\nline y\nline y\nkey x\n"), ENDED);
+  EXPECT_EQ(run(std::string(PAINT_CELL) + "key q\nline y\nline y\nkey x\n"), ENDED);
   const LevelFile before = decode_level_file(original.data(), original.size());
   const LevelFile saved = level_file("A1.mni");
   EXPECT_EQ(read_file("A1.mni").size(), 6 + 2 * saved.actor_words + 2 * MAP_CELLS);
   EXPECT_EQ(saved.header.XLENGTH, before.header.XLENGTH);
   EXPECT_EQ(saved.actors.size(), before.actors.size());
-  for (uint16_t cell : saved.map) ASSERT_EQ(cell, 0);
+  EXPECT_EQ(saved.map, painted_cell(before.map, before.header.XLENGTH));
 
-  EXPECT_EQ(run("key u\n" + std::string(STAMP) + "key q\nline y\nline n\nkey x\n"), ENDED);
-  for (uint16_t cell : level_file("A1.mni").map) ASSERT_EQ(cell, 0); // not saved again
+  // Painted on another cell, then not saved: the file is the one saved before.
+  const std::vector<uint8_t> first_save = read_file("A1.mni");
+  EXPECT_EQ(run(std::string(PAINT_CELL) + "mouse 300 300 l\n" EVENT_HANDLED "mouse 300 300\n" EVENT_HANDLED
+                "key q\nline y\nline n\nkey x\n"),
+            ENDED);
+  EXPECT_EQ(read_file("A1.mni"), first_save);
 }
 
 } // namespace

@@ -13,9 +13,14 @@ const NAMED_KEYS = {
   F10: "f10",
 };
 
-// The machine's keyboard gives printable ASCII and the named keys; anything held with Ctrl,
-// Alt or Meta stays the browser's (reload, closing the tab, ...).
+// Ctrl+Z and Ctrl+Y (undo and redo) are the editor's; the PC gives them as control characters.
+const CONTROL_KEYS = { z: "ctrl+z", y: "ctrl+y" };
+
+// The machine's keyboard gives printable ASCII and the named keys; anything else held with
+// Ctrl, Alt or Meta stays the browser's (reload, closing the tab, ...).
 export function keyName(event) {
+  const plainCtrl = event.ctrlKey && !event.altKey && !event.metaKey;
+  if (plainCtrl && event.key.toLowerCase() in CONTROL_KEYS) return CONTROL_KEYS[event.key.toLowerCase()];
   if (event.ctrlKey || event.altKey || event.metaKey) return null;
   if (event.key in NAMED_KEYS) return NAMED_KEYS[event.key];
   if (event.key.length === 1) {

@@ -1,0 +1,164 @@
+#include "editor/video/level_overview.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "editor/base/mouse_interface.h"
+#include "editor/video/view_layout.h"
+#include "graphics/vga_access.h"
+#include "model/globals.h"
+#include "model/map_cells.h"
+#include "model/tile_store_address.h"
+#include "platform/screen.h"
+#include "platform/vga.h"
+
+namespace tavix {
+
+namespace {
+
+constexpr int OVERVIEW_WIDTH = platform::SCREEN_WIDTH;
+constexpr int OVERVIEW_HEIGHT = platform::SCREEN_HEIGHT - VIEW_TOP;
+constexpr int STORED_TILES = SOLID_TILES + MASKED_TILES; // the masked store follows the solid one
+constexpr int TILE_PIXELS = 8;
+constexpr int COLOURS = 16;
+// The view's top-left is held where the view's middle cell would be the chosen one.
+constexpr int VIEW_MIDDLE_COLUMN = VIEW_COLUMNS / 2;
+constexpr int VIEW_MIDDLE_ROW = VIEW_ROWS / 2;
+
+// One direction of the overview: `cells` map cells over `pixels` screen pixels, `scale`
+// pixels a cell; when even one pixel a cell is too many, pixel p shows cell p * cells / pixels.
+struct Axis {
+  int64_t cells;
+  int64_t pixels;
+  int64_t scale;
+
+  bool drops() const { return cells * scale > pixels; }
+  int64_t shown_pixels() const { return std::min(cells * scale, pixels); }
+  int64_t cell_at(int64_t pixel) const {
+    if (cells == 0) return 0;
+    pixel = std::clamp<int64_t>(pixel, 0, shown_pixels() - 1);
+    return drops() ? pixel * cells / pixels : pixel / scale;
+  }
+  // The first pixel showing this cell or a later one.
+  int64_t first_pixel(int64_t cell) const {
+    return drops() ? (cell * pixels + cells - 1) / cells : cell * scale;
+  }
+  // The pixel an actor's cell is marked at: the cell's own, or the nearest shown above it.
+  int64_t mark_pixel(int64_t cell) const { return drops() ? cell * pixels / cells : cell * scale; }
+};
+
+Axis columns_axis() { return Axis{LEVEL.XLENGTH, OVERVIEW_WIDTH, overview_scale()}; }
+Axis rows_axis() { return Axis{LEVEL.YLENGTH, OVERVIEW_HEIGHT, overview_scale()}; }
+
+uint8_t most_common_colour(uint32_t store_address) {
+  std::array<int, COLOURS> count{};
+  for (int row = 0; row < TILE_ROWS; ++row) {
+    std::array<uint8_t, 4> planes{};
+    for (int plane = 0; plane < 4; ++plane)
+      planes[plane] = platform::vga_plane_byte(plane, store_address + static_cast<uint32_t>(row));
+    for (int bit = 0; bit < TILE_PIXELS; ++bit) {
+      int colour = 0;
+      for (int plane = 0; plane < 4; ++plane) colour |= ((planes[plane] >> bit) & 1) << plane;
+      ++count[colour];
+    }
+  }
+  return static_cast<uint8_t>(std::max_element(count.begin(), count.end()) - count.begin());
+}
+
+// The overview's pixels as colour indices, row by row, then into the planes one plane at a
+// time.
+void show_pixels(const std::vector<uint8_t>& pixels) {
+  std::vector<uint8_t> bytes(static_cast<size_t>(LINE_BYTES));
+  for (int plane = 0; plane < 4; ++plane) {
+    set_map_mask(static_cast<uint8_t>(1 << plane));
+    for (int y = 0; y < OVERVIEW_HEIGHT; ++y) {
+      for (int byte = 0; byte < LINE_BYTES; ++byte) {
+        uint8_t bits = 0;
+        for (int bit = 0; bit < 8; ++bit) {
+          const uint8_t colour = pixels[static_cast<size_t>(y * OVERVIEW_WIDTH + 8 * byte + bit)];
+          bits = static_cast<uint8_t>(bits | (((colour >> plane) & 1) << (7 - bit)));
+        }
+        bytes[static_cast<size_t>(byte)] = bits;
+      }
+      platform::vga_writes(VIEW_START + static_cast<uint32_t>(y * LINE_BYTES), 1, LINE_BYTES, bytes.data(), 1);
+    }
+  }
+  set_map_mask(0x0F);
+}
+
+} // namespace
+
+int overview_scale() {
+  if (LEVEL.XLENGTH == 0 || LEVEL.YLENGTH == 0) return 1;
+  return std::max(1, std::min(OVERVIEW_WIDTH / LEVEL.XLENGTH, OVERVIEW_HEIGHT / LEVEL.YLENGTH));
+}
+
+uint8_t overview_tile_colour(uint16_t value) {
+  const int32_t address = tile_store_address(value);
+  if (address < 0) return 0;
+  if (overview_tile_colours.empty()) {
+    overview_tile_colours.resize(STORED_TILES);
+    for (int tile = 0; tile < STORED_TILES; ++tile)
+      overview_tile_colours[static_cast<size_t>(tile)] =
+          most_common_colour(SOLID_STORE + static_cast<uint32_t>(TILE_ROWS * tile));
+  }
+  return overview_tile_colours[static_cast<size_t>((address - SOLID_STORE) / TILE_ROWS)];
+}
+
+void draw_overview() {
+  const Axis across = columns_axis();
+  const Axis down = rows_axis();
+  std::vector<uint8_t> pixels(static_cast<size_t>(OVERVIEW_WIDTH * OVERVIEW_HEIGHT), 0);
+  for (int64_t y = 0; y < down.shown_pixels(); ++y) {
+    const int64_t row = down.cell_at(y);
+    for (int64_t x = 0; x < across.shown_pixels(); ++x)
+      pixels[static_cast<size_t>(y * OVERVIEW_WIDTH + x)] =
+          overview_tile_colour(map_cell_value(static_cast<int32_t>(across.cell_at(x)), static_cast<int32_t>(row)));
+  }
+
+  if (ACTORSON == TRUE) {
+    const int last = std::min<int>(LEVEL.NUMBERACTORS, static_cast<int>(ACTOR.size()) - 1);
+    for (int entry = 1; entry <= last; ++entry) {
+      const ACTORRECORD& actor = ACTOR[entry];
+      if (actor.ID < 0 || !map_cell_in_grid(actor.XPOSITION, actor.YPOSITION)) continue;
+      const int64_t x = across.mark_pixel(actor.XPOSITION);
+      const int64_t y = down.mark_pixel(actor.YPOSITION);
+      pixels[static_cast<size_t>(y * OVERVIEW_WIDTH + x)] = OVERVIEW_ACTOR_COLOUR;
+    }
+  }
+
+  HIDECURSOR();
+  show_pixels(pixels);
+  if (across.cells > 0 && down.cells > 0) {
+    // Just outside the cells the view shows, held inside the overview's pixel rows.
+    const int64_t last_column = std::min<int64_t>(LEVELPOSITION.X + VIEW_COLUMNS, across.cells);
+    const int64_t last_row = std::min<int64_t>(int64_t{LEVELPOSITION.Y} + VIEW_ROWS, down.cells);
+    const int64_t left = across.first_pixel(LEVELPOSITION.X) - 1;
+    const int64_t right = across.first_pixel(last_column);
+    const int64_t top = VIEW_TOP + down.first_pixel(LEVELPOSITION.Y) - 1;
+    const int64_t bottom = VIEW_TOP + down.first_pixel(last_row);
+    platform::draw_rectangle(static_cast<int>(std::max<int64_t>(left, 0)),
+                             static_cast<int>(std::max<int64_t>(top, VIEW_TOP)),
+                             static_cast<int>(std::min<int64_t>(right, OVERVIEW_WIDTH - 1)),
+                             static_cast<int>(std::min<int64_t>(bottom, platform::SCREEN_HEIGHT - 1)),
+                             OVERVIEW_FRAME_COLOUR);
+  }
+  SHOWCURSOR();
+}
+
+MapCellPosition overview_cell_at(int x, int y) {
+  return MapCellPosition{static_cast<int32_t>(columns_axis().cell_at(x)),
+                         static_cast<int32_t>(rows_axis().cell_at(y - VIEW_TOP))};
+}
+
+void centre_view_on(MapCellPosition cell) {
+  const int64_t x = held_view_start(int64_t{cell.column} - VIEW_MIDDLE_COLUMN, LEVEL.XLENGTH, VIEW_COLUMNS);
+  // A foreign width past the 16-bit column of LEVELPOSITION keeps the view where it can go.
+  LEVELPOSITION.X = static_cast<int16_t>(std::min<int64_t>(x, INT16_MAX));
+  LEVELPOSITION.Y = static_cast<int32_t>(
+      held_view_start(int64_t{cell.row} - VIEW_MIDDLE_ROW, LEVEL.YLENGTH, VIEW_ROWS));
+}
+
+} // namespace tavix

@@ -1,0 +1,143 @@
+// Undo and redo of map strokes through the running editor: several strokes back and
+// forward, the Ctrl keys, a new stroke after undos, and loads and new levels in between.
+#include <array>
+#include <string>
+
+#include "model/globals.h"
+#include "platform/vga.h"
+#include "support/editor_run.h"
+#include "support/painting.h"
+
+namespace tavix::test_support {
+namespace {
+
+using Map = std::array<uint16_t, MAP_CELLS>;
+
+// Strokes with tile 41 on view cells (12, 10), (25, 20) and (37, 30) of the first level,
+// shown from its top-left corner; the third is held and dragged over (38, 30) too.
+const std::string STROKES = std::string(PAINT_CELL) +
+                            "mouse 200 176 l\n" EVENT_HANDLED "mouse 200 176\n" EVENT_HANDLED
+                            "mouse 300 256 l\n" EVENT_HANDLED "mouse 308 256 l\n" EVENT_HANDLED
+                            "mouse 308 256\n" EVENT_HANDLED;
+
+class UndoHistoryTest : public EditorRunTest {
+protected:
+  void SetUp() override {
+    EditorRunTest::SetUp();
+    const LevelFile original = level_file("A1.mni");
+    width_ = original.header.XLENGTH;
+    maps_[0] = original.map;
+    maps_[1] = painted_cell(maps_[0], width_);
+    maps_[2] = with(maps_[1], {{25, 20}});
+    maps_[3] = with(maps_[2], {{37, 30}, {38, 30}});
+  }
+
+  Map with(Map map, std::initializer_list<std::pair<int, int>> cells) const {
+    for (const auto& [column, row] : cells) map[static_cast<size_t>(row * width_ + column)] = TILE_41;
+    return map;
+  }
+
+  // The map after n of the three strokes.
+  const Map& after(int strokes) const { return maps_[static_cast<size_t>(strokes)]; }
+
+private:
+  int width_ = 0;
+  std::array<Map, 4> maps_{};
+};
+
+std::string keys(const std::string& names) {
+  std::string script;
+  for (size_t at = 0; at < names.size();) {
+    const size_t end = names.find(' ', at);
+    script += "key " + names.substr(at, end - at) + "\n" EVENT_HANDLED;
+    at = end == std::string::npos ? names.size() : end + 1;
+  }
+  return script;
+}
+
+TEST_F(UndoHistoryTest, UndoAndRedoStepThroughTheStrokes) {
+  for (int strokes = 1; strokes <= 3; ++strokes)
+    ASSERT_NE(after(strokes), after(strokes - 1)) << "fixture: each stroke changes the map";
+  const struct {
+    const char* keys;
+    int strokes;
+  } cases[] = {
+      {"u", 2},
+      {"u u", 1},
+      {"u u u", 0},
+      {"u u u u", 0}, // nothing left to take back
+      {"u u r", 2},
+      {"u u u r r r r", 3}, // nothing left to put back
+      {"ctrl+z ctrl+z", 1},
+      {"ctrl+z ctrl+z ctrl+y", 2},
+      {"U R", 3},
+      {"u r u", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ASSERT_EQ(run(STROKES + keys(c.keys)), RAN_OUT);
+    EXPECT_EQ(LEVELDATA, after(c.strokes));
+    EXPECT_EQ(LEVELSAVED, FALSE) << "undo leaves LEVELSAVED as the stamps set it";
+    EXPECT_EQ(BUFFER[0], TILE_41) << "the brush stays";
+    expect_view_is_current();
+  }
+}
+
+TEST_F(UndoHistoryTest, ANewStrokeAfterUndosClearsWhatCouldBeRedone) {
+  ASSERT_EQ(run(STROKES + keys("u u") + "mouse 400 400 l\n" EVENT_HANDLED "mouse 400 400\n" EVENT_HANDLED +
+                keys("r r")),
+            RAN_OUT);
+  EXPECT_EQ(LEVELDATA, with(after(1), {{50, 48}}));
+  ASSERT_EQ(run(STROKES + keys("u u") + "mouse 400 400 l\n" EVENT_HANDLED "mouse 400 400\n" EVENT_HANDLED +
+                keys("u u")),
+            RAN_OUT);
+  EXPECT_EQ(LEVELDATA, after(0));
+}
+
+// Stamping the same tile on the same cells again changes nothing and is no stroke: "U"
+// then takes back the stroke before it.
+TEST_F(UndoHistoryTest, AStrokeThatChangesNoCellIsNotRecorded) {
+  ASSERT_EQ(run(STROKES + "mouse 200 176 l\n" EVENT_HANDLED "mouse 200 176\n" EVENT_HANDLED + keys("u")),
+            RAN_OUT);
+  EXPECT_EQ(LEVELDATA, after(2));
+}
+
+// The history belongs to the level shown: before any stamp, after a load or a new level,
+// "U" and "R" have nothing to change.
+TEST_F(UndoHistoryTest, NothingToTakeBackBeforeAnyStrokeOrAfterALoadOrANewLevel) {
+  const LevelFile second = level_file("B1.mni");
+  Map empty{};
+  const struct {
+    const char* name;
+    std::string script;
+    const Map* map;
+    uint8_t saved;
+  } cases[] = {
+      {"at start", EDITOR_STARTED + keys("u r ctrl+z"), &after(0), TRUE},
+      {"after a load", STROKES + "key l\nline y\nline 2\nline 1\n" + SETTLE + keys("u u r"), &second.map, TRUE},
+      {"after a new level", STROKES + "key n\nline 2\n" + SETTLE + keys("u u r"), &empty, FALSE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(run(c.script), RAN_OUT);
+    EXPECT_EQ(LEVELDATA, *c.map);
+    EXPECT_EQ(LEVELSAVED, c.saved);
+    expect_view_is_current();
+  }
+}
+
+// Actors are not part of the history: an actor placed after the strokes stays through undo
+// and redo.
+TEST_F(UndoHistoryTest, UndoAndRedoLeaveTheActorsAlone) {
+  ASSERT_EQ(run(STROKES + "key e\n" EVENT_HANDLED "mouse 8 40 l\n" EVENT_HANDLED "mouse 8 40\n" EVENT_HANDLED +
+                keys("e u u u r")),
+            RAN_OUT);
+  EXPECT_EQ(LEVELDATA, after(1));
+  const LevelFile original = level_file("A1.mni");
+  ASSERT_EQ(LEVEL.NUMBERACTORS, original.header.NUMBERACTORS + 1);
+  EXPECT_EQ(ACTOR[static_cast<size_t>(LEVEL.NUMBERACTORS)].XPOSITION, 1);
+  EXPECT_EQ(ACTOR[static_cast<size_t>(LEVEL.NUMBERACTORS)].YPOSITION, 3);
+}
+
+} // namespace
+} // namespace tavix::test_support

@@ -1,0 +1,193 @@
+// The overview ("O") in the running editor: the whole map at each level width, the frame
+// around what the view shows, the actors, and where a click puts the view.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editor/video/level_overview.h"
+#include "model/globals.h"
+#include "model/map_cells.h"
+#include "model/tile_store_address.h"
+#include "platform/vga.h"
+#include "support/editor_run.h"
+
+namespace tavix::test_support {
+namespace {
+
+struct Width {
+  const char* name;
+  const char* load; // the answers to "L" that open the level
+  const char* file;
+  int width, height, scale;
+};
+
+// The sample levels, one of each width the new-level command makes.
+const Width WIDTHS[] = {
+    {"512 x 64", "line 1\nline 1\n", "A1.mni", 512, 64, 1},
+    {"256 x 128", "line 2\nline 1\n", "B1.mni", 256, 128, 2},
+    {"128 x 256", "line 3\nline 1\n", "C1.mni", 128, 256, 1},
+    {"64 x 512", "line 1\nline 12\n", "bonus1.mni", 64, 512, 1},
+};
+
+constexpr int OVERVIEW_ROWS = 464; // pixel rows 16..479
+
+class LevelOverviewTest : public EditorRunTest {
+protected:
+  static std::string open(const Width& w) { return std::string(EDITOR_STARTED "key l\n") + w.load + SETTLE; }
+
+  // The colour the overview shows map cell (c, r) in.
+  static int cell_colour(int column, int row) { return overview_tile_colour(map_cell_value(column, row)); }
+};
+
+TEST_F(LevelOverviewTest, EachCellIsASquareOfItsTilesColourAtEveryWidth) {
+  for (const Width& w : WIDTHS) {
+    SCOPED_TRACE(w.name);
+    ASSERT_EQ(run(open(w) + "key o\n" EVENT_HANDLED), RAN_OUT);
+    ASSERT_EQ(LEVEL.XLENGTH, w.width);
+    ASSERT_EQ(overview_scale(), w.scale);
+    const int s = w.scale;
+    // Cells away from the frame (which sits around the view's 80 x 58 cells at the top-left).
+    for (const auto& [c, r] : std::vector<std::pair<int, int>>{{w.width - 1, 60}, {100 % w.width, 62}, {w.width - 2, 63}}) {
+      if (w.height <= OVERVIEW_ROWS) {
+        for (int dx : {0, s - 1})
+          for (int dy : {0, s - 1})
+            EXPECT_EQ(pixel(c * s + dx, 16 + r * s + dy), cell_colour(c, r)) << c << "," << r;
+      }
+    }
+    if (w.height > OVERVIEW_ROWS) {
+      // Rows left out evenly: pixel row j shows map row j * 512 / 464.
+      for (int j : {100, 301, 463})
+        EXPECT_EQ(pixel(w.width - 1, 16 + j), cell_colour(w.width - 1, j * w.height / OVERVIEW_ROWS)) << j;
+    } else {
+      EXPECT_EQ(pixel(w.width * s - 1, 16 + w.height * s - 1), cell_colour(w.width - 1, w.height - 1));
+    }
+    // Beyond the map the overview is black.
+    if (w.width * s < 640) {
+      EXPECT_EQ(pixel(639, 300), 0);
+    }
+    if (w.height * s < OVERVIEW_ROWS) {
+      EXPECT_EQ(pixel(300, 479), 0);
+    }
+    std::set<int> colours;
+    for (int y = 16; y < 480; y += 7) colours.insert(pixel(w.width * s / 2, y));
+    EXPECT_GE(colours.size(), 3u) << "fixture: the level's tiles give several colours";
+    EXPECT_EQ(text_from(1, 1), "Overview - Click: View There   Key Or Right Button: Back");
+  }
+}
+
+// The frame lies just outside the view's cells; actors are single pixels.
+TEST_F(LevelOverviewTest, FramesWhatTheViewShowsAndMarksTheActors) {
+  ASSERT_EQ(run(EDITOR_STARTED "key right\n" EVENT_HANDLED "key down\n" EVENT_HANDLED "key o\n" EVENT_HANDLED),
+            RAN_OUT);
+  ASSERT_EQ(LEVELPOSITION.X, 20);
+  ASSERT_EQ(LEVELPOSITION.Y, 6); // 64 rows: the view holds 58
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{19, 40}, {100, 40}, {60, 16 + 5}, {60, 16 + 64}})
+    EXPECT_EQ(pixel(x, y), OVERVIEW_FRAME_COLOUR) << x << "," << y;
+  EXPECT_EQ(pixel(20, 40), cell_colour(20, 24));
+  EXPECT_EQ(pixel(99, 40), cell_colour(99, 24));
+  int marked = 0;
+  for (int entry = 1; entry <= LEVEL.NUMBERACTORS; ++entry) {
+    const ACTORRECORD& actor = ACTOR[static_cast<size_t>(entry)];
+    if (actor.ID < 0 || (actor.XPOSITION >= 19 && actor.XPOSITION <= 100)) continue;
+    EXPECT_EQ(pixel(actor.XPOSITION, 16 + actor.YPOSITION), OVERVIEW_ACTOR_COLOUR) << entry;
+    ++marked;
+  }
+  EXPECT_GT(marked, 0) << "fixture: the sample level has actors outside the frame";
+
+  // With the actors switched off, no pixel is theirs.
+  ASSERT_EQ(run(EDITOR_STARTED "key a\n" EVENT_HANDLED "key o\n" EVENT_HANDLED), RAN_OUT);
+  for (int entry = 1; entry <= LEVEL.NUMBERACTORS; ++entry) {
+    const ACTORRECORD& actor = ACTOR[static_cast<size_t>(entry)];
+    if (actor.ID >= 0 && actor.XPOSITION > 80) {
+      EXPECT_EQ(pixel(actor.XPOSITION, 16 + actor.YPOSITION), cell_colour(actor.XPOSITION, actor.YPOSITION));
+    }
+  }
+}
+
+// A click puts the clicked cell as near the view's middle as the arrow keys' limits allow,
+// edits nothing in either mode, and the level is drawn again.
+TEST_F(LevelOverviewTest, AClickMovesTheViewThereAndEditsNothing) {
+  const struct {
+    const Width& width;
+    int x, y;
+    int16_t view_x;
+    int32_t view_y;
+  } cases[] = {
+      {WIDTHS[0], 300, 16 + 40, 260, 6},   // cell (300, 40); rows held at 64 - 58
+      {WIDTHS[0], 10, 20, 0, 0},
+      {WIDTHS[0], 639, 479, 432, 6},       // beyond the map: its last cell
+      {WIDTHS[1], 401, 16 + 101, 160, 21}, // two pixels a cell: cell (200, 50)
+      {WIDTHS[2], 60, 16 + 200, 20, 171},
+      {WIDTHS[3], 30, 479, 0, 454},        // pixel row 463 shows map row 510
+      {WIDTHS[3], 5, 16 + 232, 0, 227},    // pixel row 232 shows map row 256
+  };
+  for (const auto& c : cases) {
+    for (const char* mode : {"", "key e\n" EVENT_HANDLED}) {
+      SCOPED_TRACE(std::string(c.width.name) + " at " + std::to_string(c.x) + "," + std::to_string(c.y) + mode);
+      const std::string click = "mouse " + std::to_string(c.x) + " " + std::to_string(c.y);
+      ASSERT_EQ(run(open(c.width) + mode + "key 1\n" EVENT_HANDLED "mouse 171 53 r\n" EVENT_HANDLED
+                    "mouse 173 54\n" EVENT_HANDLED "key o\n" EVENT_HANDLED + click + " l\nwait 6\n" + click +
+                    "\n" EVENT_HANDLED),
+                RAN_OUT);
+      EXPECT_EQ(LEVELPOSITION.X, c.view_x);
+      EXPECT_EQ(LEVELPOSITION.Y, c.view_y);
+      const LevelFile level = level_file(c.width.file);
+      EXPECT_EQ(LEVELDATA, level.map) << "no stamp";
+      EXPECT_EQ(LEVEL.NUMBERACTORS, level.header.NUMBERACTORS) << "no actor placed";
+      EXPECT_EQ(LEVELSAVED, TRUE);
+      EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
+      expect_view_is_current();
+    }
+  }
+}
+
+TEST_F(LevelOverviewTest, AKeyOrTheRightButtonLeavesTheViewWhereItWas) {
+  const char* leaves[] = {"key esc\n" EVENT_HANDLED, "key x\n" EVENT_HANDLED,
+                          "mouse 300 100 r\nwait 6\nmouse 300 100\n" EVENT_HANDLED};
+  for (const char* leave : leaves) {
+    SCOPED_TRACE(leave);
+    ASSERT_EQ(run(EDITOR_STARTED "key right\n" EVENT_HANDLED "key o\n" EVENT_HANDLED + std::string(leave)), RAN_OUT);
+    EXPECT_EQ(LEVELPOSITION.X, 20);
+    EXPECT_EQ(LEVELPOSITION.Y, 0);
+    EXPECT_EQ(text_from(1, 1).substr(0, 10), "Tavix Edit") << "Esc was taken by the overview: no quit prompt";
+    EXPECT_EQ(BUFFER[0], -1) << "the right button started no block copy";
+    expect_view_is_current();
+  }
+}
+
+// A width of the editor's reading that none of the commands makes: 1000 cells, 33 rows.
+// Columns are left out evenly, and a click maps back through the same rule.
+TEST_F(LevelOverviewTest, AForeignWidthLeavesColumnsOutEvenly) {
+  LEVELHEADER header;
+  header.XLENGTH = 1000;
+  std::array<uint16_t, MAP_CELLS> map{};
+  for (int i = 0; i < MAP_CELLS; ++i) map[static_cast<size_t>(i)] = static_cast<uint16_t>(8 * ((i % 1000) / 10 % 2000));
+  write_file("A1.mni", encode_level_file(header, {ACTORRECORD{}}, 0, map));
+  ASSERT_EQ(run(EDITOR_STARTED "key o\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_EQ(LEVEL.YLENGTH, 33);
+  for (int x : {0, 321, 639}) EXPECT_EQ(pixel(x, 16 + 40), cell_colour(x * 1000 / 640, 40)) << x;
+  EXPECT_EQ(pixel(300, 16 + 33), 0);
+  ASSERT_EQ(run(EDITOR_STARTED "key o\n" EVENT_HANDLED "mouse 639 20 l\n" EVENT_HANDLED "mouse 639 20\n" EVENT_HANDLED),
+            RAN_OUT);
+  EXPECT_EQ(LEVELPOSITION.X, 920); // cell 998, held at 1000 - 80
+  EXPECT_EQ(LEVELPOSITION.Y, 0);
+}
+
+// Each tile's colour is the one most of its pixels have, the lower one on a tie.
+TEST_F(LevelOverviewTest, ATilesColourIsItsMostCommonPixelColour) {
+  reset_globals();
+  // Solid tile 5: rows 0-4 colour 3 (planes 0 and 1), rows 5-7 colour 9 (planes 0 and 3).
+  for (int row = 0; row < 8; ++row) {
+    platform::vga_plane_poke(0, SOLID_STORE + 8 * 5 + row, 0xFF);
+    platform::vga_plane_poke(row < 5 ? 1 : 3, SOLID_STORE + 8 * 5 + row, 0xFF);
+  }
+  // Masked tile 7: half its pixels colour 4, half colour 2: the tie goes to 2.
+  for (int row = 0; row < 8; ++row) platform::vga_plane_poke(row % 2 ? 2 : 1, MASKED_STORE + 8 * 7 + row, 0xFF);
+  EXPECT_EQ(overview_tile_colour(solid_tile_value(5)), 3);
+  EXPECT_EQ(overview_tile_colour(masked_tile_value(7)), 2);
+  EXPECT_EQ(overview_tile_colour(solid_tile_value(6)), 0);
+  EXPECT_EQ(overview_tile_colour(masked_tile_value(999) + 40), 0) << "a value naming no tile";
+}
+
+} // namespace
+} // namespace tavix::test_support
