@@ -29,7 +29,9 @@ void compare_header(const LevelSource& before, const LevelSource& after, std::ve
   field("music", a.MUSIC, b.MUSIC);
   field("width", a.XLENGTH, b.XLENGTH);
   field("height", a.YLENGTH, b.YLENGTH);
-  field("file size", before.file_size, after.file_size);
+  // Only a size its header does not account for: a new actor lengthens every file.
+  if (before.file_size - implied_file_size(before.level) != after.file_size - implied_file_size(after.level))
+    field("file size", before.file_size, after.file_size);
   if (a.XLENGTH != b.XLENGTH) lines.push_back("map not compared cell by cell: the widths differ");
 }
 
