@@ -1,5 +1,6 @@
-// The level tool's reading, info, check and render on level files of any length and content:
-// none may crash or read outside any array, and a readable file is never refused. The file
+// The level tool's reading, info, text form, check, diff and render on level files of any
+// length and content: none may crash or read outside any array, a readable file is never
+// refused and a level never differs from itself. The file
 // is read and decoded once; the render covers a small corner of the map (at most
 // RENDERED_COLUMNS x RENDERED_ROWS cells) so an input costs milliseconds, not seconds.
 #include <cstdint>
@@ -7,9 +8,11 @@
 
 #include "fuzz_support.h"
 #include "leveltool/level_check.h"
+#include "leveltool/level_diff.h"
 #include "leveltool/level_info.h"
 #include "leveltool/level_render.h"
 #include "leveltool/level_source.h"
+#include "leveltool/level_text.h"
 #include "model/actor_table.h"
 #include "model/globals.h"
 #include "model/startup.h"
@@ -58,8 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (source.file_size != size) std::abort();
 
   volatile size_t written = leveltools::level_info_text(source).size() + leveltools::level_info_json(source).size() +
-                            leveltools::check_level(source).size();
+                            leveltools::check_level(source).size() + leveltools::level_text(source).size();
   (void)written;
+  // A level is equal to itself, whatever it holds; against an empty file every part differs.
+  if (!leveltools::compare_levels(source, source).empty()) std::abort();
+  volatile size_t listed =
+      leveltools::difference_lines(leveltools::compare_levels(leveltools::decode_level({}), source)).size();
+  (void)listed;
 
   tavix::LevelFile corner = source.level;
   corner.header.XLENGTH = std::min(corner.header.XLENGTH, RENDERED_COLUMNS);

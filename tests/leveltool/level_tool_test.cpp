@@ -210,6 +210,8 @@ TEST_F(LevelToolTest, CheckReportsEachKindOfProblem) {
                            std::vector<Placed>{{0, 5, 0}, {32, 0, 7}}}) {
     write_file("good.mni", fixture_level(good));
     EXPECT_EQ(run({"check", path("good.mni")}, &out), 0) << out;
+    EXPECT_EQ(out, path("good.mni") + ": sound\n");
+    EXPECT_EQ(run({"check", path("good.mni"), "--quiet"}, &out), 0) << out;
     EXPECT_EQ(out, "");
   }
   for (const uint16_t width : {64, 128, 256, 512}) { // each width the game knows is sound
@@ -228,17 +230,20 @@ TEST_F(LevelToolTest, CheckReportsEachKindOfProblem) {
   }
 }
 
+// Type 22 is called "UNKNOWN" by the table itself: it keeps that name and, having a row, is
+// no unknown type.
 TEST_F(LevelToolTest, InfoNamesFilesPerEpisodeAndCountsTypes) {
-  write_file("T1.mni", fixture_level({{0, 1, 1}, {32, 2, 2}, {32, 3, 2}, {9, 4, 2}}));
+  write_file("T1.mni", fixture_level({{0, 1, 1}, {32, 2, 2}, {32, 3, 2}, {9, 4, 2}, {22, 5, 2}}));
   std::string out;
   ASSERT_EQ(run({"info", path("T1.mni")}, &out), 0);
   EXPECT_NE(out.find("width: 128\nheight: 256\n"), std::string::npos) << out;
   EXPECT_NE(out.find("  32 x2  star\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("unknown types: 9\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("  22 x1  UNKNOWN\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("types without a row in the actor table: 9\n"), std::string::npos) << out;
   ASSERT_EQ(run({"info", path("T1.mni"), "--json"}, &out), 0);
-  EXPECT_NE(out.find("\"actors\": 4"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"actors\": 5"), std::string::npos) << out;
   EXPECT_NE(out.find("\"unknown_types\": [9]"), std::string::npos) << out;
-  EXPECT_NE(out.find("\"file_size\": 65564, \"implied_size\": 65564"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"file_size\": 65570, \"implied_size\": 65570"), std::string::npos) << out;
 }
 
 // Background and music name their files in each of the three episodes, a code with no
@@ -251,17 +256,17 @@ TEST_F(LevelToolTest, InfoListsBackgroundAndMusicOfAllThreeEpisodes) {
   std::string out;
   ASSERT_EQ(run({"info", path("T1.mni")}, &out), 0);
   EXPECT_NE(out.find("background: 193\n"
-                     "  episode 1: (none)\n"
+                     "  episode 1: none\n"
                      "  episode 2: bdpipe.mni\n"
                      "  episode 3: bdpipe.mni\n"
                      "music: 0\n"
                      "  episode 1: mcaves.mni\n"
-                     "  episode 2: mcaves.mni, (empty entry), (empty entry)\n"
-                     "  episode 3: (empty entry)\n"
+                     "  episode 2: mcaves.mni\n"
+                     "  episode 3: none\n"
                      "actors: 1\n"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("unknown types: none\nfile size: 65546 (the header implies 65546)\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("types without a row in the actor table: none\nfile size: 65546 (the header implies 65546)\n"), std::string::npos) << out;
   ASSERT_EQ(run({"info", path("T1.mni"), "--json"}, &out), 0);
   EXPECT_NE(out.find("\"music\": {\"code\": 0, \"files\": {\"1\": [\"mcaves.mni\"], "
                      "\"2\": [\"mcaves.mni\", \"\", \"\"], \"3\": [\"\"]}}"),
@@ -348,7 +353,7 @@ TEST_F(LevelToolTest, ProgramRendersWithItsOptionsFromAnyFolder) {
 
 TEST_F(LevelToolTest, UsageFollowsOnlyACommandLineOfTheWrongShape) {
   const std::vector<std::vector<std::string>> wrong_shape = {
-      {}, {"paint", path("T1.mni")}, {"check"}, {"check", path("A.mni"), path("B.mni")}};
+      {}, {"paint", path("T1.mni")}, {"check"}, {"diff", path("A.mni")}, {"replace", path("A.mni"), "-o", path("B.mni")}};
   for (const auto& args : wrong_shape) {
     std::string err;
     EXPECT_EQ(run(args, nullptr, &err), 2);

@@ -8,6 +8,10 @@
 
 #include "host/headless.h"
 #include "leveltool/level_commands.h"
+#include "leveltool/level_diff.h"
+#include "leveltool/level_graphics.h"
+#include "leveltool/level_render.h"
+#include "leveltool/level_source.h"
 #include "sampledata/sample_data.h"
 
 namespace docpictures {
@@ -22,6 +26,45 @@ constexpr int STATUS_RAN_OUT = 3;
 std::string file_text(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The part of the picture from pixel (left, top) on, width x height.
+leveltools::Image cropped(const leveltools::Image& image, int left, int top, int width, int height) {
+  leveltools::Image part;
+  part.width = width;
+  part.height = height;
+  for (int y = top; y < top + height; ++y)
+    part.pixels.insert(part.pixels.end(), image.pixels.begin() + long(y) * image.width + left,
+                       image.pixels.begin() + long(y) * image.width + left + width);
+  return part;
+}
+
+// What `tavix-level diff A1.mni A1-new.mni --png` draws, round a patch of sky painted over
+// and a star made a health: the level tool's own replace makes the new level.
+void diff_picture(const fs::path& sample, const fs::path& output, std::vector<std::string>& problems) {
+  const fs::path painted = sample / "A1-painted.mni", changed = sample / "A1-new.mni";
+  std::ostringstream out, err;
+  const bool made =
+      leveltools::run_level_tool({"replace", (sample / "A1.mni").string(), "--tile", "1=41", "--area", "24,6,5,3", "-o",
+                                  painted.string()},
+                                 out, err) == 0 &&
+      leveltools::run_level_tool({"replace", painted.string(), "--actor", "32=59", "--area", "30,10,8,8", "-o",
+                                  changed.string()},
+                                 out, err) == 0;
+  if (!made) {
+    problems.push_back("level-diff.png: " + err.str());
+    return;
+  }
+  try {
+    const auto differences =
+        leveltools::compare_levels(leveltools::read_level(sample / "A1.mni"), leveltools::read_level(changed));
+    leveltools::load_graphics(sample);
+    leveltools::Image image = leveltools::render_level(leveltools::read_level(changed).level, {});
+    leveltools::outline_differences(image, differences);
+    leveltools::save_image(output / "images" / "level-diff.png", cropped(image, 128, 0, 384, 160));
+  } catch (const leveltools::ToolError& error) {
+    problems.push_back("level-diff.png: " + error.message);
+  }
 }
 
 } // namespace
@@ -72,6 +115,7 @@ std::vector<std::string> run_doc_scripts(const fs::path& scripts, const fs::path
   const fs::path level_picture = output / "images" / "sample-level-A1.png";
   if (leveltools::run_level_tool({"render", (sample / "A1.mni").string(), "-o", level_picture.string()}, out, err) != 0)
     problems.push_back("sample-level-A1.png: " + err.str());
+  diff_picture(sample, output, problems);
   std::error_code ignored;
   fs::remove_all(sample, ignored);
   return problems;

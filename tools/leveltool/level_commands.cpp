@@ -1,9 +1,10 @@
 #include "leveltool/level_commands.h"
 
-#include "leveltool/level_check.h"
+#include "leveltool/level_batch.h"
+#include "leveltool/level_diff.h"
 #include "leveltool/level_graphics.h"
-#include "leveltool/level_info.h"
 #include "leveltool/level_render.h"
+#include "leveltool/level_replace.h"
 #include "leveltool/level_source.h"
 #include "leveltool/output_files.h"
 #include "model/startup.h"
@@ -12,8 +13,6 @@
 #include "leveltool/tmx_import.h"
 #endif
 #include "model/actor_table.h"
-#include "output/png_writer.h"
-#include "platform/screen.h"
 
 namespace leveltools {
 
@@ -21,17 +20,22 @@ namespace {
 
 const char* const USAGE =
     "usage: tavix-level render LEVEL.mni -o OUT.png [--dir DATA] [--no-actors] [--grid]\n"
-    "       tavix-level info LEVEL.mni [--json]\n"
-    "       tavix-level check LEVEL.mni\n"
+    "       tavix-level info LEVEL.mni|FOLDER... [--json | --text]\n"
+    "       tavix-level check LEVEL.mni|FOLDER... [--json] [--quiet]\n"
+    "       tavix-level diff OLD.mni NEW.mni [--png OUT.png] [--dir DATA]\n"
+    "       tavix-level replace LEVEL.mni --tile A=B | --masked A=B | --actor A=B [--area X,Y,W,H] -o OUT.mni\n"
     "       tavix-level export-tmx LEVEL.mni -o OUT.tmx [--dir DATA]\n"
     "       tavix-level import-tmx IN.tmx -o LEVEL.mni\n";
 
 struct Arguments {
   std::string command;
   std::string level;
+  std::vector<std::string> levels; // check and info take several, and folders
   std::string output;
   std::string data_dir;
   bool json = false;
+  bool text = false;
+  bool quiet = false;
   bool actors = true;
   bool grid = false;
 };
@@ -57,24 +61,25 @@ Arguments parse(const std::vector<std::string>& args) {
     else if (reads_graphics && arg == "--dir") parsed.data_dir = value();
     else if (render && arg == "--no-actors") parsed.actors = false;
     else if (render && arg == "--grid") parsed.grid = true;
-    else if (parsed.command == "info" && arg == "--json") parsed.json = true;
+    else if ((command == "info" || command == "check") && arg == "--json") parsed.json = true;
+    else if (command == "info" && arg == "--text") parsed.text = true;
+    else if (command == "check" && arg == "--quiet") parsed.quiet = true;
     else if (!arg.empty() && arg[0] == '-') throw ToolError{"unknown option '" + arg + "' for " + parsed.command};
-    else if (parsed.level.empty()) parsed.level = arg;
+    else if (parsed.level.empty() || command == "info" || command == "check") {
+      if (parsed.level.empty()) parsed.level = arg;
+      parsed.levels.push_back(arg);
+    }
     else throw ToolError{command == "import-tmx" ? "more than one map file given" : "more than one level file given", true};
   }
   if (parsed.level.empty()) throw ToolError{command == "import-tmx" ? "no map file given" : "no level file given", true};
+  if (parsed.json && parsed.text) throw ToolError{"info takes --json or --text, not both"};
   if (command == "render" && parsed.output.empty()) throw ToolError{"render needs -o OUT.png"};
   if (command == "export-tmx" && parsed.output.empty()) throw ToolError{"export-tmx needs -o OUT.tmx"};
   if (command == "import-tmx" && parsed.output.empty()) throw ToolError{"import-tmx needs -o LEVEL.mni"};
   return parsed;
 }
 
-std::filesystem::path data_dir_of(const Arguments& args) {
-  std::filesystem::path data_dir = std::filesystem::u8path(args.data_dir);
-  if (data_dir.empty()) data_dir = std::filesystem::u8path(args.level).parent_path();
-  if (data_dir.empty()) data_dir = ".";
-  return data_dir;
-}
+std::filesystem::path data_dir_of(const Arguments& args) { return graphics_folder(args.data_dir, args.level); }
 
 int render(const Arguments& args) {
   const LevelSource source = read_level(std::filesystem::u8path(args.level));
@@ -82,10 +87,7 @@ int render(const Arguments& args) {
   RenderOptions options;
   options.actors = args.actors;
   options.grid = args.grid;
-  const Image image = render_level(source.level, options);
-  const auto png = host::encode_png_indexed(image.width, image.height, image.pixels.data(),
-                                            platform::DEFAULT_PALETTE.data(), int(platform::DEFAULT_PALETTE.size()));
-  save_file(std::filesystem::u8path(args.output), png);
+  save_image(std::filesystem::u8path(args.output), render_level(source.level, options));
   return 0;
 }
 
@@ -123,20 +125,18 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
     return 0;
   }
   try {
+    if (!args.empty() && args[0] == "diff") return run_diff(args, out);
+    if (!args.empty() && args[0] == "replace") return run_replace(args, out);
     const Arguments parsed = parse(args);
     if (parsed.command == "render") return render(parsed);
     if (parsed.command == "export-tmx") return export_map(parsed);
     if (parsed.command == "import-tmx") return import_map(parsed);
-    const LevelSource source = read_level(std::filesystem::u8path(parsed.level));
-    tavix::initialise_globals();
-    tavix::READACTORS();
-    if (parsed.command == "info") {
-      out << (parsed.json ? level_info_json(source) : level_info_text(source));
-      return 0;
-    }
-    const auto problems = check_level(source);
-    for (const auto& problem : problems) out << parsed.level << ": " << problem << "\n";
-    return problems.empty() ? 0 : 1;
+    LevelsRequest request;
+    request.paths = parsed.levels;
+    request.json = parsed.json;
+    request.text = parsed.text;
+    request.quiet = parsed.quiet;
+    return parsed.command == "info" ? inform_levels(request, out, err) : check_levels(request, out, err);
   } catch (const ToolError& error) {
     err << "tavix-level: " << error.message << "\n";
     if (error.show_usage) err << USAGE;

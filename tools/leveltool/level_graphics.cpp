@@ -26,4 +26,11 @@ void load_graphics(const std::filesystem::path& data_dir) {
   tavix::READACTORS();
 }
 
+std::filesystem::path graphics_folder(const std::string& data_dir_option, const std::string& level) {
+  std::filesystem::path data_dir = std::filesystem::u8path(data_dir_option);
+  if (data_dir.empty()) data_dir = std::filesystem::u8path(level).parent_path();
+  if (data_dir.empty()) data_dir = ".";
+  return data_dir;
+}
+
 } // namespace leveltools

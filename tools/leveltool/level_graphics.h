@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 namespace leveltools {
 
@@ -7,5 +8,8 @@ namespace leveltools {
 // data directory as the machine's current directory. Each file is checked first, so that a
 // missing one is named in a ToolError instead of the editor's "not found" screen.
 void load_graphics(const std::filesystem::path& data_dir);
+
+// The folder the graphics come from: --dir when given, else the level's own folder.
+std::filesystem::path graphics_folder(const std::string& data_dir_option, const std::string& level);
 
 } // namespace leveltools

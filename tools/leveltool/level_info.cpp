@@ -47,11 +47,12 @@ std::vector<std::string> names_for(const tavix::BACKGROUNDRECORD (&table)[entrie
   return names;
 }
 
+// Entries without a file name play nothing: a code with only those names no file.
 std::string join_names(const std::vector<std::string>& names) {
-  if (names.empty()) return "(none)";
   std::string out;
-  for (const auto& name : names) out += (out.empty() ? "" : ", ") + (name.empty() ? std::string("(empty entry)") : name);
-  return out;
+  for (const auto& name : names)
+    if (!name.empty()) out += (out.empty() ? "" : ", ") + name;
+  return out.empty() ? "none" : out;
 }
 
 template <size_t entries>
@@ -98,7 +99,7 @@ std::string level_info_text(const LevelSource& source) {
   out << "actors: " << summary.live_actors << "\n";
   for (const TypeCount& type : summary.types)
     out << "  " << type.type << " x" << type.count << "  " << (type.description ? type.description : "unknown type") << "\n";
-  out << "unknown types:";
+  out << "types without a row in the actor table:";
   if (summary.unknown.empty()) out << " none";
   for (const int type : summary.unknown) out << " " << type;
   out << "\n";

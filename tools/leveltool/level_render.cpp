@@ -2,9 +2,12 @@
 
 #include "graphics/tile_store.h"
 #include "leveltool/level_source.h"
+#include "leveltool/output_files.h"
 #include "model/actor_geometry.h"
 #include "model/globals.h"
 #include "model/map_cells.h"
+#include "output/png_writer.h"
+#include "platform/screen.h"
 #include "platform/vga.h"
 
 namespace leveltools {
@@ -90,6 +93,11 @@ void draw_actor(Image& image, int16_t type, int anchor_x, int anchor_y) {
   tavix::SpritePart parts[tavix::MAX_ACTOR_PARTS];
   const int count = tavix::actor_parts(type, parts);
   for (int p = 0; p < count; ++p) draw_part(image, parts[p], anchor_x, anchor_y);
+}
+
+void save_image(const std::filesystem::path& path, const Image& image) {
+  save_file(path, host::encode_png_indexed(image.width, image.height, image.pixels.data(),
+                                           platform::DEFAULT_PALETTE.data(), int(platform::DEFAULT_PALETTE.size())));
 }
 
 void open_in_editor(const tavix::LevelFile& level) {

@@ -1,0 +1,188 @@
+// tavix-level diff against levels the editor itself changed: what a session did is what the
+// diff lists, in words and in the picture.
+#include <set>
+#include <utility>
+
+#include "leveltool/level_diff.h"
+#include "leveltool/level_graphics.h"
+#include "leveltool/level_render.h"
+#include "leveltool/level_source.h"
+#include "leveltool/level_tool_run.h"
+#include "model/level_format.h"
+#include "support/editor_run.h"
+#include "support/png_reader.h"
+
+namespace tavix::test_support {
+namespace {
+
+// "1" opens the tile picker; a right click inside grid column 1, row 1 takes tile 41.
+constexpr const char* PICK_TILE_41 = "key 1\n" EVENT_HANDLED "mouse 171 53 r\n" EVENT_HANDLED "mouse 173 54\n" EVENT_HANDLED;
+// "S", then yes, then the key the message waits for.
+constexpr const char* SAVE = "key s\n" EVENT_HANDLED "line y\nwait 8\nkey space\n" EVENT_HANDLED;
+
+// A click of one button on the view's cell (x, y) (the view starts below the text line).
+std::string click(int x, int y, char button) {
+  const std::string at = std::to_string(x * 8 + 4) + " " + std::to_string(16 + y * 8 + 4);
+  return "mouse " + at + " " + button + "\n" EVENT_HANDLED "mouse " + at + "\n" EVENT_HANDLED;
+}
+
+std::string point_at(int x, int y) {
+  return "mouse " + std::to_string(x * 8 + 4) + " " + std::to_string(16 + y * 8 + 4) + "\n" EVENT_HANDLED;
+}
+
+class LevelDiffTest : public EditorRunTest {
+protected:
+  // Runs the session on A1 and saves it; the level as it was is kept as old.mni.
+  void edit_and_save(const std::string& steps) {
+    write_file("old.mni", read_file("A1.mni"));
+    ASSERT_EQ(run(EDITOR_STARTED + steps + SAVE), RAN_OUT);
+  }
+  std::string path(const std::string& name) const { return (dir() / name).string(); }
+};
+
+TEST_F(LevelDiffTest, LevelAgainstItselfIsEqualAndSilent) {
+  std::string out, err;
+  EXPECT_EQ(run_level_tool({"diff", path("A1.mni"), path("A1.mni")}, &out, &err), 0);
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err, "");
+  write_file("copy.mni", read_file("B1.mni"));
+  EXPECT_EQ(run_level_tool({"diff", path("B1.mni"), path("copy.mni"), "--png", path("same.png")}, &out), 0);
+  EXPECT_EQ(out, "");
+}
+
+// A stroke of tile 41 over three cells of sky, then in actors mode: the star taken away, the
+// springboard's type copied onto a purple fountain and placed on an empty cell.
+TEST_F(LevelDiffTest, SessionOfStampsAndActorsGivesExactlyItsChanges) {
+  edit_and_save(std::string(PICK_TILE_41) + "mouse 100 100 l\nwait 5\nmouse 108 100 l\nwait 5\nmouse 116 100 l\n"
+                "wait 5\nmouse 116 100\nwait 5\nkey e\n" EVENT_HANDLED +
+                click(34, 14, 'r') + point_at(39, 14) + "key c\n" EVENT_HANDLED + click(11, 14, 'l') + click(20, 5, 'l'));
+  std::string out;
+  EXPECT_EQ(run_level_tool({"diff", path("old.mni"), path("A1.mni")}, &out), 1);
+  EXPECT_EQ(out, "cells (12,10)-(14,10): tile 1 -> tile 41\n"
+                 "actor removed: 32 star at (34,14)\n"
+                 "actor added: 33 springboard at (20,5)\n"
+                 "actor retyped at (11,14): 2 purple fountain -> 33 springboard\n");
+  // The other way round, every change turns over.
+  EXPECT_EQ(run_level_tool({"diff", path("A1.mni"), path("old.mni")}, &out), 1);
+  EXPECT_EQ(out, "cells (12,10)-(14,10): tile 41 -> tile 1\n"
+                 "actor removed: 33 springboard at (20,5)\n"
+                 "actor added: 32 star at (34,14)\n"
+                 "actor retyped at (11,14): 33 springboard -> 2 purple fountain\n");
+}
+
+// A block copied onto another part of the map: the rectangles cover exactly the cells whose
+// value changed, each with that cell's old and new value, and overlap nowhere.
+TEST_F(LevelDiffTest, RectanglesOfABlockCopyCoverExactlyTheChangedCells) {
+  edit_and_save("mouse 100 100 r\nwait 3\nmouse 180 140 r\nwait 3\nmouse 180 140\n" EVENT_HANDLED
+                "mouse 252 330 l\nwait 1\nmouse 252 330\n" EVENT_HANDLED);
+  const leveltools::LevelSource before = leveltools::read_level(dir() / "old.mni");
+  const leveltools::LevelSource after = leveltools::read_level(dir() / "A1.mni");
+  const int width = before.level.header.XLENGTH;
+  std::set<std::pair<int, int>> changed, covered;
+  for (int i = 0; i < MAP_CELLS; ++i)
+    if (before.level.map[i] != after.level.map[i]) changed.insert({i % width, i / width});
+  ASSERT_GE(changed.size(), 10u) << "the copy must change cells";
+  const leveltools::LevelDifferences differences = leveltools::compare_levels(before, after);
+  EXPECT_TRUE(differences.header.empty());
+  EXPECT_TRUE(differences.actors.empty());
+  EXPECT_LT(differences.cells.size(), changed.size()) << "cells that change alike must share a rectangle";
+  for (const leveltools::CellChange& cells : differences.cells)
+    for (int y = cells.top; y <= cells.bottom; ++y)
+      for (int x = cells.left; x <= cells.right; ++x) {
+        EXPECT_TRUE(covered.insert({x, y}).second) << x << "," << y << " in two rectangles";
+        EXPECT_EQ(before.level.map[y * width + x], cells.from) << x << "," << y;
+        EXPECT_EQ(after.level.map[y * width + x], cells.to) << x << "," << y;
+      }
+  EXPECT_EQ(covered, changed);
+}
+
+// Actors matched by list position, then by type and cell: taking one out of the middle,
+// moving one, retyping one in place and header changes, each alone.
+TEST_F(LevelDiffTest, ActorsAndHeaderFieldsAreMatchedAsTheyChanged) {
+  const std::vector<ACTORRECORD> actors = {{0, 0, 0}, {0, 1, 1}, {32, 2, 2}, {33, 3, 3}, {32, 4, 4}, {59, 5, 5}};
+  auto level = [](std::vector<ACTORRECORD> list, uint8_t music = 3) {
+    LEVELHEADER header;
+    header.XLENGTH = 128;
+    header.MUSIC = music;
+    std::array<uint16_t, MAP_CELLS> map{};
+    return encode_level_file(header, list, int(list.size()) - 1, map);
+  };
+  auto without = [&](size_t index) {
+    std::vector<ACTORRECORD> list = actors;
+    list.erase(list.begin() + long(index));
+    return list;
+  };
+  auto changed = [&](size_t index, ACTORRECORD actor) {
+    std::vector<ACTORRECORD> list = actors;
+    list[index] = actor;
+    return list;
+  };
+  std::vector<ACTORRECORD> appended = actors;
+  appended.push_back({33, 9, 9});
+  const struct {
+    const char* name;
+    std::vector<uint8_t> after;
+    const char* expected;
+  } cases[] = {
+      {"taken from the middle", level(without(3)), "actor removed: 33 springboard at (3,3)\n"},
+      {"added at the end", level(appended), "actor added: 33 springboard at (9,9)\n"},
+      {"moved", level(changed(4, {32, 7, 4})), "actor moved: 32 star from (4,4) to (7,4)\n"},
+      {"retyped", level(changed(2, {59, 2, 2})), "actor retyped at (2,2): 32 star -> 59 health\n"},
+      {"header", level(actors, 5), "music: 3 -> 5\n"},
+  };
+  write_file("before.mni", level(actors));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_file("after.mni", c.after);
+    std::string out;
+    EXPECT_EQ(run_level_tool({"diff", path("before.mni"), path("after.mni")}, &out), 1);
+    EXPECT_EQ(out, c.expected);
+  }
+}
+
+// The picture is the new level as render draws it, with a frame on the changed cells' edge
+// pixels and one around the changed actor's picture; nothing else differs.
+TEST_F(LevelDiffTest, PictureOutlinesTheChangedCellsOnTheNewLevel) {
+  std::string out;
+  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--tile", "1=41", "--area", "20,2,3,2", "-o", path("new.mni")}), 0);
+  ASSERT_EQ(run_level_tool({"diff", path("A1.mni"), path("new.mni"), "--png", path("diff.png")}, &out), 1);
+  ASSERT_EQ(out, "cells (20,2)-(22,3): tile 1 -> tile 41\n");
+  ASSERT_EQ(run_level_tool({"render", path("new.mni"), "-o", path("new.png")}), 0);
+  const auto diff = host_test::decode_png(read_file("diff.png"));
+  const auto plain = host_test::decode_png(read_file("new.png"));
+  ASSERT_TRUE(diff && plain);
+  ASSERT_EQ(diff->width, plain->width);
+  ASSERT_EQ(diff->height, plain->height);
+  constexpr uint8_t OUTLINE = 12;
+  int differences = 0;
+  for (int y = 0; y < diff->height; ++y)
+    for (int x = 0; x < diff->width; ++x) {
+      const bool inside = x >= 160 && x <= 183 && y >= 16 && y <= 31;
+      const bool edge = inside && (x == 160 || x == 183 || y == 16 || y == 31);
+      const size_t i = size_t(y) * diff->width + x;
+      if (edge) EXPECT_EQ(diff->indices[i], OUTLINE) << x << "," << y;
+      else if (diff->indices[i] != plain->indices[i]) ++differences;
+    }
+  EXPECT_EQ(differences, 0);
+}
+
+TEST_F(LevelDiffTest, BadUseGivesStatusTwo) {
+  const struct {
+    std::vector<std::string> args;
+    const char* expected;
+  } cases[] = {
+      {{"diff", path("A1.mni")}, "diff needs two level files"},
+      {{"diff", path("A1.mni"), path("B1.mni"), path("C1.mni")}, "diff needs two level files"},
+      {{"diff", path("A1.mni"), path("missing.mni")}, "cannot read"},
+      {{"diff", path("A1.mni"), path("B1.mni"), "--png"}, "--png needs a value"},
+      {{"diff", path("A1.mni"), path("B1.mni"), "--grid"}, "unknown option '--grid' for diff"},
+  };
+  for (const auto& c : cases) {
+    std::string err;
+    EXPECT_EQ(run_level_tool(c.args, nullptr, &err), 2);
+    EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+  }
+}
+
+} // namespace
+} // namespace tavix::test_support

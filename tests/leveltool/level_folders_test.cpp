@@ -1,0 +1,97 @@
+// check and info over several levels: folders by the game's level names, a summary, a record
+// per file, and a status that stays 0 only when every level is sound.
+#include <filesystem>
+
+#include "leveltool/level_tool_run.h"
+#include "support/editor_fixture.h"
+
+namespace tavix::test_support {
+namespace {
+
+class LevelFoldersTest : public EditorTest {
+protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    install_sample_data();
+  }
+  std::string path(const std::string& name) const { return (dir() / name).string(); }
+};
+
+TEST_F(LevelFoldersTest, FolderChecksEveryLevelFileInTheGamesOrder) {
+  std::string out, err;
+  EXPECT_EQ(run_level_tool({"check", dir().string()}, &out, &err), 0) << err;
+  // Only level names count: the graphics files beside them are no levels.
+  EXPECT_EQ(out, path("A1.mni") + ": sound\n" + path("bonus1.mni") + ": sound\n" + path("B1.mni") + ": sound\n" +
+                     path("C1.mni") + ": sound\n4 levels: 4 sound, 0 with problems\n");
+  EXPECT_EQ(run_level_tool({"check", "--quiet", dir().string()}, &out), 0);
+  EXPECT_EQ(out, "");
+}
+
+TEST_F(LevelFoldersTest, OneBrokenLevelMakesTheFolderFail) {
+  std::filesystem::create_directories(dir() / "mod");
+  write_file("mod/A2.mni", read_file("A1.mni"));
+  std::vector<uint8_t> broken = read_file("B1.mni");
+  broken.resize(broken.size() - 2);
+  write_file("mod/B3.mni", broken);
+  write_file("mod/notes.mni", broken); // no level name: not looked at
+  const std::string mod = path("mod");
+  const std::string a2 = (dir() / "mod" / "A2.mni").string(), b3 = (dir() / "mod" / "B3.mni").string();
+  const std::string problem = "file is " + std::to_string(broken.size()) + " bytes, shorter than the " +
+                              std::to_string(broken.size() + 2) + " its header implies";
+  std::string out;
+  EXPECT_EQ(run_level_tool({"check", mod}, &out), 1);
+  EXPECT_EQ(out, a2 + ": sound\n" + b3 + ": " + problem + "\n2 levels: 1 sound, 1 with problems\n");
+  EXPECT_EQ(run_level_tool({"check", mod, "--quiet"}, &out), 1);
+  EXPECT_EQ(out, b3 + ": " + problem + "\n");
+  EXPECT_EQ(run_level_tool({"check", mod, "--json"}, &out), 1);
+  EXPECT_EQ(out, "{\"file\": \"" + a2 + "\", \"sound\": true, \"problems\": []}\n{\"file\": \"" + b3 +
+                     "\", \"sound\": false, \"problems\": [\"" + problem + "\"]}\n");
+  // Files and folders mixed: the sound sample level alone, then the folder again.
+  EXPECT_EQ(run_level_tool({"check", path("C1.mni"), mod}, &out), 1);
+  EXPECT_NE(out.find("3 levels: 2 sound, 1 with problems\n"), std::string::npos) << out;
+}
+
+TEST_F(LevelFoldersTest, UnreadableEntriesAreNamedAndTheRestStillChecked) {
+  std::filesystem::create_directories(dir() / "empty");
+  std::string out, err;
+  EXPECT_EQ(run_level_tool({"check", path("missing.mni"), path("empty"), path("A1.mni")}, &out, &err), 2);
+  EXPECT_NE(err.find("cannot read " + path("missing.mni")), std::string::npos) << err;
+  EXPECT_NE(err.find("the folder " + path("empty") + " holds no level files"), std::string::npos) << err;
+  EXPECT_EQ(out, path("A1.mni") + ": sound\n3 levels: 1 sound, 0 with problems, 2 unreadable\n");
+}
+
+TEST_F(LevelFoldersTest, InfoOverAFolderGivesEachLevelUnderItsName) {
+  std::string out;
+  ASSERT_EQ(run_level_tool({"info", dir().string(), "--json"}, &out), 0);
+  std::vector<std::string> records;
+  for (size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+    records.push_back(out.substr(start, end - start));
+  ASSERT_EQ(records.size(), 4u) << out;
+  EXPECT_EQ(records[1].rfind("{\"file\": \"" + path("bonus1.mni") + "\", \"width\": 64, ", 0), 0u) << records[1];
+  EXPECT_EQ(records[1].back(), '}');
+  ASSERT_EQ(run_level_tool({"info", path("B1.mni"), path("C1.mni")}, &out), 0);
+  EXPECT_EQ(out.rfind("file: " + path("B1.mni") + "\nwidth: 256\n", 0), 0u) << out;
+  EXPECT_NE(out.find("\n\nfile: " + path("C1.mni") + "\nwidth: 128\n"), std::string::npos) << out;
+  std::string err;
+  EXPECT_EQ(run_level_tool({"info", path("B1.mni"), "--json", "--text"}, nullptr, &err), 2);
+  EXPECT_NE(err.find("info takes --json or --text, not both"), std::string::npos) << err;
+}
+
+// The text form: the header, one line per actor, one line per row, every stored cell named.
+TEST_F(LevelFoldersTest, TextFormHasALinePerActorAndRow) {
+  std::string out;
+  ASSERT_EQ(run_level_tool({"info", "--text", path("bonus1.mni")}, &out), 0);
+  EXPECT_EQ(out.rfind("background: ", 0), 0u) << out.substr(0, 200);
+  EXPECT_NE(out.find("\nwidth: 64\nheight: 512\nfile size: "), std::string::npos);
+  EXPECT_NE(out.find("\nactor 0 tavix (the hero) at ("), std::string::npos);
+  EXPECT_NE(out.find("\nrow 0: "), std::string::npos);
+  EXPECT_NE(out.find("\nrow 511: "), std::string::npos);
+  EXPECT_EQ(out.find("\nrow 512: "), std::string::npos);
+  // The last row lacks its last cell, which the file has no room for.
+  const size_t last = out.find("\nrow 511:");
+  const std::string row = out.substr(last + 9, out.find('\n', last + 1) - last - 9);
+  EXPECT_EQ(std::count(row.begin(), row.end(), ' '), 63) << row;
+}
+
+} // namespace
+} // namespace tavix::test_support

@@ -1,0 +1,119 @@
+// tavix-level replace: one tile, masked tile or actor type by another, all over or inside an
+// area; replacing back gives the level's bytes again.
+#include "leveltool/level_source.h"
+#include "leveltool/level_tool_run.h"
+#include "model/level_format.h"
+#include "support/editor_fixture.h"
+
+namespace tavix::test_support {
+namespace {
+
+class LevelReplaceTest : public EditorTest {
+protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    install_sample_data();
+  }
+  std::string path(const std::string& name) const { return (dir() / name).string(); }
+  LevelFile level(const std::string& name) const {
+    const std::vector<uint8_t> bytes = read_file(name);
+    return decode_level_file(bytes.data(), bytes.size());
+  }
+};
+
+// Each pair names a tile or type the sample level B1 holds and one it does not.
+TEST_F(LevelReplaceTest, ReplacingBackGivesTheSameBytes) {
+  const LevelFile original = level("B1.mni");
+  const auto cells_of = [&](uint16_t value) { return std::count(original.map.begin(), original.map.end(), value); };
+  const auto actors_of = [&](int16_t type) {
+    return std::count_if(original.ACTORS.begin() + 1, original.ACTORS.end(),
+                         [&](const ACTORRECORD& actor) { return actor.ID == type; });
+  };
+  ASSERT_EQ(cells_of(8 * 1999), 0);
+  ASSERT_EQ(cells_of(16000 + 40 * 999), 0);
+  ASSERT_EQ(actors_of(32), 0);
+  const struct {
+    const char* option;
+    std::string there, back;
+    long count;
+    const char* what;
+  } cases[] = {
+      {"--tile", "7=1999", "1999=7", cells_of(8 * 7), "cells"},
+      {"--masked", "5=999", "999=5", cells_of(16000 + 40 * 5), "cells"},
+      {"--actor", "Moving Plasma=32", "32=moving plasma", actors_of(75), "actor"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    ASSERT_GT(c.count, 0) << "fixture";
+    std::string out;
+    ASSERT_EQ(run_level_tool({"replace", path("B1.mni"), c.option, c.there, "-o", path("new.mni")}, &out), 0);
+    EXPECT_EQ(out, std::to_string(c.count) + " " + c.what + " changed\n");
+    EXPECT_NE(read_file("new.mni"), read_file("B1.mni"));
+    ASSERT_EQ(run_level_tool({"replace", path("new.mni"), c.option, c.back, "-o", path("back.mni")}, &out), 0);
+    EXPECT_EQ(read_file("back.mni"), read_file("B1.mni"));
+  }
+}
+
+// Only cells and actors inside X,Y,W,H change: the rest of the map keeps its tile 1.
+TEST_F(LevelReplaceTest, AreaLimitsTheReplacement) {
+  const LevelFile original = level("A1.mni");
+  std::string out;
+  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--tile", "1=7", "--area", "10,2,5,3", "-o", path("new.mni")},
+                           &out),
+            0);
+  const LevelFile changed = level("new.mni");
+  const int width = original.header.XLENGTH;
+  int inside = 0;
+  for (int i = 0; i < MAP_CELLS; ++i) {
+    const int x = i % width, y = i / width;
+    const bool in_area = x >= 10 && x < 15 && y >= 2 && y < 5;
+    const uint16_t expected = in_area && original.map[i] == 8 ? 56 : original.map[i];
+    inside += in_area && original.map[i] == 8;
+    ASSERT_EQ(changed.map[i], expected) << x << "," << y;
+  }
+  EXPECT_EQ(out, std::to_string(inside) + " cells changed\n");
+  EXPECT_EQ(inside, 15) << "the corner of the sky is tile 1 throughout";
+  // An actor on the area's edge is inside, one just past it is not.
+  const ACTORRECORD hero = original.ACTORS[1];
+  ASSERT_EQ(hero.ID, 0);
+  const std::string at = std::to_string(hero.XPOSITION) + "," + std::to_string(hero.YPOSITION);
+  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--actor", "0=59", "--area", at + ",1,1", "-o", path("a.mni")}, &out), 0);
+  EXPECT_EQ(out, "1 actor changed\n");
+  EXPECT_EQ(level("a.mni").ACTORS[1].ID, 59);
+  const std::string past = std::to_string(hero.XPOSITION + 1) + "," + std::to_string(hero.YPOSITION);
+  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--actor", "0=59", "--area", past + ",4,4", "-o", path("b.mni")}, &out), 0);
+  EXPECT_EQ(out, "0 actors changed\n");
+}
+
+TEST_F(LevelReplaceTest, BadRequestsAreRefusedAndWriteNothing) {
+  const struct {
+    std::vector<std::string> args;
+    const char* expected;
+  } cases[] = {
+      {{"--actor", "dragon=32"}, "no actor type is called 'dragon'"},
+      {{"--actor", "star=32"}, "'star' names types 32, 295: give the number"},
+      {{"--actor", "32=9"}, "actor type 9 has no row in the actor table"},
+      {{"--tile", "1=2000"}, "tile '2000' is not a number from 0 to 1999"},
+      {{"--masked", "x=1"}, "masked tile 'x' is not a number from 0 to 999"},
+      {{"--tile", "1"}, "--tile needs A=B"},
+      {{"--tile", "1=2", "--masked", "1=2"}, "replace takes one of --tile, --masked and --actor"},
+      {{"--tile", "1=2", "--area", "1,2,0,4"}, "--area needs X,Y,W,H"},
+      {{"--tile", "1=2", "--area", "1,2,3"}, "--area needs X,Y,W,H"},
+      {{}, "replace needs --tile, --masked or --actor A=B"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"replace", path("A1.mni")};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), {"-o", path("new.mni")});
+    std::string err;
+    EXPECT_EQ(run_level_tool(args, nullptr, &err), 2);
+    EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+    EXPECT_FALSE(file_exists("new.mni"));
+  }
+  std::string err;
+  EXPECT_EQ(run_level_tool({"replace", path("A1.mni"), "--tile", "1=2"}, nullptr, &err), 2);
+  EXPECT_NE(err.find("replace needs -o OUT.mni"), std::string::npos) << err;
+}
+
+} // namespace
+} // namespace tavix::test_support

@@ -1,0 +1,130 @@
+#include "leveltool/level_batch.h"
+
+#include <filesystem>
+
+#include "leveltool/level_check.h"
+#include "leveltool/level_info.h"
+#include "leveltool/level_source.h"
+#include "leveltool/level_text.h"
+#include "model/actor_table.h"
+#include "model/globals.h"
+#include "model/level_names.h"
+#include "model/startup.h"
+#include "output/json_text.h"
+
+namespace leveltools {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int STATUS_PROBLEMS = 1;
+constexpr int STATUS_UNREADABLE = 2;
+
+void folder_entries(const std::string& folder, std::vector<LevelEntry>& entries) {
+  const size_t first = entries.size();
+  for (uint8_t episode = 1; episode <= 3; ++episode)
+    for (uint8_t level = 1; level <= tavix::NUMBERLEVELS[episode]; ++level) {
+      const fs::path file = fs::u8path(folder) / tavix::level_file_name(episode, level);
+      std::error_code error;
+      if (fs::exists(file, error)) entries.push_back({file.u8string(), {}});
+    }
+  if (entries.size() == first) entries.push_back({folder, "the folder " + folder + " holds no level files"});
+}
+
+// Whether the summary line belongs: more than one level, or a folder (which may hold one).
+bool several(const LevelsRequest& request, const std::vector<LevelEntry>& entries) {
+  if (entries.size() != 1) return true;
+  std::error_code error;
+  return fs::is_directory(fs::u8path(request.paths.front()), error);
+}
+
+std::string plural(size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// The record of one file: its name first, then what the command says of it.
+std::string json_record(const std::string& path, const std::string& fields) {
+  return "{\"file\": " + host::json_string(path) + (fields.empty() ? "" : ", " + fields) + "}\n";
+}
+
+std::string json_list(const std::vector<std::string>& items) {
+  std::string out = "[";
+  for (const std::string& item : items) out += (out.size() > 1 ? ", " : "") + host::json_string(item);
+  return out + "]";
+}
+
+} // namespace
+
+std::vector<LevelEntry> level_entries(const std::vector<std::string>& paths) {
+  tavix::initialise_globals(); // the level counts per episode
+  std::vector<LevelEntry> entries;
+  for (const std::string& path : paths) {
+    std::error_code error;
+    if (fs::is_directory(fs::u8path(path), error)) folder_entries(path, entries);
+    else entries.push_back({path, {}});
+  }
+  return entries;
+}
+
+int check_levels(const LevelsRequest& request, std::ostream& out, std::ostream& err) {
+  const std::vector<LevelEntry> entries = level_entries(request.paths);
+  tavix::READACTORS();
+  size_t sound = 0, with_problems = 0, unreadable = 0;
+  for (const LevelEntry& entry : entries) {
+    std::vector<std::string> problems;
+    try {
+      if (!entry.error.empty()) throw ToolError{entry.error};
+      problems = check_level(read_level(fs::u8path(entry.path)));
+    } catch (const ToolError& error) {
+      ++unreadable;
+      err << "tavix-level: " << error.message << "\n";
+      if (request.json) out << json_record(entry.path, "\"error\": " + host::json_string(error.message));
+      continue;
+    }
+    ++(problems.empty() ? sound : with_problems);
+    if (request.json) {
+      out << json_record(entry.path, std::string("\"sound\": ") + (problems.empty() ? "true" : "false") +
+                                         ", \"problems\": " + json_list(problems));
+      continue;
+    }
+    for (const std::string& problem : problems) out << entry.path << ": " << problem << "\n";
+    if (problems.empty() && !request.quiet) out << entry.path << ": sound\n";
+  }
+  if (!request.json && !request.quiet && several(request, entries)) {
+    out << plural(entries.size(), "level", "levels") << ": " << sound << " sound, " << with_problems
+        << " with problems";
+    if (unreadable) out << ", " << unreadable << " unreadable";
+    out << "\n";
+  }
+  return unreadable ? STATUS_UNREADABLE : with_problems ? STATUS_PROBLEMS : 0;
+}
+
+int inform_levels(const LevelsRequest& request, std::ostream& out, std::ostream& err) {
+  const std::vector<LevelEntry> entries = level_entries(request.paths);
+  tavix::READACTORS();
+  const bool headed = several(request, entries) && !request.json;
+  bool unreadable = false;
+  bool first = true;
+  for (const LevelEntry& entry : entries) {
+    std::string text;
+    try {
+      if (!entry.error.empty()) throw ToolError{entry.error};
+      const LevelSource source = read_level(fs::u8path(entry.path));
+      if (request.json) {
+        const std::string json = level_info_json(source); // an object and a newline
+        text = json_record(entry.path, json.substr(1, json.size() - 3));
+      } else text = request.text ? level_text(source) : level_info_text(source);
+    } catch (const ToolError& error) {
+      unreadable = true;
+      err << "tavix-level: " << error.message << "\n";
+      continue;
+    }
+    if (headed) out << (first ? "" : "\n") << "file: " << entry.path << "\n";
+    first = false;
+    out << text;
+  }
+  return unreadable ? STATUS_UNREADABLE : 0;
+}
+
+} // namespace leveltools

@@ -1,0 +1,15 @@
+#pragma once
+// How the level tools name what a level holds, the same way in every command's output.
+#include <cstdint>
+#include <string>
+
+namespace leveltools {
+
+// "tile 5", "masked 3", or "value 12345" for a value that names no tile.
+std::string cell_value_name(uint16_t value);
+// The number with the actor table's own name: "32 star"; "9 unknown type" without a row.
+std::string actor_type_name(int type);
+// "(10,8)": a map cell as the diff and the text form write it.
+std::string cell_position(int x, int y);
+
+} // namespace leveltools

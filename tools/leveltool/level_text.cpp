@@ -1,0 +1,45 @@
+#include "leveltool/level_text.h"
+
+#include "leveltool/level_naming.h"
+#include "leveltool/tile_mapping.h"
+
+namespace leveltools {
+
+namespace {
+
+// Short enough that a row of 512 cells stays readable: "5" solid tile 5, "m3" masked tile 3,
+// "=12345" a value that names no tile.
+std::string cell_token(uint16_t value) {
+  if (!names_tile_exactly(value)) return "=" + std::to_string(value);
+  const CellTile tile = *drawn_tile(value);
+  return (tile.set == TileSet::SOLID ? "" : "m") + std::to_string(tile.id);
+}
+
+} // namespace
+
+std::string level_text(const LevelSource& source) {
+  const tavix::LevelFile& level = source.level;
+  std::string out;
+  out += "background: " + std::to_string(level.header.BACKGROUND) + "\n";
+  out += "music: " + std::to_string(level.header.MUSIC) + "\n";
+  out += "width: " + std::to_string(level.header.XLENGTH) + "\n";
+  out += "height: " + std::to_string(level.header.YLENGTH) + "\n";
+  out += "file size: " + std::to_string(source.file_size) + "\n";
+  // No list numbers: taking one actor out changes one line, not every line after it.
+  for (size_t i = 1; i < level.ACTORS.size(); ++i) {
+    const tavix::ACTORRECORD& actor = level.ACTORS[i];
+    if (actor.ID < 0) continue;
+    out += "actor " + actor_type_name(actor.ID) + " at " + cell_position(actor.XPOSITION, actor.YPOSITION) + "\n";
+  }
+  const size_t width = level.header.XLENGTH;
+  for (size_t y = 0; y < level.header.YLENGTH; ++y) {
+    out += "row " + std::to_string(y) + ":";
+    // The grid's cells past the 32,767 stored ones have no value to show.
+    for (size_t x = 0; x < width && y * width + x < size_t(tavix::MAP_CELLS); ++x)
+      out += " " + cell_token(level.map[y * width + x]);
+    out += "\n";
+  }
+  return out;
+}
+
+} // namespace leveltools
