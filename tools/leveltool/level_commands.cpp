@@ -1,5 +1,7 @@
 #include "leveltool/level_commands.h"
 
+#include "arguments/program_version.h"
+
 #include "leveltool/level_check.h"
 #include "leveltool/level_graphics.h"
 #include "leveltool/level_info.h"
@@ -118,8 +120,12 @@ int import_map(const Arguments& args) { return export_map(args); }
 } // namespace
 
 int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() == 1 && args[0] == "--version") {
+    out << platform::version_line("tavix-level");
+    return 0;
+  }
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    out << USAGE;
+    out << platform::version_line("tavix-level") << USAGE;
     return 0;
   }
   try {
