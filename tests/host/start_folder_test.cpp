@@ -151,6 +151,7 @@ TEST_F(StartFolderTest, SampleLevelsAreCopiedForTheUserAndTheInstalledCopyStaysA
   // The very first start: the user's data folder does not exist yet.
   host::StartFolders first = places;
   first.user_samples = dir() / "new home" / ".local" / "share" / "tavix-edit" / "sample-data";
+  first.remembered_file = dir() / "new home" / ".config" / "tavix-edit" / "game-folder";
   ScriptedDialogs first_start;
   first_start.answers = {host::StartChoice::SAMPLE_LEVELS};
   EXPECT_EQ(host::find_start_folder(first, first_start).folder, first.user_samples);

@@ -125,7 +125,7 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
     return 0;
   }
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    out << platform::version_line("tavix-level") << USAGE;
+    out << USAGE << platform::version_line("tavix-level");
     return 0;
   }
   try {
