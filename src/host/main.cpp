@@ -52,14 +52,18 @@ Program start_screen_then(const host::StartFolders& folders, bool ask_again, Pro
   };
 }
 
-// A level file that cannot be opened: one line on stderr, and from a desktop start (no
-// terminal to read it) in a message box too. The windowed Windows build's stderr already
-// ends in a box.
-void refuse_level_file(const std::string& why) {
-  std::cerr << "tavix-edit: " << why << "\n";
+// A level file that cannot be opened: one line on stderr, or from a desktop start (no
+// terminal to read it) in a message box, which falls back to stderr. The windowed Windows
+// build's stderr already ends in a box.
+void refuse_level_file(const std::string& why, bool headless) {
 #ifndef _WIN32
-  if (host::window_available() && !isatty(STDERR_FILENO)) host::make_start_dialogs()->tell(why);
+  if (!headless && host::window_available() && !isatty(STDERR_FILENO)) {
+    host::make_start_dialogs()->tell(why);
+    return;
+  }
 #endif
+  (void)headless;
+  std::cerr << "tavix-edit: " << why << "\n";
 }
 
 int run_script(const host::Options& options, const fs::path& start_dir, const fs::path& data_dir,
@@ -76,13 +80,17 @@ int run_script(const host::Options& options, const fs::path& start_dir, const fs
   run.start_dir = start_dir;
   run.script = text.str();
   run.mouse = options.mouse;
-  bool started = false;
+  bool asked = false, editor_started = false;
+  const Program watched_editor = [&] {
+    editor_started = true;
+    editor();
+  };
   const host::StartFolders folders = host::default_start_folders(start_dir);
   const int status = host::run_headless(
-      run, options.choose_folder ? start_screen_then(folders, true, editor, started) : editor);
+      run, options.choose_folder ? start_screen_then(folders, true, watched_editor, asked) : watched_editor);
   // The editor says so only on its own screen, which nobody sees here.
   const std::string missing = host::first_missing_resource(platform::files_directory());
-  if (status == 0 && !missing.empty())
+  if (status == 0 && editor_started && !missing.empty())
     std::cerr << "tavix-edit: the editor ended: " << platform::files_directory().u8string()
               << " holds no " << missing << "\n";
   return status;
@@ -108,7 +116,7 @@ int run_program(int argc, char** argv) {
   if (options.level_file) {
     const host::LevelArgument checked = host::check_level_argument(*options.level_file, options.dir);
     if (!checked.start) {
-      refuse_level_file(checked.refusal);
+      refuse_level_file(checked.refusal, options.headless);
       return STATUS_BAD_OPTION;
     }
     start_level = checked.start;
