@@ -55,6 +55,11 @@ foreach(page IN LISTS TAVIX_MAN_PAGES)
 endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/linux/copyright ${TAVIX_GENERATED}/changelog.Debian.gz
         DESTINATION share/doc/tavix-edit)
+# The README and the guide with its pictures, where the guide's links find them.
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/guide.md
+        DESTINATION share/doc/tavix-edit)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/images/ DESTINATION share/doc/tavix-edit/images
+        FILES_MATCHING PATTERN "*.png")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavix-edit)
@@ -74,7 +79,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "zenity | kdialog")
+# The folder chooser of a first start; without one the editor asks on its own screen.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "zenity | kdialog")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -5,22 +5,69 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include "arguments/arguments.h"
+#include "arguments/program_version.h"
 #include "editor/shell/editor_start.h"
 #include "host/headless.h"
+#include "host/level_argument.h"
 #include "host/message_outlet.h"
 #include "host/options.h"
+#include "host/start_dialogs_console.h"
 #include "host/start_folder.h"
+#include "host/start_screen.h"
 #include "host/window.h"
 #include "platform/files.h"
+#include "platform/keyboard.h"
 #include "platform/machine.h"
 
 namespace {
+namespace fs = std::filesystem;
 
 constexpr int STATUS_BAD_OPTION = 2;
+constexpr int STATUS_NO_WINDOW = 2;
 
-int run_script(const host::Options& options, const std::filesystem::path& start_dir) {
+using Program = std::function<void()>;
+
+// The editor, on the level a level file named or on the first one.
+Program editor_program(const std::optional<host::StartLevel>& start) {
+  if (!start) return [] { tavix::tavix_main(); };
+  return [episode = start->episode, level = start->level] { tavix::tavix_main(episode, level); };
+}
+
+// The start question on the machine's own screen, then the editor in the folder chosen.
+Program start_screen_then(const host::StartFolders& folders, bool ask_again, Program editor,
+                          bool& started) {
+  return [&folders, ask_again, editor = std::move(editor), &started] {
+    started = true;
+    host::ScreenStartDialogs dialogs;
+    const host::StartAnswer answer = host::find_start_folder(folders, dialogs, ask_again);
+    if (!answer.folder) platform::end_program(0);
+    platform::files_set_directory(*answer.folder);
+    platform::keyboard_clear();
+    editor();
+  };
+}
+
+// A level file that cannot be opened: one line on stderr, or from a desktop start (no
+// terminal to read it) in a message box, which falls back to stderr. The windowed Windows
+// build's stderr already ends in a box.
+void refuse_level_file(const std::string& why, bool headless) {
+#ifndef _WIN32
+  if (!headless && host::window_available() && !isatty(STDERR_FILENO)) {
+    host::make_start_dialogs()->tell(why);
+    return;
+  }
+#endif
+  (void)headless;
+  std::cerr << "tavix-edit: " << why << "\n";
+}
+
+int run_script(const host::Options& options, const fs::path& start_dir, const fs::path& data_dir,
+               const Program& editor) {
   std::ifstream in(*options.script, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -29,11 +76,24 @@ int run_script(const host::Options& options, const std::filesystem::path& start_
     return STATUS_BAD_OPTION;
   }
   host::HeadlessRun run;
-  run.data_dir = options.dir.value_or(start_dir);
+  run.data_dir = data_dir;
   run.start_dir = start_dir;
   run.script = text.str();
   run.mouse = options.mouse;
-  return host::run_headless(run);
+  bool asked = false, editor_started = false;
+  const Program watched_editor = [&] {
+    editor_started = true;
+    editor();
+  };
+  const host::StartFolders folders = host::default_start_folders(start_dir);
+  const int status = host::run_headless(
+      run, options.choose_folder ? start_screen_then(folders, true, watched_editor, asked) : watched_editor);
+  // The editor says so only on its own screen, which nobody sees here.
+  const std::string missing = host::first_missing_resource(platform::files_directory());
+  if (status == 0 && editor_started && !missing.empty())
+    std::cerr << "tavix-edit: the editor ended: " << platform::files_directory().u8string()
+              << " holds no " << missing << "\n";
+  return status;
 }
 
 int run_program(int argc, char** argv) {
@@ -47,24 +107,51 @@ int run_program(int argc, char** argv) {
     std::cout << host::usage_text(host::window_available());
     return 0;
   }
-  const std::filesystem::path start_dir = std::filesystem::current_path();
-  if (options.headless) return run_script(options, start_dir);
+  if (options.version) {
+    std::cout << platform::version_line("tavix-edit");
+    return 0;
+  }
+  const fs::path start_dir = fs::current_path();
+  std::optional<host::StartLevel> start_level;
+  if (options.level_file) {
+    const host::LevelArgument checked = host::check_level_argument(*options.level_file, options.dir);
+    if (!checked.start) {
+      refuse_level_file(checked.refusal, options.headless);
+      return STATUS_BAD_OPTION;
+    }
+    start_level = checked.start;
+  }
+  const Program editor = editor_program(start_level);
+  std::optional<fs::path> data_dir = start_level ? start_level->folder : options.dir;
+  if (options.headless) return run_script(options, start_dir, data_dir.value_or(start_dir), editor);
   if (!host::window_available()) {
     std::cerr << "tavix-edit: this build has no window; use --headless --script FILE\n";
     return STATUS_BAD_OPTION;
   }
-  std::optional<std::filesystem::path> data_dir = options.dir;
-  if (!data_dir) { // started from a menu or a file manager: find or ask for the game's folder
-    data_dir = host::find_start_folder(host::default_start_folders(start_dir),
-                                       *host::make_start_dialogs());
-    if (!data_dir) return 0;
-  }
-  platform::files_set_directory(*data_dir);
-  platform::machine_reset();
   host::WindowRun run;
   run.scale = options.scale;
   run.mouse = options.mouse;
-  return host::run_window(run, [] { tavix::tavix_main(); });
+  platform::machine_reset();
+  if (data_dir) {
+    platform::files_set_directory(*data_dir);
+    return host::run_window(run, editor);
+  }
+  // Started from a menu or a file manager: find or ask for the game's folder.
+  const host::StartFolders folders = host::default_start_folders(start_dir);
+  const bool ask_again = options.choose_folder || host::start_keys_ask_again();
+  const host::StartAnswer answer =
+      host::find_start_folder(folders, *host::make_start_dialogs(), ask_again);
+  if (answer.folder) {
+    platform::files_set_directory(*answer.folder);
+    return host::run_window(run, editor);
+  }
+  if (answer.asked) return 0; // the user chose to quit
+  bool started = false;
+  const int status = host::run_window(run, start_screen_then(folders, ask_again, editor, started));
+  if (started) return status;
+  host::ConsoleStartDialogs console; // no window at all: the question, unanswered, on stderr
+  host::find_start_folder(folders, console, ask_again);
+  return STATUS_NO_WINDOW;
 }
 
 } // namespace

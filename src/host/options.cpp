@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "arguments/program_version.h"
+
 namespace host {
 namespace {
 
@@ -46,23 +48,39 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
       options.mouse = false;
     } else if (option == "--help") {
       options.help = true;
-    } else {
+    } else if (option == "--version") {
+      options.version = true;
+    } else if (option == "--choose-folder") {
+      options.choose_folder = true;
+    } else if (option.empty() || option[0] == '-') { // never a file's name
       return fail("unknown option " + option);
+    } else if (options.level_file) {
+      return fail("more than one level file: " + options.level_file->u8string() + " and " + option);
+    } else {
+      options.level_file = std::filesystem::u8path(option);
     }
   }
   if (options.headless && !options.script) return fail("--headless needs --script FILE");
   if (options.script && !options.headless) return fail("--script needs --headless");
+  if (options.choose_folder && (options.dir || options.level_file))
+    return fail("--choose-folder asks for the folder: give it without --dir or a level file");
   return parsed;
 }
 
 std::string usage_text(bool window_available) {
   std::string text =
-      "usage: tavix-edit [--dir DIR] [--scale N] [--headless --script FILE] [--no-mouse] [--help]\n"
+      platform::version_line("tavix-edit") +
+      "usage: tavix-edit [--dir DIR] [--scale N] [--headless --script FILE] [--no-mouse]\n"
+      "                  [--choose-folder] [--help] [--version] [LEVEL-FILE]\n"
+      "  LEVEL-FILE              a level (A1.mni ... C10.mni, bonus1.mni ... bonus6.mni) to open;\n"
+      "                          its folder is the game's folder\n"
       "  --dir DIR               the directory with the game's data files (default: here)\n"
       "  --scale N               window scale factor 1-16 (default: the largest that fits)\n"
       "  --headless --script FILE  no window: input comes from the script FILE\n"
       "  --no-mouse              the mouse driver reports that no mouse is present\n"
+      "  --choose-folder         ask for the game's folder again, whatever was chosen before\n"
       "  --help                  show this list\n"
+      "  --version               show the version\n"
       "exit status: 0 the editor ended, 2 a bad option or script line, 3 the script ran out\n";
   if (!window_available) text += "this build has no window: only --headless is supported\n";
   return text;

@@ -16,6 +16,9 @@ struct Options {
   std::optional<std::filesystem::path> script; // --script (with --headless)
   bool mouse = true;                        // --no-mouse clears it
   bool help = false;                        // --help
+  bool version = false;                     // --version
+  bool choose_folder = false;               // --choose-folder: ask for the game folder again
+  std::optional<std::filesystem::path> level_file; // the one argument that is no option
 };
 
 struct ParsedOptions {

@@ -1,5 +1,6 @@
 // The start dialogs of the SDL window host: SDL's message boxes, and the desktop's folder
-// chooser.
+// chooser. Without a chooser, or when the box cannot be shown (an X server without its
+// fonts), the question is left to the editor's own screen.
 #include <iostream>
 #include <vector>
 
@@ -7,17 +8,27 @@
 
 #include "host/folder_chooser.h"
 #include "host/start_folder.h"
+#include "host/text_wrap.h"
 
 namespace host {
 namespace {
 
 constexpr const char* DIALOG_TITLE = "Tavix Edit";
+// SDL's own box on X does not break lines: a long message would run off the screen.
+constexpr size_t BOX_LINE_WIDTH = 64;
+
+std::string box_text(const std::string& message) {
+  std::string text;
+  for (const std::string& line : wrap_text(message, BOX_LINE_WIDTH)) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
 
 class SdlStartDialogs : public StartDialogs {
 public:
-  bool can_choose_folder() override { return !folder_chooser_commands(DIALOG_TITLE).empty(); }
+  bool can_choose_folder() override { return chooser_; }
 
   StartChoice ask(const std::string& message, bool offer_folder, bool offer_samples) override {
+    if (!chooser_) return StartChoice::CANNOT_ASK;
     std::vector<SDL_MessageBoxButtonData> buttons;
     if (offer_folder)
       buttons.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT,
@@ -27,14 +38,12 @@ public:
                          static_cast<int>(StartChoice::SAMPLE_LEVELS), "Open sample levels"});
     buttons.push_back(
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(StartChoice::QUIT), "Quit"});
+    const std::string text = box_text(message);
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, DIALOG_TITLE,
-                                 message.c_str(), static_cast<int>(buttons.size()),
+                                 text.c_str(), static_cast<int>(buttons.size()),
                                  buttons.data(), nullptr};
     int pressed = static_cast<int>(StartChoice::QUIT);
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-      std::cerr << "tavix-edit: " << message << "\n";
-      return StartChoice::QUIT;
-    }
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) return StartChoice::CANNOT_ASK;
     return pressed < 0 ? StartChoice::QUIT : static_cast<StartChoice>(pressed);
   }
 
@@ -42,8 +51,11 @@ public:
     return run_folder_chooser(folder_chooser_commands("Choose the game's folder"));
   }
 
+private:
+  const bool chooser_ = !folder_chooser_commands(DIALOG_TITLE).empty();
+
   void tell(const std::string& message) override {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, DIALOG_TITLE, message.c_str(),
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, DIALOG_TITLE, box_text(message).c_str(),
                                  nullptr) != 0)
       std::cerr << "tavix-edit: " << message << "\n";
   }
@@ -52,5 +64,6 @@ public:
 } // namespace
 
 std::unique_ptr<StartDialogs> make_start_dialogs() { return std::make_unique<SdlStartDialogs>(); }
+bool start_keys_ask_again() { return false; } // a menu action or --choose-folder instead
 
 } // namespace host

@@ -74,4 +74,8 @@ public:
 
 std::unique_ptr<StartDialogs> make_start_dialogs() { return std::make_unique<Win32StartDialogs>(); }
 
+// Explorer and shortcuts have no room for an option: Shift held while the program starts
+// asks for the folder again.
+bool start_keys_ask_again() { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }
+
 } // namespace host

@@ -1,6 +1,8 @@
 #include "host/start_folder.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -55,6 +57,18 @@ std::string first_missing_resource(const fs::path& folder) {
 
 bool is_game_folder(const fs::path& folder) { return first_missing_resource(folder).empty(); }
 
+bool is_resource_file_name(const std::string& name) {
+  for (const char* resource : RESOURCE_FILES) {
+    const std::string lower(resource);
+    if (name.size() == lower.size() &&
+        std::equal(name.begin(), name.end(), lower.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == b;
+        }))
+      return true;
+  }
+  return false;
+}
+
 bool copy_missing_files(const fs::path& from, const fs::path& to) {
   std::error_code error;
   fs::create_directories(to, error);
@@ -83,31 +97,39 @@ StartFolders default_start_folders(const fs::path& start_dir) {
   return folders;
 }
 
-std::optional<fs::path> find_start_folder(const StartFolders& folders, StartDialogs& dialogs) {
-  if (is_game_folder(folders.start_dir)) return folders.start_dir;
-  if (const std::optional<fs::path> remembered = read_remembered(folders.remembered_file))
-    if (is_game_folder(*remembered)) return remembered;
+StartAnswer find_start_folder(const StartFolders& folders, StartDialogs& dialogs, bool ask_again) {
+  if (!ask_again) {
+    if (is_game_folder(folders.start_dir)) return {folders.start_dir};
+    if (const std::optional<fs::path> remembered = read_remembered(folders.remembered_file))
+      if (is_game_folder(*remembered)) return {remembered};
+  }
 
   const bool offer_folder = dialogs.can_choose_folder();
   const bool offer_samples = is_game_folder(folders.installed_samples);
-  std::string message = "Tavix Edit needs the game's files (" + std::string(RESOURCE_FILES[0]) +
-                        " and the others) and found none in " + folders.start_dir.u8string() + ".";
+  std::string message =
+      ask_again ? "Which levels should Tavix Edit open? The game's folder holds its files (" +
+                      std::string(RESOURCE_FILES[0]) + " and the others)."
+                : "Tavix Edit needs the game's files (" + std::string(RESOURCE_FILES[0]) +
+                      " and the others) and found none in " + folders.start_dir.u8string() + ".";
   if (!offer_folder)
     message += " To edit the game's own levels, start it as: tavix-edit --dir FOLDER, where "
                "FOLDER holds the game's files.";
   for (;;) {
     switch (dialogs.ask(message, offer_folder, offer_samples)) {
-    case StartChoice::QUIT: return std::nullopt;
+    case StartChoice::CANNOT_ASK: return {std::nullopt, false};
+    case StartChoice::QUIT: return {};
     case StartChoice::SAMPLE_LEVELS:
-      if (!offer_samples) return std::nullopt; // a choice that was not offered
+      if (!offer_samples) return {}; // a choice that was not offered
       if (copy_missing_files(folders.installed_samples, folders.user_samples) &&
-          is_game_folder(folders.user_samples))
-        return folders.user_samples;
+          is_game_folder(folders.user_samples)) {
+        remember(folders.remembered_file, folders.user_samples);
+        return {folders.user_samples};
+      }
       dialogs.tell("The sample levels could not be copied to " + folders.user_samples.u8string() +
                    ".");
       continue;
     case StartChoice::CHOOSE_FOLDER: {
-      if (!offer_folder) return std::nullopt;
+      if (!offer_folder) return {};
       const std::optional<fs::path> chosen = dialogs.choose_folder();
       if (!chosen) continue;
       if (!is_game_folder(*chosen)) {
@@ -115,7 +137,7 @@ std::optional<fs::path> find_start_folder(const StartFolders& folders, StartDial
         continue;
       }
       remember(folders.remembered_file, *chosen);
-      return chosen;
+      return {chosen};
     }
     }
   }

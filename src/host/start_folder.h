@@ -13,8 +13,11 @@ namespace host {
 bool is_game_folder(const std::filesystem::path& folder);
 // The first resource file `folder` lacks ("tiles.mni", ...), empty when none is missing.
 std::string first_missing_resource(const std::filesystem::path& folder);
+// True when `name` is, in any letter case, the name of a resource file the editor reads.
+bool is_resource_file_name(const std::string& name);
 
-enum class StartChoice { CHOOSE_FOLDER, SAMPLE_LEVELS, QUIT };
+// CANNOT_ASK: the dialogs could not show the question (no message box, no folder chooser).
+enum class StartChoice { CHOOSE_FOLDER, SAMPLE_LEVELS, QUIT, CANNOT_ASK };
 
 // What a window host shows before the editor starts; each system has its own.
 class StartDialogs {
@@ -22,7 +25,8 @@ public:
   virtual ~StartDialogs() = default;
   // Whether choose_folder can show a folder chooser at all.
   virtual bool can_choose_folder() = 0;
-  // Explains `message` and asks what to open. Only offers the choices that are possible.
+  // Explains `message` and asks what to open. Only offers the choices that are possible;
+  // CANNOT_ASK when the question cannot be shown at all.
   virtual StartChoice ask(const std::string& message, bool offer_folder, bool offer_samples) = 0;
   // The folder the user picked; nothing when cancelled.
   virtual std::optional<std::filesystem::path> choose_folder() = 0;
@@ -32,6 +36,8 @@ public:
 
 // The dialogs of this build's window host.
 std::unique_ptr<StartDialogs> make_start_dialogs();
+// True when the user asked at start to choose the folder again (Shift held on Windows).
+bool start_keys_ask_again();
 
 struct StartFolders {
   std::filesystem::path start_dir;         // where the program was started
@@ -44,9 +50,16 @@ struct StartFolders {
 // the installed sample data beside the program.
 StartFolders default_start_folders(const std::filesystem::path& start_dir);
 
-// The folder to run the editor in, or nothing when the user chose to quit.
-std::optional<std::filesystem::path> find_start_folder(const StartFolders& folders,
-                                                       StartDialogs& dialogs);
+struct StartAnswer {
+  std::optional<std::filesystem::path> folder; // nothing: quit, or nobody could be asked
+  bool asked = true; // false: the dialogs could not show the question
+};
+
+// The folder to run the editor in: the start directory or the folder chosen last time when
+// they hold the game's files (unless `ask_again`), else what the user chooses now. A chosen
+// folder and the sample levels are both remembered for the next start.
+StartAnswer find_start_folder(const StartFolders& folders, StartDialogs& dialogs,
+                              bool ask_again = false);
 
 // Copies the files of `from` that `to` lacks (never replacing the user's edits); false with
 // nothing half-written when a copy fails.

@@ -1,27 +1,14 @@
 // Stands in for the window host in builds without SDL2.
 #include <iostream>
 
-#include "host/start_folder.h"
+#include "host/start_dialogs_console.h"
 #include "host/window.h"
 
 namespace host {
-namespace {
 
 // Without a window there is nobody to ask: the message goes to stderr.
-class ConsoleStartDialogs : public StartDialogs {
-public:
-  bool can_choose_folder() override { return false; }
-  StartChoice ask(const std::string& message, bool, bool) override {
-    tell(message);
-    return StartChoice::QUIT;
-  }
-  std::optional<std::filesystem::path> choose_folder() override { return std::nullopt; }
-  void tell(const std::string& message) override { std::cerr << "tavix-edit: " << message << "\n"; }
-};
-
-} // namespace
-
 std::unique_ptr<StartDialogs> make_start_dialogs() { return std::make_unique<ConsoleStartDialogs>(); }
+bool start_keys_ask_again() { return false; }
 
 bool window_available() { return false; }
 

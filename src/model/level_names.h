@@ -1,10 +1,24 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tavix {
 
 // File name of level `level` of episode `episode`: the bonus table first, else A1.mni ... C12.mni.
 std::string level_file_name(uint8_t episode, uint8_t level);
+
+// The number of levels of each episode (index 1..3), as NUMBERLEVELS starts.
+constexpr uint8_t EPISODE_LEVEL_COUNTS[4] = {0, 13, 12, 12};
+
+struct LevelNumber {
+  uint8_t episode = 0;
+  uint8_t level = 0;
+};
+
+// The level whose file `file_name` names, in any letter case ("b3.MNI" is episode 2 level 3,
+// "BONUS1.mni" episode 1 level 12); nothing for a name no level has (A0.mni, B12.mni, which
+// is bonus4.mni's level, tiles.mni).
+std::optional<LevelNumber> level_of_file_name(const std::string& file_name);
 
 } // namespace tavix

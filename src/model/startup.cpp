@@ -1,6 +1,7 @@
 #include "model/startup.h"
 
 #include "model/globals.h"
+#include "model/level_names.h"
 
 namespace tavix {
 
@@ -58,9 +59,7 @@ void initialise_globals() {
   VERSION = "1.0";
   ACTORSON = TRUE;
   EDITMODE = TILES;
-  NUMBERLEVELS[1] = 13;
-  NUMBERLEVELS[2] = 12;
-  NUMBERLEVELS[3] = 12;
+  for (int episode = 1; episode <= 3; ++episode) NUMBERLEVELS[episode] = EPISODE_LEVEL_COUNTS[episode];
   fill_table(BACKGROUND, BACKGROUND_TABLE);
   fill_table(MUSIC, MUSIC_TABLE);
 }

@@ -28,6 +28,17 @@ TEST_F(OptionsTest, GoodCommandLines) {
   EXPECT_EQ(*headless.options.script, "steps.txt");
 
   EXPECT_TRUE(host::parse_options({"--help"}).options.help);
+  EXPECT_TRUE(host::parse_options({"--version"}).options.version);
+  EXPECT_TRUE(host::parse_options({"--choose-folder"}).options.choose_folder);
+
+  // The one argument that is no option is a level file, before or after the options.
+  for (const auto& arguments : {std::vector<std::string>{"game/B3.mni", "--scale", "2"},
+                                std::vector<std::string>{"--scale", "2", "game/B3.mni"}}) {
+    const auto level = host::parse_options(arguments);
+    ASSERT_FALSE(level.error) << *level.error;
+    EXPECT_EQ(*level.options.level_file, "game/B3.mni");
+    EXPECT_EQ(level.options.scale, 2);
+  }
 
   for (const int scale : {1, 16}) { // the ends of the range
     const auto parsed = host::parse_options({"--scale", std::to_string(scale)});
@@ -51,7 +62,10 @@ TEST_F(OptionsTest, BadCommandLinesAreRefusedWithAReason) {
       {"--script", "steps.txt"},
       {"--headless", "--script"},
       {"--fullscreen"},
-      {"data"},
+      {"-data"},                   // never taken for a file's name
+      {"A1.mni", "B1.mni"},        // one level at a time
+      {"--choose-folder", "--dir", dir().string()}, // asking and naming the folder at once
+      {"--choose-folder", "A1.mni"},
   };
   for (const auto& arguments : bad) {
     const auto parsed = host::parse_options(arguments);

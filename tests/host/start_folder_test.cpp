@@ -74,13 +74,13 @@ protected:
 TEST_F(StartFolderTest, GameFilesAtHandAreUsedWithoutAQuestion) {
   const host::StartFolders places = folders();
   make_game_folder(places.start_dir);
-  EXPECT_EQ(host::find_start_folder(places, dialogs), places.start_dir);
+  EXPECT_EQ(host::find_start_folder(places, dialogs).folder, places.start_dir);
 
   const fs::path game = dir() / "game";
   make_game_folder(game);
   fs::remove_all(places.start_dir / "tiles.mni");
   put_file(places.remembered_file, game.string() + "\n");
-  EXPECT_EQ(host::find_start_folder(places, dialogs), game);
+  EXPECT_EQ(host::find_start_folder(places, dialogs).folder, game);
   EXPECT_TRUE(dialogs.asked.empty());
 }
 
@@ -108,14 +108,14 @@ TEST_F(StartFolderTest, AChosenFolderIsCheckedAndRememberedForTheNextStart) {
                      host::StartChoice::CHOOSE_FOLDER};
   dialogs.chosen = {std::nullopt, not_game, game}; // cancelled, wrong folder, then right
 
-  EXPECT_EQ(host::find_start_folder(places, dialogs), game);
+  EXPECT_EQ(host::find_start_folder(places, dialogs).folder, game);
   EXPECT_EQ(dialogs.asked.size(), 3u);
   ASSERT_EQ(dialogs.told.size(), 1u);
   EXPECT_NE(dialogs.told[0].find("actors.mni"), std::string::npos) << dialogs.told[0];
   EXPECT_EQ(file_text(places.remembered_file), game.string() + "\n");
 
   ScriptedDialogs next_start;
-  EXPECT_EQ(host::find_start_folder(places, next_start), game);
+  EXPECT_EQ(host::find_start_folder(places, next_start).folder, game);
   EXPECT_TRUE(next_start.asked.empty());
 
   // The very first start: the user's configuration folder does not exist yet.
@@ -124,7 +124,7 @@ TEST_F(StartFolderTest, AChosenFolderIsCheckedAndRememberedForTheNextStart) {
   ScriptedDialogs first_start;
   first_start.answers = {host::StartChoice::CHOOSE_FOLDER};
   first_start.chosen = {game};
-  EXPECT_EQ(host::find_start_folder(first, first_start), game);
+  EXPECT_EQ(host::find_start_folder(first, first_start).folder, game);
   EXPECT_EQ(file_text(first.remembered_file), game.string() + "\n");
 }
 
@@ -136,20 +136,25 @@ TEST_F(StartFolderTest, SampleLevelsAreCopiedForTheUserAndTheInstalledCopyStaysA
   put_file(places.user_samples / "A1.mni", "the user's edit");
   dialogs.answers = {host::StartChoice::SAMPLE_LEVELS};
 
-  EXPECT_EQ(host::find_start_folder(places, dialogs), places.user_samples);
+  EXPECT_EQ(host::find_start_folder(places, dialogs).folder, places.user_samples);
   EXPECT_TRUE(dialogs.offered_samples);
   EXPECT_EQ(file_text(places.user_samples / "tiles.mni"), "data of tiles.mni");
   EXPECT_EQ(file_text(places.user_samples / "A1.mni"), "the user's edit");
   EXPECT_EQ(file_text(places.installed_samples / "A1.mni"), "installed level");
-  EXPECT_FALSE(fs::exists(places.remembered_file)); // samples are not the game's folder
   EXPECT_FALSE(fs::exists(places.user_samples / "notes"));
+  // Remembered as a chosen folder is: the next start opens them without asking.
+  EXPECT_EQ(file_text(places.remembered_file), places.user_samples.string() + "\n");
+  ScriptedDialogs next_start;
+  EXPECT_EQ(host::find_start_folder(places, next_start).folder, places.user_samples);
+  EXPECT_TRUE(next_start.asked.empty());
 
   // The very first start: the user's data folder does not exist yet.
   host::StartFolders first = places;
   first.user_samples = dir() / "new home" / ".local" / "share" / "tavix-edit" / "sample-data";
+  first.remembered_file = dir() / "new home" / ".config" / "tavix-edit" / "game-folder";
   ScriptedDialogs first_start;
   first_start.answers = {host::StartChoice::SAMPLE_LEVELS};
-  EXPECT_EQ(host::find_start_folder(first, first_start), first.user_samples);
+  EXPECT_EQ(host::find_start_folder(first, first_start).folder, first.user_samples);
   EXPECT_EQ(file_text(first.user_samples / "A1.mni"), "installed level");
   EXPECT_TRUE(first_start.told.empty());
 }
@@ -158,11 +163,49 @@ TEST_F(StartFolderTest, WithoutAChooserTheMessageSaysHowToNameTheFolder) {
   const host::StartFolders places = folders();
   dialogs.chooser = false;
   dialogs.answers = {host::StartChoice::CHOOSE_FOLDER}; // not offered: treated as quitting
-  EXPECT_EQ(host::find_start_folder(places, dialogs), std::nullopt);
+  EXPECT_EQ(host::find_start_folder(places, dialogs).folder, std::nullopt);
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_FALSE(dialogs.offered_folder);
   EXPECT_FALSE(dialogs.offered_samples); // nothing installed here
   EXPECT_NE(dialogs.asked[0].find("--dir"), std::string::npos) << dialogs.asked[0];
+}
+
+TEST_F(StartFolderTest, AskingAgainPassesOverTheRememberedFolderAndTheStartDirectory) {
+  const host::StartFolders places = folders();
+  make_game_folder(places.start_dir);
+  const fs::path old_game = dir() / "old game", new_game = dir() / "new game";
+  make_game_folder(old_game);
+  make_game_folder(new_game);
+  put_file(places.remembered_file, old_game.string() + "\n");
+  dialogs.answers = {host::StartChoice::CHOOSE_FOLDER};
+  dialogs.chosen = {new_game};
+  EXPECT_EQ(host::find_start_folder(places, dialogs, true).folder, new_game);
+  EXPECT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(file_text(places.remembered_file), new_game.string() + "\n");
+
+  // Quitting the question changes nothing that was remembered.
+  put_file(places.remembered_file, old_game.string() + "\n");
+  ScriptedDialogs quitting;
+  const host::StartAnswer quit = host::find_start_folder(places, quitting, true);
+  EXPECT_FALSE(quit.folder);
+  EXPECT_TRUE(quit.asked);
+  EXPECT_EQ(file_text(places.remembered_file), old_game.string() + "\n");
+}
+
+TEST_F(StartFolderTest, DialogsThatCannotShowTheQuestionSaySoAndRememberNothing) {
+  const host::StartFolders places = folders();
+  dialogs.answers = {host::StartChoice::CANNOT_ASK};
+  const host::StartAnswer answer = host::find_start_folder(places, dialogs);
+  EXPECT_FALSE(answer.folder);
+  EXPECT_FALSE(answer.asked);
+  EXPECT_FALSE(fs::exists(places.remembered_file));
+}
+
+TEST_F(StartFolderTest, ResourceFileNamesAreKnownInAnyLetterCase) {
+  for (const char* name : {"tiles.mni", "TILES.MNI", "Players.Mni", "fonts.mni"})
+    EXPECT_TRUE(host::is_resource_file_name(name)) << name;
+  for (const char* name : {"A1.mni", "tiles.mn", "tiles.mni.bak", ""})
+    EXPECT_FALSE(host::is_resource_file_name(name)) << name;
 }
 
 #ifndef _WIN32

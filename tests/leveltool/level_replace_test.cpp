@@ -26,7 +26,7 @@ TEST_F(LevelReplaceTest, ReplacingBackGivesTheSameBytes) {
   const LevelFile original = level("B1.mni");
   const auto cells_of = [&](uint16_t value) { return std::count(original.map.begin(), original.map.end(), value); };
   const auto actors_of = [&](int16_t type) {
-    return std::count_if(original.ACTORS.begin() + 1, original.ACTORS.end(),
+    return std::count_if(original.actors.begin() + 1, original.actors.end(),
                          [&](const ACTORRECORD& actor) { return actor.ID == type; });
   };
   ASSERT_EQ(cells_of(8 * 1999), 0);
@@ -74,12 +74,12 @@ TEST_F(LevelReplaceTest, AreaLimitsTheReplacement) {
   EXPECT_EQ(out, std::to_string(inside) + " cells changed\n");
   EXPECT_EQ(inside, 15) << "the corner of the sky is tile 1 throughout";
   // An actor on the area's edge is inside, one just past it is not.
-  const ACTORRECORD hero = original.ACTORS[1];
+  const ACTORRECORD hero = original.actors[1];
   ASSERT_EQ(hero.ID, 0);
   const std::string at = std::to_string(hero.XPOSITION) + "," + std::to_string(hero.YPOSITION);
   ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--actor", "0=59", "--area", at + ",1,1", "-o", path("a.mni")}, &out), 0);
   EXPECT_EQ(out, "1 actor changed\n");
-  EXPECT_EQ(level("a.mni").ACTORS[1].ID, 59);
+  EXPECT_EQ(level("a.mni").actors[1].ID, 59);
   const std::string past = std::to_string(hero.XPOSITION + 1) + "," + std::to_string(hero.YPOSITION);
   ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--actor", "0=59", "--area", past + ",4,4", "-o", path("b.mni")}, &out), 0);
   EXPECT_EQ(out, "0 actors changed\n");

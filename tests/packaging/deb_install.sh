@@ -39,6 +39,19 @@ for page in tavix-edit tavix-level tavix-sampledata; do
 done
 
 desktop-file-validate "$share/applications/tavix-edit.desktop" || fail "desktop entry does not validate"
+# A level file opens from the file manager; the menu offers choosing the folder again.
+grep -qx 'Exec=tavix-edit %f' "$share/applications/tavix-edit.desktop" || fail "the desktop entry takes no file"
+grep -qx 'Actions=choose-folder;' "$share/applications/tavix-edit.desktop" || fail "the desktop entry lists no action"
+grep -qx 'Exec=tavix-edit --choose-folder' "$share/applications/tavix-edit.desktop" ||
+  fail "the desktop entry's action does not ask for the folder"
+dpkg-deb -f "$deb" Recommends | grep -q zenity || fail "the package does not recommend a folder chooser"
+# The README and the guide, with every picture the guide shows.
+for doc in README.md guide.md; do
+  [ -f "$share/doc/tavix-edit/$doc" ] || fail "no $doc in /usr/share/doc/tavix-edit"
+done
+for picture in $(grep -o 'images/[a-zA-Z0-9-]*\.png' "$share/doc/tavix-edit/guide.md" 2>/dev/null | sort -u); do
+  [ -f "$share/doc/tavix-edit/$picture" ] || fail "the guide's $picture is not installed"
+done
 for size in 16 32 48 64 128 256; do
   icon="$share/icons/hicolor/${size}x${size}/apps/tavix-edit.png"
   [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] || fail "icon $icon is not ${size}x${size}"

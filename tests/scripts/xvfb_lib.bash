@@ -33,17 +33,19 @@ xvfb_stop() {
 
 # Starts Xvfb on the first free display from :91 and exports DISPLAY, with the pointer in
 # the screen's bottom-right corner, away from any window. The screen is 1280 x 1024 unless
-# $1 gives another WIDTHxHEIGHT. The server is stopped, and the scratch directory removed,
+# $1 gives another WIDTHxHEIGHT; further arguments go to Xvfb (-fp built-ins: a server
+# with only its built-in fonts). The server is stopped, and the scratch directory removed,
 # when the script exits.
 xvfb_start() {
   local number size="${1:-1280x1024}"
+  shift || true
   local corner_x=$((${size%x*} - 1)) corner_y=$((${size#*x} - 1))
   trap 'xvfb_stop' EXIT
   for number in $(seq 91 140); do
     if [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; then
       continue
     fi
-    Xvfb ":${number}" -screen 0 "${size}x24" -nolisten tcp -noreset >"$XVFB_TMP/xvfb.log" 2>&1 &
+    Xvfb ":${number}" -screen 0 "${size}x24" -nolisten tcp -noreset "$@" >"$XVFB_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":${number}"
     local tries

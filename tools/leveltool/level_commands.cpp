@@ -1,5 +1,7 @@
 #include "leveltool/level_commands.h"
 
+#include "arguments/program_version.h"
+
 #include "leveltool/level_batch.h"
 #include "leveltool/level_diff.h"
 #include "leveltool/level_graphics.h"
@@ -120,8 +122,12 @@ int import_map(const Arguments& args) { return export_map(args); }
 } // namespace
 
 int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() == 1 && args[0] == "--version") {
+    out << platform::version_line("tavix-level");
+    return 0;
+  }
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    out << USAGE;
+    out << USAGE << platform::version_line("tavix-level");
     return 0;
   }
   try {

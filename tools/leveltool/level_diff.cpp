@@ -73,8 +73,8 @@ void compare_cells(const tavix::LevelFile& before, const tavix::LevelFile& after
 
 std::vector<tavix::ACTORRECORD> live_actors(const tavix::LevelFile& level) {
   std::vector<tavix::ACTORRECORD> live;
-  for (size_t i = 1; i < level.ACTORS.size(); ++i)
-    if (level.ACTORS[i].ID >= 0) live.push_back(level.ACTORS[i]);
+  for (size_t i = 1; i < level.actors.size(); ++i)
+    if (level.actors[i].ID >= 0) live.push_back(level.actors[i]);
   return live;
 }
 

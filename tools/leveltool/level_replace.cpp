@@ -120,8 +120,8 @@ int replace_cells(LevelSource& source, uint16_t from, uint16_t to, const std::op
 int replace_actors(LevelSource& source, int16_t from, int16_t to, const std::optional<Area>& area) {
   const tavix::LevelFile& level = source.level;
   int changed = 0;
-  for (size_t i = 1; i < level.ACTORS.size(); ++i) {
-    const tavix::ACTORRECORD& actor = level.ACTORS[i];
+  for (size_t i = 1; i < level.actors.size(); ++i) {
+    const tavix::ACTORRECORD& actor = level.actors[i];
     if (actor.ID != from || (area && !area->holds(actor.XPOSITION, actor.YPOSITION))) continue;
     put_word(source.bytes, 6 * i, static_cast<uint16_t>(to)); // record i starts at 6 + 6 (i - 1)
     ++changed;

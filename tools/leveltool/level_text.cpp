@@ -26,8 +26,8 @@ std::string level_text(const LevelSource& source) {
   out += "height: " + std::to_string(level.header.YLENGTH) + "\n";
   out += "file size: " + std::to_string(source.file_size) + "\n";
   // No list numbers: taking one actor out changes one line, not every line after it.
-  for (size_t i = 1; i < level.ACTORS.size(); ++i) {
-    const tavix::ACTORRECORD& actor = level.ACTORS[i];
+  for (size_t i = 1; i < level.actors.size(); ++i) {
+    const tavix::ACTORRECORD& actor = level.actors[i];
     if (actor.ID < 0) continue;
     out += "actor " + actor_type_name(actor.ID) + " at " + cell_position(actor.XPOSITION, actor.YPOSITION) + "\n";
   }

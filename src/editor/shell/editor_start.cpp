@@ -10,6 +10,7 @@
 #include "graphics/graphics_files.h"
 #include "graphics/tile_store.h"
 #include "model/actor_table.h"
+#include "model/globals.h"
 #include "model/startup.h"
 #include "platform/screen.h"
 #include "platform/vga.h"
@@ -40,6 +41,13 @@ void RUNEDITOR() {
 
 void tavix_main() {
   initialise_globals();
+  STARTEDITOR();
+}
+
+void tavix_main(uint8_t episode, uint8_t level) {
+  initialise_globals();
+  TAVIX.EPISODE = episode;
+  TAVIX.LEVEL = level;
   STARTEDITOR();
 }
 

@@ -1,0 +1,16 @@
+#include "host/start_dialogs_console.h"
+
+#include <iostream>
+
+namespace host {
+
+StartChoice ConsoleStartDialogs::ask(const std::string& message, bool, bool) {
+  tell(message);
+  return StartChoice::QUIT;
+}
+
+void ConsoleStartDialogs::tell(const std::string& message) {
+  std::cerr << "tavix-edit: " << message << "\n";
+}
+
+} // namespace host

@@ -1,0 +1,126 @@
+#include "host/start_screen.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <system_error>
+
+#include "arguments/program_version.h"
+#include "host/text_wrap.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "platform/vga.h"
+
+namespace host {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int LEFT_COLUMN = 3;
+constexpr size_t TEXT_WIDTH = platform::TEXT_COLUMNS - 2 * (LEFT_COLUMN - 1);
+constexpr uint16_t LEFT_BUTTON = 1;
+
+void mouse_call(uint16_t function) { platform::mouse_interrupt({function, 0, 0, 0}); }
+
+// A fresh screen with the title and `message`; the row after the message.
+int show_message(const std::string& message) {
+  platform::vga_set_mode_12h();
+  platform::screen_clear();
+  platform::text_locate(2, LEFT_COLUMN);
+  platform::text_print(std::string("Tavix Edit ") + platform::PROGRAM_VERSION);
+  int row = 4;
+  for (const std::string& line : wrap_text(message, TEXT_WIDTH)) {
+    platform::text_locate(row++, LEFT_COLUMN);
+    platform::text_print(line);
+  }
+  return row + 1;
+}
+
+struct Answer {
+  char key = 0; // the upper-cased key, KEY_ESC, KEY_ENTER, or 0 for a click
+  int row = 0;  // the text row clicked
+};
+
+// Waits for a key or a left click (press and release on one text row). Each look is a poll:
+// the host sleeps while nothing happens.
+Answer wait_for_answer() {
+  mouse_call(0); // reset, then show the pointer
+  mouse_call(1);
+  int pressed_row = 0;
+  for (;;) {
+    const std::string key = platform::keyboard_inkey();
+    if (!key.empty() && key[0] != 0) {
+      mouse_call(2);
+      return {static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))), 0};
+    }
+    const platform::MouseRegisters mouse = platform::mouse_interrupt({3, 0, 0, 0});
+    const int row = mouse.dx / platform::TEXT_CELL_HEIGHT + 1;
+    if (mouse.bx & LEFT_BUTTON) {
+      pressed_row = row;
+    } else if (pressed_row != 0) {
+      const bool same_row = pressed_row == row;
+      pressed_row = 0;
+      if (same_row) {
+        mouse_call(2);
+        return {0, row};
+      }
+    }
+  }
+}
+
+} // namespace
+
+StartChoice ScreenStartDialogs::ask(const std::string& message, bool offer_folder, bool offer_samples) {
+  int row = show_message(message);
+  rows_ = {};
+  const auto choice_line = [&](int& at, const char* text) {
+    at = row++;
+    platform::text_locate(at, LEFT_COLUMN);
+    platform::text_print(text);
+  };
+  if (offer_samples) choice_line(rows_.samples, "S   open the sample levels");
+  if (offer_folder) choice_line(rows_.folder, "C   choose a folder");
+  choice_line(rows_.quit, "Q   quit");
+  platform::text_locate(row + 1, LEFT_COLUMN);
+  platform::text_print("Press a key or click a line.");
+  // Enter takes the first choice offered.
+  const StartChoice first = offer_samples  ? StartChoice::SAMPLE_LEVELS
+                            : offer_folder ? StartChoice::CHOOSE_FOLDER
+                                           : StartChoice::QUIT;
+  for (;;) {
+    const Answer answer = wait_for_answer();
+    const auto chose = [&](char key, int choice_row) {
+      return choice_row != 0 && (answer.key == 0 ? answer.row == choice_row : answer.key == key);
+    };
+    if (answer.key == platform::KEY_ENTER) return first;
+    if (chose('S', rows_.samples)) return StartChoice::SAMPLE_LEVELS;
+    if (chose('C', rows_.folder)) return StartChoice::CHOOSE_FOLDER;
+    if (chose('Q', rows_.quit) || answer.key == platform::KEY_ESC) return StartChoice::QUIT;
+  }
+}
+
+std::optional<fs::path> ScreenStartDialogs::choose_folder() {
+  const int row = show_message("Type the path of the game's folder and press Enter; Enter alone "
+                               "goes back.");
+  platform::text_locate(row, LEFT_COLUMN);
+  std::string typed = platform::text_input(false);
+  while (!typed.empty() && typed.back() == ' ') typed.pop_back();
+  if (typed.empty()) return std::nullopt;
+#ifndef _WIN32
+  if (typed == "~" || typed.rfind("~/", 0) == 0) // as a shell would read it
+    if (const char* home = std::getenv("HOME"); home && *home) typed = home + typed.substr(1);
+#endif
+  std::error_code error;
+  const fs::path folder = fs::absolute(fs::u8path(typed), error);
+  if (error) return fs::u8path(typed);
+  return folder;
+}
+
+void ScreenStartDialogs::tell(const std::string& message) {
+  const int row = show_message(message);
+  platform::text_locate(row, LEFT_COLUMN);
+  platform::text_print("Press a key or click to go on.");
+  const Answer answer = wait_for_answer();
+  (void)answer;
+}
+
+} // namespace host

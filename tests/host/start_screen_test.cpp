@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "host/headless.h"
+#include "host/start_screen.h"
+#include "platform/machine.h"
+#include "platform/screen.h"
+#include "support/editor_fixture.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// The start question on the machine's own screen, answered by a script as a user would.
+class StartScreenTest : public tavix::test_support::EditorTest {
+protected:
+  // Runs `ask` (or the typed folder) under the headless host; false when the run did not end
+  // after the answer.
+  bool run(const std::string& script, const std::function<void(host::ScreenStartDialogs&)>& step) {
+    host::HeadlessRun headless;
+    headless.data_dir = dir();
+    headless.start_dir = dir();
+    headless.script = script;
+    const int status = host::run_headless(headless, [&] {
+      host::ScreenStartDialogs dialogs;
+      step(dialogs);
+      rows = dialogs.rows();
+      screen_row = [] {
+        std::string text;
+        for (int column = 1; column <= platform::TEXT_COLUMNS; ++column)
+          text += platform::screen_text_at(2, column);
+        return text;
+      }();
+      platform::end_program(0);
+    });
+    return status == 0;
+  }
+  host::StartChoice ask(const std::string& script, bool offer_samples = true) {
+    host::StartChoice choice = host::StartChoice::CANNOT_ASK;
+    EXPECT_TRUE(run(script, [&](host::ScreenStartDialogs& dialogs) {
+      choice = dialogs.ask("Tavix Edit needs the game's files.", true, offer_samples);
+    })) << script;
+    return choice;
+  }
+  host::StartScreenRows rows;
+  std::string screen_row;
+};
+
+// Rows 6, 7 and 8 hold the choices under the one-line message of row 4; a click is a press
+// and a release on one text row (y / 16 + 1).
+TEST_F(StartScreenTest, EachChoiceIsTakenByItsKeyAndByAClickOnItsLine) {
+  const struct {
+    const char* script;
+    host::StartChoice choice;
+  } cases[] = {
+      {"wait 5\nkey s\n", host::StartChoice::SAMPLE_LEVELS},
+      {"wait 5\nkey C\n", host::StartChoice::CHOOSE_FOLDER},
+      {"wait 5\nkey q\n", host::StartChoice::QUIT},
+      {"wait 5\nkey esc\n", host::StartChoice::QUIT},
+      {"wait 5\nkey enter\n", host::StartChoice::SAMPLE_LEVELS}, // the first choice
+      {"wait 5\nkey x\nkey c\n", host::StartChoice::CHOOSE_FOLDER}, // other keys do nothing
+      {"wait 5\nmouse 40 88\nmouse 40 88 l\nwait 2\nmouse 40 88\nwait 2\n", host::StartChoice::SAMPLE_LEVELS},
+      {"wait 5\nmouse 300 100 l\nwait 2\nmouse 300 100\nwait 2\n", host::StartChoice::CHOOSE_FOLDER},
+      {"wait 5\nmouse 40 120 l\nwait 2\nmouse 40 120\nwait 2\n", host::StartChoice::QUIT},
+      // Pressed on one line and let go on another: nothing; then a key.
+      {"wait 5\nmouse 40 88 l\nwait 2\nmouse 40 120\nwait 2\nkey c\n", host::StartChoice::CHOOSE_FOLDER},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ask(c.script), c.choice) << c.script;
+  EXPECT_EQ(rows.samples, 6);
+  EXPECT_EQ(rows.folder, 7);
+  EXPECT_EQ(rows.quit, 8);
+  EXPECT_EQ(screen_row.rfind("  Tavix Edit ", 0), 0u) << screen_row; // the machine's own font
+}
+
+TEST_F(StartScreenTest, AChoiceNotOfferedIsNeitherShownNorTaken) {
+  EXPECT_EQ(ask("wait 5\nkey s\nkey enter\n", false), host::StartChoice::CHOOSE_FOLDER);
+  EXPECT_EQ(rows.samples, 0);
+  EXPECT_EQ(rows.folder, 6);
+}
+
+TEST_F(StartScreenTest, AFolderIsTypedAsAPath) {
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const struct {
+    const char* typed;
+    std::optional<fs::path> folder;
+  } cases[] = {
+      {"/games/my game", fs::path("/games/my game")},
+      {"games/mine  ", fs::absolute("games/mine")}, // as from where the program started
+      {"", std::nullopt},                            // Enter alone goes back
+#ifndef _WIN32
+      {"~/game", fs::path(home + "/game")},
+#endif
+  };
+  for (const auto& c : cases) {
+    std::optional<fs::path> folder = fs::path("not read");
+    EXPECT_TRUE(run(std::string("wait 5\nline ") + c.typed + "\n",
+                    [&](host::ScreenStartDialogs& dialogs) { folder = dialogs.choose_folder(); }));
+    EXPECT_EQ(folder, c.folder) << c.typed;
+  }
+}
+
+} // namespace

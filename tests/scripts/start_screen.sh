@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The first start from a menu on an X server without the fonts SDL's message box needs, and
+# without a folder chooser: the window shows the question on the editor's own screen (the
+# headless host's picture of it), a click on "choose a folder" and a typed path open that
+# folder, the S key opens the sample levels, and both choices are remembered.
+# Usage: start_screen.sh BUILD_DIR
+set -euo pipefail
+BUILD_DIR=$(cd "$1" && pwd)
+SAMPLEDATA="$BUILD_DIR/tools/sampledata/tavix-sampledata"
+source "$(dirname "$0")/xvfb_lib.bash"
+
+xvfb_require Xvfb xdotool import compare
+if "$BUILD_DIR/src/host/tavix-edit" --help | grep -q "only --headless"; then
+  echo "skipped: built without the window host"
+  exit 77
+fi
+
+xvfb_scratch
+work="$XVFB_TMP"
+# Installed as the Windows archive lays it out: the sample data beside the program.
+mkdir -p "$work/bin" "$work/empty" "$work/no-chooser" "$work/stub-chooser" "$work/game"
+cp "$BUILD_DIR/src/host/tavix-edit" "$work/bin/"
+"$SAMPLEDATA" "$work/bin/sample-data" >/dev/null
+"$SAMPLEDATA" "$work/game" >/dev/null
+printf '#!/bin/sh\nexit 1\n' >"$work/stub-chooser/kdialog" # a chooser, never asked here
+chmod +x "$work/stub-chooser/kdialog"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
+remembered="$XDG_CONFIG_HOME/tavix-edit/game-folder"
+
+# The question as the headless host draws it.
+printf 'wait 5\nscreenshot question.png\nkey q\n' >"$work/question.txt"
+(cd "$work" && PATH="$work/no-chooser" "$work/bin/tavix-edit" --headless \
+  --script question.txt --choose-folder)
+
+xvfb_start 1280x1024 -fp built-ins
+edit_pid=""
+trap 'if [ -n "$edit_pid" ]; then kill -9 "$edit_pid" 2>/dev/null || true; fi; xvfb_stop' EXIT
+
+start() { # PATH for the program, then its options: starts it and waits for its window
+  local path=$1
+  shift
+  (cd "$work/empty" && PATH="$path" exec "$work/bin/tavix-edit" --scale 1 "$@") >"$work/window.log" 2>&1 &
+  edit_pid=$!
+  window=$(xvfb_wait_window "Tavix Edit" || true)
+  if [ -z "$window" ]; then
+    echo "the window did not appear"
+    cat "$work/window.log"
+    exit 1
+  fi
+}
+title_is() {
+  local shown
+  if ! shown=$(xvfb_wait_for_title "$window" "$1"); then
+    echo "the window is titled \"$shown\", expected \"$1\""
+    cat "$work/window.log"
+    exit 1
+  fi
+}
+stop() {
+  kill "$edit_pid" 2>/dev/null || true
+  wait "$edit_pid" 2>/dev/null || true
+  edit_pid=""
+}
+
+# Asked again, with no chooser: the own screen, answered by a click and a typed path.
+start "$work/no-chooser" --choose-folder
+if ! xvfb_wait_for_picture "$window" "$work/question.png" "$work/window-question.png"; then
+  echo "the window shows $(xvfb_pixels_differing "$work/window-question.png" "$work/question.png") pixels unlike the headless question"
+  mkdir -p "$BUILD_DIR/start_screen_failure"
+  cp "$work/question.png" "$work/window-question.png" "$BUILD_DIR/start_screen_failure/"
+  exit 1
+fi
+echo "question: same picture"
+xdotool mousemove --window "$window" 60 120 click 1 # row 8: "C   choose a folder"
+sleep 0.5
+xdotool windowfocus --sync "$window"
+xdotool type --delay 20 "$work/game"
+xdotool key Return
+title_is "Tavix Edit - A1.mni"
+[ "$(cat "$remembered")" = "$work/game" ] || { echo "the typed folder was not remembered"; exit 1; }
+stop
+echo "a click and a typed path open the folder"
+
+# The first start: the box cannot be shown on this server, so the own screen asks.
+rm -rf "$XDG_CONFIG_HOME"
+start "$work/stub-chooser"
+sleep 1
+xdotool windowfocus --sync "$window"
+xdotool key s
+title_is "Tavix Edit - A1.mni"
+[ "$(cat "$remembered")" = "$XDG_DATA_HOME/tavix-edit/sample-data" ] ||
+  { echo "the sample levels were not remembered"; exit 1; }
+stop
+echo "the S key opens the sample levels"
+
+# The next start opens them at once.
+start "$work/stub-chooser"
+title_is "Tavix Edit - A1.mni"
+stop
+echo "the sample choice is remembered"
