@@ -1,6 +1,7 @@
 #include "leveltool/level_commands.h"
 
 #include "leveltool/level_check.h"
+#include "leveltool/level_code_check.h"
 #include "leveltool/level_graphics.h"
 #include "leveltool/level_info.h"
 #include "leveltool/level_render.h"
@@ -11,6 +12,7 @@
 #include "leveltool/tmx_export.h"
 #include "leveltool/tmx_import.h"
 #endif
+#include "leveltool/tiled_commands.h"
 #include "model/actor_table.h"
 #include "output/png_writer.h"
 #include "platform/screen.h"
@@ -23,14 +25,18 @@ const char* const USAGE =
     "usage: tavix-level render LEVEL.mni -o OUT.png [--dir DATA] [--no-actors] [--grid]\n"
     "       tavix-level info LEVEL.mni [--json]\n"
     "       tavix-level check LEVEL.mni\n"
-    "       tavix-level export-tmx LEVEL.mni -o OUT.tmx [--dir DATA]\n"
-    "       tavix-level import-tmx IN.tmx -o LEVEL.mni\n";
+    "       tavix-level export-tmx LEVEL.mni -o OUT.tmx|OUT.tmj [--dir DATA] [--format tmx|json]\n"
+    "       tavix-level import-tmx IN.tmx|IN.tmj -o LEVEL.mni\n"
+    "       tavix-level export-episode DIR --episode N -o OUT/ [--format tmx|json]\n"
+    "       tavix-level import-episode OUT/episode-N.world -o DIR\n"
+    "       tavix-level types\n";
 
 struct Arguments {
   std::string command;
   std::string level;
   std::string output;
   std::string data_dir;
+  std::string format;
   bool json = false;
   bool actors = true;
   bool grid = false;
@@ -55,6 +61,7 @@ Arguments parse(const std::vector<std::string>& args) {
     };
     if (writes && arg == "-o") parsed.output = value();
     else if (reads_graphics && arg == "--dir") parsed.data_dir = value();
+    else if (command == "export-tmx" && arg == "--format") parsed.format = value();
     else if (render && arg == "--no-actors") parsed.actors = false;
     else if (render && arg == "--grid") parsed.grid = true;
     else if (parsed.command == "info" && arg == "--json") parsed.json = true;
@@ -93,7 +100,9 @@ int render(const Arguments& args) {
 int export_map(const Arguments& args) {
   const LevelSource source = read_level(std::filesystem::u8path(args.level));
   try {
-    export_tmx(source, data_dir_of(args), std::filesystem::u8path(args.output));
+    const auto out = std::filesystem::u8path(args.output);
+    export_tmx(source, std::filesystem::u8path(args.level).filename().u8string(), data_dir_of(args), out,
+               map_format(args.format, out));
   } catch (const ToolError& error) {
     throw ToolError{args.level + ": " + error.message};
   }
@@ -123,6 +132,7 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
     return 0;
   }
   try {
+    if (!args.empty() && is_tiled_command(args[0])) return run_tiled_command(args, out);
     const Arguments parsed = parse(args);
     if (parsed.command == "render") return render(parsed);
     if (parsed.command == "export-tmx") return export_map(parsed);
@@ -136,6 +146,8 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
     }
     const auto problems = check_level(source);
     for (const auto& problem : problems) out << parsed.level << ": " << problem << "\n";
+    const std::string file_name = std::filesystem::u8path(parsed.level).filename().u8string();
+    for (const auto& warning : check_codes(source, file_name)) out << parsed.level << ": " << warning << "\n";
     return problems.empty() ? 0 : 1;
   } catch (const ToolError& error) {
     err << "tavix-level: " << error.message << "\n";
