@@ -2,10 +2,16 @@
 // exactly, and what is no level is refused with its place and nothing written.
 #include <cstring>
 #include <functional>
+#include <map>
+#include <set>
 
+#include <nlohmann/json.hpp>
+
+#include "leveltool/actor_names.h"
 #include "leveltool/level_info.h"
 #include "leveltool/map_layout.h"
 #include "leveltool/tmx_import.h"
+#include "model/startup.h"
 #include "tmx_fixture.h"
 #include "tmxformat/tmx_reader.h"
 #include "tmxformat/tmx_writer.h"
@@ -109,18 +115,55 @@ TEST_F(TmxRoundTrip, TheExportedMapIsLaidOutAsDocumented) {
     const char* name;
     const char* type;
     std::string value;
+    const char* propertytype;
   } properties[] = {
-      {"background", "int", "3"},
-      {"background_files", "string", leveltools::background_files(3)},
-      {"music", "int", "5"},
-      {"music_files", "string", leveltools::music_files(5)},
+      {"background", "int", "3", "background_code"},
+      {"music", "int", "5", "music_code"},
   };
-  ASSERT_EQ(map.properties.size(), std::size(properties));
+  ASSERT_EQ(map.properties.size(), std::size(properties)) << "the files the codes name are the project's, not the map's";
   for (size_t i = 0; i < std::size(properties); ++i) {
     EXPECT_EQ(map.properties[i].name, properties[i].name);
     EXPECT_EQ(map.properties[i].type, properties[i].type) << properties[i].name;
     EXPECT_EQ(map.properties[i].value, properties[i].value) << properties[i].name;
-    EXPECT_FALSE(map.properties[i].value.empty()) << properties[i].name;
+    EXPECT_EQ(map.properties[i].propertytype, properties[i].propertytype) << properties[i].name;
+  }
+  const tmx::Object& star = map.object_groups[0].objects[1];
+  EXPECT_EQ(star.name, "star") << "named after its type, so that Tiled's filter finds it";
+  EXPECT_EQ(star.type, "star");
+  EXPECT_EQ(star.properties.at(0).propertytype, "actor_type");
+  EXPECT_EQ(map.object_groups[0].objects[0].name, "tavix (the hero)");
+}
+
+// The project beside the map, as Tiled 1.8 reads custom enums: int storage, value n is number n.
+TEST_F(TmxRoundTrip, TheProjectHoldsTheEnumsThePropertiesName) {
+  write_file("A1.mni", level_bytes(64, {{0, 4, 12}}, varied_cells(false), 3, 5));
+  ASSERT_EQ(run({"export-tmx", path("A1.mni"), "-o", path("maps/A1.tmx")}), 0);
+  const auto project = nlohmann::json::parse(read_text("maps/A1.tiled-project"));
+  EXPECT_EQ(project["folders"], nlohmann::json::array({"."}));
+  std::map<std::string, nlohmann::json> enums;
+  for (const auto& type : project["propertyTypes"]) {
+    EXPECT_EQ(type["type"], "enum");
+    EXPECT_EQ(type["storageType"], "int");
+    EXPECT_EQ(type["valuesAsFlags"], false);
+    EXPECT_TRUE(type["id"].is_number_integer());
+    const std::vector<std::string> values = type["values"];
+    EXPECT_EQ(std::set<std::string>(values.begin(), values.end()).size(), values.size()) << type["name"] << ": values apart";
+    enums[type["name"]] = type["values"];
+  }
+  ASSERT_EQ(enums.size(), 3u);
+  EXPECT_EQ(enums["actor_type"][0], "tavix (the hero)");
+  EXPECT_EQ(enums["actor_type"][32], "star");
+  EXPECT_EQ(enums["actor_type"][9], "(no type 9)");
+  EXPECT_EQ(enums["actor_type"].size(), size_t(leveltools::actor_names().back().type) + 1);
+  ASSERT_EQ(enums["background_code"].size(), 256u);
+  ASSERT_EQ(enums["music_code"].size(), 256u);
+  // A1 is of episode 1: its drop-downs show episode 1's files.
+  initialise_globals();
+  for (int code = 0; code < 256; ++code) {
+    const auto names = leveltools::background_names(1, uint8_t(code));
+    const std::string value = enums["background_code"][size_t(code)];
+    if (names.empty()) EXPECT_EQ(value.find("(no file)"), value.size() - 9) << code;
+    else EXPECT_EQ(value.rfind(names[0], 0), 0u) << code << ": " << value;
   }
 }
 
@@ -289,9 +332,15 @@ TEST_F(TmxRoundTrip, WhatIsNoLevelIsRefusedWithItsPlaceAndNothingWritten) {
       {"object without a type", edited([](tmx::Map& m) {
          m.object_groups[0].objects[1].gid = 0;
          m.object_groups[0].objects[1].properties.clear();
-       }), "object 2: no int property 'type'"},
-      {"type that is text", edited([](tmx::Map& m) { m.object_groups[0].objects[0].properties[0].type = "string"; }),
-       "object 1: no int property 'type'"},
+         m.object_groups[0].objects[1].type.clear();
+       }), "object 2: no actor type: an int property 'type', or a type's name as its object type or as a string "
+           "property 'type', names it"},
+      {"type that is text but no name", edited([](tmx::Map& m) { m.object_groups[0].objects[0].properties[0].type = "string"; }),
+       "object 1: no actor type is named '0' (`tavix-level types` lists the names)"},
+      {"object type that is no name", edited([](tmx::Map& m) {
+         m.object_groups[0].objects[1].properties.clear();
+         m.object_groups[0].objects[1].type = "stra";
+       }), "object 2: no actor type is named 'stra' (`tavix-level types` lists the names)"},
       {"negative type", edited([](tmx::Map& m) { m.object_groups[0].objects[0].properties[0].value = "-1"; }),
        "object 1: type -1 is not 0 to 32767"},
       {"object left of the map", edited([](tmx::Map& m) { m.object_groups[0].objects[1].x = -100; }),

@@ -1,6 +1,7 @@
 #include "leveltool/actor_names.h"
 
 #include <map>
+#include <set>
 
 #include "model/actor_table.h"
 
@@ -9,16 +10,15 @@ namespace leveltools {
 namespace {
 
 std::vector<ActorName> make_names() {
-  std::map<std::string, int> uses;
   std::map<int, const char*> by_type; // a type listed twice keeps its first row
-  for (size_t row = 0; row < tavix::ACTOR_TABLE_ROWS; ++row) {
-    const tavix::ActorTableRow& entry = tavix::ACTOR_TABLE[row];
-    if (by_type.emplace(entry.type, entry.description).second) ++uses[entry.description];
-  }
+  for (size_t row = 0; row < tavix::ACTOR_TABLE_ROWS; ++row)
+    by_type.emplace(tavix::ACTOR_TABLE[row].type, tavix::ACTOR_TABLE[row].description);
+  // The lowest type of a description has it as its name, the others add their number.
+  std::set<std::string> taken;
   std::vector<ActorName> names;
   for (const auto& [type, description] : by_type) {
     std::string name = description;
-    if (uses[name] > 1) name += " #" + std::to_string(type);
+    if (!taken.insert(name).second) name += " #" + std::to_string(type);
     names.push_back({int16_t(type), name});
   }
   return names;

@@ -1,6 +1,7 @@
 #pragma once
 // Actor types by name, for Tiled's Objects panel and for maps that give a type by name: the
-// actor table's description, made unique by the type number where several types share one.
+// actor table's description; where several types share one, the lowest type has it alone and
+// the others add " #" and their number ("purple fountain", "purple fountain #3").
 #include <cstdint>
 #include <optional>
 #include <string>

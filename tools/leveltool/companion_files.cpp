@@ -21,12 +21,16 @@ bool holds(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
 
 } // namespace
 
+void save_files(const std::vector<platform::FileReplacement>& files) {
+  if (files.empty() || platform::files_replace_whole(files)) return;
+  throw ToolError{"cannot write " + files.front().path.string() + (files.size() > 1 ? " and the files with it" : "")};
+}
+
 void save_files_if_changed(std::vector<platform::FileReplacement> files) {
   std::vector<platform::FileReplacement> changed;
   for (platform::FileReplacement& file : files)
     if (!holds(file.path, file.bytes)) changed.push_back(std::move(file));
-  if (changed.empty() || platform::files_replace_whole(changed)) return;
-  throw ToolError{"cannot write " + changed.front().path.string() + (changed.size() > 1 ? " and the files with it" : "")};
+  save_files(changed);
 }
 
 } // namespace leveltools

@@ -9,8 +9,10 @@
 
 namespace leveltools {
 
-// Leaves files that already hold exactly their bytes untouched and replaces the others in the
-// given order. Throws ToolError naming the directory when they cannot be written.
+// Replaces the files in the given order. Throws ToolError naming the first file when they
+// cannot be written.
+void save_files(const std::vector<platform::FileReplacement>& files);
+// The same, but leaves files that already hold exactly their bytes untouched.
 void save_files_if_changed(std::vector<platform::FileReplacement> files);
 
 } // namespace leveltools

@@ -214,7 +214,7 @@ void export_maps(const ExportedMaps& maps, const std::filesystem::path& data_dir
   }
   map_files.insert(map_files.end(), maps.after.begin(), maps.after.end());
   save_files_if_changed(std::move(companions));
-  save_files_if_changed(std::move(map_files));
+  save_files(map_files);
 }
 
 tmx::MapFormat map_format(const std::string& option, const std::filesystem::path& out) {

@@ -28,7 +28,7 @@ struct ExportedMaps {
 };
 
 // Loads the graphics from data_dir, then writes, each only when missing or different, the
-// tilesets with their pictures and the project, then the maps, then `after`. Throws
+// tilesets with their pictures and the project, then (always) the maps, then `after`. Throws
 // ToolError, before anything is written, for a level refuse_unkeepable refuses.
 void export_maps(const ExportedMaps& maps, const std::filesystem::path& data_dir);
 
