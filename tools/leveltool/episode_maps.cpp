@@ -52,7 +52,7 @@ std::optional<std::vector<uint8_t>> read_bytes(const std::filesystem::path& path
 
 } // namespace
 
-void export_episode(const std::filesystem::path& level_dir, int episode, const std::filesystem::path& out_dir,
+void export_episode(const std::filesystem::path& level_dir, const std::filesystem::path& data_dir, int episode, const std::filesystem::path& out_dir,
                     tmx::MapFormat format, std::ostream& report) {
   const std::vector<std::string> names = episode_level_files(episode);
   if (names.empty()) throw ToolError{"episode " + std::to_string(episode) + " is not one of 1 to " + std::to_string(EPISODES)};
@@ -90,7 +90,7 @@ void export_episode(const std::filesystem::path& level_dir, int episode, const s
   const nlohmann::json world = {{"maps", placed}, {"onlyShowAdjacentMaps", false}, {"type", "world"}};
   const std::string world_text = world.dump(4) + "\n";
   maps.after.push_back({out_dir / world_name(episode), std::vector<uint8_t>(world_text.begin(), world_text.end())});
-  export_maps(maps, level_dir);
+  export_maps(maps, data_dir);
   for (const std::string& map : map_names) report << "exported " << stem_of(map) << ".mni to " << map << "\n";
   report << "world: " << (out_dir / world_name(episode)).u8string() << "\n";
 }

@@ -8,9 +8,9 @@
 
 namespace leveltools {
 
-// Exports each level of the episode found in level_dir (graphics from there too). Throws
+// Exports each level of the episode found in level_dir, with graphics from data_dir. Throws
 // ToolError, before anything is written, when a level cannot be exported or none exists.
-void export_episode(const std::filesystem::path& level_dir, int episode, const std::filesystem::path& out_dir,
+void export_episode(const std::filesystem::path& level_dir, const std::filesystem::path& data_dir, int episode, const std::filesystem::path& out_dir,
                     tmx::MapFormat format, std::ostream& report);
 
 // Converts every map the world names (episode 0: told by the world's name, episode-N.world),

@@ -27,7 +27,7 @@ const char* const USAGE =
     "       tavix-level check LEVEL.mni\n"
     "       tavix-level export-tmx LEVEL.mni -o OUT.tmx|OUT.tmj [--dir DATA] [--format tmx|json]\n"
     "       tavix-level import-tmx IN.tmx|IN.tmj -o LEVEL.mni\n"
-    "       tavix-level export-episode DIR --episode N -o OUT/ [--format tmx|json]\n"
+    "       tavix-level export-episode DIR --episode N -o OUT/ [--dir DATA] [--format tmx|json]\n"
     "       tavix-level import-episode OUT/episode-N.world -o DIR\n"
     "       tavix-level types\n";
 

@@ -17,6 +17,7 @@ struct TiledArguments {
   std::string input;
   std::string output;
   std::string format;
+  std::string data_dir;
   int episode = 0;
 };
 
@@ -38,6 +39,7 @@ TiledArguments parse(const std::vector<std::string>& args) {
     if (arg == "-o") parsed.output = value();
     else if (arg == "--episode") parsed.episode = episode_number(value());
     else if (command == "export-episode" && arg == "--format") parsed.format = value();
+    else if (command == "export-episode" && arg == "--dir") parsed.data_dir = value();
     else if (!arg.empty() && arg[0] == '-') throw ToolError{"unknown option '" + arg + "' for " + command};
     else if (parsed.input.empty()) parsed.input = arg;
     else throw ToolError{"more than one " + std::string(command == "export-episode" ? "directory" : "world") + " given", true};
@@ -69,7 +71,8 @@ int run_tiled_command(const std::vector<std::string>& args, std::ostream& out) {
   const auto input = std::filesystem::u8path(parsed.input);
   const auto output = std::filesystem::u8path(parsed.output);
   if (args[0] == "export-episode")
-    export_episode(input, parsed.episode, output, map_format(parsed.format, output / "x.tmx"), out);
+    export_episode(input, parsed.data_dir.empty() ? input : std::filesystem::u8path(parsed.data_dir), parsed.episode,
+                   output, map_format(parsed.format, output / "x.tmx"), out);
   else
     import_episode(input, parsed.episode, output, out);
   return 0;
