@@ -417,6 +417,7 @@ TEST_F(TmxRoundTrip, LevelsAMapCannotGiveBackAreRefusedAtExport) {
       {"short file", [](auto& b) { b.pop_back(); }, "file is 65551 bytes, not the 65552"},
       {"deleted entry", [&](auto& b) { set_word(b, 12, 0xFFFF); }, "actor 2 has type -1, which a saved level cannot hold"},
       {"actor outside", [&](auto& b) { set_word(b, 14, 128); }, "actor 2 at (128, 12) is outside the map"},
+      {"actor on the row just below", [&](auto& b) { set_word(b, 16, 256); }, "actor 2 at (10, 256) is outside the map"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -477,6 +478,130 @@ TEST_F(TmxRoundTrip, ImportReplacesALinkedLevelThroughItsLink) {
   ASSERT_EQ(run({"import-tmx", path("L.tmx"), "-o", path("Z1.mni")}, &err), 0) << err;
   EXPECT_TRUE(std::filesystem::is_symlink(dir() / "Z1.mni")) << "the link stays";
   EXPECT_EQ(read_file("levels/real.mni"), bytes);
+}
+
+// The largest type a level file holds, which no table row has, comes back as it is.
+TEST_F(TmxRoundTrip, TheLargestActorTypeComesBack) {
+  const auto bytes = level_bytes(64, {{0, 4, 12}, {32767, 5, 12}}, varied_cells(false));
+  write_file("L.mni", bytes);
+  ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmj")}), 0);
+  EXPECT_EQ(import("L.tmj"), bytes);
+}
+
+// A type given by name, as a Tiled user gives it, arrives as the type of that name.
+TEST_F(TmxRoundTrip, ATypeGivenByNameArrivesAsThatType) {
+  write_file("L.mni", level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false)));
+  ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}), 0);
+  const tmx::Map exported = read_map("L.tmx");
+  struct Case {
+    const char* name;
+    std::function<void(tmx::Object&)> edit;
+  };
+  const Case cases[] = {
+      {"object type", [](tmx::Object& o) { o.properties.clear(); o.type = "star #295"; }},
+      {"string property", [](tmx::Object& o) { o.properties = {{"type", "string", "star #295"}}; o.type.clear(); }},
+      {"string enum", [](tmx::Object& o) { o.properties = {{"type", "string", "star #295", "actor_name"}}; }},
+      {"a point without its tile", [](tmx::Object& o) { o.gid = 0; o.properties.clear(); o.type = "star #295"; o.x = 80; o.y = 96; }},
+  };
+  const auto expected = level_bytes(64, {{0, 4, 12}, {295, 10, 12}}, varied_cells(false));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tmx::Map map = exported;
+    c.edit(map.object_groups[0].objects[1]);
+    write_map("E.tmx", map);
+    EXPECT_EQ(import("E.tmx"), expected);
+  }
+}
+
+// What the JSON maps, the names and the worlds bring: refused with the reason, status 2, one
+// line and nothing written.
+TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
+  write_file("A1.mni", level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false)));
+  ASSERT_EQ(run({"export-tmx", path("A1.mni"), "-o", path("maps/A1.tmj")}), 0);
+  const std::string exported = read_text("maps/A1.tmj");
+  const auto json_edited = [&](const std::function<void(nlohmann::json&)>& edit) {
+    auto map = nlohmann::json::parse(exported);
+    edit(map);
+    return map.dump();
+  };
+  const auto world_of = [](const std::vector<std::string>& maps) {
+    nlohmann::json world = {{"type", "world"}, {"maps", nlohmann::json::array()}};
+    for (const auto& map : maps) world["maps"].push_back({{"fileName", map}, {"x", 0}, {"y", 0}});
+    return world.dump();
+  };
+  struct Case {
+    const char* name;
+    const char* file; // in maps/
+    std::string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"unknown type name", "B.tmj",
+       json_edited([](nlohmann::json& m) {
+         m["layers"][1]["objects"][1]["properties"] = nlohmann::json::array({{{"name", "type"}, {"type", "string"}, {"value", "stra"}}});
+       }),
+       "object 2: no actor type is named 'stra' (`tavix-level types` lists the names)"},
+      {"JSON map with a second tile layer", "B.tmj",
+       json_edited([](nlohmann::json& m) { m["layers"].push_back(m["layers"][0]); }),
+       "map: 2 tile layers, a level has exactly one"},
+      {"JSON map with a layer of text gids", "B.tmj",
+       json_edited([](nlohmann::json& m) { m["layers"][0]["data"][3] = "8"; }),
+       "layer 'tiles': gid '\"8\"' is not a tile number"},
+      {"JSON that is cut short", "B.tmj", exported.substr(0, 100), "map: not well-formed JSON"},
+      {"JSON that is no map", "B.tmj", "{\"type\": \"tileset\"}", "map: not a Tiled JSON map"},
+      {"neither XML nor JSON", "B.tmx", "width=64", "map: neither XML nor JSON; this tool reads Tiled's TMX maps"},
+      {"world naming a missing map", "episode-1.world", world_of({"A1.tmj", "A3.tmj"}),
+       "world 'episode-1.world': map 'A3.tmj' does not exist"},
+      {"level name outside the episode", "episode-1.world", world_of({"A1.tmj", "B1.tmj"}),
+       "world 'episode-1.world': map 'B1.tmj' is no level of episode 1 (A1.mni, A2.mni"},
+      {"world of no episode", "levels.world", world_of({"A1.tmj"}),
+       "world 'levels.world': cannot tell its episode; name it episode-N.world or give --episode N"},
+      {"world that is no world", "episode-1.world", "[]", "world 'episode-1.world': not a Tiled world"},
+  };
+  std::filesystem::create_directories(dir() / "out");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = "maps/" + std::string(c.file);
+    write_text(file, c.text);
+    const bool world = file.find(".world") != std::string::npos;
+    std::string err;
+    EXPECT_EQ(run({world ? "import-episode" : "import-tmx", path(file), "-o", path(world ? "out" : "out/B.mni")}, &err), 2);
+    EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line: " << err;
+    EXPECT_TRUE(std::filesystem::is_empty(dir() / "out")) << "nothing is written";
+    std::filesystem::remove(dir() / file);
+  }
+}
+
+// The codes' warning and the names' list.
+TEST_F(TmxRoundTrip, CheckWarnsOfCodesThatNameNoFileAndTypesListsTheNames) {
+  struct Case {
+    const char* file;
+    uint8_t background, music;
+    const char* expected; // "" for no warning
+  };
+  initialise_globals();
+  const uint8_t background = BACKGROUND[1][1].CODE, music = MUSIC[1][1].CODE;
+  const Case cases[] = {
+      {"A1.mni", background, music, ""},
+      {"A1.mni", background, 250, "A1.mni: warning: music code 250 names no file in episode 1\n"},
+      {"bonus3.mni", 250, music, "bonus3.mni: warning: background code 250 names no file in episode 2\n"},
+      {"mine.mni", 250, music, "mine.mni: warning: background code 250 names no file in any episode\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    write_file(c.file, level_bytes(64, {{0, 4, 12}}, varied_cells(false), c.background, c.music));
+    std::ostringstream out, err;
+    EXPECT_EQ(leveltools::run_level_tool({"check", path(c.file)}, out, err), 0) << "a warning is no problem";
+    const std::string text = out.str();
+    if (*c.expected) EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+    else EXPECT_EQ(text, "");
+  }
+  std::ostringstream types, err;
+  ASSERT_EQ(leveltools::run_level_tool({"types"}, types, err), 0);
+  EXPECT_NE(types.str().find("0\ttavix (the hero)\n"), std::string::npos);
+  EXPECT_NE(types.str().find("32\tstar\n"), std::string::npos);
+  EXPECT_NE(types.str().find("295\tstar #295\n"), std::string::npos);
 }
 
 } // namespace
