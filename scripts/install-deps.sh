@@ -19,6 +19,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev zlib1g-dev libpng-dev   # libpng: the guide's picture check decodes PNG
   libtinyxml2-dev
+  nlohmann-json3-dev   # Tiled's JSON maps, tilesets, worlds and project files
   tiled   # Tiled and tmxrasterizer check the level tool's maps
   console-setup-linux   # the 8 x 16 console font compiled into the program
   xvfb xdotool x11-apps imagemagick   # window-host tests under a virtual X display

@@ -77,6 +77,16 @@ bool file_rename(const std::string& from, const std::string& to);
 // False when any step fails; the temporary file is then removed.
 bool file_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 
+// Several files replaced as file_replace_whole replaces one, with one flush for them all: every
+// temporary file is written, then each is flushed, renamed in the given order, and each
+// directory flushed once. False when any step fails; the temporary files are then removed, and
+// the files renamed before the failure hold their new contents, the others their old.
+struct FileReplacement {
+  std::filesystem::path path;
+  std::vector<uint8_t> bytes;
+};
+bool files_replace_whole(const std::vector<FileReplacement>& files);
+
 // The name of the temporary file a replacement of the file called `file_name` writes
 // first: a leading dot, the file's name, a random part of eight lower-case hex digits and
 // the program's own ending, e.g. ".A1.mni.3f09c2ab.tavix-save". A user's file can only be

@@ -15,7 +15,9 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <random>
+#include <set>
 
 #include "platform/files.h"
 
@@ -264,6 +266,24 @@ void remove_leftovers(const ReplacementTarget& target) {
   ::closedir(listing);
 }
 
+// The same for several files of one directory, in one reading of it.
+void remove_leftovers_of(const std::string& directory, const std::set<std::string>& names) {
+  DIR* listing = ::opendir(directory.c_str());
+  if (listing == nullptr) return;
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string candidate = entry->d_name;
+    if (candidate.empty() || candidate[0] != '.') continue;
+    for (const std::string& name : names)
+      if (is_save_temp_name(candidate, name)) leftovers.push_back(joined(directory, candidate));
+  }
+  ::closedir(listing);
+  for (const std::string& leftover : leftovers) {
+    struct stat status {};
+    if (::lstat(leftover.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(leftover.c_str());
+  }
+}
+
 // Creates the temporary file; never opens one that is already there.
 int create_temp(const ReplacementTarget& target, std::string& temp_path) {
   static std::random_device source;
@@ -309,6 +329,58 @@ bool file_replace_whole(const std::filesystem::path& path, const std::vector<uin
     return false;
   }
   return flush_directory(target.directory);
+}
+
+bool files_replace_whole(const std::vector<FileReplacement>& files) {
+  SignalHold hold;
+  std::signal(SIGXFSZ, SIG_IGN);
+  struct Pending {
+    ReplacementTarget target;
+    std::string temp_path;
+  };
+  std::vector<Pending> pending(files.size());
+  std::map<std::string, std::set<std::string>> names_by_directory;
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (!find_target(files[i].path, pending[i].target)) return false;
+    names_by_directory[pending[i].target.directory].insert(pending[i].target.name);
+  }
+  // Each directory is read once: reading it again for each of many files is slow.
+  for (const auto& [directory, names] : names_by_directory) remove_leftovers_of(directory, names);
+  size_t created = 0;
+  const auto give_up = [&] {
+    for (size_t i = 0; i < created; ++i) ::unlink(pending[i].temp_path.c_str());
+    return false;
+  };
+  for (; created < files.size(); ++created) {
+    Pending& next = pending[created];
+    const int fd = create_temp(next.target, next.temp_path);
+    if (fd < 0) return give_up();
+    if (next.target.exists) ::fchmod(fd, next.target.mode);
+    size_t done = 0;
+    const bool written = write_all_at(fd, files[created].bytes.data(), files[created].bytes.size(), 0, done);
+    if (::close(fd) != 0 || !written) {
+      ++created;
+      return give_up();
+    }
+  }
+  // Flushed only once all are written, so that the disk takes them in one go.
+  for (const Pending& file : pending) {
+    const int fd = open_retrying(file.temp_path, O_WRONLY | O_CLOEXEC);
+    const bool flushed = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!flushed) return give_up();
+  }
+  for (size_t i = 0; i < pending.size(); ++i) {
+    const std::string final_path = joined(pending[i].target.directory, pending[i].target.name);
+    if (std::rename(pending[i].temp_path.c_str(), final_path.c_str()) != 0) {
+      pending.erase(pending.begin(), pending.begin() + std::ptrdiff_t(i));
+      created -= i;
+      return give_up();
+    }
+  }
+  for (const auto& entry : names_by_directory)
+    if (!flush_directory(entry.first)) return false;
+  return true;
 }
 
 } // namespace platform

@@ -353,4 +353,11 @@ bool file_replace_whole(const std::filesystem::path& path, const std::vector<uin
   return true;
 }
 
+// Each file is written through on its own: Windows has no cheaper flush that keeps the promise.
+bool files_replace_whole(const std::vector<FileReplacement>& files) {
+  for (const FileReplacement& file : files)
+    if (!file_replace_whole(file.path, file.bytes)) return false;
+  return true;
+}
+
 } // namespace platform

@@ -44,8 +44,8 @@ TEST_F(LevelFoldersTest, OneBrokenLevelMakesTheFolderFail) {
   EXPECT_EQ(run_level_tool({"check", mod, "--quiet"}, &out), 1);
   EXPECT_EQ(out, b3 + ": " + problem + "\n");
   EXPECT_EQ(run_level_tool({"check", mod, "--json"}, &out), 1);
-  EXPECT_EQ(out, "{\"file\": \"" + a2 + "\", \"sound\": true, \"problems\": []}\n{\"file\": \"" + b3 +
-                     "\", \"sound\": false, \"problems\": [\"" + problem + "\"]}\n");
+  EXPECT_EQ(out, "{\"file\": \"" + a2 + "\", \"sound\": true, \"problems\": [], \"warnings\": []}\n{\"file\": \"" +
+                     b3 + "\", \"sound\": false, \"problems\": [\"" + problem + "\"], \"warnings\": []}\n");
   // Files and folders mixed: the sound sample level alone, then the folder again.
   EXPECT_EQ(run_level_tool({"check", path("C1.mni"), mod}, &out), 1);
   EXPECT_NE(out.find("3 levels: 2 sound, 1 with problems\n"), std::string::npos) << out;

@@ -40,7 +40,8 @@ TEST_F(LevelReplaceTest, ReplacingBackGivesTheSameBytes) {
   } cases[] = {
       {"--tile", "7=1999", "1999=7", cells_of(8 * 7), "cells"},
       {"--masked", "5=999", "999=5", cells_of(16000 + 40 * 5), "cells"},
-      {"--actor", "Moving Plasma=32", "32=moving plasma", actors_of(75), "actor"},
+      // Names as Tiled maps carry them: "star" is type 32 alone, the other star is "star #295".
+      {"--actor", "Moving Plasma=star", "32=moving plasma", actors_of(75), "actor"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.option);
@@ -91,7 +92,7 @@ TEST_F(LevelReplaceTest, BadRequestsAreRefusedAndWriteNothing) {
     const char* expected;
   } cases[] = {
       {{"--actor", "dragon=32"}, "no actor type is called 'dragon'"},
-      {{"--actor", "star=32"}, "'star' names types 32, 295: give the number"},
+      {{"--actor", "star #999=32"}, "no actor type is called 'star #999'"},
       {{"--actor", "32=9"}, "actor type 9 has no row in the actor table"},
       {{"--tile", "1=2000"}, "tile '2000' is not a number from 0 to 1999"},
       {{"--masked", "x=1"}, "masked tile 'x' is not a number from 0 to 999"},

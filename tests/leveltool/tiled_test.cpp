@@ -1,6 +1,10 @@
 // Exported maps checked with Tiled itself: tmxrasterizer draws them as the level tool renders
 // the level, and whatever form Tiled re-saves them in imports byte for byte.
 #include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include <nlohmann/json.hpp>
 
 #include "support/layer_encoding.h"
 #include "leveltool/level_graphics.h"
@@ -157,6 +161,91 @@ TEST_F(TiledTest, EveryFormTiledSavesTheMapInImportsByteIdentical) {
     EXPECT_EQ(import("saved/L.tmx"), bytes);
   }
   EXPECT_NE(read_text("saved/L.tmx").find("tiledversion"), std::string::npos) << "the map was written by Tiled";
+
+  // Tiled's JSON maps in each layer form it keeps, read as they are.
+  const Form json_forms[] = {
+      {"JSON, gids as a list", "tiled --export-map json L.tmx saved/L.tmj", "\"data\":["},
+      {"JSON, base64", "tiled --export-map json base64.tmx saved/L.tmj", "\"encoding\":\"base64\""},
+      {"JSON, base64 + zlib", "tiled --export-map json zlib.tmx saved/L.tmj", "\"compression\":\"zlib\""},
+      {"JSON, base64 + gzip", "tiled --export-map json gzip.tmx saved/L.tmj", "\"compression\":\"gzip\""},
+  };
+  for (const Form& form : json_forms) {
+    SCOPED_TRACE(form.name);
+    shell(form.command);
+    EXPECT_NE(read_text("saved/L.tmj").find(form.data), std::string::npos) << "Tiled saved another form";
+    EXPECT_EQ(import("saved/L.tmj"), bytes);
+  }
+}
+
+// Both forms the tool writes, re-saved by Tiled in both forms, at every width: the bytes come
+// back, and Tiled keeps the actors' names and object types.
+TEST_F(TiledTest, MapsWrittenInEitherFormAndReSavedByTiledImportByteIdentical) {
+  for (const uint16_t width : {64, 128, 256, 512}) {
+    const int16_t bottom = int16_t(level_height(width) - 1);
+    const auto bytes = level_bytes(width, {{0, 4, 12}, {32, 10, 12}, {295, 11, 12}, {300, 20, 20}, {32767, 0, bottom}},
+                                   varied_cells(true), 75, 64);
+    write_file("L.mni", bytes);
+    for (const char* written : {"L.tmx", "L.tmj"}) {
+      export_level("L.mni", written);
+      for (const char* saved : {"saved.tmx", "saved.tmj"}) {
+        SCOPED_TRACE("width " + std::to_string(width) + ", " + written + " re-saved as " + saved);
+        shell(std::string("tiled --export-map ") + (saved[6] == 'j' ? "json " : "tmx ") + written + " " + saved);
+        EXPECT_EQ(import(saved), bytes);
+        const std::string text = read_text(saved);
+        EXPECT_NE(text.find(saved[6] == 'j' ? "\"name\":\"star\"" : "name=\"star\" type=\"star\""), std::string::npos);
+        EXPECT_NE(text.find("star #295"), std::string::npos);
+      }
+    }
+  }
+}
+
+TEST_F(TiledTest, TheJsonExportDrawsAsTheTmxExport) {
+  write_file("L.mni", level_bytes(128, {{0, 4, 12}, {32, 10, 12}, {38, 16, 5}}, varied_cells(true)));
+  export_level("L.mni", "L.tmx");
+  export_level("L.mni", "L.tmj");
+  EXPECT_EQ(rasterized("L.tmj", true), rasterized("L.tmx", true));
+}
+
+// A whole episode: exported once, re-saved map by map by Tiled, imported; then one map edited.
+TEST_F(TiledTest, AnEpisodeComesBackByteIdenticalAndAnEditedMapWritesItsLevelAlone) {
+  const std::vector<std::string> levels = {"A1.mni", "A2.mni", "bonus2.mni"};
+  std::map<std::string, std::vector<uint8_t>> originals;
+  std::filesystem::create_directories(dir() / "episode");
+  for (size_t i = 0; i < levels.size(); ++i) {
+    originals[levels[i]] = level_bytes(uint16_t(64 << i), {{0, 4, 12}, {32, int16_t(10 + i), 12}}, varied_cells(i == 1));
+    write_file("episode/" + levels[i], originals[levels[i]]);
+  }
+  std::string out, err;
+  ASSERT_EQ(run({"export-episode", path("episode"), "--episode", "1", "-o", path("tiled"), "--dir", path(".")}, &err), 0) << err;
+  const auto world = nlohmann::json::parse(read_text("tiled/episode-1.world"));
+  ASSERT_EQ(world["maps"].size(), levels.size());
+  EXPECT_EQ(world["maps"][0]["fileName"], "A1.tmx");
+  EXPECT_EQ(world["maps"][2]["fileName"], "bonus2.tmx");
+  EXPECT_GT(world["maps"][1]["x"].get<int>(), world["maps"][0]["width"].get<int>()) << "side by side, apart";
+  EXPECT_TRUE(file_exists("tiled/episode-1.tiled-project"));
+  for (const char* map : {"A1.tmx", "A2.tmx", "bonus2.tmx"}) shell(std::string("tiled --export-map tmx tiled/") + map + " tiled/" + map);
+  ASSERT_EQ(run({"import-episode", path("tiled/episode-1.world"), "-o", path("episode")}, &err), 0) << err;
+  for (const auto& [name, bytes] : originals) EXPECT_EQ(read_file("episode/" + name), bytes) << name;
+
+  // tmxrasterizer draws the whole world, every map at its place.
+  shell("tmxrasterizer tiled/episode-1.world world.png");
+
+  // Tiled's own edit of one map: a cell painted.
+  std::string a2 = read_text("tiled/A2.tmx");
+  const size_t data = a2.find("<data encoding=\"csv\">\n") + std::strlen("<data encoding=\"csv\">\n");
+  a2.replace(data, a2.find(',', data) - data, "1");
+  write_text("tiled/A2.tmx", a2);
+  const auto untouched = std::filesystem::last_write_time(dir() / "episode/A1.mni");
+  std::ostringstream report, errors;
+  ASSERT_EQ(leveltools::run_level_tool({"import-episode", path("tiled/episode-1.world"), "-o", path("episode")}, report, errors), 0)
+      << errors.str();
+  EXPECT_EQ(report.str(), "wrote A2.mni\n2 levels unchanged\n");
+  auto expected = originals["A2.mni"];
+  const size_t actors = 6 + 2 * size_t(expected[4] | expected[5] << 8);
+  expected[actors] = 0;
+  expected[actors + 1] = 0;
+  EXPECT_EQ(read_file("episode/A2.mni"), expected) << "the painted cell, solid tile 0, and nothing else";
+  EXPECT_EQ(std::filesystem::last_write_time(dir() / "episode/A1.mni"), untouched) << "an unchanged level is left alone";
 }
 
 } // namespace

@@ -2,10 +2,16 @@
 // exactly, and what is no level is refused with its place and nothing written.
 #include <cstring>
 #include <functional>
+#include <map>
+#include <set>
 
+#include <nlohmann/json.hpp>
+
+#include "leveltool/actor_names.h"
 #include "leveltool/level_info.h"
 #include "leveltool/map_layout.h"
 #include "leveltool/tmx_import.h"
+#include "model/startup.h"
 #include "tmx_fixture.h"
 #include "tmxformat/tmx_reader.h"
 #include "tmxformat/tmx_writer.h"
@@ -109,18 +115,55 @@ TEST_F(TmxRoundTrip, TheExportedMapIsLaidOutAsDocumented) {
     const char* name;
     const char* type;
     std::string value;
+    const char* propertytype;
   } properties[] = {
-      {"background", "int", "3"},
-      {"background_files", "string", leveltools::background_files(3)},
-      {"music", "int", "5"},
-      {"music_files", "string", leveltools::music_files(5)},
+      {"background", "int", "3", "background_code"},
+      {"music", "int", "5", "music_code"},
   };
-  ASSERT_EQ(map.properties.size(), std::size(properties));
+  ASSERT_EQ(map.properties.size(), std::size(properties)) << "the files the codes name are the project's, not the map's";
   for (size_t i = 0; i < std::size(properties); ++i) {
     EXPECT_EQ(map.properties[i].name, properties[i].name);
     EXPECT_EQ(map.properties[i].type, properties[i].type) << properties[i].name;
     EXPECT_EQ(map.properties[i].value, properties[i].value) << properties[i].name;
-    EXPECT_FALSE(map.properties[i].value.empty()) << properties[i].name;
+    EXPECT_EQ(map.properties[i].propertytype, properties[i].propertytype) << properties[i].name;
+  }
+  const tmx::Object& star = map.object_groups[0].objects[1];
+  EXPECT_EQ(star.name, "star") << "named after its type, so that Tiled's filter finds it";
+  EXPECT_EQ(star.type, "star");
+  EXPECT_EQ(star.properties.at(0).propertytype, "actor_type");
+  EXPECT_EQ(map.object_groups[0].objects[0].name, "tavix (the hero)");
+}
+
+// The project beside the map, as Tiled 1.8 reads custom enums: int storage, value n is number n.
+TEST_F(TmxRoundTrip, TheProjectHoldsTheEnumsThePropertiesName) {
+  write_file("A1.mni", level_bytes(64, {{0, 4, 12}}, varied_cells(false), 3, 5));
+  ASSERT_EQ(run({"export-tmx", path("A1.mni"), "-o", path("maps/A1.tmx")}), 0);
+  const auto project = nlohmann::json::parse(read_text("maps/A1.tiled-project"));
+  EXPECT_EQ(project["folders"], nlohmann::json::array({"."}));
+  std::map<std::string, nlohmann::json> enums;
+  for (const auto& type : project["propertyTypes"]) {
+    EXPECT_EQ(type["type"], "enum");
+    EXPECT_EQ(type["storageType"], "int");
+    EXPECT_EQ(type["valuesAsFlags"], false);
+    EXPECT_TRUE(type["id"].is_number_integer());
+    const std::vector<std::string> values = type["values"];
+    EXPECT_EQ(std::set<std::string>(values.begin(), values.end()).size(), values.size()) << type["name"] << ": values apart";
+    enums[type["name"]] = type["values"];
+  }
+  ASSERT_EQ(enums.size(), 3u);
+  EXPECT_EQ(enums["actor_type"][0], "tavix (the hero)");
+  EXPECT_EQ(enums["actor_type"][32], "star");
+  EXPECT_EQ(enums["actor_type"][9], "(no type 9)");
+  EXPECT_EQ(enums["actor_type"].size(), size_t(leveltools::actor_names().back().type) + 1);
+  ASSERT_EQ(enums["background_code"].size(), 256u);
+  ASSERT_EQ(enums["music_code"].size(), 256u);
+  // A1 is of episode 1: its drop-downs show episode 1's files.
+  initialise_globals();
+  for (int code = 0; code < 256; ++code) {
+    const auto names = leveltools::background_names(1, uint8_t(code));
+    const std::string value = enums["background_code"][size_t(code)];
+    if (names.empty()) EXPECT_EQ(value.find("(no file)"), value.size() - 9) << code;
+    else EXPECT_EQ(value.rfind(names[0], 0), 0u) << code << ": " << value;
   }
 }
 
@@ -289,9 +332,15 @@ TEST_F(TmxRoundTrip, WhatIsNoLevelIsRefusedWithItsPlaceAndNothingWritten) {
       {"object without a type", edited([](tmx::Map& m) {
          m.object_groups[0].objects[1].gid = 0;
          m.object_groups[0].objects[1].properties.clear();
-       }), "object 2: no int property 'type'"},
-      {"type that is text", edited([](tmx::Map& m) { m.object_groups[0].objects[0].properties[0].type = "string"; }),
-       "object 1: no int property 'type'"},
+         m.object_groups[0].objects[1].type.clear();
+       }), "object 2: no actor type: an int property 'type', or a type's name as its object type or as a string "
+           "property 'type', names it"},
+      {"type that is text but no name", edited([](tmx::Map& m) { m.object_groups[0].objects[0].properties[0].type = "string"; }),
+       "object 1: no actor type is named '0' (`tavix-level types` lists the names)"},
+      {"object type that is no name", edited([](tmx::Map& m) {
+         m.object_groups[0].objects[1].properties.clear();
+         m.object_groups[0].objects[1].type = "stra";
+       }), "object 2: no actor type is named 'stra' (`tavix-level types` lists the names)"},
       {"negative type", edited([](tmx::Map& m) { m.object_groups[0].objects[0].properties[0].value = "-1"; }),
        "object 1: type -1 is not 0 to 32767"},
       {"object left of the map", edited([](tmx::Map& m) { m.object_groups[0].objects[1].x = -100; }),
@@ -368,6 +417,7 @@ TEST_F(TmxRoundTrip, LevelsAMapCannotGiveBackAreRefusedAtExport) {
       {"short file", [](auto& b) { b.pop_back(); }, "file is 65551 bytes, not the 65552"},
       {"deleted entry", [&](auto& b) { set_word(b, 12, 0xFFFF); }, "actor 2 has type -1, which a saved level cannot hold"},
       {"actor outside", [&](auto& b) { set_word(b, 14, 128); }, "actor 2 at (128, 12) is outside the map"},
+      {"actor on the row just below", [&](auto& b) { set_word(b, 16, 256); }, "actor 2 at (10, 256) is outside the map"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -428,6 +478,130 @@ TEST_F(TmxRoundTrip, ImportReplacesALinkedLevelThroughItsLink) {
   ASSERT_EQ(run({"import-tmx", path("L.tmx"), "-o", path("Z1.mni")}, &err), 0) << err;
   EXPECT_TRUE(std::filesystem::is_symlink(dir() / "Z1.mni")) << "the link stays";
   EXPECT_EQ(read_file("levels/real.mni"), bytes);
+}
+
+// The largest type a level file holds, which no table row has, comes back as it is.
+TEST_F(TmxRoundTrip, TheLargestActorTypeComesBack) {
+  const auto bytes = level_bytes(64, {{0, 4, 12}, {32767, 5, 12}}, varied_cells(false));
+  write_file("L.mni", bytes);
+  ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmj")}), 0);
+  EXPECT_EQ(import("L.tmj"), bytes);
+}
+
+// A type given by name, as a Tiled user gives it, arrives as the type of that name.
+TEST_F(TmxRoundTrip, ATypeGivenByNameArrivesAsThatType) {
+  write_file("L.mni", level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false)));
+  ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}), 0);
+  const tmx::Map exported = read_map("L.tmx");
+  struct Case {
+    const char* name;
+    std::function<void(tmx::Object&)> edit;
+  };
+  const Case cases[] = {
+      {"object type", [](tmx::Object& o) { o.properties.clear(); o.type = "star #295"; }},
+      {"string property", [](tmx::Object& o) { o.properties = {{"type", "string", "star #295"}}; o.type.clear(); }},
+      {"string enum", [](tmx::Object& o) { o.properties = {{"type", "string", "star #295", "actor_name"}}; }},
+      {"a point without its tile", [](tmx::Object& o) { o.gid = 0; o.properties.clear(); o.type = "star #295"; o.x = 80; o.y = 96; }},
+  };
+  const auto expected = level_bytes(64, {{0, 4, 12}, {295, 10, 12}}, varied_cells(false));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tmx::Map map = exported;
+    c.edit(map.object_groups[0].objects[1]);
+    write_map("E.tmx", map);
+    EXPECT_EQ(import("E.tmx"), expected);
+  }
+}
+
+// What the JSON maps, the names and the worlds bring: refused with the reason, status 2, one
+// line and nothing written.
+TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
+  write_file("A1.mni", level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false)));
+  ASSERT_EQ(run({"export-tmx", path("A1.mni"), "-o", path("maps/A1.tmj")}), 0);
+  const std::string exported = read_text("maps/A1.tmj");
+  const auto json_edited = [&](const std::function<void(nlohmann::json&)>& edit) {
+    auto map = nlohmann::json::parse(exported);
+    edit(map);
+    return map.dump();
+  };
+  const auto world_of = [](const std::vector<std::string>& maps) {
+    nlohmann::json world = {{"type", "world"}, {"maps", nlohmann::json::array()}};
+    for (const auto& map : maps) world["maps"].push_back({{"fileName", map}, {"x", 0}, {"y", 0}});
+    return world.dump();
+  };
+  struct Case {
+    const char* name;
+    const char* file; // in maps/
+    std::string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"unknown type name", "B.tmj",
+       json_edited([](nlohmann::json& m) {
+         m["layers"][1]["objects"][1]["properties"] = nlohmann::json::array({{{"name", "type"}, {"type", "string"}, {"value", "stra"}}});
+       }),
+       "object 2: no actor type is named 'stra' (`tavix-level types` lists the names)"},
+      {"JSON map with a second tile layer", "B.tmj",
+       json_edited([](nlohmann::json& m) { m["layers"].push_back(m["layers"][0]); }),
+       "map: 2 tile layers, a level has exactly one"},
+      {"JSON map with a layer of text gids", "B.tmj",
+       json_edited([](nlohmann::json& m) { m["layers"][0]["data"][3] = "8"; }),
+       "layer 'tiles': gid '\"8\"' is not a tile number"},
+      {"JSON that is cut short", "B.tmj", exported.substr(0, 100), "map: not well-formed JSON"},
+      {"JSON that is no map", "B.tmj", "{\"type\": \"tileset\"}", "map: not a Tiled JSON map"},
+      {"neither XML nor JSON", "B.tmx", "width=64", "map: neither XML nor JSON; this tool reads Tiled's TMX maps"},
+      {"world naming a missing map", "episode-1.world", world_of({"A1.tmj", "A3.tmj"}),
+       "world 'episode-1.world': map 'A3.tmj' does not exist"},
+      {"level name outside the episode", "episode-1.world", world_of({"A1.tmj", "B1.tmj"}),
+       "world 'episode-1.world': map 'B1.tmj' is no level of episode 1 (A1.mni, A2.mni"},
+      {"world of no episode", "levels.world", world_of({"A1.tmj"}),
+       "world 'levels.world': cannot tell its episode; name it episode-N.world or give --episode N"},
+      {"world that is no world", "episode-1.world", "[]", "world 'episode-1.world': not a Tiled world"},
+  };
+  std::filesystem::create_directories(dir() / "out");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = "maps/" + std::string(c.file);
+    write_text(file, c.text);
+    const bool world = file.find(".world") != std::string::npos;
+    std::string err;
+    EXPECT_EQ(run({world ? "import-episode" : "import-tmx", path(file), "-o", path(world ? "out" : "out/B.mni")}, &err), 2);
+    EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line: " << err;
+    EXPECT_TRUE(std::filesystem::is_empty(dir() / "out")) << "nothing is written";
+    std::filesystem::remove(dir() / file);
+  }
+}
+
+// The codes' warning and the names' list.
+TEST_F(TmxRoundTrip, CheckWarnsOfCodesThatNameNoFileAndTypesListsTheNames) {
+  struct Case {
+    const char* file;
+    uint8_t background, music;
+    const char* expected; // "" for no warning
+  };
+  initialise_globals();
+  const uint8_t background = BACKGROUND[1][1].CODE, music = MUSIC[1][1].CODE;
+  const Case cases[] = {
+      {"A1.mni", background, music, ""},
+      {"A1.mni", background, 250, "A1.mni: warning: music code 250 names no file in episode 1\n"},
+      {"bonus3.mni", 250, music, "bonus3.mni: warning: background code 250 names no file in episode 2\n"},
+      {"mine.mni", 250, music, "mine.mni: warning: background code 250 names no file in any episode\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    write_file(c.file, level_bytes(64, {{0, 4, 12}}, varied_cells(false), c.background, c.music));
+    std::ostringstream out, err;
+    EXPECT_EQ(leveltools::run_level_tool({"check", path(c.file)}, out, err), 0) << "a warning is no problem";
+    const std::string text = out.str();
+    if (*c.expected) EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+    else EXPECT_EQ(text, path(c.file) + ": sound\n");
+  }
+  std::ostringstream types, err;
+  ASSERT_EQ(leveltools::run_level_tool({"types"}, types, err), 0);
+  EXPECT_NE(types.str().find("0\ttavix (the hero)\n"), std::string::npos);
+  EXPECT_NE(types.str().find("32\tstar\n"), std::string::npos);
+  EXPECT_NE(types.str().find("295\tstar #295\n"), std::string::npos);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "leveltool/level_check.h"
+#include "leveltool/level_code_check.h"
 #include "leveltool/level_info.h"
 #include "leveltool/level_source.h"
 #include "leveltool/level_text.h"
@@ -72,10 +73,12 @@ int check_levels(const LevelsRequest& request, std::ostream& out, std::ostream& 
   tavix::READACTORS();
   size_t sound = 0, with_problems = 0, unreadable = 0;
   for (const LevelEntry& entry : entries) {
-    std::vector<std::string> problems;
+    std::vector<std::string> problems, warnings;
     try {
       if (!entry.error.empty()) throw ToolError{entry.error};
-      problems = check_level(read_level(fs::u8path(entry.path)));
+      const LevelSource source = read_level(fs::u8path(entry.path));
+      problems = check_level(source);
+      warnings = check_codes(source, fs::u8path(entry.path).filename().u8string());
     } catch (const ToolError& error) {
       ++unreadable;
       err << "tavix-level: " << error.message << "\n";
@@ -85,10 +88,13 @@ int check_levels(const LevelsRequest& request, std::ostream& out, std::ostream& 
     ++(problems.empty() ? sound : with_problems);
     if (request.json) {
       out << json_record(entry.path, std::string("\"sound\": ") + (problems.empty() ? "true" : "false") +
-                                         ", \"problems\": " + json_list(problems));
+                                         ", \"problems\": " + json_list(problems) +
+                                         ", \"warnings\": " + json_list(warnings));
       continue;
     }
     for (const std::string& problem : problems) out << entry.path << ": " << problem << "\n";
+    // A warning names a code the game may not play or show; the level is sound all the same.
+    for (const std::string& warning : warnings) out << entry.path << ": " << warning << "\n";
     if (problems.empty() && !request.quiet) out << entry.path << ": sound\n";
   }
   if (!request.json && !request.quiet && several(request, entries)) {

@@ -14,6 +14,7 @@
 #include "leveltool/tmx_export.h"
 #include "leveltool/tmx_import.h"
 #endif
+#include "leveltool/tiled_commands.h"
 #include "model/actor_table.h"
 
 namespace leveltools {
@@ -26,8 +27,11 @@ const char* const USAGE =
     "       tavix-level check LEVEL.mni|FOLDER... [--json] [--quiet]\n"
     "       tavix-level diff OLD.mni NEW.mni [--png OUT.png] [--dir DATA]\n"
     "       tavix-level replace LEVEL.mni --tile A=B | --masked A=B | --actor A=B [--area X,Y,W,H] -o OUT.mni\n"
-    "       tavix-level export-tmx LEVEL.mni -o OUT.tmx [--dir DATA]\n"
-    "       tavix-level import-tmx IN.tmx -o LEVEL.mni\n";
+    "       tavix-level export-tmx LEVEL.mni -o OUT.tmx|OUT.tmj [--dir DATA] [--format tmx|json]\n"
+    "       tavix-level import-tmx IN.tmx|IN.tmj -o LEVEL.mni\n"
+    "       tavix-level export-episode DIR --episode N -o OUT/ [--dir DATA] [--format tmx|json]\n"
+    "       tavix-level import-episode OUT/episode-N.world -o DIR\n"
+    "       tavix-level types\n";
 
 struct Arguments {
   std::string command;
@@ -35,6 +39,7 @@ struct Arguments {
   std::vector<std::string> levels; // check and info take several, and folders
   std::string output;
   std::string data_dir;
+  std::string format;
   bool json = false;
   bool text = false;
   bool quiet = false;
@@ -61,6 +66,7 @@ Arguments parse(const std::vector<std::string>& args) {
     };
     if (writes && arg == "-o") parsed.output = value();
     else if (reads_graphics && arg == "--dir") parsed.data_dir = value();
+    else if (command == "export-tmx" && arg == "--format") parsed.format = value();
     else if (render && arg == "--no-actors") parsed.actors = false;
     else if (render && arg == "--grid") parsed.grid = true;
     else if ((command == "info" || command == "check") && arg == "--json") parsed.json = true;
@@ -97,7 +103,9 @@ int render(const Arguments& args) {
 int export_map(const Arguments& args) {
   const LevelSource source = read_level(std::filesystem::u8path(args.level));
   try {
-    export_tmx(source, data_dir_of(args), std::filesystem::u8path(args.output));
+    const auto out = std::filesystem::u8path(args.output);
+    export_tmx(source, std::filesystem::u8path(args.level).filename().u8string(), data_dir_of(args), out,
+               map_format(args.format, out));
   } catch (const ToolError& error) {
     throw ToolError{args.level + ": " + error.message};
   }
@@ -133,6 +141,7 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
   try {
     if (!args.empty() && args[0] == "diff") return run_diff(args, out);
     if (!args.empty() && args[0] == "replace") return run_replace(args, out);
+    if (!args.empty() && is_tiled_command(args[0])) return run_tiled_command(args, out);
     const Arguments parsed = parse(args);
     if (parsed.command == "render") return render(parsed);
     if (parsed.command == "export-tmx") return export_map(parsed);

@@ -138,13 +138,13 @@ std::string at(const tavix::ACTORRECORD& actor) { return cell_position(actor.XPO
 
 std::string actor_line(const ActorChange& change) {
   switch (change.kind) {
-  case ActorChangeKind::REMOVED: return "actor removed: " + actor_type_name(change.before.ID) + " at " + at(change.before);
-  case ActorChangeKind::ADDED: return "actor added: " + actor_type_name(change.after.ID) + " at " + at(change.after);
+  case ActorChangeKind::REMOVED: return "actor removed: " + actor_type_label(change.before.ID) + " at " + at(change.before);
+  case ActorChangeKind::ADDED: return "actor added: " + actor_type_label(change.after.ID) + " at " + at(change.after);
   case ActorChangeKind::MOVED:
-    return "actor moved: " + actor_type_name(change.after.ID) + " from " + at(change.before) + " to " + at(change.after);
+    return "actor moved: " + actor_type_label(change.after.ID) + " from " + at(change.before) + " to " + at(change.after);
   case ActorChangeKind::RETYPED:
-    return "actor retyped at " + at(change.after) + ": " + actor_type_name(change.before.ID) + " -> " +
-           actor_type_name(change.after.ID);
+    return "actor retyped at " + at(change.after) + ": " + actor_type_label(change.before.ID) + " -> " +
+           actor_type_label(change.after.ID);
   }
   return {};
 }

@@ -83,6 +83,8 @@ std::string names_per_episode(const tavix::BACKGROUNDRECORD (&table)[entries][4]
 
 std::string background_files(uint8_t code) { return names_per_episode(tavix::BACKGROUND, code); }
 std::string music_files(uint8_t code) { return names_per_episode(tavix::MUSIC, code); }
+std::vector<std::string> background_names(int episode, uint8_t code) { return names_for(tavix::BACKGROUND, episode, code); }
+std::vector<std::string> music_names(int episode, uint8_t code) { return names_for(tavix::MUSIC, episode, code); }
 
 std::string level_info_text(const LevelSource& source) {
   const tavix::LevelFile& level = source.level;

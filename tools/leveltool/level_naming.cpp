@@ -11,7 +11,7 @@ std::string cell_value_name(uint16_t value) {
   return (tile.set == TileSet::SOLID ? "tile " : "masked ") + std::to_string(tile.id);
 }
 
-std::string actor_type_name(int type) {
+std::string actor_type_label(int type) {
   const char* description = tavix::actor_description(type);
   return std::to_string(type) + " " + (description ? description : "unknown type");
 }

@@ -8,7 +8,7 @@ namespace leveltools {
 // "tile 5", "masked 3", or "value 12345" for a value that names no tile.
 std::string cell_value_name(uint16_t value);
 // The number with the actor table's own name: "32 star"; "9 unknown type" without a row.
-std::string actor_type_name(int type);
+std::string actor_type_label(int type);
 // "(10,8)": a map cell as the diff and the text form write it.
 std::string cell_position(int x, int y);
 

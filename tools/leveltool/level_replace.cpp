@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "leveltool/actor_names.h"
 #include "leveltool/level_source.h"
 #include "leveltool/output_files.h"
 #include "leveltool/tile_mapping.h"
@@ -140,6 +141,8 @@ int actor_type_named(const std::string& text) {
     if (*number < 0 || *number > 32767) throw ToolError{"actor type " + text + " is not from 0 to 32767"};
     return int(*number);
   }
+  // The names Tiled maps carry ("star #295") name one type each.
+  if (const auto named = actor_type_by_name(text)) return *named;
   std::vector<int> types;
   for (size_t row = 0; row < tavix::ACTOR_TABLE_ROWS; ++row)
     if (lower(tavix::ACTOR_TABLE[row].description) == lower(text)) types.push_back(tavix::ACTOR_TABLE[row].type);

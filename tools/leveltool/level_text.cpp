@@ -29,7 +29,7 @@ std::string level_text(const LevelSource& source) {
   for (size_t i = 1; i < level.actors.size(); ++i) {
     const tavix::ACTORRECORD& actor = level.actors[i];
     if (actor.ID < 0) continue;
-    out += "actor " + actor_type_name(actor.ID) + " at " + cell_position(actor.XPOSITION, actor.YPOSITION) + "\n";
+    out += "actor " + actor_type_label(actor.ID) + " at " + cell_position(actor.XPOSITION, actor.YPOSITION) + "\n";
   }
   const size_t width = level.header.XLENGTH;
   for (size_t y = 0; y < level.header.YLENGTH; ++y) {

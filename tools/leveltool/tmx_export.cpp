@@ -5,17 +5,19 @@
 #include <cstdio>
 #include <string>
 
+#include "leveltool/actor_names.h"
+#include "leveltool/companion_files.h"
+#include "leveltool/episode_levels.h"
 #include "leveltool/level_graphics.h"
-#include "leveltool/level_info.h"
 #include "leveltool/map_layout.h"
 #include "leveltool/output_files.h"
 #include "leveltool/tile_mapping.h"
 #include "leveltool/tileset_pictures.h"
+#include "leveltool/tiled_project.h"
 #include "model/actor_table.h"
 #include "model/level_format.h"
 #include "output/png_writer.h"
 #include "platform/screen.h"
-#include "tmxformat/tmx_writer.h"
 
 namespace leveltools {
 
@@ -23,7 +25,8 @@ namespace {
 
 std::string cell_text(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
-// What a map cannot give back: the file would not come back byte for byte.
+} // namespace
+
 void refuse_unkeepable(const LevelSource& source) {
   const tavix::LevelFile& level = source.level;
   const uint16_t width = level.header.XLENGTH;
@@ -44,7 +47,11 @@ void refuse_unkeepable(const LevelSource& source) {
   }
 }
 
-tmx::Property int_property(const std::string& name, long long value) { return {name, "int", std::to_string(value)}; }
+namespace {
+
+tmx::Property int_property(const std::string& name, long long value, const char* propertytype = "") {
+  return {name, "int", std::to_string(value), propertytype};
+}
 
 std::vector<uint8_t> png_of(const Image& image) {
   std::array<uint32_t, TRANSPARENT_INDEX + 1> palette{};
@@ -79,7 +86,7 @@ void add_actor_tile(ActorTiles& tiles, int id, const ActorPicture& picture, cons
   tile.image = {file, picture.image.width, picture.image.height};
   tile.properties = {int_property(ANCHOR_X_PROPERTY, picture.anchor_x), int_property(ANCHOR_Y_PROPERTY, picture.anchor_y),
                      {"description", "string", description}};
-  if (id != UNKNOWN_TYPE_TILE) tile.properties.push_back(int_property(TYPE_PROPERTY, id));
+  if (id != UNKNOWN_TYPE_TILE) tile.properties.push_back(int_property(TYPE_PROPERTY, id, ACTOR_TYPE_ENUM));
   tiles.tileset.tiles.push_back(std::move(tile));
   tiles.tileset.tilewidth = std::max(tiles.tileset.tilewidth, picture.image.width);
   tiles.tileset.tileheight = std::max(tiles.tileset.tileheight, picture.image.height);
@@ -90,7 +97,7 @@ void add_actor_tile(ActorTiles& tiles, int id, const ActorPicture& picture, cons
 // Every type of the actor table, so that any of them can be placed in Tiled.
 ActorTiles actor_tiles() {
   ActorTiles tiles;
-  tiles.tileset.name = "actors";
+  tiles.tileset.name = ACTOR_TILESET_NAME;
   tiles.tileset.properties = {{SET_PROPERTY, "string", ACTOR_SET}};
   tiles.by_tile.resize(UNKNOWN_TYPE_TILE + 1);
   for (size_t row = 0; row < tavix::ACTOR_TABLE_ROWS; ++row) {
@@ -147,60 +154,85 @@ tmx::Map level_map(const tavix::LevelFile& level, const ActorTiles& actors) {
     const ActorPicture& picture = actors.by_tile[size_t(tile)];
     tmx::Object object;
     object.id = int(i);
+    object.name = object.type = actor_type_name(actor.ID);
     object.gid = ACTOR_FIRSTGID + uint32_t(tile);
     object.x = double((actor.XPOSITION - picture.anchor_x) * CELL_PIXELS);
     object.y = double((actor.YPOSITION + picture.anchor_y) * CELL_PIXELS);
     object.width = picture.image.width;
     object.height = picture.image.height;
-    object.properties = {int_property(TYPE_PROPERTY, actor.ID)};
+    object.properties = {int_property(TYPE_PROPERTY, actor.ID, ACTOR_TYPE_ENUM)};
     group.objects.push_back(std::move(object));
   }
   map.object_groups.push_back(std::move(group));
   map.nextlayerid = 3;
   map.nextobjectid = int(level.actors.size());
 
-  // In name order, as Tiled keeps them.
-  map.properties.push_back(int_property(BACKGROUND_PROPERTY, level.header.BACKGROUND));
-  map.properties.push_back({"background_files", "string", background_files(level.header.BACKGROUND)});
+  // In name order, as Tiled keeps them. The codes' file names are the project's drop-downs.
+  map.properties.push_back(int_property(BACKGROUND_PROPERTY, level.header.BACKGROUND, BACKGROUND_ENUM));
   if (!odd_cells.empty()) map.properties.push_back({CELL_VALUES_PROPERTY, "string", odd_cells});
-  map.properties.push_back(int_property(MUSIC_PROPERTY, level.header.MUSIC));
-  map.properties.push_back({"music_files", "string", music_files(level.header.MUSIC)});
+  map.properties.push_back(int_property(MUSIC_PROPERTY, level.header.MUSIC, MUSIC_ENUM));
   return map;
 }
 
 } // namespace
 
-void export_tmx(const LevelSource& source, const std::filesystem::path& data_dir, const std::filesystem::path& out) {
-  refuse_unkeepable(source);
+void export_maps(const ExportedMaps& maps, const std::filesystem::path& data_dir) {
+  for (const LevelMap& level : maps.levels) refuse_unkeepable(*level.source);
   load_graphics(data_dir);
 
   const Image solid = solid_tiles_picture();
   const Image masked = masked_tiles_picture(data_dir);
-  tmx::Tileset solid_set = tile_grid_tileset("tiles", SOLID_SET, SOLID_PICTURE_FILE, solid, SOLID_TILE_COUNT);
-  tmx::Tileset masked_set = tile_grid_tileset("masktile", MASKED_SET, MASKED_PICTURE_FILE, masked, MASKED_TILE_COUNT);
+  tmx::Tileset solid_set = tile_grid_tileset(SOLID_TILESET_NAME, SOLID_SET, SOLID_PICTURE_FILE, solid, SOLID_TILE_COUNT);
+  tmx::Tileset masked_set = tile_grid_tileset(MASKED_TILESET_NAME, MASKED_SET, MASKED_PICTURE_FILE, masked, MASKED_TILE_COUNT);
   ActorTiles actors = actor_tiles();
-
-  tmx::Map map = level_map(source.level, actors);
   solid_set.firstgid = SOLID_FIRSTGID;
   masked_set.firstgid = MASKED_FIRSTGID;
   actors.tileset.firstgid = ACTOR_FIRSTGID;
-  const std::filesystem::path dir = out.parent_path().empty() ? std::filesystem::path(".") : out.parent_path();
+
+  const std::filesystem::path& dir = maps.dir;
   std::error_code error;
   std::filesystem::create_directories(dir / ACTOR_PICTURE_DIR, error);
   if (error) throw ToolError{"cannot make the directory " + (dir / ACTOR_PICTURE_DIR).string() + ": " + error.message()};
 
-  save_file_if_changed(dir / SOLID_PICTURE_FILE, png_of(solid));
-  save_file_if_changed(dir / MASKED_PICTURE_FILE, png_of(masked));
-  for (const auto& [file, picture] : actors.pictures) save_file_if_changed(dir / file, png_of(picture));
-  save_file_if_changed(dir / SOLID_TILESET_FILE, bytes_of(tmx::write_tileset(solid_set)));
-  save_file_if_changed(dir / MASKED_TILESET_FILE, bytes_of(tmx::write_tileset(masked_set)));
-  save_file_if_changed(dir / ACTOR_TILESET_FILE, bytes_of(tmx::write_tileset(actors.tileset)));
+  const std::string tileset_ending = maps.format == tmx::MapFormat::JSON ? ".tsj" : ".tsx";
+  std::vector<platform::FileReplacement> companions;
+  companions.push_back({dir / SOLID_PICTURE_FILE, png_of(solid)});
+  companions.push_back({dir / MASKED_PICTURE_FILE, png_of(masked)});
+  for (const auto& [file, picture] : actors.pictures) companions.push_back({dir / file, png_of(picture)});
+  for (tmx::Tileset* tileset : {&solid_set, &masked_set, &actors.tileset}) {
+    const std::string file = tileset->name + tileset_ending;
+    companions.push_back({dir / file, bytes_of(tmx::write_tileset_as(*tileset, maps.format))});
+    tileset->source = file;
+  }
+  companions.push_back({dir / maps.project_file, bytes_of(tiled_project_text(maps.episode))});
+  // The maps come last, so that none names a file not yet in place.
+  std::vector<platform::FileReplacement> map_files;
+  for (const LevelMap& level : maps.levels) {
+    tmx::Map map = level_map(level.source->level, actors);
+    map.tilesets = {solid_set, masked_set, actors.tileset};
+    map_files.push_back({dir / level.map_file, bytes_of(tmx::write_map_as(map, maps.format))});
+  }
+  map_files.insert(map_files.end(), maps.after.begin(), maps.after.end());
+  save_files_if_changed(std::move(companions));
+  save_files(map_files);
+}
 
-  solid_set.source = SOLID_TILESET_FILE;
-  masked_set.source = MASKED_TILESET_FILE;
-  actors.tileset.source = ACTOR_TILESET_FILE;
-  map.tilesets = {solid_set, masked_set, actors.tileset};
-  save_file(out, bytes_of(tmx::write_map(map)));
+tmx::MapFormat map_format(const std::string& option, const std::filesystem::path& out) {
+  if (option.empty()) return tmx::format_of_file_name(out.filename().u8string());
+  if (option == "tmx") return tmx::MapFormat::TMX;
+  if (option == "json") return tmx::MapFormat::JSON;
+  throw ToolError{"--format needs tmx or json, not '" + option + "'"};
+}
+
+void export_tmx(const LevelSource& source, const std::string& level_file_name, const std::filesystem::path& data_dir,
+                const std::filesystem::path& out, tmx::MapFormat format) {
+  ExportedMaps maps;
+  maps.dir = out.parent_path().empty() ? std::filesystem::path(".") : out.parent_path();
+  maps.format = format;
+  maps.episode = episode_of_level_file(level_file_name);
+  maps.project_file = out.stem().u8string() + PROJECT_ENDING;
+  maps.levels = {{&source, out.filename().u8string()}};
+  export_maps(maps, data_dir);
 }
 
 } // namespace leveltools

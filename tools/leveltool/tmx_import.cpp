@@ -6,11 +6,13 @@
 #include <iterator>
 #include <sstream>
 
+#include "leveltool/actor_names.h"
 #include "leveltool/level_source.h"
 #include "leveltool/map_layout.h"
 #include "leveltool/tile_mapping.h"
 #include "model/globals.h"
 #include "model/level_format.h"
+#include "tmxformat/map_formats.h"
 
 namespace leveltools {
 
@@ -127,6 +129,30 @@ long long nearest_cell(double pixels) {
   return static_cast<long long>(std::clamp(std::floor(pixels / CELL_PIXELS + 0.5), -far_cells, far_cells));
 }
 
+int16_t type_by_name(const std::string& name, const std::string& place) {
+  const auto type = actor_type_by_name(name);
+  if (!type)
+    throw ToolError{place + ": no actor type is named " + quoted(name) + " (`tavix-level types` lists the names)"};
+  return *type;
+}
+
+// The int property `type` first (what export writes and the drop-down sets), else a type's
+// name as a string property or the object type, else the tile's type for an actor placed
+// from the tileset.
+long long actor_type_of(const tmx::Object& object, const tmx::Tile* tile, const std::string& place) {
+  const tmx::Property* own = tmx::find_property(object.properties, TYPE_PROPERTY);
+  std::optional<long long> type;
+  if (own && own->type == "string") type = type_by_name(own->value, place);
+  else if (own) type = tmx::int_property(object.properties, TYPE_PROPERTY);
+  else if (!object.type.empty()) type = type_by_name(object.type, place);
+  else if (tile) type = tmx::int_property(tile->properties, TYPE_PROPERTY);
+  if (!type)
+    throw ToolError{place + ": no actor type: an int property 'type', or a type's name as its object type or as a "
+                            "string property 'type', names it"};
+  if (*type < 0 || *type > INT16_MAX) throw ToolError{place + ": type " + std::to_string(*type) + " is not 0 to 32767"};
+  return *type;
+}
+
 tavix::ACTORRECORD actor_of(const tmx::Map& map, const tmx::Object& object) {
   const std::string place = "object " + std::to_string(object.id);
   if (object.gid & tmx::GID_FLAGS) throw ToolError{place + ": the tile is flipped or rotated, which a level cannot show"};
@@ -136,11 +162,7 @@ tavix::ACTORRECORD actor_of(const tmx::Map& map, const tmx::Object& object) {
     if (ref.role == Role::ACTORS) tile = ref.tileset->find_tile(ref.id);
     if (!tile) throw ToolError{place + ": tile " + std::to_string(object.gid) + " is not an actor picture (" + tileset_name(ref) + ")"};
   }
-  // An actor placed from the tileset carries its tile's type until it is given its own.
-  const bool own_type = tmx::find_property(object.properties, TYPE_PROPERTY) != nullptr;
-  auto type = tmx::int_property(own_type || !tile ? object.properties : tile->properties, TYPE_PROPERTY);
-  if (!type) throw ToolError{place + ": no int property 'type'"};
-  if (*type < 0 || *type > INT16_MAX) throw ToolError{place + ": type " + std::to_string(*type) + " is not 0 to 32767"};
+  const long long type = actor_type_of(object, tile, place);
   // A tile object stands on its picture's bottom-left corner; the picture knows where the
   // actor's cell lies in it. Any other object stands on its cell's top-left corner.
   long long x = nearest_cell(object.x), y = nearest_cell(object.y);
@@ -154,7 +176,7 @@ tavix::ACTORRECORD actor_of(const tmx::Map& map, const tmx::Object& object) {
   }
   if (x < 0 || y < 0 || x >= map.width || y >= map.height)
     throw ToolError{place + ": cell " + cell_text(x, y) + " is outside the map"};
-  return {static_cast<int16_t>(*type), static_cast<int16_t>(x), static_cast<int16_t>(y)};
+  return {static_cast<int16_t>(type), static_cast<int16_t>(x), static_cast<int16_t>(y)};
 }
 
 } // namespace
@@ -192,30 +214,31 @@ std::vector<uint8_t> level_from_map(const tmx::Map& map) {
 
 std::vector<uint8_t> level_from_tmx_text(std::string_view text, const tmx::TilesetLoader& load_tileset) {
   try {
-    return level_from_map(tmx::read_map(text, load_tileset));
+    return level_from_map(tmx::read_any_map(text, load_tileset));
   } catch (const tmx::FormatError& error) {
     throw ToolError{error.message};
   }
 }
 
-std::vector<uint8_t> level_from_tmx_file(const std::filesystem::path& path) {
+std::optional<std::string> read_map_text(const std::filesystem::path& file) {
   // Only regular files of a sane size: a map may name any path as its tileset, and a device
   // or a FIFO there must not hang or exhaust the tool.
-  const auto read_text = [](const std::filesystem::path& file) -> std::optional<std::string> {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size > MAX_MAP_FILE_BYTES) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return text;
-  };
-  const auto text = read_text(path);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error || size > MAX_MAP_FILE_BYTES) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return text;
+}
+
+std::vector<uint8_t> level_from_tmx_file(const std::filesystem::path& path) {
+  const auto text = read_map_text(path);
   if (!text) throw ToolError{"cannot read " + path.string()};
   const std::filesystem::path dir = path.parent_path();
-  return level_from_tmx_text(*text, [&](const std::string& source) { return read_text(dir / source); });
+  return level_from_tmx_text(*text, [&](const std::string& source) { return read_map_text(dir / source); });
 }
 
 } // namespace leveltools

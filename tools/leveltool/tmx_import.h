@@ -1,7 +1,10 @@
 #pragma once
-// A Tiled map made by export (and edited or re-saved in Tiled) back into level bytes.
+// A Tiled map made by export (and edited or re-saved in Tiled, as TMX or JSON) back into level
+// bytes.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,8 +16,10 @@ namespace leveltools {
 // and its place (layer, cell, object, property) for a map that is no level.
 std::vector<uint8_t> level_from_map(const tmx::Map& map);
 
-// Reads the map (its external tilesets relative to it) and converts it.
+// Reads the map, TMX or JSON by its text (its external tilesets relative to it), and converts it.
 std::vector<uint8_t> level_from_tmx_file(const std::filesystem::path& path);
+// A map, tileset or world file's text; nullopt for anything but a regular file of a map's size.
+std::optional<std::string> read_map_text(const std::filesystem::path& file);
 // The same from text in memory, tilesets from the loader (the fuzz target's entry).
 std::vector<uint8_t> level_from_tmx_text(std::string_view text, const tmx::TilesetLoader& load_tileset);
 

@@ -12,6 +12,7 @@ struct Property {
   std::string name;
   std::string type; // "string" when the file gives none
   std::string value;
+  std::string propertytype = {}; // the custom type (an enum of the project) it shows as, or empty
 };
 using Properties = std::vector<Property>;
 
@@ -61,6 +62,8 @@ struct TileLayer {
 
 struct Object {
   int id = 0;
+  std::string name;
+  std::string type; // the object type Tiled shows and filters by
   uint32_t gid = 0; // 0: not a tile object
   double x = 0;
   double y = 0;

@@ -5,6 +5,7 @@
 
 #include <tinyxml2.h>
 
+#include "tmxformat/map_formats.h"
 #include "tmxformat/tile_data.h"
 
 namespace tmx {
@@ -57,6 +58,7 @@ Properties read_properties(const XMLElement& parent, const std::string& place) {
     Property property;
     property.name = text_attribute(*element, "name");
     property.type = text_attribute(*element, "type", "string");
+    property.propertytype = text_attribute(*element, "propertytype");
     // Multi-line strings are the element's text instead of a value attribute.
     if (element->Attribute("value")) property.value = text_attribute(*element, "value");
     else if (element->GetText()) property.value = element->GetText();
@@ -112,7 +114,7 @@ Tileset read_map_tileset(const XMLElement& element, const TilesetLoader& load_ti
     const std::string place = "tileset " + quoted(source);
     const auto text = load_tileset(source);
     if (!text) throw FormatError{place + ": cannot be read"};
-    tileset = read_tileset(*text, place);
+    tileset = read_any_tileset(*text, place);
     tileset.source = source;
   }
   tileset.firstgid = static_cast<uint32_t>(firstgid);
@@ -162,6 +164,8 @@ ObjectGroup read_object_group(const XMLElement& element) {
     const std::string place = "object " + std::to_string(object.id);
     // The shape (rectangle, point, ellipse, ...) does not matter here: position and properties do.
     if (child->Attribute("template")) throw FormatError{place + ": objects from templates are not supported"};
+    object.name = text_attribute(*child, "name");
+    object.type = text_attribute(*child, "type");
     object.gid = gid_attribute(*child, place);
     object.x = number_attribute(*child, "x", place);
     object.y = number_attribute(*child, "y", place);

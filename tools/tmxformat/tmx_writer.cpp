@@ -30,6 +30,7 @@ void write_properties(XMLPrinter& out, const Properties& properties) {
     out.OpenElement("property");
     out.PushAttribute("name", property.name.c_str());
     if (property.type != "string") out.PushAttribute("type", property.type.c_str());
+    if (!property.propertytype.empty()) out.PushAttribute("propertytype", property.propertytype.c_str());
     out.PushAttribute("value", property.value.c_str());
     out.CloseElement();
   }
@@ -125,6 +126,8 @@ std::string write_map(const Map& map) {
     for (const Object& object : group.objects) {
       out.OpenElement("object");
       out.PushAttribute("id", object.id);
+      if (!object.name.empty()) out.PushAttribute("name", object.name.c_str());
+      if (!object.type.empty()) out.PushAttribute("type", object.type.c_str());
       if (object.gid) out.PushAttribute("gid", object.gid);
       out.PushAttribute("x", number_text(object.x).c_str());
       out.PushAttribute("y", number_text(object.y).c_str());

@@ -1,0 +1,16 @@
+#pragma once
+// Which episode a level file belongs to, by the game's level-name rule (A1.mni ... C12.mni and
+// the six bonus levels).
+#include <string>
+#include <vector>
+
+namespace leveltools {
+
+constexpr int EPISODES = 3;
+
+// The episode of a level file's name (any case, no directory), or 0 when it names no level.
+int episode_of_level_file(const std::string& file_name);
+// The level file names of an episode, in level order, bonus levels last.
+std::vector<std::string> episode_level_files(int episode);
+
+} // namespace leveltools

@@ -1,0 +1,148 @@
+#include "leveltool/episode_maps.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "leveltool/episode_levels.h"
+#include "leveltool/map_layout.h"
+#include "leveltool/output_files.h"
+#include "leveltool/tile_mapping.h"
+#include "leveltool/tmx_export.h"
+#include "leveltool/tmx_import.h"
+
+namespace leveltools {
+
+namespace {
+
+// Empty columns between two maps of the world, so that their edges can be told apart.
+constexpr int WORLD_GAP_PIXELS = 8 * CELL_PIXELS;
+
+std::string name_text(const std::string& name) { return "'" + name + "'"; }
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+
+std::string world_name(int episode) { return "episode-" + std::to_string(episode) + ".world"; }
+
+std::string stem_of(const std::string& file_name) { return file_name.substr(0, file_name.rfind('.')); }
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+  return out;
+}
+
+int episode_of_world(const std::filesystem::path& world) {
+  const std::string name = lower(world.filename().u8string());
+  for (int episode = 1; episode <= EPISODES; ++episode)
+    if (name == world_name(episode)) return episode;
+  return 0;
+}
+
+std::optional<std::vector<uint8_t>> read_bytes(const std::filesystem::path& path) {
+  const auto text = read_map_text(path);
+  if (!text) return std::nullopt;
+  return std::vector<uint8_t>(text->begin(), text->end());
+}
+
+} // namespace
+
+void export_episode(const std::filesystem::path& level_dir, const std::filesystem::path& data_dir, int episode, const std::filesystem::path& out_dir,
+                    tmx::MapFormat format, std::ostream& report) {
+  const std::vector<std::string> names = episode_level_files(episode);
+  if (names.empty()) throw ToolError{"episode " + std::to_string(episode) + " is not one of 1 to " + std::to_string(EPISODES)};
+  std::vector<LevelSource> sources;
+  std::vector<std::string> map_names;
+  for (const std::string& name : names) {
+    const std::filesystem::path path = level_dir / name;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) continue;
+    try {
+      sources.push_back(read_level(path));
+      refuse_unkeepable(sources.back());
+    } catch (const ToolError& failure) {
+      throw ToolError{path.string() + ": " + failure.message};
+    }
+    map_names.push_back(stem_of(name) + (format == tmx::MapFormat::JSON ? ".tmj" : ".tmx"));
+  }
+  if (sources.empty())
+    throw ToolError{"no level of episode " + std::to_string(episode) + " in " + level_dir.string() + " (" + joined(names) + ")"};
+
+  ExportedMaps maps;
+  maps.dir = out_dir;
+  maps.format = format;
+  maps.episode = episode;
+  maps.project_file = "episode-" + std::to_string(episode) + PROJECT_ENDING;
+  nlohmann::json placed = nlohmann::json::array();
+  int x = 0;
+  for (size_t i = 0; i < sources.size(); ++i) {
+    maps.levels.push_back({&sources[i], map_names[i]});
+    const int width = sources[i].level.header.XLENGTH * CELL_PIXELS;
+    const int height = sources[i].level.header.YLENGTH * CELL_PIXELS;
+    placed.push_back({{"fileName", map_names[i]}, {"x", x}, {"y", 0}, {"width", width}, {"height", height}});
+    x += width + WORLD_GAP_PIXELS;
+  }
+  const nlohmann::json world = {{"maps", placed}, {"onlyShowAdjacentMaps", false}, {"type", "world"}};
+  const std::string world_text = world.dump(4) + "\n";
+  maps.after.push_back({out_dir / world_name(episode), std::vector<uint8_t>(world_text.begin(), world_text.end())});
+  export_maps(maps, data_dir);
+  for (const std::string& map : map_names) report << "exported " << stem_of(map) << ".mni to " << map << "\n";
+  report << "world: " << (out_dir / world_name(episode)).u8string() << "\n";
+}
+
+void import_episode(const std::filesystem::path& world, int episode, const std::filesystem::path& level_dir,
+                    std::ostream& report) {
+  const std::string place = "world " + name_text(world.filename().u8string());
+  if (episode == 0) episode = episode_of_world(world);
+  if (episode == 0) throw ToolError{place + ": cannot tell its episode; name it episode-N.world or give --episode N"};
+  const std::vector<std::string> names = episode_level_files(episode);
+  if (names.empty()) throw ToolError{"episode " + std::to_string(episode) + " is not one of 1 to " + std::to_string(EPISODES)};
+
+  const auto text = read_map_text(world);
+  if (!text) throw ToolError{"cannot read " + world.string()};
+  const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+  if (document.is_discarded() || !document.is_object() || !document.contains("maps") || !document["maps"].is_array())
+    throw ToolError{place + ": not a Tiled world (a JSON object with a list of maps)"};
+
+  // Every map converted before any level is written: a bad one leaves the levels as they were.
+  std::map<std::string, std::vector<uint8_t>> levels; // level file name: bytes
+  for (const nlohmann::json& entry : document["maps"]) {
+    if (!entry.is_object() || !entry.contains("fileName") || !entry["fileName"].is_string())
+      throw ToolError{place + ": a map without a fileName"};
+    const std::string file = entry["fileName"].get<std::string>();
+    const std::string stem = lower(std::filesystem::u8path(file).stem().u8string());
+    const auto level = std::find_if(names.begin(), names.end(), [&](const std::string& name) { return lower(stem_of(name)) == stem; });
+    if (level == names.end())
+      throw ToolError{place + ": map " + name_text(file) + " is no level of episode " + std::to_string(episode) + " (" +
+                      joined(names) + ")"};
+    if (levels.count(*level)) throw ToolError{place + ": two maps for " + *level};
+    const std::filesystem::path map_path = world.parent_path() / std::filesystem::u8path(file);
+    std::error_code error;
+    if (!std::filesystem::exists(map_path, error)) throw ToolError{place + ": map " + name_text(file) + " does not exist"};
+    try {
+      levels[*level] = level_from_tmx_file(map_path);
+    } catch (const ToolError& failure) {
+      throw ToolError{file + ": " + failure.message};
+    }
+  }
+  int unchanged = 0;
+  for (const std::string& name : names) {
+    const auto found = levels.find(name);
+    if (found == levels.end()) continue;
+    const std::filesystem::path path = level_dir / name;
+    if (read_bytes(path) == found->second) {
+      ++unchanged;
+      continue;
+    }
+    save_file(path, found->second);
+    report << "wrote " << name << "\n";
+  }
+  report << unchanged << (unchanged == 1 ? " level" : " levels") << " unchanged\n";
+}
+
+} // namespace leveltools
