@@ -14,6 +14,7 @@
 #include "host/window.h"
 #include "host/window_frame.h"
 #include "host/window_pointer.h"
+#include "host/window_scale.h"
 #include "host/window_title.h"
 #include "host/window_wait.h"
 #include "platform/keyboard.h"
@@ -70,9 +71,10 @@ uint16_t button_bit(uint8_t sdl_button) {
   }
 }
 
+// 0 when the display's size is unknown.
 int fitting_scale(int display) {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return 0;
   return std::max(1, std::min(usable.w / WIDTH, usable.h / HEIGHT));
 }
 
@@ -85,7 +87,7 @@ public:
   }
 
   bool open(int scale) {
-    if (scale <= 0) scale = fitting_scale(0);
+    scale = window_scale(scale, fitting_scale(0), std::cerr);
     window_ = SDL_CreateWindow(window_title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                WIDTH * scale, HEIGHT * scale, 0);
     if (!window_) return false;

@@ -11,6 +11,7 @@
 #include "host/window.h"
 #include "host/window_frame.h"
 #include "host/window_pointer.h"
+#include "host/window_scale.h"
 #include "host/window_title.h"
 #include "host/window_wait.h"
 #include "platform/keyboard.h"
@@ -81,7 +82,7 @@ public:
     window_class.lpszClassName = WINDOW_CLASS;
     if (!::RegisterClassExW(&window_class) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
 
-    scale_ = scale > 0 ? scale : fitting_scale();
+    scale_ = window_scale(scale, fitting_scale(), std::cerr);
     RECT frame{0, 0, WIDTH * scale_, HEIGHT * scale_};
     ::AdjustWindowRectEx(&frame, WINDOW_STYLE, FALSE, 0);
     shown_title_ = window_title();
@@ -219,9 +220,10 @@ private:
     }
   }
 
+  // 0 when the work area is unknown.
   static int fitting_scale() {
     RECT work{};
-    if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return 1;
+    if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return 0;
     RECT frame{0, 0, 0, 0};
     ::AdjustWindowRectEx(&frame, WINDOW_STYLE, FALSE, 0);
     const int usable_width = (work.right - work.left) - (frame.right - frame.left);
