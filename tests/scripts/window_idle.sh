@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A window left open on a level, with nothing touched, must use next to no processor time:
-# over 10 s the editor's process may use at most TAVIX_IDLE_LIMIT per cent of a core (1 unless
-# set). The figure comes from the process's ticks in /proc; on a busy machine a measurement
-# above the limit is taken once more before the check fails.
+# over 10 s the editor's process may use at most 1 % of a core. The figure comes from the
+# process's ticks in /proc; on a busy machine a measurement above the limit is taken once
+# more before the check fails.
 # Usage: window_idle.sh BUILD_DIR
 set -euo pipefail
 
@@ -17,7 +17,7 @@ if [ ! -x "${EDITOR[-1]}" ] || "${EDITOR[@]}" --help | grep -q "only --headless"
   echo "skipped: built without the window host"
   exit 77
 fi
-LIMIT=${TAVIX_IDLE_LIMIT:-1}
+LIMIT=1 # per cent of a core
 SECONDS_MEASURED=10
 
 xvfb_scratch
