@@ -21,14 +21,26 @@ void WindowFrame::set_refresh_rate(int hz) {
   interval_ms_ = 1000u / static_cast<unsigned>(hz > 1 ? hz : DEFAULT_REFRESH_HZ);
 }
 
+bool WindowFrame::changed(bool pointer_inside) const {
+  const platform::MouseState& mouse = platform::mouse_state();
+  const bool pointer_shown = platform::mouse_pointer_visible() && pointer_inside;
+  const bool pointer_changed = pointer_shown != shown_pointer_ ||
+                               (pointer_shown && (mouse.x != shown_x_ || mouse.y != shown_y_));
+  return dirty_ || platform::vga_screen_generation() != shown_generation_ || pointer_changed;
+}
+
+std::optional<uint64_t> WindowFrame::ms_until_due(uint64_t now_ms, bool pointer_inside) const {
+  if (!changed(pointer_inside)) return std::nullopt;
+  if (!made_once_ || now_ms - last_ms_ >= interval_ms_) return 0;
+  return last_ms_ + interval_ms_ - now_ms;
+}
+
 const uint32_t* WindowFrame::due(uint64_t now_ms, bool pointer_inside) {
+  if (ms_until_due(now_ms, pointer_inside) != uint64_t{0}) return nullptr;
+
   const platform::MouseState& mouse = platform::mouse_state();
   const bool pointer_shown = platform::mouse_pointer_visible() && pointer_inside;
   const uint64_t generation = platform::vga_screen_generation();
-  const bool pointer_changed = pointer_shown != shown_pointer_ ||
-                               (pointer_shown && (mouse.x != shown_x_ || mouse.y != shown_y_));
-  if (!dirty_ && generation == shown_generation_ && !pointer_changed) return nullptr;
-  if (made_once_ && now_ms - last_ms_ < interval_ms_) return nullptr;
 
   if (generation != shown_generation_ || !made_once_) {
     screen_.refresh(); // converts only the rows that changed

@@ -3,6 +3,7 @@
 // screen with the editor's pointer drawn over it, made when something it shows changed and
 // no sooner than the display can show it.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/screen.h"
@@ -24,10 +25,15 @@ public:
   // last one is too recent. The pointer is drawn while the program shows it and the system's
   // pointer is over the window (both at once would show two pointers).
   const uint32_t* due(uint64_t now_ms, bool pointer_inside);
+  // How long until due() gives a frame, for a host that waits for input meanwhile: 0 when
+  // one is due now, nothing when the screen shows what the last frame showed.
+  std::optional<uint64_t> ms_until_due(uint64_t now_ms, bool pointer_inside) const;
   // The last frame made, for a repaint.
   const uint32_t* pixels() const { return frame_.data(); }
 
 private:
+  bool changed(bool pointer_inside) const;
+
   platform::RgbScreen screen_;
   std::vector<uint32_t> frame_;
   uint64_t interval_ms_;

@@ -14,7 +14,9 @@
 #include "host/window.h"
 #include "host/window_frame.h"
 #include "host/window_pointer.h"
+#include "host/window_scale.h"
 #include "host/window_title.h"
+#include "host/window_wait.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -25,7 +27,6 @@ namespace {
 
 constexpr int WIDTH = platform::SCREEN_WIDTH;
 constexpr int HEIGHT = platform::SCREEN_HEIGHT;
-constexpr uint32_t IDLE_SLEEP_MS = 1;
 
 struct KeyName {
   SDL_Keycode sym;
@@ -73,9 +74,10 @@ uint16_t button_bit(uint8_t sdl_button) {
   }
 }
 
+// 0 when the display's size is unknown.
 int fitting_scale(int display) {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return 0;
   return std::max(1, std::min(usable.w / WIDTH, usable.h / HEIGHT));
 }
 
@@ -88,7 +90,7 @@ public:
   }
 
   bool open(int scale) {
-    if (scale <= 0) scale = fitting_scale(0);
+    scale = window_scale(scale, fitting_scale(0), std::cerr);
     window_ = SDL_CreateWindow(window_title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                WIDTH * scale, HEIGHT * scale, 0);
     if (!window_) return false;
@@ -108,18 +110,31 @@ public:
   }
 
   void poll(platform::PollSource source) override {
-    bool news = false;
-    for (SDL_Event event; SDL_PollEvent(&event);) news = handle(event) || news;
+    const bool news = handle_waiting_events();
     if (source == platform::PollSource::MouseQuery) buttons_.deliver();
     follow_program_pointer();
     show_title();
     present_if_due();
-    const bool keys_waiting =
-        source != platform::PollSource::MouseQuery && platform::keyboard_pending() > 0;
-    if (!news && !keys_waiting && buttons_.empty()) SDL_Delay(IDLE_SLEEP_MS); // idle: do not spin
+    const uint32_t wait_ms =
+        wait_.after_poll(source, news, !buttons_.empty(), frame_, SDL_GetTicks64(), pointer_.inside);
+    if (wait_ms == 0) return;
+    // Idle: sleep until the system has an event or a frame is due, whichever comes first.
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms))) {
+      handle(event);
+      handle_waiting_events();
+    }
+    present_if_due();
   }
 
 private:
+  // True when any of the events gave the machine new input.
+  bool handle_waiting_events() {
+    bool news = false;
+    for (SDL_Event event; SDL_PollEvent(&event);) news = handle(event) || news;
+    return news;
+  }
+
   // True when the event gave the machine new input.
   bool handle(const SDL_Event& event) {
     switch (event.type) {
@@ -210,6 +225,7 @@ private:
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   WindowFrame frame_;
+  WindowWait wait_;
   WindowPointer pointer_;
   ButtonQueue buttons_; // as the events left them, changes not yet seen by a mouse query
   std::string shown_title_;

@@ -11,7 +11,9 @@
 #include "host/window.h"
 #include "host/window_frame.h"
 #include "host/window_pointer.h"
+#include "host/window_scale.h"
 #include "host/window_title.h"
+#include "host/window_wait.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -33,8 +35,6 @@ namespace {
 
 constexpr int WIDTH = platform::SCREEN_WIDTH;
 constexpr int HEIGHT = platform::SCREEN_HEIGHT;
-// Any input ends the wait at once; the timeout only bounds how late a due frame is shown.
-constexpr DWORD IDLE_WAIT_MS = 10;
 constexpr DWORD WINDOW_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr wchar_t WINDOW_CLASS[] = L"TavixEditWindow";
 
@@ -85,7 +85,7 @@ public:
     window_class.lpszClassName = WINDOW_CLASS;
     if (!::RegisterClassExW(&window_class) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
 
-    scale_ = scale > 0 ? scale : fitting_scale();
+    scale_ = window_scale(scale, fitting_scale(), std::cerr);
     RECT frame{0, 0, WIDTH * scale_, HEIGHT * scale_};
     ::AdjustWindowRectEx(&frame, WINDOW_STYLE, FALSE, 0);
     shown_title_ = window_title();
@@ -116,22 +116,28 @@ public:
 
   void poll(platform::PollSource source) override {
     news_ = false;
-    for (MSG message; ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
-      ::TranslateMessage(&message); // makes the WM_CHAR of a key press
-      ::DispatchMessageW(&message);
-    }
+    dispatch_waiting_messages();
     if (source == platform::PollSource::MouseQuery) buttons_.deliver();
     follow_program_pointer();
     show_title();
     present_if_due();
-    const bool keys_waiting =
-        source != platform::PollSource::MouseQuery && platform::keyboard_pending() > 0;
-    // Idle: wait for the next message, or a moment, instead of spinning.
-    if (!news_ && !keys_waiting && buttons_.empty())
-      ::MsgWaitForMultipleObjects(0, nullptr, FALSE, IDLE_WAIT_MS, QS_ALLINPUT);
+    const DWORD wait_ms =
+        wait_.after_poll(source, news_, !buttons_.empty(), frame_, ::GetTickCount64(), pointer_.inside);
+    if (wait_ms == 0) return;
+    // Idle: sleep until a message arrives or a frame is due, whichever comes first.
+    if (::MsgWaitForMultipleObjects(0, nullptr, FALSE, wait_ms, QS_ALLINPUT) == WAIT_OBJECT_0)
+      dispatch_waiting_messages();
+    present_if_due();
   }
 
 private:
+  void dispatch_waiting_messages() {
+    for (MSG message; ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+      ::TranslateMessage(&message); // makes the WM_CHAR of a key press
+      ::DispatchMessageW(&message);
+    }
+  }
+
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) {
       const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
@@ -217,9 +223,10 @@ private:
     }
   }
 
+  // 0 when the work area is unknown.
   static int fitting_scale() {
     RECT work{};
-    if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return 1;
+    if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return 0;
     RECT frame{0, 0, 0, 0};
     ::AdjustWindowRectEx(&frame, WINDOW_STYLE, FALSE, 0);
     const int usable_width = (work.right - work.left) - (frame.right - frame.left);
@@ -287,6 +294,7 @@ private:
   int scale_ = 1;
   BITMAPINFO bitmap_{};
   WindowFrame frame_;
+  WindowWait wait_;
   WindowPointer pointer_;
   ButtonQueue buttons_; // as the messages left them, changes not yet seen by a mouse query
   bool news_ = false;

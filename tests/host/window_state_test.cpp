@@ -1,6 +1,6 @@
 // What the window hosts keep between polls, without a window: the frames they show, the
-// button changes they hand over one per mouse query, and the system's pointer following the
-// program's.
+// button changes they hand over one per mouse query, the system's pointer following the
+// program's, and how long an idle poll waits for the system.
 #include <gtest/gtest.h>
 
 #include "editor/base/mouse_interface.h"
@@ -8,6 +8,8 @@
 #include "host/pointer_overlay.h"
 #include "host/window_frame.h"
 #include "host/window_pointer.h"
+#include "host/window_wait.h"
+#include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/vga.h"
@@ -61,6 +63,42 @@ TEST_F(WindowStateTest, RefreshRateSetsTheSpacingOfFrames) {
     frame.invalidate();
     EXPECT_EQ(frame.due(c.spacing_ms - 1, false), nullptr) << c.hz;
     EXPECT_NE(frame.due(c.spacing_ms, false), nullptr) << c.hz;
+  }
+}
+
+TEST_F(WindowStateTest, IdlePollWaitsForTheSystemUntilTheNextFrameAndNoLongerThanInputAllows) {
+  using platform::PollSource;
+  const struct {
+    const char* what;
+    PollSource previous, source;
+    bool news, buttons_queued, key_pending, screen_changed;
+    uint32_t wait_ms;
+  } cases[] = {
+      {"nothing happened, nothing to show", PollSource::KeyboardRead, PollSource::MouseQuery,
+       false, false, false, false, host::MAX_IDLE_WAIT_MS},
+      {"the screen changed 6 ms after the last frame", PollSource::KeyboardRead,
+       PollSource::MouseQuery, false, false, false, true, 10},
+      {"the poll gave new input", PollSource::KeyboardRead, PollSource::KeyboardRead, true, false,
+       false, false, 0},
+      {"a button change waits for the next query", PollSource::MouseQuery, PollSource::KeyboardRead,
+       false, true, false, false, 0},
+      {"a key waits for the key read", PollSource::MouseQuery, PollSource::KeyboardRead, false,
+       false, true, false, 0},
+      {"a key waits for the main loop's next key read", PollSource::KeyboardRead,
+       PollSource::MouseQuery, false, false, true, false, 0},
+      {"a key left alone by a loop that only queries the mouse", PollSource::MouseQuery,
+       PollSource::MouseQuery, false, false, true, false, host::MAX_IDLE_WAIT_MS},
+  };
+  for (const auto& c : cases) {
+    platform::keyboard_clear();
+    host::WindowFrame frame; // 60 Hz: 16 ms apart
+    ASSERT_NE(frame.due(1000, false), nullptr);
+    if (c.screen_changed) platform::draw_rectangle(0, 0, 5, 5, 15);
+    if (c.key_pending) platform::keyboard_push('e');
+    host::WindowWait wait;
+    wait.after_poll(c.previous, true, false, frame, 1000, false);
+    EXPECT_EQ(wait.after_poll(c.source, c.news, c.buttons_queued, frame, 1006, false), c.wait_ms)
+        << c.what;
   }
 }
 

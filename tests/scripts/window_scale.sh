@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Without --scale the window takes the largest whole scale that fits the screen's work area
-# with the window's frame: 2 on a 1400 x 1050 display (3 would need 1920 pixels across).
+# with the window's frame: 2 on a 1400 x 1050 display (3 would need 1920 pixels across). A
+# --scale that does not fit gives way to that one, and the editor says so.
 # Usage: window_scale.sh BUILD_DIR
 set -euo pipefail
 
@@ -19,19 +20,45 @@ fi
 xvfb_scratch
 "$BUILD_DIR/tools/sampledata/tavix-sampledata" "$XVFB_TMP/data" >/dev/null
 xvfb_start 1400x1050
-timeout 120 "${EDITOR[@]}" --dir "$XVFB_TMP/data" >"$XVFB_TMP/window.log" 2>&1 &
-EDITOR_PID=$!
-trap 'kill "$EDITOR_PID" 2>/dev/null || true; xvfb_stop' EXIT
+# Opens the editor with the arguments given and checks that its client area is at scale 2;
+# what it wrote is left in window.log.
+opens_at_scale_2() {
+  timeout 120 "${EDITOR[@]}" --dir "$XVFB_TMP/data" "$@" >"$XVFB_TMP/window.log" 2>&1 &
+  EDITOR_PID=$!
+  local window WIDTH HEIGHT X Y SCREEN
+  window=$(xvfb_wait_window "Tavix Edit" || true)
+  if [ -z "$window" ]; then
+    echo "no editor window ($*)" >&2
+    cat "$XVFB_TMP/window.log" >&2
+    exit 1
+  fi
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  if [ "$WIDTH" -ne 1280 ] || [ "$HEIGHT" -ne 960 ]; then
+    echo "client area is ${WIDTH}x${HEIGHT}, expected 1280x960 (scale 2) ($*)" >&2
+    exit 1
+  fi
+  kill "$EDITOR_PID" 2>/dev/null || true
+  wait "$EDITOR_PID" 2>/dev/null || true
+  # The next window must not be taken for this one.
+  for _ in $(seq 1 100); do
+    [ -z "$(xdotool search --onlyvisible --name "Tavix Edit" 2>/dev/null)" ] && break
+    sleep 0.1
+  done
+}
+EDITOR_PID=""
+trap 'if [ -n "$EDITOR_PID" ]; then kill "$EDITOR_PID" 2>/dev/null || true; fi; xvfb_stop' EXIT
 
-WINDOW=$(xvfb_wait_window "Tavix Edit" || true)
-if [ -z "$WINDOW" ]; then
-  echo "no editor window" >&2
+opens_at_scale_2
+if grep -q -- "--scale" "$XVFB_TMP/window.log"; then
+  echo "the fitting scale was reported as if asked for:" >&2
   cat "$XVFB_TMP/window.log" >&2
   exit 1
 fi
-eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-if [ "$WIDTH" -ne 1280 ] || [ "$HEIGHT" -ne 960 ]; then
-  echo "client area is ${WIDTH}x${HEIGHT}, expected 1280x960 (scale 2)" >&2
+opens_at_scale_2 --scale 3
+expected="tavix-edit: --scale 3 makes the window larger than the screen; it opens at scale 2"
+if ! grep -qxF -- "$expected" <(tr -d '\r' <"$XVFB_TMP/window.log"); then
+  echo "expected the message \"$expected\", the editor wrote:" >&2
+  cat "$XVFB_TMP/window.log" >&2
   exit 1
 fi
 echo "window scale: ok"

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# A window left open on a level, with nothing touched, must use next to no processor time:
+# over 10 s the editor's process may use at most 1 % of a core. The figure comes from the
+# process's ticks in /proc; on a busy machine a measurement above the limit is taken once
+# more before the check fails.
+# Usage: window_idle.sh BUILD_DIR
+set -euo pipefail
+
+BUILD_DIR=$(cd "${1:?usage: window_idle.sh BUILD_DIR}" && pwd)
+source "$(dirname "$0")/xvfb_lib.bash"
+
+xvfb_require Xvfb xdotool
+# TAVIX_RUNNER (an emulator) and TAVIX_EDIT may name another window program, as the Windows
+# build's checks under wine do.
+EDITOR=(${TAVIX_RUNNER:+"$TAVIX_RUNNER"} "${TAVIX_EDIT:-$BUILD_DIR/src/host/tavix-edit}")
+if [ ! -x "${EDITOR[-1]}" ] || "${EDITOR[@]}" --help | grep -q "only --headless"; then
+  echo "skipped: built without the window host"
+  exit 77
+fi
+LIMIT=1 # per cent of a core
+SECONDS_MEASURED=10
+
+xvfb_scratch
+"$BUILD_DIR/tools/sampledata/tavix-sampledata" "$XVFB_TMP/data" >/dev/null
+xvfb_start
+timeout 120 "${EDITOR[@]}" --scale 1 --dir "$XVFB_TMP/data" >"$XVFB_TMP/window.log" 2>&1 &
+EDITOR_PID=$!
+trap 'kill "$EDITOR_PID" 2>/dev/null || true; xvfb_stop' EXIT
+
+WINDOW=$(xvfb_wait_window "Tavix Edit" || true)
+if [ -z "$WINDOW" ]; then
+  echo "no editor window" >&2
+  cat "$XVFB_TMP/window.log" >&2
+  exit 1
+fi
+if ! title=$(xvfb_wait_for_title "$WINDOW" "Tavix Edit - A1.mni"); then
+  echo "the window is titled \"$title\", not showing A1.mni" >&2
+  exit 1
+fi
+# The process that owns the window: under an emulator the one started may only have started it.
+OWNER=$(xdotool getwindowpid "$WINDOW" 2>/dev/null || echo "$EDITOR_PID")
+sleep 2 # the first frames and the start-up are not idling
+
+# User and system ticks the process has used so far.
+ticks() { awk '{ print $14 + $15 }' "/proc/$OWNER/stat"; }
+
+measure() { # prints the per cent of a core used over the measured seconds, to a tenth
+  local before after
+  before=$(ticks)
+  sleep "$SECONDS_MEASURED"
+  after=$(ticks)
+  awk -v used=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$SECONDS_MEASURED" \
+    'BEGIN { printf "%.1f", 100 * used / (hz * s) }'
+}
+
+for attempt in 1 2; do
+  if ! kill -0 "$OWNER" 2>/dev/null; then
+    echo "the editor ended while idle" >&2
+    cat "$XVFB_TMP/window.log" >&2
+    exit 1
+  fi
+  used=$(measure)
+  if awk -v used="$used" -v limit="$LIMIT" 'BEGIN { exit !(used <= limit) }'; then
+    echo "idle window: ${used} % of a core over ${SECONDS_MEASURED} s (limit ${LIMIT} %)"
+    exit 0
+  fi
+  echo "idle window, measurement $attempt: ${used} % of a core over ${SECONDS_MEASURED} s (limit ${LIMIT} %)"
+done
+exit 1
