@@ -84,7 +84,7 @@ TEST_F(StartScreenTest, AFolderIsTypedAsAPath) {
     const char* typed;
     std::optional<fs::path> folder;
   } cases[] = {
-      {"/games/my game", fs::path("/games/my game")},
+      {"/games/my game", fs::absolute("/games/my game")}, // on Windows, on the current drive
       {"games/mine  ", fs::absolute("games/mine")}, // as from where the program started
       {"", std::nullopt},                            // Enter alone goes back
 #ifndef _WIN32

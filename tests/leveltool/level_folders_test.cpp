@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "leveltool/level_tool_run.h"
+#include "output/json_text.h"
 #include "support/editor_fixture.h"
 
 namespace tavix::test_support {
@@ -44,8 +45,9 @@ TEST_F(LevelFoldersTest, OneBrokenLevelMakesTheFolderFail) {
   EXPECT_EQ(run_level_tool({"check", mod, "--quiet"}, &out), 1);
   EXPECT_EQ(out, b3 + ": " + problem + "\n");
   EXPECT_EQ(run_level_tool({"check", mod, "--json"}, &out), 1);
-  EXPECT_EQ(out, "{\"file\": \"" + a2 + "\", \"sound\": true, \"problems\": [], \"warnings\": []}\n{\"file\": \"" +
-                     b3 + "\", \"sound\": false, \"problems\": [\"" + problem + "\"], \"warnings\": []}\n");
+  EXPECT_EQ(out, "{\"file\": " + host::json_string(a2) + ", \"sound\": true, \"problems\": [], \"warnings\": []}\n" +
+                     "{\"file\": " + host::json_string(b3) + ", \"sound\": false, \"problems\": [\"" + problem +
+                     "\"], \"warnings\": []}\n");
   // Files and folders mixed: the sound sample level alone, then the folder again.
   EXPECT_EQ(run_level_tool({"check", path("C1.mni"), mod}, &out), 1);
   EXPECT_NE(out.find("3 levels: 2 sound, 1 with problems\n"), std::string::npos) << out;
@@ -67,7 +69,8 @@ TEST_F(LevelFoldersTest, InfoOverAFolderGivesEachLevelUnderItsName) {
   for (size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
     records.push_back(out.substr(start, end - start));
   ASSERT_EQ(records.size(), 4u) << out;
-  EXPECT_EQ(records[1].rfind("{\"file\": \"" + path("bonus1.mni") + "\", \"width\": 64, ", 0), 0u) << records[1];
+  EXPECT_EQ(records[1].rfind("{\"file\": " + host::json_string(path("bonus1.mni")) + ", \"width\": 64, ", 0), 0u)
+      << records[1];
   EXPECT_EQ(records[1].back(), '}');
   ASSERT_EQ(run_level_tool({"info", path("B1.mni"), path("C1.mni")}, &out), 0);
   EXPECT_EQ(out.rfind("file: " + path("B1.mni") + "\nwidth: 256\n", 0), 0u) << out;

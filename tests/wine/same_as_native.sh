@@ -100,8 +100,10 @@ for level in A1 B1 C1; do
   "$NATIVE_LEVEL" render "$work/native/$level.mni" -o "$work/native-$level.png" --grid
   win "$WIN_LEVEL" render "$work/windows/$level.mni" -o "$work/windows-$level.png" --grid
   cmp -s "$work/native-$level.png" "$work/windows-$level.png" || fail "tavix-level render $level differs"
-  "$NATIVE_LEVEL" info "$work/native/$level.mni" --json >"$work/native-$level.json"
-  win "$WIN_LEVEL" info "$work/windows/$level.mni" --json | tr -d '\r' >"$work/windows-$level.json"
+  # The record names the file as each system spells its path; the rest must be the same.
+  "$NATIVE_LEVEL" info "$work/native/$level.mni" --json | sed 's/^{"file": "[^"]*", /{/' >"$work/native-$level.json"
+  win "$WIN_LEVEL" info "$work/windows/$level.mni" --json | tr -d '\r' | sed 's/^{"file": "[^"]*", /{/' \
+    >"$work/windows-$level.json"
   cmp -s "$work/native-$level.json" "$work/windows-$level.json" || fail "tavix-level info $level differs"
 done
 
