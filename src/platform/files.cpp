@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 std::filesystem::path directory = ".";
 constexpr const char* SAVE_TEMP_ENDING = ".tavix-save";
+constexpr const char* SAVE_TEMP_SHORT_ENDING = ".tavix-long";
 constexpr size_t SAVE_TEMP_RANDOM_DIGITS = 8;
 } // namespace
 
@@ -39,23 +40,51 @@ bool file_write_word(uint16_t value) {
   return file_write_block(bytes, 2);
 }
 
-std::string save_temp_name(const std::string& file_name, uint32_t random_part) {
+namespace {
+
+std::string hex_digits(uint32_t value) {
   char digits[SAVE_TEMP_RANDOM_DIGITS + 1];
-  std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(random_part));
-  return "." + file_name + "." + digits + SAVE_TEMP_ENDING;
+  std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(value));
+  return digits;
 }
 
-bool is_save_temp_name(const std::string& candidate, const std::string& file_name) {
-  const std::string prefix = "." + file_name + ".";
-  const std::string ending = SAVE_TEMP_ENDING;
-  if (candidate.size() != prefix.size() + SAVE_TEMP_RANDOM_DIGITS + ending.size()) return false;
-  if (candidate.compare(0, prefix.size(), prefix) != 0) return false;
-  if (candidate.compare(candidate.size() - ending.size(), ending.size(), ending) != 0) return false;
-  for (size_t i = prefix.size(); i < prefix.size() + SAVE_TEMP_RANDOM_DIGITS; ++i) {
-    const char c = candidate[i];
+bool is_hex_digits(const std::string& text, size_t from) {
+  if (text.size() < from + SAVE_TEMP_RANDOM_DIGITS) return false;
+  for (size_t i = from; i < from + SAVE_TEMP_RANDOM_DIGITS; ++i) {
+    const char c = text[i];
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
   }
   return true;
+}
+
+// FNV-1a: the short form's stand-in for a name too long to repeat.
+uint32_t name_hash(const std::string& name) {
+  uint32_t hash = 2166136261u;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+// `candidate` is `prefix`, eight hex digits, then `ending`, exactly.
+bool has_shape(const std::string& candidate, const std::string& prefix, const std::string& ending) {
+  return candidate.size() == prefix.size() + SAVE_TEMP_RANDOM_DIGITS + ending.size() &&
+         candidate.compare(0, prefix.size(), prefix) == 0 &&
+         candidate.compare(candidate.size() - ending.size(), ending.size(), ending) == 0 &&
+         is_hex_digits(candidate, prefix.size());
+}
+
+std::string short_prefix(const std::string& file_name) { return "." + hex_digits(name_hash(file_name)) + "."; }
+
+} // namespace
+
+std::string save_temp_name(const std::string& file_name, uint32_t random_part, size_t name_limit) {
+  const std::string full = "." + file_name + "." + hex_digits(random_part) + SAVE_TEMP_ENDING;
+  if (full.size() <= name_limit) return full;
+  return short_prefix(file_name) + hex_digits(random_part) + SAVE_TEMP_SHORT_ENDING;
+}
+
+bool is_save_temp_name(const std::string& candidate, const std::string& file_name) {
+  return has_shape(candidate, "." + file_name + ".", SAVE_TEMP_ENDING) ||
+         has_shape(candidate, short_prefix(file_name), SAVE_TEMP_SHORT_ENDING);
 }
 
 } // namespace platform
