@@ -1,5 +1,7 @@
 #include "leveltool/level_commands.h"
 
+#include <exception>
+
 #include "leveltool/level_check.h"
 #include "leveltool/level_graphics.h"
 #include "leveltool/level_info.h"
@@ -140,6 +142,10 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
   } catch (const ToolError& error) {
     err << "tavix-level: " << error.message << "\n";
     if (error.show_usage) err << USAGE;
+    return 2;
+  } catch (const std::exception& error) {
+    // Whatever else the system refuses (memory, a file) still ends in one line, never an abort.
+    err << "tavix-level: " << error.what() << "\n";
     return 2;
   }
 }

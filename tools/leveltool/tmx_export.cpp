@@ -185,16 +185,18 @@ void export_tmx(const LevelSource& source, const std::filesystem::path& data_dir
   masked_set.firstgid = MASKED_FIRSTGID;
   actors.tileset.firstgid = ACTOR_FIRSTGID;
   const std::filesystem::path dir = out.parent_path().empty() ? std::filesystem::path(".") : out.parent_path();
-  std::error_code error;
-  std::filesystem::create_directories(dir / ACTOR_PICTURE_DIR, error);
-  if (error) throw ToolError{"cannot make the directory " + (dir / ACTOR_PICTURE_DIR).string() + ": " + error.message()};
+  std::vector<std::string> companions = {SOLID_PICTURE_FILE, MASKED_PICTURE_FILE, SOLID_TILESET_FILE,
+                                         MASKED_TILESET_FILE, ACTOR_TILESET_FILE};
+  for (const auto& entry : actors.pictures) companions.push_back(entry.first);
+  refuse_foreign_companions(dir, companions);
+  make_companion_folder(dir, ACTOR_PICTURE_DIR);
 
-  save_file_if_changed(dir / SOLID_PICTURE_FILE, png_of(solid));
-  save_file_if_changed(dir / MASKED_PICTURE_FILE, png_of(masked));
-  for (const auto& [file, picture] : actors.pictures) save_file_if_changed(dir / file, png_of(picture));
-  save_file_if_changed(dir / SOLID_TILESET_FILE, bytes_of(tmx::write_tileset(solid_set)));
-  save_file_if_changed(dir / MASKED_TILESET_FILE, bytes_of(tmx::write_tileset(masked_set)));
-  save_file_if_changed(dir / ACTOR_TILESET_FILE, bytes_of(tmx::write_tileset(actors.tileset)));
+  save_companion(dir / SOLID_PICTURE_FILE, png_of(solid));
+  save_companion(dir / MASKED_PICTURE_FILE, png_of(masked));
+  for (const auto& [file, picture] : actors.pictures) save_companion(dir / file, png_of(picture));
+  save_companion(dir / SOLID_TILESET_FILE, bytes_of(tmx::write_tileset(solid_set)));
+  save_companion(dir / MASKED_TILESET_FILE, bytes_of(tmx::write_tileset(masked_set)));
+  save_companion(dir / ACTOR_TILESET_FILE, bytes_of(tmx::write_tileset(actors.tileset)));
 
   solid_set.source = SOLID_TILESET_FILE;
   masked_set.source = MASKED_TILESET_FILE;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "leveltool/level_source.h"
@@ -11,6 +9,7 @@
 #include "leveltool/tile_mapping.h"
 #include "model/globals.h"
 #include "model/level_format.h"
+#include "platform/files.h"
 
 namespace leveltools {
 
@@ -201,21 +200,17 @@ std::vector<uint8_t> level_from_tmx_text(std::string_view text, const tmx::Tiles
 std::vector<uint8_t> level_from_tmx_file(const std::filesystem::path& path) {
   // Only regular files of a sane size: a map may name any path as its tileset, and a device
   // or a FIFO there must not hang or exhaust the tool.
-  const auto read_text = [](const std::filesystem::path& file) -> std::optional<std::string> {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size > MAX_MAP_FILE_BYTES) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return text;
+  const auto read_text = [](const std::filesystem::path& file, std::string& failure) -> std::optional<std::string> {
+    const platform::FileRead read = platform::file_read_regular(file, MAX_MAP_FILE_BYTES + 1);
+    failure = read.bytes.size() > MAX_MAP_FILE_BYTES ? "larger than a map can be" : read.failure;
+    if (!failure.empty()) return std::nullopt;
+    return std::string(read.bytes.begin(), read.bytes.end());
   };
-  const auto text = read_text(path);
-  if (!text) throw ToolError{"cannot read " + path.string()};
+  std::string failure;
+  const auto text = read_text(path, failure);
+  if (!text) throw ToolError{"cannot read " + path.u8string() + ": " + failure};
   const std::filesystem::path dir = path.parent_path();
-  return level_from_tmx_text(*text, [&](const std::string& source) { return read_text(dir / source); });
+  return level_from_tmx_text(*text, [&](const std::string& source) { return read_text(dir / source, failure); });
 }
 
 } // namespace leveltools
