@@ -26,6 +26,7 @@ void require_own_kind(const std::filesystem::path& path, std::filesystem::file_t
   if (error) throw ToolError{"cannot write " + path.u8string() + ": " + error.message()};
   if (found == std::filesystem::file_type::symlink) refuse(path, "it is a symbolic link", own);
   if (found == std::filesystem::file_type::directory) refuse(path, "it is a directory", own);
+  if (found == std::filesystem::file_type::regular) refuse(path, "it is a file", own);
   refuse(path, "it is not a regular file", own);
 }
 
