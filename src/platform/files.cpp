@@ -1,8 +1,12 @@
 // The part of the file services every system shares: the current directory, plain names,
-// byte and word access over blocks, and the temporary names of whole-file replacement.
+// byte and word access over blocks, whole-file replacement under a hold on end requests and
+// its temporary names.
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "platform/files_system.h"
 
 namespace platform {
 
@@ -38,6 +42,31 @@ bool file_write_byte(uint8_t value) { return file_write_block(&value, 1); }
 bool file_write_word(uint16_t value) {
   const uint8_t bytes[2] = {static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>(value >> 8)};
   return file_write_block(bytes, 2);
+}
+
+bool file_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* reason,
+                        Links links) {
+  const EndRequestHold hold;
+  std::string why;
+  const bool replaced = system_replace_whole(path, bytes, links, why);
+  if (!replaced && reason != nullptr) *reason = why;
+  return replaced;
+}
+
+void read_in_pieces(uint64_t max_bytes, FileRead& read, const PieceReader& read_at) {
+  constexpr uint64_t piece = 1 << 16;
+  while (read.bytes.size() < max_bytes) {
+    const size_t have = read.bytes.size();
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(piece, max_bytes - have));
+    read.bytes.resize(have + want);
+    size_t got = 0;
+    if (!read_at(read.bytes.data() + have, want, have, got, read.failure)) {
+      read.bytes.clear();
+      return;
+    }
+    read.bytes.resize(have + got);
+    if (got == 0) return;
+  }
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include <random>
 
 #include "platform/files.h"
+#include "platform/files_system.h"
 
 namespace platform {
 
@@ -405,37 +406,30 @@ bool read_failed(FileRead& read, const std::string& why) {
   return false;
 }
 
-bool read_all(int fd, uint64_t max_bytes, FileRead& read) {
+void read_all(int fd, uint64_t max_bytes, FileRead& read) {
   struct stat status {};
-  if (::fstat(fd, &status) != 0) return read_failed(read, std::strerror(errno));
-  read.size = static_cast<uint64_t>(status.st_size);
-  constexpr uint64_t chunk = 1 << 16;
-  while (read.bytes.size() < max_bytes) {
-    const size_t have = read.bytes.size();
-    const size_t want = static_cast<size_t>(std::min<uint64_t>(chunk, max_bytes - have));
-    read.bytes.resize(have + want);
-    const ssize_t got = ::pread(fd, read.bytes.data() + have, want, static_cast<off_t>(have));
-    if (got < 0 && errno == EINTR) {
-      read.bytes.resize(have);
-      continue;
-    }
-    if (got < 0) return read_failed(read, std::strerror(errno));
-    read.bytes.resize(have + static_cast<size_t>(got));
-    if (got == 0) break;
+  if (::fstat(fd, &status) != 0) {
+    read_failed(read, std::strerror(errno));
+    return;
   }
-  return true;
+  read.size = static_cast<uint64_t>(status.st_size);
+  read_in_pieces(max_bytes, read, [fd](uint8_t* data, size_t count, uint64_t offset, size_t& got, std::string& failure) {
+    ssize_t done;
+    do {
+      done = ::pread(fd, data, count, static_cast<off_t>(offset));
+    } while (done < 0 && errno == EINTR);
+    if (done < 0) failure = std::strerror(errno);
+    got = done < 0 ? 0 : static_cast<size_t>(done);
+    return done >= 0;
+  });
 }
 
 } // namespace
 
-bool file_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* reason,
-                        Links links) {
-  EndRequestHold hold;
+bool system_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, Links links,
+                          std::string& reason) {
   std::signal(SIGXFSZ, SIG_IGN);
-  std::string why;
-  const bool replaced = replace_whole(path, bytes, links, why);
-  if (!replaced && reason != nullptr) *reason = why;
-  return replaced;
+  return replace_whole(path, bytes, links, reason);
 }
 
 FileRead file_read_regular(const std::filesystem::path& path, uint64_t max_bytes, Links links) {

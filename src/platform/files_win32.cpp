@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "platform/files.h"
+#include "platform/files_system.h"
 
 namespace platform {
 
@@ -414,13 +415,9 @@ FileRead read_failed(FileRead& read, const std::string& why) {
 
 } // namespace
 
-bool file_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* reason,
-                        Links links) {
-  EndRequestHold hold;
-  std::string why;
-  const bool replaced = replace_whole(path, bytes, links, why);
-  if (!replaced && reason != nullptr) *reason = why;
-  return replaced;
+bool system_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, Links links,
+                          std::string& reason) {
+  return replace_whole(path, bytes, links, reason);
 }
 
 FileRead file_read_regular(const std::filesystem::path& path, uint64_t max_bytes, Links links) {
@@ -441,23 +438,19 @@ FileRead file_read_regular(const std::filesystem::path& path, uint64_t max_bytes
     return read_failed(read, "not a regular file");
   }
   read.size = static_cast<uint64_t>(size.QuadPart);
-  constexpr uint64_t chunk = 1 << 16;
-  while (read.bytes.size() < max_bytes) {
-    const size_t have = read.bytes.size();
-    const DWORD want = static_cast<DWORD>(std::min<uint64_t>(chunk, max_bytes - have));
-    read.bytes.resize(have + want);
-    OVERLAPPED where = at_offset(have);
-    DWORD got = 0;
-    if (!::ReadFile(file, read.bytes.data() + have, want, &got, &where)) {
-      const DWORD error = ::GetLastError();
-      read.bytes.resize(have);
-      if (error == ERROR_HANDLE_EOF) break;
-      ::CloseHandle(file);
-      return read_failed(read, std::system_category().message(int(error)));
+  read_in_pieces(max_bytes, read, [file](uint8_t* data, size_t count, uint64_t offset, size_t& got, std::string& failure) {
+    OVERLAPPED where = at_offset(offset);
+    DWORD done = 0;
+    got = 0;
+    if (::ReadFile(file, data, static_cast<DWORD>(count), &done, &where)) {
+      got = done;
+      return true;
     }
-    read.bytes.resize(have + got);
-    if (got == 0) break;
-  }
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_HANDLE_EOF) return true;
+    failure = std::system_category().message(static_cast<int>(error));
+    return false;
+  });
   ::CloseHandle(file);
   return read;
 }

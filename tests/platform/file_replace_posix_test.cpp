@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,6 +18,7 @@
 #include "platform/files.h"
 #include "support/editor_fixture.h"
 #include "support/non_regular_files.h"
+#include "support/signalled_child.h"
 
 namespace tavix::test_support {
 namespace {
@@ -254,19 +254,11 @@ TEST_F(FileReplaceTest, ASignalDuringASaveEndsTheProgramOnlyOnceTheFileIsWhole) 
     SCOPED_TRACE(strsignal(signal_number));
     for (int round = 0; round < 3; ++round) {
       std::filesystem::remove(level);
-      const pid_t child = ::fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        ::signal(signal_number, SIG_DFL);
-        for (bool even = true;; even = !even) file_replace_whole(level, even ? first : second);
-      }
-      while (!std::filesystem::exists(level)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
-      ::kill(child, signal_number);
-      int status = 0;
-      ASSERT_EQ(::waitpid(child, &status, 0), child);
-      ASSERT_TRUE(WIFSIGNALED(status));
-      EXPECT_EQ(WTERMSIG(status), signal_number);
+      ASSERT_TRUE(end_child_by_signal(
+          signal_number, std::chrono::milliseconds(5 + 7 * round), [&] { return std::filesystem::exists(level); },
+          [&] {
+            for (bool even = true;; even = !even) file_replace_whole(level, even ? first : second);
+          }));
       EXPECT_EQ(entry_names(dir()), std::vector<std::string>{"A1.mni"}) << "a temporary file stayed";
       const std::vector<uint8_t> left = read_file("A1.mni");
       EXPECT_TRUE(left == first || left == second) << "a file of " << left.size() << " bytes";

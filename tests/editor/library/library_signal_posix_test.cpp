@@ -1,13 +1,9 @@
 // A request to end the editor while a brush block goes into the library: the block is written
 // whole (and flushed) before the program ends, never half of it.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <thread>
 
 #include "editor/library/library_fixture.h"
+#include "support/signalled_child.h"
 
 namespace tavix {
 namespace {
@@ -23,25 +19,15 @@ TEST_F(LibraryTest, ASignalDuringALibraryWriteEndsTheProgramOnlyOnceTheBlockIsWh
     SCOPED_TRACE(strsignal(signal_number));
     for (int round = 0; round < 6; ++round) {
       write_file(LIBRARY, {});
-      const pid_t child = ::fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        ::signal(signal_number, SIG_DFL);
-        if (!open_library()) ::_exit(1);
+      const auto started = [&] { return std::filesystem::file_size(dir() / LIBRARY) >= block_bytes; };
+      ASSERT_TRUE(test_support::end_child_by_signal(signal_number, std::chrono::milliseconds(2 + 3 * round), started, [] {
+        if (!open_library()) return;
         for (uint16_t value = LIBRARY_TILE;; value = value == LIBRARY_TILE ? LEVEL_TILE : LIBRARY_TILE) {
           CLEARBUFFER();
           store_buffer_block(BLOCK_COLUMNS, BLOCK_ROWS, [value](int, int) { return value; });
           PUTBUFFERLIBRARY(px(0), py(0));
         }
-      }
-      while (std::filesystem::file_size(dir() / LIBRARY) < block_bytes)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      std::this_thread::sleep_for(std::chrono::milliseconds(2 + 3 * round));
-      ::kill(child, signal_number);
-      int status = 0;
-      ASSERT_EQ(::waitpid(child, &status, 0), child);
-      ASSERT_TRUE(WIFSIGNALED(status));
-      EXPECT_EQ(WTERMSIG(status), signal_number);
+      }));
       const std::vector<uint8_t> left = read_file(LIBRARY);
       ASSERT_EQ(left.size(), block_bytes);
       const std::vector<uint8_t> all_library(cells(std::vector<uint16_t>(BLOCK_COLUMNS * BLOCK_ROWS, LIBRARY_TILE)));
