@@ -36,7 +36,7 @@ void check_save_against_input(const uint8_t* data, size_t size) {
   const size_t input_map = 6 + 2 * size_t{input_word(data, size, 4)};
   // One buffer for every input: a fresh one each time costs more than filling it.
   static std::vector<uint8_t> map(2 * MAP_CELLS);
-  std::fill(map.begin(), map.end(), 0);
+  std::memset(map.data(), 0, map.size()); // one call: a fill loop would be checked byte by byte
   if (input_map < size) std::memcpy(map.data(), data + input_map, std::min(map.size(), size - input_map));
   if (std::memcmp(saved.data() + saved.size() - map.size(), map.data(), map.size()) != 0) std::abort();
 
