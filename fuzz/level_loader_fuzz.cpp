@@ -34,7 +34,9 @@ void check_save_against_input(const uint8_t* data, size_t size) {
   // The map as the input holds it, missing words 0: compared in one piece, since a loop here
   // would cost more than the load itself.
   const size_t input_map = 6 + 2 * size_t{input_word(data, size, 4)};
-  std::vector<uint8_t> map(2 * MAP_CELLS, 0);
+  // One buffer for every input: a fresh one each time costs more than filling it.
+  static std::vector<uint8_t> map(2 * MAP_CELLS);
+  std::memset(map.data(), 0, map.size()); // one call: a fill loop would be checked byte by byte
   if (input_map < size) std::memcpy(map.data(), data + input_map, std::min(map.size(), size - input_map));
   if (std::memcmp(saved.data() + saved.size() - map.size(), map.data(), map.size()) != 0) std::abort();
 

@@ -1,14 +1,19 @@
 // The part of the file services every system shares: the current directory, plain names,
-// byte and word access over blocks, and the temporary names of whole-file replacement.
+// byte and word access over blocks, whole-file replacement under a hold on end requests and
+// its temporary names.
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "platform/files_system.h"
 
 namespace platform {
 
 namespace {
 std::filesystem::path directory = ".";
 constexpr const char* SAVE_TEMP_ENDING = ".tavix-save";
+constexpr const char* SAVE_TEMP_SHORT_ENDING = ".tavix-long";
 constexpr size_t SAVE_TEMP_RANDOM_DIGITS = 8;
 } // namespace
 
@@ -39,23 +44,84 @@ bool file_write_word(uint16_t value) {
   return file_write_block(bytes, 2);
 }
 
-std::string save_temp_name(const std::string& file_name, uint32_t random_part) {
-  char digits[SAVE_TEMP_RANDOM_DIGITS + 1];
-  std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(random_part));
-  return "." + file_name + "." + digits + SAVE_TEMP_ENDING;
+bool file_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* reason,
+                        Links links) {
+  const EndRequestHold hold;
+  std::string why;
+  const bool replaced = system_replace_whole(path, bytes, links, why);
+  if (!replaced && reason != nullptr) *reason = why;
+  return replaced;
 }
 
-bool is_save_temp_name(const std::string& candidate, const std::string& file_name) {
-  const std::string prefix = "." + file_name + ".";
-  const std::string ending = SAVE_TEMP_ENDING;
-  if (candidate.size() != prefix.size() + SAVE_TEMP_RANDOM_DIGITS + ending.size()) return false;
-  if (candidate.compare(0, prefix.size(), prefix) != 0) return false;
-  if (candidate.compare(candidate.size() - ending.size(), ending.size(), ending) != 0) return false;
-  for (size_t i = prefix.size(); i < prefix.size() + SAVE_TEMP_RANDOM_DIGITS; ++i) {
-    const char c = candidate[i];
+bool files_replace_whole(const std::vector<FileReplacement>& files, std::string* reason) {
+  const EndRequestHold hold;
+  std::string why;
+  const bool replaced = system_replace_all(files, why);
+  if (!replaced && reason != nullptr) *reason = why;
+  return replaced;
+}
+
+void read_in_pieces(uint64_t max_bytes, FileRead& read, const PieceReader& read_at) {
+  constexpr uint64_t piece = 1 << 16;
+  while (read.bytes.size() < max_bytes) {
+    const size_t have = read.bytes.size();
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(piece, max_bytes - have));
+    read.bytes.resize(have + want);
+    size_t got = 0;
+    if (!read_at(read.bytes.data() + have, want, have, got, read.failure)) {
+      read.bytes.clear();
+      return;
+    }
+    read.bytes.resize(have + got);
+    if (got == 0) return;
+  }
+}
+
+namespace {
+
+std::string hex_digits(uint32_t value) {
+  char digits[SAVE_TEMP_RANDOM_DIGITS + 1];
+  std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(value));
+  return digits;
+}
+
+bool is_hex_digits(const std::string& text, size_t from) {
+  if (text.size() < from + SAVE_TEMP_RANDOM_DIGITS) return false;
+  for (size_t i = from; i < from + SAVE_TEMP_RANDOM_DIGITS; ++i) {
+    const char c = text[i];
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
   }
   return true;
+}
+
+// FNV-1a: the short form's stand-in for a name too long to repeat.
+uint32_t name_hash(const std::string& name) {
+  uint32_t hash = 2166136261u;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+// `candidate` is `prefix`, eight hex digits, then `ending`, exactly.
+bool has_shape(const std::string& candidate, const std::string& prefix, const std::string& ending) {
+  return candidate.size() == prefix.size() + SAVE_TEMP_RANDOM_DIGITS + ending.size() &&
+         candidate.compare(0, prefix.size(), prefix) == 0 &&
+         candidate.compare(candidate.size() - ending.size(), ending.size(), ending) == 0 &&
+         is_hex_digits(candidate, prefix.size());
+}
+
+std::string short_prefix(const std::string& file_name) { return "." + hex_digits(name_hash(file_name)) + "."; }
+
+} // namespace
+
+std::string save_temp_name(const std::string& file_name, uint32_t random_part, size_t name_limit) {
+  const std::string full = "." + file_name + "." + hex_digits(random_part) + SAVE_TEMP_ENDING;
+  if (full.size() <= name_limit) return full;
+  return short_prefix(file_name) + hex_digits(random_part) + SAVE_TEMP_SHORT_ENDING;
+}
+
+bool is_save_temp_name(const std::string& candidate, const std::string& file_name) {
+  return has_shape(candidate, "." + file_name + ".", SAVE_TEMP_ENDING) ||
+         has_shape(candidate, short_prefix(file_name), SAVE_TEMP_SHORT_ENDING);
 }
 
 } // namespace platform

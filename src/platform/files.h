@@ -63,35 +63,75 @@ bool file_delete(const std::string& name);
 // Replaces `to` by `from` in one step.
 bool file_rename(const std::string& from, const std::string& to);
 
+// How a replacement or a read treats a symbolic link under the name: FOLLOW goes to what it
+// leads to (a level the user linked); REFUSE fails on any link (a file of the program's own,
+// which a link must never steer elsewhere).
+enum class Links { FOLLOW, REFUSE };
+
 // Replaces the whole file at `path` (any path, not only a plain name) by `bytes`, so that
 // whatever happens the file holds either its old or its new contents:
 // - the bytes go to a temporary file beside the file, created exclusively under the
-//   program's own name (save_temp_name), flushed, then renamed over the file, and the
-//   directory is flushed so the rename survives a power cut;
-// - through a symbolic link the link's target is replaced and the link stays; a link to
-//   nothing, or a name that is not a regular file, fails and nothing is created;
-// - an existing file the program may not write fails and is left alone;
-// - temporary files of this name left by an earlier run that was killed are removed;
+//   program's own name (save_temp_name) and locked while it is written, flushed, then renamed
+//   over the file, and the directory is flushed so the rename survives a power cut;
+// - the replacement keeps the old file's mode, and its owner and group where the program
+//   may set them;
+// - through a symbolic link the link's target is replaced and the link stays (with
+//   Links::REFUSE a link fails); a link to nothing, or a name that is not a regular file,
+//   fails and nothing is created;
+// - an existing file the program may not write, or one without any write permission (also
+//   for an administrator), fails and is left alone;
+// - temporary files of this name left by an earlier run that was killed are removed; one
+//   that another program is still writing (it holds its lock) is left to it;
 // - a request to end the program (terminate, interrupt, hang-up) that arrives meanwhile
 //   takes effect once the file is replaced or the temporary file is gone.
-// False when any step fails; the temporary file is then removed.
-bool file_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+// False when any step fails; the temporary file is then removed, and `reason` (when given)
+// says why in a few words the user can act on ("it is read-only", "No space left on device").
+bool file_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                        std::string* reason = nullptr, Links links = Links::FOLLOW);
 
-// Several files replaced as file_replace_whole replaces one, with one flush for them all: every
-// temporary file is written, then each is flushed, renamed in the given order, and each
-// directory flushed once. False when any step fails; the temporary files are then removed, and
-// the files renamed before the failure hold their new contents, the others their old.
+// The start of a file read whole, never waiting on it.
+struct FileRead {
+  std::vector<uint8_t> bytes; // at most the bytes asked for, from the start
+  uint64_t size = 0;          // the whole file's length as the system gives it
+  bool missing = false;       // nothing is under the name
+  std::string failure;        // empty when read, else why not ("it is a directory", ...)
+};
+// Reads up to `max_bytes` from the start of the regular file at `path`. A directory, FIFO,
+// socket or device (or a link to one, to nothing, or any link with Links::REFUSE) is refused
+// before it is opened, and the open never blocks; a failing read is a failure, not an end.
+FileRead file_read_regular(const std::filesystem::path& path, uint64_t max_bytes, Links links = Links::FOLLOW);
+
+// While alive, a request to end the program (terminate, interrupt, hang-up) is only noted;
+// once the last hold ends, the program's own handling is back and a noted request takes
+// effect. For writes that must be whole or not at all; holds nest.
+class EndRequestHold {
+public:
+  EndRequestHold();
+  ~EndRequestHold();
+  EndRequestHold(const EndRequestHold&) = delete;
+  EndRequestHold& operator=(const EndRequestHold&) = delete;
+};
+
+// Several files replaced as file_replace_whole replaces one (each with its own `links`), with
+// one flush for them all: every temporary file is written, then each is flushed, renamed in
+// the given order, and each directory flushed once. False when any step fails; the temporary
+// files are then removed, the files renamed before the failure hold their new contents, the
+// others their old, and `reason` (when given) names the file and why.
 struct FileReplacement {
   std::filesystem::path path;
   std::vector<uint8_t> bytes;
+  Links links = Links::FOLLOW;
 };
-bool files_replace_whole(const std::vector<FileReplacement>& files);
+bool files_replace_whole(const std::vector<FileReplacement>& files, std::string* reason = nullptr);
 
 // The name of the temporary file a replacement of the file called `file_name` writes
 // first: a leading dot, the file's name, a random part of eight lower-case hex digits and
-// the program's own ending, e.g. ".A1.mni.3f09c2ab.tavix-save". A user's file can only be
-// taken for one by having exactly this shape.
-std::string save_temp_name(const std::string& file_name, uint32_t random_part);
+// the program's own ending, e.g. ".A1.mni.3f09c2ab.tavix-save". When that would pass the
+// folder's longest name (`name_limit` bytes), a short form stands in: a leading dot, eight
+// hex digits of the file name's hash, the random part and another ending of the program's
+// own, e.g. ".5d1f0e3a.3f09c2ab.tavix-long". A user's file can only be taken for one by
+// having exactly one of these shapes.
+std::string save_temp_name(const std::string& file_name, uint32_t random_part, size_t name_limit = 255);
 bool is_save_temp_name(const std::string& candidate, const std::string& file_name);
 
 } // namespace platform

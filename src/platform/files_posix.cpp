@@ -4,9 +4,11 @@
 // fails with EFBIG and is reported as false, instead of the signal killing the program.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -20,6 +22,7 @@
 #include <set>
 
 #include "platform/files.h"
+#include "platform/files_system.h"
 
 namespace platform {
 
@@ -82,6 +85,14 @@ int open_regular(const std::string& path, int flags) {
   return opened;
 }
 
+// No write permission bit for anyone: read-only even for root, who could write it anyway.
+bool no_write_bit(mode_t mode) { return (mode & 0222) == 0; }
+
+bool lacks_write_permission(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && no_write_bit(status.st_mode);
+}
+
 bool open_file_one(const std::string& name, bool create) {
   file_close();
   if (!file_name_is_plain(name)) return false;
@@ -89,9 +100,13 @@ bool open_file_one(const std::string& name, bool create) {
   const std::string path = path_of(name);
   const NameKind kind = kind_of(path);
   if (kind == NameKind::OTHER || (kind == NameKind::MISSING && !create)) return false;
-  int opened = open_regular(path, O_RDWR | (create ? O_CREAT : 0));
   // A file the user may read but not write (installed game data, a protected level) is still
-  // read; its writes then fail instead of the file looking missing.
+  // read; its writes then fail instead of the file looking missing. A file without any write
+  // permission is read-only also for root.
+  int opened = -1;
+  errno = EACCES;
+  if (kind == NameKind::MISSING || !lacks_write_permission(path))
+    opened = open_regular(path, O_RDWR | (create ? O_CREAT : 0));
   if (opened < 0 && (errno == EACCES || errno == EPERM || errno == EROFS) && file_exists(name))
     opened = open_regular(path, O_RDONLY);
   if (opened < 0) return false;
@@ -156,7 +171,8 @@ bool file_exists(const std::string& name) {
 }
 
 bool file_is_read_only(const std::string& name) {
-  return file_exists(name) && ::faccessat(AT_FDCWD, path_of(name).c_str(), W_OK, AT_EACCESS) != 0;
+  return file_exists(name) && (lacks_write_permission(path_of(name)) ||
+                               ::faccessat(AT_FDCWD, path_of(name).c_str(), W_OK, AT_EACCESS) != 0);
 }
 
 bool file_is_empty_regular(const std::string& name) {
@@ -174,82 +190,121 @@ bool file_rename(const std::string& from, const std::string& to) {
          std::rename(path_of(from).c_str(), path_of(to).c_str()) == 0;
 }
 
-// ---- whole-file replacement ----
+// ---- holding end requests ----
 
 namespace {
 
 constexpr int HELD_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
 volatile sig_atomic_t held_signal = 0;
+int hold_depth = 0;
+struct sigaction previous_actions[std::size(HELD_SIGNALS)] {};
+bool noting_installed[std::size(HELD_SIGNALS)] {};
 
 extern "C" void remember_signal(int signal_number) { held_signal = signal_number; }
 
-// While alive, the held signals are only noted; on leaving, the program's own handling is put
-// back and a noted signal is raised again, so it ends the program (or does whatever the host
-// asked for) once the file is in a consistent state. A signal the program ignores stays ignored.
-class SignalHold {
-public:
-  SignalHold() {
-    held_signal = 0;
-    for (size_t i = 0; i < std::size(HELD_SIGNALS); ++i) {
-      struct sigaction noting {};
-      noting.sa_handler = remember_signal;
-      sigemptyset(&noting.sa_mask);
-      noting.sa_flags = SA_RESTART;
-      installed_[i] = ::sigaction(HELD_SIGNALS[i], nullptr, &previous_[i]) == 0 &&
-                      previous_[i].sa_handler != SIG_IGN &&
-                      ::sigaction(HELD_SIGNALS[i], &noting, nullptr) == 0;
-    }
-  }
-  ~SignalHold() {
-    for (size_t i = 0; i < std::size(HELD_SIGNALS); ++i)
-      if (installed_[i]) ::sigaction(HELD_SIGNALS[i], &previous_[i], nullptr);
-    const int noted = held_signal;
-    held_signal = 0;
-    if (noted != 0) ::raise(noted);
-  }
-  SignalHold(const SignalHold&) = delete;
-  SignalHold& operator=(const SignalHold&) = delete;
+} // namespace
 
-private:
-  struct sigaction previous_[std::size(HELD_SIGNALS)] {};
-  bool installed_[std::size(HELD_SIGNALS)] {};
-};
+// The held signals are only noted; when the outermost hold ends the program's own handling is
+// put back and a noted signal is raised again, so it ends the program (or does whatever the
+// host asked for) once the file is in a consistent state. A signal the program ignores stays
+// ignored.
+EndRequestHold::EndRequestHold() {
+  if (hold_depth++ > 0) return;
+  held_signal = 0;
+  for (size_t i = 0; i < std::size(HELD_SIGNALS); ++i) {
+    struct sigaction noting {};
+    noting.sa_handler = remember_signal;
+    sigemptyset(&noting.sa_mask);
+    noting.sa_flags = SA_RESTART;
+    noting_installed[i] = ::sigaction(HELD_SIGNALS[i], nullptr, &previous_actions[i]) == 0 &&
+                          previous_actions[i].sa_handler != SIG_IGN &&
+                          ::sigaction(HELD_SIGNALS[i], &noting, nullptr) == 0;
+  }
+}
+
+EndRequestHold::~EndRequestHold() {
+  if (--hold_depth > 0) return;
+  for (size_t i = 0; i < std::size(HELD_SIGNALS); ++i)
+    if (noting_installed[i]) ::sigaction(HELD_SIGNALS[i], &previous_actions[i], nullptr);
+  const int noted = held_signal;
+  held_signal = 0;
+  if (noted != 0) ::raise(noted);
+}
+
+// ---- whole-file replacement ----
+
+namespace {
 
 struct ReplacementTarget {
   std::string directory; // where the file and its temporary file live
   std::string name;      // the file's own name in it
   bool exists = false;
   mode_t mode = 0;
+  uid_t owner = 0;
+  gid_t group = 0;
 };
 
-// Follows links to the file that is really replaced; false for a link to nothing, a name
-// that is not a regular file, or an existing file the program may not write.
-bool find_target(const std::filesystem::path& path, ReplacementTarget& target) {
+bool failed(std::string& reason, const std::string& why) {
+  reason = why;
+  return false;
+}
+
+bool failed_with_errno(std::string& reason) { return failed(reason, std::strerror(errno)); }
+
+const char* not_regular_reason(mode_t mode) {
+  if (S_ISLNK(mode)) return "it is a symbolic link";
+  return S_ISDIR(mode) ? "it is a directory" : "not a regular file";
+}
+
+// Follows links (unless refused) to the file that is really replaced; false for a link to
+// nothing, a name that is not a regular file, or an existing file the program may not write.
+bool find_target(const std::filesystem::path& path, Links links, ReplacementTarget& target, std::string& reason) {
   std::string real = path.string();
   struct stat status {};
   if (::lstat(real.c_str(), &status) != 0) {
-    if (errno != ENOENT) return false;
+    if (errno != ENOENT) return failed_with_errno(reason);
   } else {
     if (S_ISLNK(status.st_mode)) {
+      if (links == Links::REFUSE) return failed(reason, not_regular_reason(status.st_mode));
       char resolved[PATH_MAX];
-      if (::realpath(real.c_str(), resolved) == nullptr) return false;
+      if (::realpath(real.c_str(), resolved) == nullptr)
+        return errno == ENOENT ? failed(reason, "a link to nothing") : failed_with_errno(reason);
       real = resolved;
-      if (::stat(real.c_str(), &status) != 0) return false;
+      if (::stat(real.c_str(), &status) != 0) return failed_with_errno(reason);
     }
-    if (!S_ISREG(status.st_mode)) return false;
+    if (!S_ISREG(status.st_mode)) return failed(reason, not_regular_reason(status.st_mode));
     // Renaming over a read-only file would go behind the user's protection.
-    if (::faccessat(AT_FDCWD, real.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    if (no_write_bit(status.st_mode) || ::faccessat(AT_FDCWD, real.c_str(), W_OK, AT_EACCESS) != 0)
+      return failed(reason, "it is read-only");
     target.exists = true;
     target.mode = status.st_mode & 07777;
+    target.owner = status.st_uid;
+    target.group = status.st_gid;
   }
   const std::filesystem::path real_path(real);
   target.name = real_path.filename().string();
   target.directory = real_path.has_parent_path() ? real_path.parent_path().string() : ".";
-  return !target.name.empty();
+  return !target.name.empty() || failed(reason, "not a file name");
 }
 
 std::string joined(const std::string& directory, const std::string& name) {
   return (std::filesystem::path(directory) / name).string();
+}
+
+bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Removes the leftover only while holding its lock, and only if the name still is the file
+// locked: a save in progress holds the lock on its temporary file until it is renamed.
+void remove_if_abandoned(const std::string& leftover) {
+  int fd = open_retrying(leftover, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES) fd = open_retrying(leftover, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat held {};
+  struct stat named {};
+  if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      ::lstat(leftover.c_str(), &named) == 0 && same_file(held, named))
+    ::unlink(leftover.c_str());
+  ::close(fd);
 }
 
 // Temporary files of this name that a killed run left behind. Only regular files of exactly
@@ -257,12 +312,8 @@ std::string joined(const std::string& directory, const std::string& name) {
 void remove_leftovers(const ReplacementTarget& target) {
   DIR* listing = ::opendir(target.directory.c_str());
   if (listing == nullptr) return;
-  while (const dirent* entry = ::readdir(listing)) {
-    if (!is_save_temp_name(entry->d_name, target.name)) continue;
-    const std::string leftover = joined(target.directory, entry->d_name);
-    struct stat status {};
-    if (::lstat(leftover.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(leftover.c_str());
-  }
+  while (const dirent* entry = ::readdir(listing))
+    if (is_save_temp_name(entry->d_name, target.name)) remove_if_abandoned(joined(target.directory, entry->d_name));
   ::closedir(listing);
 }
 
@@ -278,108 +329,224 @@ void remove_leftovers_of(const std::string& directory, const std::set<std::strin
       if (is_save_temp_name(candidate, name)) leftovers.push_back(joined(directory, candidate));
   }
   ::closedir(listing);
-  for (const std::string& leftover : leftovers) {
-    struct stat status {};
-    if (::lstat(leftover.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(leftover.c_str());
-  }
+  for (const std::string& leftover : leftovers) remove_if_abandoned(leftover);
 }
 
-// Creates the temporary file; never opens one that is already there.
-int create_temp(const ReplacementTarget& target, std::string& temp_path) {
+size_t longest_name(const std::string& directory) {
+  const long limit = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<size_t>(limit) : NAME_MAX;
+}
+
+// Takes the lock on a new temporary file. A clean-up that locked it first (in the moment
+// between creating and locking) may have removed it: then it no longer has a name.
+bool lock_own_temp(int fd) {
+  int locked;
+  do {
+    locked = ::flock(fd, LOCK_EX);
+  } while (locked != 0 && errno == EINTR);
+  struct stat status {};
+  // A file system without locks still saves; it only keeps its leftovers.
+  return ::fstat(fd, &status) == 0 && status.st_nlink > 0;
+}
+
+// Creates and locks the temporary file; never opens one that is already there.
+int create_temp(const ReplacementTarget& target, std::string& temp_path, std::string& reason) {
   static std::random_device source;
+  const size_t name_limit = longest_name(target.directory);
   for (int attempt = 0; attempt < 16; ++attempt) {
-    temp_path = joined(target.directory, save_temp_name(target.name, source()));
+    temp_path = joined(target.directory, save_temp_name(target.name, source(), name_limit));
     const int created = open_retrying(temp_path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC);
-    if (created >= 0 || errno != EEXIST) return created;
+    if (created < 0) {
+      if (errno == EEXIST) continue;
+      failed_with_errno(reason);
+      return -1;
+    }
+    if (lock_own_temp(created)) return created;
+    ::close(created);
   }
+  failed(reason, "no temporary name was free");
   return -1;
 }
 
-bool flush_directory(const std::string& directory) {
+bool flush_directory(const std::string& directory, std::string& reason) {
   const int opened = open_retrying(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (opened < 0) return false;
+  if (opened < 0) return failed_with_errno(reason);
   // Some file systems cannot flush a directory (EINVAL); the rename is then as safe as they allow.
   const bool flushed = ::fsync(opened) == 0 || errno == EINVAL;
+  if (!flushed) failed_with_errno(reason);
   ::close(opened);
   return flushed;
 }
 
-bool write_temp(int fd, const ReplacementTarget& target, const std::vector<uint8_t>& bytes) {
-  if (target.exists) ::fchmod(fd, target.mode); // the replaced file keeps its permissions
+// The replacement keeps the replaced file's owner and group where the program may set them
+// (root may; a user may only choose among their own groups), then its permissions: a change
+// of owner clears the set-id bits.
+void take_over_ownership(int fd, const ReplacementTarget& target) {
+  if (!target.exists) return;
+  struct stat own {};
+  if (::fstat(fd, &own) == 0 && (own.st_uid != target.owner || own.st_gid != target.group)) {
+    const bool kept = ::fchown(fd, target.owner, target.group) == 0 ||
+                      ::fchown(fd, static_cast<uid_t>(-1), target.group) == 0;
+    (void)kept; // otherwise the program's own owner is all it may give
+  }
+  ::fchmod(fd, target.mode);
+}
+
+bool write_unflushed(int fd, const ReplacementTarget& target, const std::vector<uint8_t>& bytes, std::string& reason) {
+  take_over_ownership(fd, target);
   size_t done = 0;
-  return write_all_at(fd, bytes.data(), bytes.size(), 0, done) && ::fsync(fd) == 0;
+  errno = ENOSPC; // a write that stores nothing sets no errno
+  return write_all_at(fd, bytes.data(), bytes.size(), 0, done) || failed_with_errno(reason);
+}
+
+bool write_temp(int fd, const ReplacementTarget& target, const std::vector<uint8_t>& bytes, std::string& reason) {
+  return write_unflushed(fd, target, bytes, reason) && (::fsync(fd) == 0 || failed_with_errno(reason));
+}
+
+bool replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, Links links,
+                   std::string& reason) {
+  ReplacementTarget target;
+  if (!find_target(path, links, target, reason)) return false;
+  remove_leftovers(target);
+  std::string temp_path;
+  const int fd = create_temp(target, temp_path, reason);
+  if (fd < 0) return false;
+  const std::string final_path = joined(target.directory, target.name);
+  // The lock is held until the rename, so no other save's clean-up takes the file meanwhile.
+  const bool replaced = write_temp(fd, target, bytes, reason) &&
+                        (std::rename(temp_path.c_str(), final_path.c_str()) == 0 || failed_with_errno(reason));
+  if (!replaced) ::unlink(temp_path.c_str());
+  ::close(fd);
+  return replaced && flush_directory(target.directory, reason);
+}
+
+bool read_failed(FileRead& read, const std::string& why) {
+  read.bytes.clear();
+  read.failure = why;
+  return false;
+}
+
+void read_all(int fd, uint64_t max_bytes, FileRead& read) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    read_failed(read, std::strerror(errno));
+    return;
+  }
+  read.size = static_cast<uint64_t>(status.st_size);
+  read_in_pieces(max_bytes, read, [fd](uint8_t* data, size_t count, uint64_t offset, size_t& got, std::string& failure) {
+    ssize_t done;
+    do {
+      done = ::pread(fd, data, count, static_cast<off_t>(offset));
+    } while (done < 0 && errno == EINTR);
+    if (done < 0) failure = std::strerror(errno);
+    got = done < 0 ? 0 : static_cast<size_t>(done);
+    return done >= 0;
+  });
 }
 
 } // namespace
 
-bool file_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  SignalHold hold;
+bool system_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, Links links,
+                          std::string& reason) {
   std::signal(SIGXFSZ, SIG_IGN);
-  ReplacementTarget target;
-  if (!find_target(path, target)) return false;
-  remove_leftovers(target);
-  std::string temp_path;
-  const int fd = create_temp(target, temp_path);
-  if (fd < 0) return false;
-  const bool written = write_temp(fd, target, bytes);
-  const bool closed = ::close(fd) == 0;
-  const std::string final_path = joined(target.directory, target.name);
-  if (!written || !closed || std::rename(temp_path.c_str(), final_path.c_str()) != 0) {
-    ::unlink(temp_path.c_str());
-    return false;
-  }
-  return flush_directory(target.directory);
+  return replace_whole(path, bytes, links, reason);
 }
 
-bool files_replace_whole(const std::vector<FileReplacement>& files) {
-  SignalHold hold;
+FileRead file_read_regular(const std::filesystem::path& path, uint64_t max_bytes, Links links) {
+  FileRead read;
+  const std::string name = path.string();
+  struct stat status {};
+  const int looked = links == Links::FOLLOW ? ::stat(name.c_str(), &status) : ::lstat(name.c_str(), &status);
+  if (looked != 0) {
+    const int error = errno;
+    struct stat link {};
+    const bool dangling = error == ENOENT && ::lstat(name.c_str(), &link) == 0;
+    read_failed(read, dangling ? "a link to nothing" : std::strerror(error));
+    read.missing = error == ENOENT && !dangling;
+    return read;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    read_failed(read, not_regular_reason(status.st_mode));
+    return read;
+  }
+  const int fd = open_regular(name, O_RDONLY | (links == Links::REFUSE ? O_NOFOLLOW : 0));
+  if (fd < 0) {
+    read_failed(read, errno == EINVAL || errno == ELOOP ? "not a regular file" : std::strerror(errno));
+    return read;
+  }
+  read_all(fd, max_bytes, read);
+  ::close(fd);
+  return read;
+}
+
+namespace {
+
+// One file of a batch: its target and, from creation to rename, its locked temporary file.
+struct PendingReplacement {
+  const FileReplacement* file = nullptr;
+  ReplacementTarget target;
+  std::string temp_path;
+  int fd = -1;
+};
+
+bool batch_failed(const PendingReplacement& pending, std::string& reason) {
+  reason = pending.file->path.string() + ": " + reason;
+  return false;
+}
+
+// Writes, flushes and renames a part of a batch whose leftovers are gone. The temporary files
+// stay open, and so locked, until they are renamed: a clean-up by another save leaves them be.
+bool replace_part(std::vector<PendingReplacement>& part, std::string& reason) {
+  bool ok = true;
+  for (PendingReplacement& next : part) {
+    next.fd = create_temp(next.target, next.temp_path, reason);
+    ok = next.fd >= 0 && write_unflushed(next.fd, next.target, next.file->bytes, reason);
+    if (!ok) {
+      batch_failed(next, reason);
+      break;
+    }
+  }
+  // Flushed only once all are written, so that the disk takes them in one go.
+  for (PendingReplacement& next : part) {
+    if (!ok) break;
+    ok = ::fsync(next.fd) == 0 || failed_with_errno(reason);
+    if (!ok) batch_failed(next, reason);
+  }
+  for (PendingReplacement& next : part) {
+    if (next.fd < 0) break; // not created: neither is any after it
+    if (ok) {
+      ok = std::rename(next.temp_path.c_str(), joined(next.target.directory, next.target.name).c_str()) == 0 ||
+           failed_with_errno(reason);
+      if (!ok) batch_failed(next, reason);
+    }
+    if (!ok) ::unlink(next.temp_path.c_str());
+    ::close(next.fd);
+  }
+  return ok;
+}
+
+} // namespace
+
+bool system_replace_all(const std::vector<FileReplacement>& files, std::string& reason) {
   std::signal(SIGXFSZ, SIG_IGN);
-  struct Pending {
-    ReplacementTarget target;
-    std::string temp_path;
-  };
-  std::vector<Pending> pending(files.size());
+  std::vector<PendingReplacement> pending(files.size());
   std::map<std::string, std::set<std::string>> names_by_directory;
   for (size_t i = 0; i < files.size(); ++i) {
-    if (!find_target(files[i].path, pending[i].target)) return false;
+    pending[i].file = &files[i];
+    if (!find_target(files[i].path, files[i].links, pending[i].target, reason)) return batch_failed(pending[i], reason);
     names_by_directory[pending[i].target.directory].insert(pending[i].target.name);
   }
   // Each directory is read once: reading it again for each of many files is slow.
   for (const auto& [directory, names] : names_by_directory) remove_leftovers_of(directory, names);
-  size_t created = 0;
-  const auto give_up = [&] {
-    for (size_t i = 0; i < created; ++i) ::unlink(pending[i].temp_path.c_str());
-    return false;
-  };
-  for (; created < files.size(); ++created) {
-    Pending& next = pending[created];
-    const int fd = create_temp(next.target, next.temp_path);
-    if (fd < 0) return give_up();
-    if (next.target.exists) ::fchmod(fd, next.target.mode);
-    size_t done = 0;
-    const bool written = write_all_at(fd, files[created].bytes.data(), files[created].bytes.size(), 0, done);
-    if (::close(fd) != 0 || !written) {
-      ++created;
-      return give_up();
-    }
-  }
-  // Flushed only once all are written, so that the disk takes them in one go.
-  for (const Pending& file : pending) {
-    const int fd = open_retrying(file.temp_path, O_WRONLY | O_CLOEXEC);
-    const bool flushed = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (!flushed) return give_up();
-  }
-  for (size_t i = 0; i < pending.size(); ++i) {
-    const std::string final_path = joined(pending[i].target.directory, pending[i].target.name);
-    if (std::rename(pending[i].temp_path.c_str(), final_path.c_str()) != 0) {
-      pending.erase(pending.begin(), pending.begin() + std::ptrdiff_t(i));
-      created -= i;
-      return give_up();
-    }
+  // A bounded number of files is open at once, far below any system's limit.
+  constexpr size_t OPEN_AT_ONCE = 128;
+  for (size_t first = 0; first < pending.size(); first += OPEN_AT_ONCE) {
+    std::vector<PendingReplacement> part(pending.begin() + std::ptrdiff_t(first),
+                                         pending.begin() + std::ptrdiff_t(std::min(pending.size(), first + OPEN_AT_ONCE)));
+    if (!replace_part(part, reason)) return false;
   }
   for (const auto& entry : names_by_directory)
-    if (!flush_directory(entry.first)) return false;
+    if (!flush_directory(entry.first, reason)) return false;
   return true;
 }
 

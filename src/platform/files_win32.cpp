@@ -16,8 +16,10 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <system_error>
 
 #include "platform/files.h"
+#include "platform/files_system.h"
 
 namespace platform {
 
@@ -215,45 +217,60 @@ bool file_rename(const std::string& from, const std::string& to) {
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
-// ---- whole-file replacement ----
+// ---- holding end requests ----
 
 namespace {
 
 constexpr int HELD_SIGNALS[] = {SIGINT, SIGBREAK}; // Ctrl+C and Ctrl+Break at a console
 volatile std::sig_atomic_t held_signal = 0;
+int hold_depth = 0;
+void (*previous_handlers[std::size(HELD_SIGNALS)])(int) = {};
 
 extern "C" void remember_signal(int signal_number) { held_signal = signal_number; }
 
-// While alive, Ctrl+C and Ctrl+Break are only noted; on leaving, the program's own handling is
-// put back and a noted one is raised again, so it ends the program once the file is in a
-// consistent state. One the program ignores stays ignored.
-class InterruptHold {
-public:
-  InterruptHold() {
-    held_signal = 0;
-    for (size_t i = 0; i < std::size(HELD_SIGNALS); ++i) {
-      previous_[i] = std::signal(HELD_SIGNALS[i], remember_signal);
-      if (previous_[i] == SIG_IGN) std::signal(HELD_SIGNALS[i], SIG_IGN);
-    }
-  }
-  ~InterruptHold() {
-    for (size_t i = 0; i < std::size(HELD_SIGNALS); ++i)
-      if (previous_[i] != SIG_ERR) std::signal(HELD_SIGNALS[i], previous_[i]);
-    const int noted = held_signal;
-    held_signal = 0;
-    if (noted != 0) std::raise(noted);
-  }
-  InterruptHold(const InterruptHold&) = delete;
-  InterruptHold& operator=(const InterruptHold&) = delete;
+} // namespace
 
-private:
-  void (*previous_[std::size(HELD_SIGNALS)])(int) = {};
-};
+// Ctrl+C and Ctrl+Break are only noted; when the outermost hold ends, the program's own
+// handling is put back and a noted one is raised again, so it ends the program once the file
+// is in a consistent state. One the program ignores stays ignored.
+EndRequestHold::EndRequestHold() {
+  if (hold_depth++ > 0) return;
+  held_signal = 0;
+  for (size_t i = 0; i < std::size(HELD_SIGNALS); ++i) {
+    previous_handlers[i] = std::signal(HELD_SIGNALS[i], remember_signal);
+    if (previous_handlers[i] == SIG_IGN) std::signal(HELD_SIGNALS[i], SIG_IGN);
+  }
+}
+
+EndRequestHold::~EndRequestHold() {
+  if (--hold_depth > 0) return;
+  for (size_t i = 0; i < std::size(HELD_SIGNALS); ++i)
+    if (previous_handlers[i] != SIG_ERR) std::signal(HELD_SIGNALS[i], previous_handlers[i]);
+  const int noted = held_signal;
+  held_signal = 0;
+  if (noted != 0) std::raise(noted);
+}
+
+// ---- whole-file replacement ----
+
+namespace {
+
+// Windows counts a name's length in UTF-16 units; UTF-8 bytes are never fewer.
+constexpr size_t LONGEST_NAME = 255;
 
 struct ReplacementTarget {
   std::filesystem::path directory; // where the file and its temporary file live
   std::string name;                // the file's own name in it, UTF-8
 };
+
+bool failed(std::string& reason, const std::string& why) {
+  reason = why;
+  return false;
+}
+
+bool failed_with_last_error(std::string& reason) {
+  return failed(reason, std::system_category().message(static_cast<int>(::GetLastError())));
+}
 
 // The path a handle really leads to, with links resolved.
 bool final_path(HANDLE file, std::filesystem::path& resolved) {
@@ -272,28 +289,49 @@ bool final_path(HANDLE file, std::filesystem::path& resolved) {
   return false;
 }
 
-// Follows links to the file that is really replaced; false for a link to nothing, a name
-// that is not a regular file, or an existing file the program may not write.
-bool find_target(const std::filesystem::path& path, ReplacementTarget& target) {
+bool is_reparse_point(const std::wstring& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+bool is_directory(const std::wstring& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Why a name that is there is not a regular file.
+std::string not_regular_reason(const std::wstring& path) {
+  if (is_directory(path)) return "it is a directory";
+  if (is_reparse_point(path)) {
+    const HANDLE probe = open_handle(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
+    if (probe != INVALID_HANDLE_VALUE) ::CloseHandle(probe);
+    else if (name_missing(::GetLastError())) return "a link to nothing";
+  }
+  return "not a regular file";
+}
+
+// Follows links (unless refused) to the file that is really replaced; false for a link to
+// nothing, a name that is not a regular file, or an existing file the program may not write.
+bool find_target(const std::filesystem::path& path, Links links, ReplacementTarget& target, std::string& reason) {
   const std::wstring wide = wide_path(path);
   std::filesystem::path real = path;
+  if (links == Links::REFUSE && is_reparse_point(wide)) return failed(reason, "it is a symbolic link");
   const NameKind kind = kind_of(wide);
-  if (kind == NameKind::OTHER) return false;
+  if (kind == NameKind::OTHER) return failed(reason, not_regular_reason(wide));
   if (kind == NameKind::REGULAR) {
     // Replacing a read-only file would go behind the user's protection.
-    if (write_refused(wide)) return false;
-    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+    if (write_refused(wide)) return failed(reason, "it is read-only");
+    if (is_reparse_point(wide)) {
       const HANDLE file = open_handle(wide, 0, OPEN_EXISTING);
-      if (file == INVALID_HANDLE_VALUE) return false;
+      if (file == INVALID_HANDLE_VALUE) return failed_with_last_error(reason);
       const bool resolved = final_path(file, real);
       ::CloseHandle(file);
-      if (!resolved) return false;
+      if (!resolved) return failed(reason, "a link that cannot be followed");
     }
   }
   target.name = real.filename().u8string();
   target.directory = real.has_parent_path() ? real.parent_path() : std::filesystem::path(".");
-  return !target.name.empty();
+  return !target.name.empty() || failed(reason, "not a file name");
 }
 
 std::wstring joined(const ReplacementTarget& target, const std::string& name) {
@@ -303,7 +341,9 @@ std::wstring joined(const ReplacementTarget& target, const std::string& name) {
 std::string utf8_of(const wchar_t* wide) { return std::filesystem::path(wide).u8string(); }
 
 // Temporary files of this name that a killed run left behind. Only regular files of exactly
-// the program's own shape go; anything else under a similar name is the user's.
+// the program's own shape go; anything else under a similar name is the user's. A save in
+// progress keeps its temporary file open without sharing until it is renamed, so deleting
+// that one fails and it is left to it.
 void remove_leftovers(const ReplacementTarget& target) {
   WIN32_FIND_DATAW found{};
   const std::wstring pattern = wide_path(target.directory / L"*");
@@ -318,45 +358,112 @@ void remove_leftovers(const ReplacementTarget& target) {
   ::FindClose(listing);
 }
 
-// Creates the temporary file; never opens one that is already there.
-HANDLE create_temp(const ReplacementTarget& target, std::wstring& temp_path) {
+// Creates the temporary file, shared with nobody, with the right to rename it through its
+// handle; never opens one that is already there.
+HANDLE create_temp(const ReplacementTarget& target, std::wstring& temp_path, std::string& reason) {
   static std::random_device source;
   for (int attempt = 0; attempt < 16; ++attempt) {
-    temp_path = joined(target, save_temp_name(target.name, source()));
-    const HANDLE created = ::CreateFileW(temp_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    temp_path = joined(target, save_temp_name(target.name, source(), LONGEST_NAME));
+    const HANDLE created = ::CreateFileW(temp_path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                                          FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (created != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS) return created;
+    if (created != INVALID_HANDLE_VALUE) return created;
+    if (::GetLastError() != ERROR_FILE_EXISTS) {
+      failed_with_last_error(reason);
+      return INVALID_HANDLE_VALUE;
+    }
   }
+  failed(reason, "no temporary name was free");
   return INVALID_HANDLE_VALUE;
+}
+
+// Renames the open file over `to`: the file stays unshared up to the moment it has its
+// final name, so no clean-up of another save can take it first.
+bool rename_open_file(HANDLE file, const std::wstring& to) {
+  std::vector<uint8_t> buffer(sizeof(FILE_RENAME_INFO) + to.size() * sizeof(wchar_t));
+  auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  rename->ReplaceIfExists = TRUE;
+  rename->RootDirectory = nullptr;
+  rename->FileNameLength = static_cast<DWORD>(to.size() * sizeof(wchar_t));
+  std::memcpy(rename->FileName, to.c_str(), to.size() * sizeof(wchar_t));
+  return ::SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(buffer.size())) != 0;
+}
+
+bool replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, Links links,
+                   std::string& reason) {
+  ReplacementTarget target;
+  if (!find_target(path, links, target, reason)) return false;
+  remove_leftovers(target);
+  std::wstring temp_path;
+  const HANDLE temp = create_temp(target, temp_path, reason);
+  if (temp == INVALID_HANDLE_VALUE) return false;
+  size_t done = 0;
+  const bool replaced = ((write_all_at(temp, bytes.data(), bytes.size(), 0, done) && ::FlushFileBuffers(temp)) ||
+                         failed_with_last_error(reason)) &&
+                        (rename_open_file(temp, joined(target, target.name)) || failed_with_last_error(reason));
+  // The rename on the disk before the call returns, as a write-through move would have it.
+  const bool flushed = replaced && (::FlushFileBuffers(temp) || failed_with_last_error(reason));
+  ::CloseHandle(temp);
+  if (!replaced) ::DeleteFileW(temp_path.c_str());
+  return replaced && flushed;
+}
+
+FileRead read_failed(FileRead& read, const std::string& why) {
+  read.bytes.clear();
+  read.failure = why;
+  return read;
 }
 
 } // namespace
 
-bool file_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  InterruptHold hold;
-  ReplacementTarget target;
-  if (!find_target(path, target)) return false;
-  remove_leftovers(target);
-  std::wstring temp_path;
-  const HANDLE temp = create_temp(target, temp_path);
-  if (temp == INVALID_HANDLE_VALUE) return false;
-  size_t done = 0;
-  const bool written = write_all_at(temp, bytes.data(), bytes.size(), 0, done) && ::FlushFileBuffers(temp);
-  const bool closed = ::CloseHandle(temp) != 0;
-  // Write-through: the rename is on the disk when the call returns.
-  if (!written || !closed ||
-      !::MoveFileExW(temp_path.c_str(), joined(target, target.name).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    ::DeleteFileW(temp_path.c_str());
-    return false;
+bool system_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, Links links,
+                          std::string& reason) {
+  return replace_whole(path, bytes, links, reason);
+}
+
+FileRead file_read_regular(const std::filesystem::path& path, uint64_t max_bytes, Links links) {
+  FileRead read;
+  const std::wstring wide = wide_path(path);
+  if (links == Links::REFUSE && is_reparse_point(wide)) return read_failed(read, "it is a symbolic link");
+  const NameKind kind = kind_of(wide);
+  if (kind == NameKind::MISSING) {
+    read.missing = true;
+    return read_failed(read, std::system_category().message(ERROR_FILE_NOT_FOUND));
   }
-  return true;
+  if (kind == NameKind::OTHER) return read_failed(read, not_regular_reason(wide));
+  const HANDLE file = open_handle(wide, GENERIC_READ, OPEN_EXISTING);
+  if (file == INVALID_HANDLE_VALUE) return read_failed(read, std::system_category().message(int(::GetLastError())));
+  LARGE_INTEGER size{};
+  if (!is_regular(file) || !::GetFileSizeEx(file, &size)) {
+    ::CloseHandle(file);
+    return read_failed(read, "not a regular file");
+  }
+  read.size = static_cast<uint64_t>(size.QuadPart);
+  read_in_pieces(max_bytes, read, [file](uint8_t* data, size_t count, uint64_t offset, size_t& got, std::string& failure) {
+    OVERLAPPED where = at_offset(offset);
+    DWORD done = 0;
+    got = 0;
+    if (::ReadFile(file, data, static_cast<DWORD>(count), &done, &where)) {
+      got = done;
+      return true;
+    }
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_HANDLE_EOF) return true;
+    failure = std::system_category().message(static_cast<int>(error));
+    return false;
+  });
+  ::CloseHandle(file);
+  return read;
 }
 
 // Each file is written through on its own: Windows has no cheaper flush that keeps the promise.
-bool files_replace_whole(const std::vector<FileReplacement>& files) {
-  for (const FileReplacement& file : files)
-    if (!file_replace_whole(file.path, file.bytes)) return false;
+// Windows has no cheaper way to flush many files: one replacement after the other.
+bool system_replace_all(const std::vector<FileReplacement>& files, std::string& reason) {
+  for (const FileReplacement& file : files) {
+    if (!replace_whole(file.path, file.bytes, file.links, reason)) {
+      reason = file.path.u8string() + ": " + reason;
+      return false;
+    }
+  }
   return true;
 }
 

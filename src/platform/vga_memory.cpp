@@ -113,14 +113,26 @@ void vga_planes_poke(uint32_t offset, uint32_t planes) {
 void vga_planes_move(uint32_t destination, uint32_t source, uint32_t count) {
   if (destination >= VGA_WINDOW_BYTES || source >= VGA_WINDOW_BYTES) return;
   count = std::min({count, VGA_WINDOW_BYTES - destination, VGA_WINDOW_BYTES - source});
-  std::memmove(&memory[destination], &memory[source], count * sizeof(uint32_t));
+  if (destination < source) {
+    // A scroll moves rows up: forward in pieces that never overlap, since a plain copy is far
+    // cheaper than a move (above all under the sanitizers, whose move goes byte by byte).
+    const uint32_t step = source - destination;
+    for (uint32_t done = 0; done < count; done += step)
+      std::memcpy(&memory[destination + done], &memory[source + done], std::min(step, count - done) * sizeof(uint32_t));
+  } else {
+    std::memmove(&memory[destination], &memory[source], count * sizeof(uint32_t));
+  }
   if (count > 0) note_write(destination);
 }
 
 void vga_planes_fill(uint32_t offset, uint32_t count, uint8_t colour) {
   if (offset >= VGA_WINDOW_BYTES) return;
   count = std::min(count, VGA_WINDOW_BYTES - offset);
-  std::fill_n(&memory[offset], count, plane_bytes(colour & 0x0F));
+  const uint32_t planes = plane_bytes(colour & 0x0F);
+  // Black and white set every plane byte alike: one memset, far cheaper than a loop of stores
+  // under the sanitizers, which check each.
+  if (planes == 0 || planes == 0xFFFFFFFFu) std::memset(&memory[offset], planes & 0xFF, count * sizeof(uint32_t));
+  else std::fill_n(&memory[offset], count, planes);
   if (count > 0) note_write(offset);
 }
 

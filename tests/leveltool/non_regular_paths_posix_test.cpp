@@ -2,7 +2,10 @@
 // real program must answer at once with one line and status 2, or read only what matters.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -63,6 +66,123 @@ TEST_F(LevelToolPathTest, AHugeFileIsReadOnlyAsFarAsALevelCanReachYetItsSizeIsRe
   EXPECT_NE(out.str().find("file is 104857600 bytes, longer than the 65540 its header implies"),
             std::string::npos)
       << out.str();
+}
+
+// Names and contents of every entry under `folder`, links shown as links: what must not change.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> entries;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder); it != std::filesystem::end(it); ++it) {
+    std::string& entry = entries[std::filesystem::relative(it->path(), folder).string()];
+    entry = describe_entry(it->path());
+    if (it->is_regular_file() && !it->is_symlink()) {
+      std::ifstream in(it->path(), std::ios::binary);
+      entry += std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  }
+  return entries;
+}
+
+// The tilesets, pictures and actors/ folder export-tmx writes beside the map are the tool's
+// own: a companion name that is anything else refuses the export before anything is written,
+// and nothing outside the output folder is touched.
+TEST_F(LevelToolPathTest, ACompanionNameThatIsNotTheToolsOwnRefusesTheExportBeforeItWrites) {
+  install_sample_data();
+  const std::filesystem::path elsewhere = dir() / "elsewhere";
+  std::filesystem::create_directories(elsewhere / "pictures");
+  write_file("elsewhere/tiles.png", {'k', 'e', 'e', 'p'});
+  const auto link_to = [](const char* target) {
+    return [target](const std::filesystem::path& at) {
+      std::filesystem::create_symlink(target, at);
+      return true;
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<bool(const std::filesystem::path&)> make;
+    const char* refusal;
+  } cases[] = {
+      {"tiles.png", link_to("../../elsewhere/tiles.png"), "it is a symbolic link where the tool's own file belongs"},
+      {"actors", link_to("../../elsewhere/pictures"), "it is a symbolic link where the tool's own folder belongs"},
+      {"tiles.tsx", [](const std::filesystem::path& at) { return make_non_regular(NonRegular::FIFO, at); },
+       "it is not a regular file where the tool's own file belongs"},
+      {"masktile.tsx", [](const std::filesystem::path& at) { return make_non_regular(NonRegular::LINK_TO_ZERO_DEVICE, at); },
+       "it is a symbolic link where the tool's own file belongs"},
+      {"actors.tsx", [](const std::filesystem::path& at) { return std::filesystem::create_directory(at); },
+       "it is a directory where the tool's own file belongs"},
+      {"actors", [](const std::filesystem::path& at) { std::ofstream{at}; return true; },
+       "it is a file where the tool's own folder belongs"},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path out = dir() / "out" / std::to_string(++number);
+    std::filesystem::create_directories(out);
+    ASSERT_TRUE(c.make(out / c.name));
+    const auto before = snapshot(dir() / "out");
+    const auto outside = snapshot(elsewhere);
+    std::string err;
+    EXPECT_EQ(run_program("export-tmx " + (dir() / "A1.mni").string() + " -o " + (out / "A1.tmx").string(), err), 2);
+    EXPECT_EQ(err, "tavix-level: " + (dir() / "A1.mni").string() + ": cannot write " + (out / c.name).string() + ": " +
+                       c.refusal + "\n");
+    EXPECT_EQ(snapshot(dir() / "out"), before);
+    EXPECT_EQ(snapshot(elsewhere), outside);
+  }
+}
+
+// The map named on the command line keeps the level's rule: a link to a file is written through.
+TEST_F(LevelToolPathTest, TheNamedOutputIsWrittenThroughALinkItsCompanionsBesideIt) {
+  install_sample_data();
+  std::filesystem::create_directories(dir() / "maps");
+  std::filesystem::create_directories(dir() / "out");
+  write_file("maps/A1.tmx", {'o', 'l', 'd'});
+  std::filesystem::create_symlink("../maps/A1.tmx", dir() / "out" / "A1.tmx");
+  std::string err;
+  ASSERT_EQ(run_program("export-tmx " + (dir() / "A1.mni").string() + " -o " + (dir() / "out" / "A1.tmx").string(), err), 0)
+      << err;
+  EXPECT_EQ(describe_entry(dir() / "out" / "A1.tmx"), "link to ../maps/A1.tmx");
+  EXPECT_GT(read_file("maps/A1.tmx").size(), 3u);
+  EXPECT_EQ(entry_names(dir() / "maps"), std::vector<std::string>{"A1.tmx"});
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir() / "out" / "tiles.tsx"));
+}
+
+// A file the system calls regular but refuses to read: every command ends on one line.
+TEST_F(LevelToolPathTest, AFileWhoseReadingFailsEndsEveryCommandOnOneLine) {
+  install_sample_data();
+  const std::string out = " -o " + (dir() / "out").string();
+  const std::vector<std::string> commands = {"info", "check", "render /proc/self/mem" + out + ".png",
+                                             "export-tmx /proc/self/mem" + out + ".tmx",
+                                             "import-tmx /proc/self/mem" + out + ".mni"};
+  for (const std::string& command : commands) {
+    SCOPED_TRACE(command);
+    std::string err;
+    const std::string arguments = command.find(' ') == std::string::npos ? command + " /proc/self/mem" : command;
+    EXPECT_EQ(run_program(arguments, err), 2);
+    EXPECT_NE(err.find("cannot read /proc/self/mem: Input/output error\n"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+  // A map whose tileset names it.
+  std::ofstream(dir() / "M.tmx") << "<?xml version=\"1.0\"?>\n<map version=\"1.10\" orientation=\"orthogonal\" "
+                                    "width=\"64\" height=\"512\" tilewidth=\"16\" tileheight=\"16\" infinite=\"0\">"
+                                    "<tileset firstgid=\"1\" source=\"/proc/self/mem\"/></map>\n";
+  std::string err;
+  EXPECT_EQ(run_program("import-tmx " + (dir() / "M.tmx").string() + out + ".mni", err), 2);
+  EXPECT_NE(err.find("/proc/self/mem"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_FALSE(file_exists("out.mni"));
+}
+
+// Outputs named up to the longest name the file system takes are written.
+TEST_F(LevelToolPathTest, OutputsOfTheLongestNamesAreWritten) {
+  install_sample_data();
+  for (const size_t length : {240, 255}) {
+    SCOPED_TRACE(length);
+    const std::filesystem::path folder = dir() / ("out" + std::to_string(length));
+    std::filesystem::create_directory(folder);
+    const std::string name = std::string(length - 4, 'P') + ".png";
+    std::string err;
+    EXPECT_EQ(run_program("render " + (dir() / "A1.mni").string() + " -o " + (folder / name).string(), err), 0) << err;
+    EXPECT_EQ(entry_names(folder), std::vector<std::string>{name});
+  }
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 // Whole-file replacement with real files: links, the user's own files beside the target,
 // things that are not regular files, leftovers of killed runs, signals during the write.
+#include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <thread>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@
 #include "platform/files.h"
 #include "support/editor_fixture.h"
 #include "support/non_regular_files.h"
+#include "support/signalled_child.h"
 
 namespace tavix::test_support {
 namespace {
@@ -90,17 +95,152 @@ TEST_F(FileReplaceTest, OnlyTheProgramsOwnLeftoversGoAndTheUsersFilesOfLikeNames
 
 TEST_F(FileReplaceTest, TemporaryNamesHaveTheProgramsOwnShape) {
   EXPECT_EQ(platform::save_temp_name("A1.mni", 0x3f09c2ab), ".A1.mni.3f09c2ab.tavix-save");
+  // Too long for the folder: the short form, the name's hash in place of the name.
+  const std::string long_name(250, 'x');
+  const std::string short_form = platform::save_temp_name(long_name, 0x3f09c2ab);
+  EXPECT_EQ(short_form.size(), 29u);
+  EXPECT_EQ(short_form.substr(9), ".3f09c2ab.tavix-long");
+  EXPECT_EQ(platform::save_temp_name("A1.mni", 7, 20).substr(9), ".00000007.tavix-long");
+  EXPECT_TRUE(platform::is_save_temp_name(short_form, long_name));
+  EXPECT_FALSE(platform::is_save_temp_name(short_form, long_name + "y"));
+  EXPECT_FALSE(platform::is_save_temp_name(short_form.substr(1), long_name));
   EXPECT_EQ(platform::save_temp_name("A1.mni", 7), ".A1.mni.00000007.tavix-save");
   EXPECT_TRUE(platform::is_save_temp_name(platform::save_temp_name("x.png", 0xdeadbeef), "x.png"));
   EXPECT_FALSE(platform::is_save_temp_name(platform::save_temp_name("x.png", 1), "y.png"));
 }
 
-TEST_F(FileReplaceTest, AFileThatMayNotBeWrittenIsRefusedAndKept) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+// Without any write permission a file is read-only for everyone, root too (who could write it).
+TEST_F(FileReplaceTest, AFileWithoutWritePermissionIsRefusedAndKeptAlsoForRoot) {
+  for (const mode_t mode : {0444, 0400, 0555, 0}) {
+    SCOPED_TRACE(mode);
+    write_file("A1.mni", OLD_BYTES);
+    ::chmod((dir() / "A1.mni").c_str(), mode);
+    std::string reason;
+    EXPECT_FALSE(file_replace_whole(dir() / "A1.mni", NEW_BYTES, &reason));
+    EXPECT_EQ(reason, "it is read-only");
+    ::chmod((dir() / "A1.mni").c_str(), 0600);
+    EXPECT_EQ(read_file("A1.mni"), OLD_BYTES);
+    EXPECT_EQ(entry_names(dir()), std::vector<std::string>{"A1.mni"});
+  }
+}
+
+// As root a save gives the replacement the old file's owner and group besides its mode, so
+// the user whose level it is can still read it.
+TEST_F(FileReplaceTest, ASaveAsRootKeepsTheOwnerGroupAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  const passwd* nobody = ::getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  for (const mode_t mode : {0640, 0600, 0660}) {
+    SCOPED_TRACE(mode);
+    write_file("A1.mni", OLD_BYTES);
+    ASSERT_EQ(::chown((dir() / "A1.mni").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_EQ(::chmod((dir() / "A1.mni").c_str(), mode), 0);
+    ASSERT_TRUE(file_replace_whole(dir() / "A1.mni", NEW_BYTES));
+    struct stat status {};
+    ASSERT_EQ(::stat((dir() / "A1.mni").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, nobody->pw_uid);
+    EXPECT_EQ(status.st_gid, nobody->pw_gid);
+    EXPECT_EQ(status.st_mode & 07777, mode);
+    EXPECT_EQ(read_file("A1.mni"), NEW_BYTES);
+  }
+}
+
+TEST_F(FileReplaceTest, AFailedSaveSaysWhy) {
+  std::filesystem::create_directory(dir() / "folder");
+  std::filesystem::create_symlink("gone", dir() / "link");
+  const struct {
+    std::string name;
+    const char* reason;
+  } cases[] = {
+      {"folder", "it is a directory"},
+      {"link", "a link to nothing"},
+      {"missing/A1.mni", "No such file or directory"},
+      {std::string(256, 'n').c_str(), "File name too long"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string reason;
+    EXPECT_FALSE(file_replace_whole(dir() / c.name, NEW_BYTES, &reason));
+    EXPECT_EQ(reason, c.reason);
+  }
   write_file("A1.mni", OLD_BYTES);
-  ::chmod((dir() / "A1.mni").c_str(), 0444);
-  EXPECT_FALSE(file_replace_whole(dir() / "A1.mni", NEW_BYTES));
+  std::filesystem::create_symlink("A1.mni", dir() / "B1.mni");
+  std::string reason;
+  EXPECT_FALSE(file_replace_whole(dir() / "B1.mni", NEW_BYTES, &reason, platform::Links::REFUSE));
+  EXPECT_EQ(reason, "it is a symbolic link");
   EXPECT_EQ(read_file("A1.mni"), OLD_BYTES);
+}
+
+// Any name the file system takes can be saved: where the usual temporary name would be too
+// long a short one stands in, and its leftovers are cleaned up as well.
+TEST_F(FileReplaceTest, NamesUpToTheLongestTheFileSystemTakesAreSaved) {
+  for (const size_t length : {233, 234, 235, 240, 255}) {
+    SCOPED_TRACE(length);
+    const std::string name = std::string(length - 4, 'L') + ".mni";
+    const std::string leftover = platform::save_temp_name(name, 0x0badf00d);
+    EXPECT_LE(leftover.size(), 255u);
+    EXPECT_TRUE(platform::is_save_temp_name(leftover, name));
+    write_file(leftover, {'x'});
+    ASSERT_TRUE(file_replace_whole(dir() / name, OLD_BYTES));
+    ASSERT_TRUE(file_replace_whole(dir() / name, NEW_BYTES));
+    EXPECT_EQ(read_file(name), NEW_BYTES);
+    EXPECT_EQ(entry_names(dir()), std::vector<std::string>{name});
+    std::filesystem::remove(dir() / name);
+  }
+}
+
+// A temporary file another save is still writing holds its lock: the clean-up leaves it.
+TEST_F(FileReplaceTest, ALeftoverStillLockedByAnotherSaveStays) {
+  write_file("A1.mni", OLD_BYTES);
+  const std::string busy = ".A1.mni.0000beef.tavix-save";
+  const std::string abandoned = ".A1.mni.0000dead.tavix-save";
+  write_file(busy, {'b'});
+  write_file(abandoned, {'a'});
+  const int held = ::open((dir() / busy).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  ASSERT_TRUE(file_replace_whole(dir() / "A1.mni", NEW_BYTES));
+  EXPECT_TRUE(file_exists(busy));
+  EXPECT_FALSE(file_exists(abandoned));
+  ::close(held);
+  ASSERT_TRUE(file_replace_whole(dir() / "A1.mni", NEW_BYTES));
+  EXPECT_EQ(entry_names(dir()), std::vector<std::string>{"A1.mni"});
+}
+
+// Two editors saving one level at the same time: every save succeeds, and whoever reads the
+// level at any moment finds one complete version.
+TEST_F(FileReplaceTest, TwoProgramsSavingOneFileAtOnceBothSucceedAndItIsAlwaysWhole) {
+  const std::filesystem::path level = dir() / "A1.mni";
+  const std::vector<uint8_t> versions[] = {std::vector<uint8_t>(70000, 0xA1), std::vector<uint8_t>(50000, 0xB2)};
+  ASSERT_TRUE(file_replace_whole(level, versions[0]));
+  constexpr int saves = 400;
+  pid_t children[2];
+  for (int k = 0; k < 2; ++k) {
+    children[k] = ::fork();
+    ASSERT_GE(children[k], 0);
+    if (children[k] == 0) {
+      int failures = 0;
+      for (int i = 0; i < saves; ++i) failures += file_replace_whole(level, versions[k]) ? 0 : 1;
+      ::_exit(std::min(failures, 255));
+    }
+  }
+  int torn = 0;
+  int running = 2;
+  int failures[2] = {-1, -1};
+  while (running > 0) {
+    const std::vector<uint8_t> seen = read_file("A1.mni");
+    if (seen != versions[0] && seen != versions[1]) ++torn;
+    for (int k = 0; k < 2; ++k) {
+      int status = 0;
+      if (failures[k] < 0 && ::waitpid(children[k], &status, WNOHANG) == children[k]) {
+        failures[k] = WIFEXITED(status) ? WEXITSTATUS(status) : 256;
+        --running;
+      }
+    }
+  }
+  EXPECT_EQ(failures[0], 0);
+  EXPECT_EQ(failures[1], 0);
+  EXPECT_EQ(torn, 0);
   EXPECT_EQ(entry_names(dir()), std::vector<std::string>{"A1.mni"});
 }
 
@@ -114,19 +254,11 @@ TEST_F(FileReplaceTest, ASignalDuringASaveEndsTheProgramOnlyOnceTheFileIsWhole) 
     SCOPED_TRACE(strsignal(signal_number));
     for (int round = 0; round < 3; ++round) {
       std::filesystem::remove(level);
-      const pid_t child = ::fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        ::signal(signal_number, SIG_DFL);
-        for (bool even = true;; even = !even) file_replace_whole(level, even ? first : second);
-      }
-      while (!std::filesystem::exists(level)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
-      ::kill(child, signal_number);
-      int status = 0;
-      ASSERT_EQ(::waitpid(child, &status, 0), child);
-      ASSERT_TRUE(WIFSIGNALED(status));
-      EXPECT_EQ(WTERMSIG(status), signal_number);
+      ASSERT_TRUE(end_child_by_signal(
+          signal_number, std::chrono::milliseconds(5 + 7 * round), [&] { return std::filesystem::exists(level); },
+          [&] {
+            for (bool even = true;; even = !even) file_replace_whole(level, even ? first : second);
+          }));
       EXPECT_EQ(entry_names(dir()), std::vector<std::string>{"A1.mni"}) << "a temporary file stayed";
       const std::vector<uint8_t> left = read_file("A1.mni");
       EXPECT_TRUE(left == first || left == second) << "a file of " << left.size() << " bytes";

@@ -101,4 +101,21 @@ TEST_F(WindowsFilesTest, AReplacementFailsOnANameThatIsNotAFileAndCreatesNothing
             1);
 }
 
+TEST_F(WindowsFilesTest, NamesUpToTheLongestAreSavedAndReadBack) {
+  for (const size_t length : {240, 255}) {
+    SCOPED_TRACE(length);
+    const std::string name = std::string(length - 4, 'L') + ".mni";
+    std::string reason;
+    ASSERT_TRUE(file_replace_whole(dir() / name, {7, 8, 9}, &reason)) << reason;
+    const FileRead read = file_read_regular(dir() / name, 100);
+    EXPECT_EQ(read.failure, "");
+    EXPECT_EQ(read.bytes, (std::vector<uint8_t>{7, 8, 9}));
+    std::filesystem::remove(dir() / name);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir())) << "a temporary file stayed";
+  std::filesystem::create_directory(dir() / "folder");
+  EXPECT_EQ(file_read_regular(dir() / "folder", 100).failure, "it is a directory");
+  EXPECT_TRUE(file_read_regular(dir() / "none", 100).missing);
+}
+
 } // namespace

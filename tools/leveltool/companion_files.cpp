@@ -1,35 +1,30 @@
 #include "leveltool/companion_files.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "leveltool/level_source.h"
 
 namespace leveltools {
 
 namespace {
 
-bool holds(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error || size != bytes.size()) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::vector<uint8_t> old{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return old == bytes;
+// Read back only when a regular file of this very size, never through a link and never
+// waiting on it.
+bool holds(const platform::FileReplacement& file) {
+  const platform::FileRead old = platform::file_read_regular(file.path, file.bytes.size() + 1, file.links);
+  return old.failure.empty() && old.size == file.bytes.size() && old.bytes == file.bytes;
 }
 
 } // namespace
 
 void save_files(const std::vector<platform::FileReplacement>& files) {
-  if (files.empty() || platform::files_replace_whole(files)) return;
-  throw ToolError{"cannot write " + files.front().path.string() + (files.size() > 1 ? " and the files with it" : "")};
+  std::string reason;
+  if (files.empty() || platform::files_replace_whole(files, &reason)) return;
+  throw ToolError{"cannot write " + reason};
 }
 
 void save_files_if_changed(std::vector<platform::FileReplacement> files) {
   std::vector<platform::FileReplacement> changed;
   for (platform::FileReplacement& file : files)
-    if (!holds(file.path, file.bytes)) changed.push_back(std::move(file));
+    if (!holds(file)) changed.push_back(std::move(file));
   save_files(changed);
 }
 

@@ -78,6 +78,7 @@ void export_episode(const std::filesystem::path& level_dir, const std::filesyste
   maps.format = format;
   maps.episode = episode;
   maps.project_file = "episode-" + std::to_string(episode) + PROJECT_ENDING;
+  maps.map_links = platform::Links::REFUSE; // every file in OUT/ is the tool's own
   nlohmann::json placed = nlohmann::json::array();
   int x = 0;
   for (size_t i = 0; i < sources.size(); ++i) {
@@ -89,7 +90,8 @@ void export_episode(const std::filesystem::path& level_dir, const std::filesyste
   }
   const nlohmann::json world = {{"maps", placed}, {"onlyShowAdjacentMaps", false}, {"type", "world"}};
   const std::string world_text = world.dump(4) + "\n";
-  maps.after.push_back({out_dir / world_name(episode), std::vector<uint8_t>(world_text.begin(), world_text.end())});
+  maps.after.push_back({out_dir / world_name(episode), std::vector<uint8_t>(world_text.begin(), world_text.end()),
+                        platform::Links::REFUSE});
   export_maps(maps, data_dir);
   for (const std::string& map : map_names) report << "exported " << stem_of(map) << ".mni to " << map << "\n";
   report << "world: " << (out_dir / world_name(episode)).u8string() << "\n";

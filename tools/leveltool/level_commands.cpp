@@ -1,7 +1,8 @@
 #include "leveltool/level_commands.h"
 
-#include "arguments/program_version.h"
+#include <exception>
 
+#include "arguments/program_version.h"
 #include "leveltool/level_batch.h"
 #include "leveltool/level_diff.h"
 #include "leveltool/level_graphics.h"
@@ -155,6 +156,10 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
   } catch (const ToolError& error) {
     err << "tavix-level: " << error.message << "\n";
     if (error.show_usage) err << USAGE;
+    return 2;
+  } catch (const std::exception& error) {
+    // Whatever else the system refuses (memory, a file) still ends in one line, never an abort.
+    err << "tavix-level: " << error.what() << "\n";
     return 2;
   }
 }

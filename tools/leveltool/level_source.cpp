@@ -1,28 +1,20 @@
 #include "leveltool/level_source.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <algorithm>
 
 namespace leveltools {
 
 LevelSource read_level(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (std::filesystem::is_directory(status))
-    throw ToolError{"cannot read " + path.u8string() + ": it is a directory"};
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-    throw ToolError{"cannot read " + path.u8string() + ": not a regular file"};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ToolError{"cannot read " + path.u8string() + ": " + std::strerror(errno)};
-  std::vector<uint8_t> bytes(tavix::LEVEL_FILE_REACH);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) throw ToolError{"cannot read " + path.u8string()};
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  const uint64_t file_size = std::filesystem::file_size(path, error);
-  LevelSource source = decode_level(std::move(bytes));
-  if (!error) source.file_size = file_size;
+  platform::FileRead read = read_input(path, tavix::LEVEL_FILE_REACH);
+  LevelSource source = decode_level(std::move(read.bytes));
+  source.file_size = std::max<uint64_t>(read.size, source.bytes.size());
   return source;
+}
+
+platform::FileRead read_input(const std::filesystem::path& path, uint64_t max_bytes) {
+  platform::FileRead read = platform::file_read_regular(path, max_bytes);
+  if (!read.failure.empty()) throw ToolError{"cannot read " + path.u8string() + ": " + read.failure};
+  return read;
 }
 
 LevelSource decode_level(std::vector<uint8_t> bytes) {

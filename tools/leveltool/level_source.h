@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/level_format.h"
+#include "platform/files.h"
 
 namespace leveltools {
 
@@ -17,6 +18,9 @@ struct LevelSource {
 // Reads and decodes a level file. Throws ToolError when it cannot be read or is not a regular
 // file (after links): a FIFO or a device is refused before it is opened.
 LevelSource read_level(const std::filesystem::path& path);
+// Up to `max_bytes` from the start of the regular file at `path`, never waiting on it. Throws
+// ToolError naming the file and why when it is not a regular file or its reading fails.
+platform::FileRead read_input(const std::filesystem::path& path, uint64_t max_bytes);
 // Decodes bytes already in memory (the fuzz target's entry).
 LevelSource decode_level(std::vector<uint8_t> bytes);
 

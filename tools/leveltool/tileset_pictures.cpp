@@ -1,8 +1,6 @@
 #include "leveltool/tileset_pictures.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "leveltool/level_source.h"
 #include "leveltool/tile_mapping.h"
@@ -33,9 +31,8 @@ Image solid_tiles_picture() { return store_tiles(tavix::SOLID_STORE, SOLID_TILE_
 
 Image masked_tiles_picture(const std::filesystem::path& data_dir) {
   Image image = store_tiles(tavix::MASKED_STORE, MASKED_TILE_COUNT);
-  std::ifstream in(data_dir / "masktile.mni", std::ios::binary);
-  const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.eof() && !in) throw ToolError{"cannot read " + (data_dir / "masktile.mni").string()};
+  const std::vector<uint8_t> file =
+      read_input(data_dir / "masktile.mni", uint64_t{MASKED_TILE_COUNT} * MASKED_RECORD_BYTES).bytes;
   for (int t = 0; t < MASKED_TILE_COUNT; ++t) {
     for (int row = 0; row < CELL_PIXELS; ++row) {
       const size_t at = size_t(t) * MASKED_RECORD_BYTES + size_t(row) * MASKED_ROW_BYTES;

@@ -190,10 +190,6 @@ void export_maps(const ExportedMaps& maps, const std::filesystem::path& data_dir
   actors.tileset.firstgid = ACTOR_FIRSTGID;
 
   const std::filesystem::path& dir = maps.dir;
-  std::error_code error;
-  std::filesystem::create_directories(dir / ACTOR_PICTURE_DIR, error);
-  if (error) throw ToolError{"cannot make the directory " + (dir / ACTOR_PICTURE_DIR).string() + ": " + error.message()};
-
   const std::string tileset_ending = maps.format == tmx::MapFormat::JSON ? ".tsj" : ".tsx";
   std::vector<platform::FileReplacement> companions;
   companions.push_back({dir / SOLID_PICTURE_FILE, png_of(solid)});
@@ -210,9 +206,20 @@ void export_maps(const ExportedMaps& maps, const std::filesystem::path& data_dir
   for (const LevelMap& level : maps.levels) {
     tmx::Map map = level_map(level.source->level, actors);
     map.tilesets = {solid_set, masked_set, actors.tileset};
-    map_files.push_back({dir / level.map_file, bytes_of(tmx::write_map_as(map, maps.format))});
+    map_files.push_back({dir / level.map_file, bytes_of(tmx::write_map_as(map, maps.format)), maps.map_links});
   }
   map_files.insert(map_files.end(), maps.after.begin(), maps.after.end());
+
+  // Every file of the tool's own is checked before anything is written.
+  std::vector<std::string> own_names;
+  for (platform::FileReplacement& companion : companions) {
+    companion.links = platform::Links::REFUSE;
+    own_names.push_back(companion.path.lexically_relative(dir).u8string());
+  }
+  for (const platform::FileReplacement& file : map_files)
+    if (file.links == platform::Links::REFUSE) own_names.push_back(file.path.lexically_relative(dir).u8string());
+  refuse_foreign_companions(dir, own_names);
+  make_companion_folder(dir, ACTOR_PICTURE_DIR);
   save_files_if_changed(std::move(companions));
   save_files(map_files);
 }

@@ -25,6 +25,9 @@ struct ExportedMaps {
   std::string project_file;              // e.g. "A1.tiled-project"
   std::vector<LevelMap> levels;
   std::vector<platform::FileReplacement> after; // written once the maps are (a world naming them)
+  // A map the user named is written through a link, as a level is; maps the tool names itself
+  // inside a folder it was given are its own (REFUSE, as `after` should be then).
+  platform::Links map_links = platform::Links::FOLLOW;
 };
 
 // Loads the graphics from data_dir, then writes, each only when missing or different, the

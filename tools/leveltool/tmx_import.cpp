@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "leveltool/actor_names.h"
@@ -12,6 +10,7 @@
 #include "leveltool/tile_mapping.h"
 #include "model/globals.h"
 #include "model/level_format.h"
+#include "platform/files.h"
 #include "tmxformat/map_formats.h"
 
 namespace leveltools {
@@ -220,23 +219,20 @@ std::vector<uint8_t> level_from_tmx_text(std::string_view text, const tmx::Tiles
   }
 }
 
-std::optional<std::string> read_map_text(const std::filesystem::path& file) {
-  // Only regular files of a sane size: a map may name any path as its tileset, and a device
-  // or a FIFO there must not hang or exhaust the tool.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error || size > MAX_MAP_FILE_BYTES) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return text;
+std::optional<std::string> read_map_text(const std::filesystem::path& file, std::string* failure) {
+  // Only regular files of a sane size, read without waiting: a map may name any path as its
+  // tileset, and a device or a FIFO there must not hang or exhaust the tool.
+  const platform::FileRead read = platform::file_read_regular(file, MAX_MAP_FILE_BYTES + 1);
+  const std::string why = read.bytes.size() > MAX_MAP_FILE_BYTES ? "larger than a map can be" : read.failure;
+  if (failure != nullptr) *failure = why;
+  if (!why.empty()) return std::nullopt;
+  return std::string(read.bytes.begin(), read.bytes.end());
 }
 
 std::vector<uint8_t> level_from_tmx_file(const std::filesystem::path& path) {
-  const auto text = read_map_text(path);
-  if (!text) throw ToolError{"cannot read " + path.string()};
+  std::string failure;
+  const auto text = read_map_text(path, &failure);
+  if (!text) throw ToolError{"cannot read " + path.u8string() + ": " + failure};
   const std::filesystem::path dir = path.parent_path();
   return level_from_tmx_text(*text, [&](const std::string& source) { return read_map_text(dir / source); });
 }

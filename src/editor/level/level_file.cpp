@@ -1,6 +1,9 @@
 #include "editor/level/level_file.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <string>
 #include <vector>
 
 #include "editor/level/unknown_actors.h"
@@ -62,9 +65,14 @@ bool SAVELEVEL() {
   // A failed save leaves the old level as it was (the platform writes a temporary file and
   // renames it over the level); a read-only level is refused.
   const std::string name = level_file_name(TAVIX.EPISODE, TAVIX.LEVEL);
-  if (!platform::file_name_is_plain(name) ||
-      !platform::file_replace_whole(platform::files_directory() / name, bytes))
+  if (!platform::file_name_is_plain(name)) return false;
+  const std::filesystem::path path = platform::files_directory() / name;
+  std::string reason;
+  if (!platform::file_replace_whole(path, bytes, &reason)) {
+    // The screen says only that the save failed; why, which the user may mend, goes to stderr.
+    std::cerr << "tavix-edit: cannot save " << path.u8string() << ": " << reason << "\n";
     return false;
+  }
   // As after the old in-place save: DATASTART holds the word count just written; the list
   // keeps its deleted entries and NUMBERACTORS its length.
   LEVEL.DATASTART = static_cast<uint16_t>(bytes[4] | (bytes[5] << 8));

@@ -13,6 +13,7 @@
 #include "editor/video/view_layout.h"
 #include "graphics/vga_access.h"
 #include "model/globals.h"
+#include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 
@@ -105,10 +106,16 @@ void PUTBUFFERLIBRARY(int16_t X, int16_t Y) {
   const int32_t first_row = LIBRARYPOSITION + round_down_to_cell(Y) / 8 - FIRST_VIEW_ROW;
   const int32_t first_column = round_down_to_cell(X) / 8;
   bool written = true;
-  // Each cell goes to the file at once; after a refused write the rest is not tried.
-  walk_buffer([&](int row, int column, uint16_t value) {
-    if (written) written = write_library_cell(first_row + row, first_column + column, value);
-  });
+  {
+    // A request to end the program waits until the whole block is in the file and on the
+    // disk, so the library never keeps half a block.
+    const platform::EndRequestHold hold;
+    // Each cell goes to the file at once; after a refused write the rest is not tried.
+    walk_buffer([&](int row, int column, uint16_t value) {
+      if (written) written = write_library_cell(first_row + row, first_column + column, value);
+    });
+    if (written) written = flush_library();
+  }
   if (!written) write_failed = true;
   DRAWLIBRARY();
 }

@@ -41,6 +41,8 @@ bool write_library_cell(int32_t row, int32_t column, uint16_t value) {
   return platform::file_write_word(value);
 }
 
+bool flush_library() { return platform::file_flush(); }
+
 void read_library_rows(int32_t top_row, int rows, uint16_t* cells) {
   // Row by row: rows before the sheet or past its last possible row read 0, the others as stored.
   std::vector<uint8_t> bytes(LIBRARY_COLUMNS * CELL_BYTES);

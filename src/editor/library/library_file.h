@@ -18,6 +18,8 @@ void close_library();
 uint16_t read_library_cell(int32_t row, int32_t column);
 // False only when the system refused the write; the gap a write past the end leaves reads 0.
 bool write_library_cell(int32_t row, int32_t column, uint16_t value);
+// Forces what was written to the disk; false on failure.
+bool flush_library();
 // rows whole rows from top_row into cells (rows x 80 values), 0 past the end and for rows
 // off the sheet.
 void read_library_rows(int32_t top_row, int rows, uint16_t* cells);

@@ -26,11 +26,15 @@ TEST_F(FailedSaveTest, ARefusedWriteLeavesTheOldFileAndNoTempFile) {
   ACTOR.assign(3, ACTORRECORD{32, 1, 1});
   LEVELSAVED = FALSE;
   bool saved;
+  testing::internal::CaptureStderr();
   {
     test_support::FileSizeLimit limit(1000);
     saved = SAVELEVEL();
   }
   EXPECT_FALSE(saved);
+  // Why, for the user to mend, besides the screen's "Save Failed".
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "tavix-edit: cannot save " + (dir() / "A1.mni").string() + ": File too large\n");
   EXPECT_EQ(read_file("A1.mni"), old);
   for (const auto& entry : std::filesystem::directory_iterator(dir()))
     EXPECT_EQ(entry.path().filename(), "A1.mni") << "left behind";
