@@ -12,6 +12,8 @@
 #include "host/button_queue.h"
 #include "host/pointer_overlay.h"
 #include "host/script.h"
+#include "host/window_title.h"
+#include "model/globals.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -22,6 +24,7 @@
 namespace {
 
 constexpr int SCREEN_PIXELS = platform::SCREEN_WIDTH * platform::SCREEN_HEIGHT;
+// How long a busy editor keeps the browser from drawing and taking events.
 constexpr double FRAME_INTERVAL_MS = 16;
 // With nothing to do the editor waits for the next event. The timeout lets a pass that needs
 // no input (a button still held when a picker returns) go on, and bounds how long the page's
@@ -62,10 +65,21 @@ EM_JS(void, page_set_pointer_image, (const uint32_t* rgba, int width, int height
   Module.tavix.setPointerImage(HEAPU8.slice(rgba, rgba + width * height * 4), width, height);
 });
 
-// Resolves on the next queued event or after the timeout, whichever comes first. With
-// nothing_pending the editor has taken all input and shown all it drew.
-EM_ASYNC_JS(void, page_wait_for_event, (int timeout_ms, int nothing_pending), {
-  await Module.tavix.waitForEvent(timeout_ms, !!nothing_pending);
+// Whether the display has shown the last frame presented: the page presents at most one a frame.
+EM_JS(int, page_frame_open, (), { return Module.tavix.frameOpen() ? 1 : 0; });
+
+// The tab's title; while unsaved the page asks before it is left.
+EM_JS(void, page_set_title, (const char* title, int unsaved), {
+  Module.tavix.setTitle(UTF8ToString(title), !!unsaved);
+});
+
+// Resolves on the next queued event or after the timeout, whichever comes first; with
+// until_frame also when the display is ready for a new frame. With nothing_pending the editor
+// has taken all input and shown all it drew; input_unread tells of keys or button changes
+// the editor's loop of the moment leaves alone.
+EM_ASYNC_JS(void, page_wait_for_event, (int timeout_ms, int nothing_pending, int until_frame,
+                                        int input_unread), {
+  await Module.tavix.waitForEvent(timeout_ms, !!nothing_pending, !!until_frame, !!input_unread);
 });
 
 namespace host {
@@ -90,22 +104,28 @@ public:
   void poll(platform::PollSource source) override {
     bool news = false;
     for (Event event; take(event);) news = handle(event) || news;
-    if (source == platform::PollSource::MouseQuery) buttons_.deliver();
+    const bool mouse_query = source == platform::PollSource::MouseQuery;
+    if (mouse_query) buttons_.deliver();
+    key_polled_ = key_polled_ || !mouse_query;
+    mouse_queried_ = mouse_queried_ || mouse_query;
     present_if_due();
     show_pointer();
+    show_title();
 
-    // A loop that reads only the mouse leaves keys in the buffer; it is idle all the same.
+    // Input waiting for a loop that takes it is work, not idleness. A loop that reads only the
+    // mouse leaves keys in the buffer, one that reads only keys leaves button changes queued:
+    // for such a loop the input is not its own, and it waits as an idle one does.
     const bool keys_unread = platform::keyboard_pending() > 0;
-    const bool idle = !news && (source == platform::PollSource::MouseQuery || !keys_unread);
-    if (idle) {
+    const bool input_taken = (keys_unread && key_polled_) || (!buttons_.empty() && mouse_queried_);
+    if (!news && !input_taken) {
       // Something the next passes will take (a click waits for the next mouse query) or show
       // comes within a frame; otherwise the wait ends with the next event.
       const bool nothing_pending = buttons_.empty() && !keys_unread && !present_pending();
-      const int timeout_ms = nothing_pending   ? IDLE_WAIT_MS
-                             : present_pending() ? wait_for_frame()
-                                                 : static_cast<int>(FRAME_INTERVAL_MS);
-      page_wait_for_event(timeout_ms, nothing_pending);
+      page_wait_for_event(nothing_pending ? IDLE_WAIT_MS : static_cast<int>(FRAME_INTERVAL_MS),
+                          nothing_pending, present_pending(), keys_unread || !buttons_.empty());
       last_yield_ms_ = emscripten_get_now();
+      key_polled_ = false;
+      mouse_queried_ = false;
     } else if (emscripten_get_now() - last_yield_ms_ >= FRAME_INTERVAL_MS) {
       emscripten_sleep(0); // busy: still let the browser draw and take events
       last_yield_ms_ = emscripten_get_now();
@@ -114,10 +134,9 @@ public:
 
   // The screen as it stands, for the end of the run.
   void present_now() {
-    shown_generation_ = platform::vga_screen_generation() - 1;
-    last_present_ms_ = -FRAME_INTERVAL_MS;
-    present_if_due();
+    present();
     page_show_pointer(0, 0, 0);
+    page_set_title(window_title().c_str(), 0); // nothing is left to lose
   }
 
 private:
@@ -152,20 +171,24 @@ private:
 
   bool present_pending() const { return platform::vga_screen_generation() != shown_generation_; }
 
-  int wait_for_frame() const {
-    const double left = last_present_ms_ + FRAME_INTERVAL_MS - emscripten_get_now();
-    return left > 1 ? static_cast<int>(left) : 1;
+  // However many passes the editor makes between two display frames, one picture each.
+  void present_if_due() {
+    if (present_pending() && page_frame_open()) present();
   }
 
-  void present_if_due() {
-    if (!present_pending()) return;
-    const double now = emscripten_get_now();
-    if (now - last_present_ms_ < FRAME_INTERVAL_MS) return;
+  void present() {
     shown_generation_ = platform::vga_screen_generation();
     platform::screen_to_rgb(frame_.data());
     for (uint32_t& pixel : frame_) pixel = canvas_pixel(pixel);
     page_present(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT);
-    last_present_ms_ = now;
+  }
+
+  void show_title() {
+    const bool saved = tavix::LEVELSAVED != tavix::FALSE;
+    std::string title = window_title();
+    if (title == shown_title_) return;
+    page_set_title(title.c_str(), saved ? 0 : 1);
+    shown_title_ = std::move(title);
   }
 
   // The pointer is a layer of its own over the canvas, moved rather than drawn in.
@@ -182,8 +205,11 @@ private:
 
   std::vector<uint32_t> frame_ = std::vector<uint32_t>(SCREEN_PIXELS);
   uint64_t shown_generation_ = ~uint64_t{0};
-  double last_present_ms_ = -FRAME_INTERVAL_MS;
   double last_yield_ms_ = 0;
+  // Since the last idle wait: a poll of the keyboard, a query of the mouse.
+  bool key_polled_ = false;
+  bool mouse_queried_ = false;
+  std::string shown_title_;
   bool pointer_inside_ = false;
   bool shown_pointer_ = false;
   int shown_x_ = -1, shown_y_ = -1;
