@@ -75,11 +75,9 @@ EM_JS(void, page_set_title, (const char* title, int unsaved), {
 
 // Resolves on the next queued event or after the timeout, whichever comes first; with
 // until_frame also when the display is ready for a new frame. With nothing_pending the editor
-// has taken all input and shown all it drew; input_unread tells of keys or button changes
-// the editor's loop of the moment leaves alone.
-EM_ASYNC_JS(void, page_wait_for_event, (int timeout_ms, int nothing_pending, int until_frame,
-                                        int input_unread), {
-  await Module.tavix.waitForEvent(timeout_ms, !!nothing_pending, !!until_frame, !!input_unread);
+// has taken all input and shown all it drew.
+EM_ASYNC_JS(void, page_wait_for_event, (int timeout_ms, int nothing_pending, int until_frame), {
+  await Module.tavix.waitForEvent(timeout_ms, !!nothing_pending, !!until_frame);
 });
 
 namespace host {
@@ -122,7 +120,7 @@ public:
       // comes within a frame; otherwise the wait ends with the next event.
       const bool nothing_pending = buttons_.empty() && !keys_unread && !present_pending();
       page_wait_for_event(nothing_pending ? IDLE_WAIT_MS : static_cast<int>(FRAME_INTERVAL_MS),
-                          nothing_pending, present_pending(), keys_unread || !buttons_.empty());
+                          nothing_pending, present_pending());
       last_yield_ms_ = emscripten_get_now();
       key_polled_ = false;
       mouse_queried_ = false;

@@ -18,10 +18,11 @@ const input = new Input(stage, screen);
 
 // What the editor's host and the tests look at.
 // quietWaits counts the idle waits in a row that ended with no event and nothing drawn;
-// timeouts all the waits that ended with no event; waitsWithInput the waits begun while keys
-// or button changes were unread; idleSince when the last wait with nothing pending began.
-const state = { quietWaits: 0, timeouts: 0, waitsWithInput: 0, idleSince: 0, runs: 0, status: null,
-                running: false, unsaved: false };
+// timeouts all the waits that ended with no event; waits all the waits begun. idleSince is
+// when the editor went idle after the last event it took (the first wait with nothing
+// pending since; 0 until then), waitsToIdle the waits begun by then.
+const state = { quietWaits: 0, timeouts: 0, waits: 0, idleSince: 0, waitsToIdle: 0, runs: 0,
+                status: null, running: false, unsaved: false };
 let sync = null;
 let folder = null;
 const changed = new Map();
@@ -71,7 +72,11 @@ function problem(text) {
 
 // The host's side of the bridge (see the web host's poll).
 const bridge = {
-  takeEvent: () => input.take(),
+  takeEvent() {
+    const event = input.take();
+    if (event) state.idleSince = 0;
+    return event;
+  },
   present(rgba, width, height) {
     state.quietWaits = 0;
     screenContext.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
@@ -93,9 +98,12 @@ const bridge = {
     pointer.style.top = `calc(${y} * var(--pixel))`;
   },
   beforeReplace: (from, to) => (sync ? sync.beforeReplace(from, to) : Promise.resolve(true)),
-  async waitForEvent(timeoutMs, nothingPending, untilFrame, inputUnread) {
-    if (nothingPending) state.idleSince = performance.now();
-    if (inputUnread) state.waitsWithInput++;
+  async waitForEvent(timeoutMs, nothingPending, untilFrame) {
+    if (nothingPending && !state.idleSince) {
+      state.idleSince = performance.now();
+      state.waitsToIdle = state.waits;
+    }
+    state.waits++;
     if (sync) sync.scan();
     const waiting = input.wait(timeoutMs);
     if (untilFrame) {
