@@ -6,13 +6,9 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 import { launchChromium, runHeadless, scratchDir, serve } from "./browser.mjs";
 import { EDIT, SAMPLE_DIR, SITE_DIR } from "./environment.mjs";
+import { ARROW_KEYS, SCROLL_STEPS, burstFigures, queueKeysInPage } from "./scroll_steps.mjs";
 import { PageSession, headlessScript, watchProblems } from "./session.mjs";
 
-// 1,001 scroll steps over the level, right and down more often than back, so that the view
-// ends away from where it began.
-const DIRECTIONS = ["right", "down", "right", "left", "down", "up", "right"];
-export const STEPS = Array.from({ length: 1001 }, (_, i) => DIRECTIONS[i % DIRECTIONS.length]);
-const BROWSER_KEYS = { up: "ArrowUp", down: "ArrowDown", left: "ArrowLeft", right: "ArrowRight" };
 
 let work, server, browser, page, session, problems;
 
@@ -20,7 +16,7 @@ before(async () => {
   work = scratchDir("queued");
   const native = path.join(work, "native");
   cpSync(SAMPLE_DIR, native, { recursive: true });
-  runHeadless(EDIT, native, work, headlessScript([...STEPS.map((key) => ({ key })), { shot: "scrolled" }]));
+  runHeadless(EDIT, native, work, headlessScript([...SCROLL_STEPS.map((key) => ({ key })), { shot: "scrolled" }]));
 
   server = await serve(SITE_DIR);
   browser = await launchChromium();
@@ -39,22 +35,13 @@ test("1,001 queued scroll steps: no wait while keys wait, and the native screen 
   await page.goto(server.url + "index.html?sample");
   await session.settle();
   // All the keys at once, in one task: the editor finds them all queued.
-  const waitsBefore = await page.evaluate((keys) => {
-    const { state } = window.tavixPage;
-    const waits = state.waits;
-    state.burstStart = performance.now();
-    for (const key of keys) window.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true }));
-    return waits;
-  }, STEPS.map((step) => BROWSER_KEYS[step]));
+  await page.evaluate(queueKeysInPage, SCROLL_STEPS.map((step) => ARROW_KEYS[step]));
   await session.settle();
-  const { waits, milliseconds } = await page.evaluate(() => {
-    const { state } = window.tavixPage;
-    return { waits: state.waitsToIdle, milliseconds: state.idleSince - state.burstStart };
-  });
+  const { waits, totalMs } = await page.evaluate(burstFigures);
   // A figure to report, not a pass mark: the bench's script keeps the record.
-  console.log(`# 1,001 queued steps in the page: ${milliseconds.toFixed(0)} ms`);
+  console.log(`# 1,001 queued steps in the page: ${totalMs.toFixed(0)} ms`);
   // At most the wait for the display to show the last picture before the editor is idle.
-  assert.ok(waits - waitsBefore <= 1, `the editor waited ${waits - waitsBefore} times while keys were queued`);
+  assert.ok(waits <= 1, `the editor waited ${waits} times while keys were queued`);
   await session.assertScreenIs("scrolled");
 });
 

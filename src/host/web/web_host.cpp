@@ -65,6 +65,10 @@ EM_JS(void, page_set_pointer_image, (const uint32_t* rgba, int width, int height
   Module.tavix.setPointerImage(HEAPU8.slice(rgba, rgba + width * height * 4), width, height);
 });
 
+// Hands the browser a turn (drawing, events) and resumes at once after it: a posted message,
+// which, unlike a timer, no nesting of timers slows down.
+EM_ASYNC_JS(void, page_yield, (), { await Module.tavix.yieldToBrowser(); });
+
 // Whether the display has shown the last frame presented: the page presents at most one a frame.
 EM_JS(int, page_frame_open, (), { return Module.tavix.frameOpen() ? 1 : 0; });
 
@@ -125,7 +129,7 @@ public:
       key_polled_ = false;
       mouse_queried_ = false;
     } else if (emscripten_get_now() - last_yield_ms_ >= FRAME_INTERVAL_MS) {
-      emscripten_sleep(0); // busy: still let the browser draw and take events
+      page_yield(); // busy: still let the browser draw and take events
       last_yield_ms_ = emscripten_get_now();
     }
   }

@@ -20,9 +20,10 @@ const input = new Input(stage, screen);
 // quietWaits counts the idle waits in a row that ended with no event and nothing drawn;
 // timeouts all the waits that ended with no event; waits all the waits begun. idleSince is
 // when the editor went idle after the last event it took (the first wait with nothing
-// pending since; 0 until then), waitsToIdle the waits begun by then.
-const state = { quietWaits: 0, timeouts: 0, waits: 0, idleSince: 0, waitsToIdle: 0, runs: 0,
-                status: null, running: false, unsaved: false };
+// pending since; 0 until then), waitsToIdle the waits begun by then. awayMs is the time the
+// editor has handed to the browser (waits and turns while busy), awayToIdle that by idleSince.
+const state = { quietWaits: 0, timeouts: 0, waits: 0, idleSince: 0, waitsToIdle: 0, awayMs: 0,
+                awayToIdle: 0, runs: 0, status: null, running: false, unsaved: false };
 let sync = null;
 let folder = null;
 const changed = new Map();
@@ -97,11 +98,22 @@ const bridge = {
     pointer.style.left = `calc(${x} * var(--pixel))`;
     pointer.style.top = `calc(${y} * var(--pixel))`;
   },
+  async yieldToBrowser() {
+    const start = performance.now();
+    await new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve();
+      channel.port2.postMessage(null);
+    });
+    state.awayMs += performance.now() - start;
+  },
   beforeReplace: (from, to) => (sync ? sync.beforeReplace(from, to) : Promise.resolve(true)),
   async waitForEvent(timeoutMs, nothingPending, untilFrame) {
+    const start = performance.now();
     if (nothingPending && !state.idleSince) {
-      state.idleSince = performance.now();
+      state.idleSince = start;
       state.waitsToIdle = state.waits;
+      state.awayToIdle = state.awayMs;
     }
     state.waits++;
     if (sync) sync.scan();
@@ -112,6 +124,7 @@ const bridge = {
     }
     const woken = await waiting;
     frames.onOpen = null;
+    state.awayMs += performance.now() - start;
     state.quietWaits = nothingPending && !woken ? state.quietWaits + 1 : 0;
     if (!woken) state.timeouts++;
   },
