@@ -53,8 +53,10 @@ EM_JS(int, page_take_event, (int* a, int* b, char* name, int name_size), {
   return event.kind;
 });
 
-EM_JS(void, page_present, (const uint32_t* rgba, int width, int height), {
-  Module.tavix.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+// started_ms: when the host began making the picture, so that the page can tell how long
+// presenting takes.
+EM_JS(void, page_present, (const uint32_t* rgba, int width, int height, double started_ms), {
+  Module.tavix.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, started_ms);
 });
 
 EM_JS(void, page_show_pointer, (int shown, int x, int y), {
@@ -179,10 +181,11 @@ private:
   }
 
   void present() {
+    const double started_ms = emscripten_get_now();
     shown_generation_ = platform::vga_screen_generation();
     platform::screen_to_rgb(frame_.data());
     for (uint32_t& pixel : frame_) pixel = canvas_pixel(pixel);
-    page_present(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT);
+    page_present(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, started_ms);
   }
 
   void show_title() {

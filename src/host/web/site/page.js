@@ -21,9 +21,22 @@ const input = new Input(stage, screen);
 // timeouts all the waits that ended with no event; waits all the waits begun. idleSince is
 // when the editor went idle after the last event it took (the first wait with nothing
 // pending since; 0 until then), waitsToIdle the waits begun by then. awayMs is the time the
-// editor has handed to the browser (waits and turns while busy), awayToIdle that by idleSince.
+// editor has handed to the browser (waits and turns while busy) up to its last return,
+// awaySince when the present one began (0 while the editor runs), awayToIdle awayMs by idleSince.
+// presentingMs is the time spent putting pictures on the page (in the host and here),
+// presentingToIdle that by idleSince.
 const state = { quietWaits: 0, timeouts: 0, waits: 0, idleSince: 0, waitsToIdle: 0, awayMs: 0,
-                awayToIdle: 0, runs: 0, status: null, running: false, unsaved: false };
+                awaySince: 0, awayToIdle: 0, presentingMs: 0, presentingToIdle: 0, runs: 0,
+                status: null, running: false, unsaved: false };
+
+// Around each time the editor hands the browser a turn.
+function away(start) {
+  state.awaySince = start;
+  return () => {
+    state.awayMs += performance.now() - start;
+    state.awaySince = 0;
+  };
+}
 let sync = null;
 let folder = null;
 const changed = new Map();
@@ -72,16 +85,20 @@ function problem(text) {
 }
 
 // The host's side of the bridge (see the web host's poll).
+let picture = null; // the canvas's pixels, kept from one picture to the next
 const bridge = {
   takeEvent() {
     const event = input.take();
     if (event) state.idleSince = 0;
     return event;
   },
-  present(rgba, width, height) {
+  present(rgba, width, height, startedMs) {
     state.quietWaits = 0;
-    screenContext.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+    if (!picture || picture.width !== width || picture.height !== height) picture = new ImageData(width, height);
+    picture.data.set(rgba);
+    screenContext.putImageData(picture, 0, 0);
     frames.presented();
+    state.presentingMs += performance.now() - startedMs;
   },
   frameOpen: () => frames.open,
   setTitle(title, unsaved) {
@@ -99,21 +116,23 @@ const bridge = {
     pointer.style.top = `calc(${y} * var(--pixel))`;
   },
   async yieldToBrowser() {
-    const start = performance.now();
+    const back = away(performance.now());
     await new Promise((resolve) => {
       const channel = new MessageChannel();
       channel.port1.onmessage = () => resolve();
       channel.port2.postMessage(null);
     });
-    state.awayMs += performance.now() - start;
+    back();
   },
   beforeReplace: (from, to) => (sync ? sync.beforeReplace(from, to) : Promise.resolve(true)),
   async waitForEvent(timeoutMs, nothingPending, untilFrame) {
     const start = performance.now();
+    const back = away(start);
     if (nothingPending && !state.idleSince) {
       state.idleSince = start;
       state.waitsToIdle = state.waits;
       state.awayToIdle = state.awayMs;
+      state.presentingToIdle = state.presentingMs;
     }
     state.waits++;
     if (sync) sync.scan();
@@ -124,7 +143,7 @@ const bridge = {
     }
     const woken = await waiting;
     frames.onOpen = null;
-    state.awayMs += performance.now() - start;
+    back();
     state.quietWaits = nothingPending && !woken ? state.quietWaits + 1 : 0;
     if (!woken) state.timeouts++;
   },
