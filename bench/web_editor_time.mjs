@@ -6,10 +6,9 @@
 // editor makes none). Best of several runs each. Run with `make bench-web`; bench/web-editor-time.md keeps the
 // record.
 import { performance } from "node:perf_hooks";
-import { launchChromium, runHeadless, scratchDir, serve } from "../tests/web/browser.mjs";
-import { EDIT, SAMPLE_DIR, SITE_DIR } from "../tests/web/environment.mjs";
+import { openSitePage, runHeadless, scratchDir } from "../tests/web/browser.mjs";
+import { EDIT, SAMPLE_DIR } from "../tests/web/environment.mjs";
 import { ARROW_KEYS, SCROLL_STEPS, burstFigures, queueKeysInPage } from "../tests/web/scroll_steps.mjs";
-import { PageSession } from "../tests/web/session.mjs";
 
 const RUNS = 9;
 
@@ -30,13 +29,9 @@ function nativeMs() {
 }
 
 async function pageMs() {
-  const server = await serve(SITE_DIR);
-  const browser = await launchChromium();
+  const { url, page, session, close } = await openSitePage();
   try {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1400, height: 1100 });
-    const session = new PageSession(page, null);
-    await page.goto(server.url + "index.html?sample");
+    await page.goto(url + "index.html?sample");
     await session.settle();
     const keys = SCROLL_STEPS.map((step) => ARROW_KEYS[step]);
     let best = { editorMs: Infinity };
@@ -48,8 +43,7 @@ async function pageMs() {
     }
     return best;
   } finally {
-    await browser.close();
-    server.stop();
+    await close();
   }
 }
 

@@ -3,26 +3,20 @@
 // any device-pixel ratio, reachable by scrolling when the window is narrower than the screen.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { launchChromium, serve } from "./browser.mjs";
-import { SITE_DIR } from "./environment.mjs";
+import { openSitePage } from "./browser.mjs";
 import { readPng } from "./png.mjs";
-import { PageSession, watchProblems } from "./session.mjs";
 
 const SCREEN = { width: 640, height: 480 };
 
-let server, browser, page, session, problems;
+let opened, page, session, problems;
 
 before(async () => {
-  server = await serve(SITE_DIR);
-  browser = await launchChromium();
-  page = await browser.newPage();
-  problems = watchProblems(page);
-  session = new PageSession(page, null);
+  opened = await openSitePage();
+  ({ page, session, problems } = opened);
 });
 
 after(async () => {
-  if (browser) await browser.close();
-  if (server) server.stop();
+  if (opened) await opened.close();
 });
 
 const scrollRoom = () => page.evaluate(() => {
@@ -33,7 +27,7 @@ const scrollRoom = () => page.evaluate(() => {
 test("the first page shows no editor and no scroll bar, its footer in view", async () => {
   for (const [width, height] of [[1400, 1100], [1024, 600], [800, 480]]) {
     await page.setViewport({ width, height });
-    await page.goto(server.url + "index.html");
+    await page.goto(opened.url + "index.html");
     const shown = await page.evaluate(() => ({
       editor: document.getElementById("editor").getBoundingClientRect().height,
       footer: document.getElementById("licence").getBoundingClientRect().bottom,
@@ -51,7 +45,7 @@ test("a folder the browser refuses to open is said so on the first page", async 
     await page.evaluateOnNewDocument((errorName) => {
       window.showDirectoryPicker = () => Promise.reject(new DOMException("Permission denied", errorName));
     }, name);
-    await page.goto(server.url + "index.html");
+    await page.goto(opened.url + "index.html");
     await page.click("#open-folder");
     await page.waitForFunction(() => document.getElementById("folder-note").textContent !== "", { timeout: 5000 });
     assert.match(await page.$eval("#folder-note", (note) => note.textContent), said, name);
@@ -74,7 +68,7 @@ async function shownPixels(ratio) {
 test("every screen pixel is the same whole number of device pixels at any device-pixel ratio", async () => {
   for (const ratio of [1, 1.25, 1.5, 2]) {
     await page.setViewport({ width: 1400, height: 1100, deviceScaleFactor: ratio });
-    await page.goto(server.url + "index.html?sample");
+    await page.goto(opened.url + "index.html?sample");
     await session.settle();
     const canvas = await session.canvasPixels();
     const { shot, device } = await shownPixels(ratio);
@@ -105,7 +99,7 @@ test("every screen pixel is the same whole number of device pixels at any device
 
 test("a window narrower than the screen scrolls to all of it", async () => {
   await page.setViewport({ width: 500, height: 400 });
-  await page.goto(server.url + "index.html?sample");
+  await page.goto(opened.url + "index.html?sample");
   await session.settle();
   await page.evaluate(() => window.scrollTo(document.documentElement.scrollWidth, document.documentElement.scrollHeight));
   const { left, right, bottom, room } = await page.evaluate(() => {

@@ -4,35 +4,29 @@ import assert from "node:assert/strict";
 import { cpSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { launchChromium, runHeadless, scratchDir, serve } from "./browser.mjs";
-import { EDIT, SAMPLE_DIR, SITE_DIR } from "./environment.mjs";
+import { openSitePage, runHeadless, scratchDir } from "./browser.mjs";
+import { EDIT, SAMPLE_DIR } from "./environment.mjs";
 import { ARROW_KEYS, SCROLL_STEPS, burstFigures, queueKeysInPage } from "./scroll_steps.mjs";
-import { PageSession, headlessScript, watchProblems } from "./session.mjs";
+import { headlessScript } from "./session.mjs";
 
-
-let work, server, browser, page, session, problems;
+let opened, page, session;
 
 before(async () => {
-  work = scratchDir("queued");
+  const work = scratchDir("queued");
   const native = path.join(work, "native");
   cpSync(SAMPLE_DIR, native, { recursive: true });
   runHeadless(EDIT, native, work, headlessScript([...SCROLL_STEPS.map((key) => ({ key })), { shot: "scrolled" }]));
 
-  server = await serve(SITE_DIR);
-  browser = await launchChromium();
-  page = await browser.newPage();
-  problems = watchProblems(page);
-  await page.setViewport({ width: 1400, height: 1100 });
-  session = new PageSession(page, work);
+  opened = await openSitePage(work);
+  ({ page, session } = opened);
 });
 
 after(async () => {
-  if (browser) await browser.close();
-  if (server) server.stop();
+  if (opened) await opened.close();
 });
 
 test("1,001 queued scroll steps: no wait while keys wait, and the native screen after them", async () => {
-  await page.goto(server.url + "index.html?sample");
+  await page.goto(opened.url + "index.html?sample");
   await session.settle();
   // All the keys at once, in one task: the editor finds them all queued.
   await page.evaluate(queueKeysInPage, SCROLL_STEPS.map((step) => ARROW_KEYS[step]));
@@ -46,5 +40,5 @@ test("1,001 queued scroll steps: no wait while keys wait, and the native screen 
 });
 
 test("the page logged no errors", () => {
-  assert.deepEqual(problems, []);
+  assert.deepEqual(opened.problems, []);
 });

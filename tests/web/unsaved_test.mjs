@@ -2,9 +2,7 @@
 // or reloading the page with it asks the browser's own question first.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { launchChromium, serve } from "./browser.mjs";
-import { SITE_DIR } from "./environment.mjs";
-import { PageSession, watchProblems } from "./session.mjs";
+import { openSitePage } from "./browser.mjs";
 
 // A block of tiles picked and stamped: the level now differs from its file.
 const EDIT_LEVEL = [
@@ -15,30 +13,25 @@ const EDIT_LEVEL = [
 const SAVE = [{ key: "S" }, { key: "y" }, { key: "enter" }, { key: "space" }];
 const TITLE = "Tavix Edit - A1.mni";
 
-let server, browser, page, session, problems;
+let opened, page, session;
 const questions = [];
 
 before(async () => {
-  server = await serve(SITE_DIR);
-  browser = await launchChromium();
-  page = await browser.newPage();
-  problems = watchProblems(page);
+  opened = await openSitePage();
+  ({ page, session } = opened);
   // Every question is answered "stay", so that a reload it guards does not happen.
   page.on("dialog", async (dialog) => {
     questions.push(dialog.type());
     await dialog.dismiss();
   });
-  await page.setViewport({ width: 1400, height: 1100 });
-  session = new PageSession(page, null);
 });
 
 after(async () => {
-  if (browser) await browser.close();
-  if (server) server.stop();
+  if (opened) await opened.close();
 });
 
 async function openSample() {
-  await page.goto(server.url + "index.html?sample");
+  await page.goto(opened.url + "index.html?sample");
   await session.settle();
   // A mark of this page load: gone once the page has really been reloaded.
   await page.evaluate(() => { window.sameLoad = true; });
@@ -75,5 +68,5 @@ test("once saved the mark goes and a reload asks nothing again", async () => {
 });
 
 test("the page logged no errors", () => {
-  assert.deepEqual(problems, []);
+  assert.deepEqual(opened.problems, []);
 });
