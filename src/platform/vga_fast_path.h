@@ -11,10 +11,15 @@
 #include <cstdint>
 #include <cstring>
 
-// SSE2 is there on every x86-64, and on WebAssembly built with -msimd128 -msse2.
+// SSE2 is there on every x86-64, and on WebAssembly built with -msimd128 -msse2; AVX2, where
+// the processor has it, through a function compiled for it.
 #if defined(__SSE2__)
 #define TAVIX_VGA_WITH_SSE2 1
 #include <emmintrin.h>
+#endif
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#define TAVIX_VGA_WITH_AVX2 1
+#include "platform/processor_features.h"
 #endif
 
 #include "platform/vga.h"
@@ -351,6 +356,13 @@ inline bool blocks_apart(const int32_t* sources, int count, uint32_t first, uint
   return clash == 0;
 }
 
+#ifdef TAVIX_VGA_WITH_AVX2
+// The blocks of eight rows, eight at a time from the first on, as far as whole eights go; how
+// many that is. A negative source copies nothing. Only where the processor has AVX2.
+int copy_blocks_of_eight_by_eight(uint32_t* words, const int32_t* sources, int count, uint32_t first,
+                                  uint32_t step);
+#endif
+
 #ifdef TAVIX_VGA_WITH_SSE2
 // Four eight-row blocks side by side: each block's rows are two loads, and a 4 x 4 transpose
 // of words makes each target row of the four one store.
@@ -392,6 +404,9 @@ inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t
     for (int k = 0; k < rows; ++k) target[static_cast<uint32_t>(k) * step] = words[source + k];
   };
   int b = 0;
+#ifdef TAVIX_VGA_WITH_AVX2
+  if (rows == 8 && processor_has_avx2()) b = copy_blocks_of_eight_by_eight(words, sources, count, first, step);
+#endif
 #ifdef TAVIX_VGA_WITH_SSE2
   if (rows == 8) {
     for (; b + 4 <= count; b += 4) {

@@ -59,18 +59,18 @@ const int32_t* exact_store_addresses() {
 // The store addresses of count cells from map index `index` on; a cell without storage reads
 // as 0. Other values than multiples of 8, which only a file can hold, are worked out afterwards.
 void view_row_sources(const int32_t* exact, int64_t index, int count, int32_t* sources) {
-  const auto value_at = [index](int column) {
-    return index + column < MAP_CELLS ? LEVELDATA[static_cast<size_t>(index + column)] : uint16_t{0};
-  };
+  // Only the last row of a full map runs past the stored cells.
+  const int stored = static_cast<int>(std::clamp<int64_t>(MAP_CELLS - index, 0, count));
+  const uint16_t* const values = LEVELDATA.data() + (stored > 0 ? index : 0);
   uint32_t inexact = 0;
-  for (int column = 0; column < count; ++column) {
-    const uint16_t value = value_at(column);
-    inexact |= value % SOLID_VALUE_STEP;
-    sources[column] = exact[value / SOLID_VALUE_STEP];
+  for (int column = 0; column < stored; ++column) {
+    inexact |= values[column] % SOLID_VALUE_STEP;
+    sources[column] = exact[values[column] / SOLID_VALUE_STEP];
   }
+  for (int column = stored; column < count; ++column) sources[column] = exact[0];
   if (inexact == 0) return;
-  for (int column = 0; column < count; ++column)
-    if (value_at(column) % SOLID_VALUE_STEP != 0) sources[column] = tile_store_address(value_at(column));
+  for (int column = 0; column < stored; ++column)
+    if (values[column] % SOLID_VALUE_STEP != 0) sources[column] = tile_store_address(values[column]);
 }
 
 // The eight latched copies of one cell already known to lie in the view.
