@@ -56,6 +56,32 @@ bool cell_clipped(FrameClip clip, int i, int j, int c, int r) {
   return false;
 }
 
+// The parts of the types one pass has met, kept by type: a level's actors share a few types,
+// and nothing the parts come from changes during the pass.
+class PassParts {
+public:
+  int parts(int16_t type, const SpritePart*& parts) {
+    Kept& kept = kept_[static_cast<uint16_t>(type) % KEPT_TYPES];
+    if (!kept.filled || kept.type != type) {
+      kept.count = actor_parts(type, kept.parts);
+      kept.type = type;
+      kept.filled = true;
+    }
+    parts = kept.parts;
+    return kept.count;
+  }
+
+private:
+  static constexpr int KEPT_TYPES = 32;
+  struct Kept {
+    bool filled = false;
+    int16_t type = 0;
+    int count = 0;
+    SpritePart parts[MAX_ACTOR_PARTS];
+  };
+  Kept kept_[KEPT_TYPES];
+};
+
 } // namespace
 
 void draw_frame(const uint8_t* data, size_t data_bytes, int w, int h, int c0, int r0, bool upside_down,
@@ -79,14 +105,15 @@ void draw_sprite_part(const SpritePart& part, int c0, int r0, FrameClip clip) {
 
 void DRAWACTORS() {
   const int last = std::min<int>(LEVEL.NUMBERACTORS, static_cast<int>(ACTOR.size()) - 1);
+  PassParts pass;
   for (int entry = 1; entry <= last; ++entry) {
     const ACTORRECORD& actor = ACTOR[entry];
     if (actor.ID < 0) continue;
     const int vx = actor.XPOSITION - LEVELPOSITION.X;
     const int64_t vy = int64_t{actor.YPOSITION} - LEVELPOSITION.Y;
     if (!(vx > WINDOW_LEFT && vx < WINDOW_RIGHT && vy > WINDOW_TOP && vy < WINDOW_BOTTOM)) continue;
-    SpritePart parts[MAX_ACTOR_PARTS];
-    const int part_count = actor_parts(actor.ID, parts);
+    const SpritePart* parts = nullptr;
+    const int part_count = pass.parts(actor.ID, parts);
     for (int p = 0; p < part_count; ++p)
       draw_sprite_part(parts[p], vx + parts[p].dx, static_cast<int>(vy) + parts[p].dy + FIRST_VIEW_ROW,
                      FrameClip::VIEW);
