@@ -10,6 +10,7 @@
 
 #include "editor/shell/editor_start.h"
 #include "host/button_queue.h"
+#include "host/input_uptake.h"
 #include "host/pointer_overlay.h"
 #include "host/script.h"
 #include "host/window_title.h"
@@ -106,21 +107,23 @@ void send_pointer_image() {
 class WebHost : public platform::Host {
 public:
   void poll(platform::PollSource source) override {
-    bool news = false;
-    for (Event event; take(event);) news = handle(event) || news;
+    bool news = false, keys_came = false, buttons_came = false;
+    for (Event event; take(event);) {
+      news = handle(event) || news;
+      keys_came = keys_came || event.kind == EventKind::Key;
+      buttons_came = buttons_came || event.kind == EventKind::Buttons;
+    }
     const bool mouse_query = source == platform::PollSource::MouseQuery;
     if (mouse_query) buttons_.deliver();
-    key_polled_ = key_polled_ || !mouse_query;
-    mouse_queried_ = mouse_queried_ || mouse_query;
+    uptake_.poll(platform::keyboard_pending(), keys_came, buttons_came, mouse_query);
     present_if_due();
     show_pointer();
     show_title();
 
-    // Input waiting for a loop that takes it is work, not idleness. A loop that reads only the
-    // mouse leaves keys in the buffer, one that reads only keys leaves button changes queued:
-    // for such a loop the input is not its own, and it waits as an idle one does.
+    // Input waiting for a loop that takes it is work, not idleness; input the loop leaves alone
+    // (keys in a loop that reads only the mouse) is no reason not to wait.
     const bool keys_unread = platform::keyboard_pending() > 0;
-    const bool input_taken = (keys_unread && key_polled_) || (!buttons_.empty() && mouse_queried_);
+    const bool input_taken = (keys_unread && uptake_.keys_taken()) || (!buttons_.empty() && uptake_.buttons_taken());
     if (!news && !input_taken) {
       // Something the next passes will take (a click waits for the next mouse query) or show
       // comes within a frame; otherwise the wait ends with the next event.
@@ -128,8 +131,6 @@ public:
       page_wait_for_event(nothing_pending ? IDLE_WAIT_MS : static_cast<int>(FRAME_INTERVAL_MS),
                           nothing_pending, present_pending());
       last_yield_ms_ = emscripten_get_now();
-      key_polled_ = false;
-      mouse_queried_ = false;
     } else if (emscripten_get_now() - last_yield_ms_ >= FRAME_INTERVAL_MS) {
       page_yield(); // busy: still let the browser draw and take events
       last_yield_ms_ = emscripten_get_now();
@@ -211,9 +212,7 @@ private:
   std::vector<uint32_t> frame_ = std::vector<uint32_t>(SCREEN_PIXELS);
   uint64_t shown_generation_ = ~uint64_t{0};
   double last_yield_ms_ = 0;
-  // Since the last idle wait: a poll of the keyboard, a query of the mouse.
-  bool key_polled_ = false;
-  bool mouse_queried_ = false;
+  InputUptake uptake_;
   std::string shown_title_;
   bool pointer_inside_ = false;
   bool shown_pointer_ = false;
