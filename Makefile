@@ -110,6 +110,12 @@ package: build
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b; done
 
+# The editor's own time for a fixed script in the web page against the native build; the
+# record is bench/web-editor-time.md.
+.PHONY: bench-web
+bench-web: build web
+	TAVIX_BUILD_DIR=$(BUILD) TAVIX_SITE_DIR=$(WEB_BUILD)/site node bench/web_editor_time.mjs
+
 mutate: deps
 	python3 scripts/mutate $(MUTATE_ARGS) $(FILES)
 

@@ -12,6 +12,7 @@
 #endif
 
 #include "platform/screen.h"
+#include "platform/processor_features.h"
 #include "platform/screen_convert_paths.h"
 #include "platform/vga.h"
 
@@ -164,12 +165,6 @@ __attribute__((target("avx2"))) void words_to_rgb_avx2(const uint32_t* words, si
     _mm256_storeu_si256(pixels + 2, _mm256_unpacklo_epi16(blue_green_high, red_high));
     _mm256_storeu_si256(pixels + 3, _mm256_unpackhi_epi16(blue_green_high, red_high));
   }
-}
-
-// Asked once, at start-up; the detection must run first, static initialisers being unordered.
-bool processor_has_avx2() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
 }
 
 const bool has_avx2 = processor_has_avx2();

@@ -42,6 +42,22 @@ inline void vga_writes(uint32_t first, uint32_t step, int count, const uint8_t* 
 inline void vga_masked_updates(uint32_t first, uint32_t step, int count, const uint8_t* and_bytes,
                                const uint8_t* or_bytes, ptrdiff_t byte_step);
 
+// Runs over several blocks or all four planes, with exactly the end state (planes, latches,
+// registers, screen generation) of the accesses and register writes they stand for, made in
+// the order given; where that end state allows, they are made in another order.
+// Latched copies of count blocks side by side: for block b = 0..count-1 in turn,
+// vga_latched_copies(sources[b], first + b, step, rows); a negative source copies nothing.
+inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t first, uint32_t step, int rows);
+// For plane p = 0..3 in turn: Map Mask := 1 << p (index port, then data port), then
+// vga_writes(first, step, count, planes + p, byte_step): the planes' bytes of address k are
+// planes[k * byte_step + 0..3].
+inline void vga_four_plane_writes(uint32_t first, uint32_t step, int count, const uint8_t* planes,
+                                  ptrdiff_t byte_step);
+// For plane p = 0..3 in turn: Read Map Select := p, Map Mask := 1 << p (each index, then data),
+// then vga_masked_updates(first, step, count, masks, planes + p, byte_step).
+inline void vga_four_plane_masked_updates(uint32_t first, uint32_t step, int count, const uint8_t* masks,
+                                          const uint8_t* planes, ptrdiff_t byte_step);
+
 // Plane contents, for the hosts' display, the tools and tests; 0 outside the window.
 uint8_t vga_plane_byte(int plane, uint32_t offset);
 // count bytes of one plane from offset, cut at the end of the window.

@@ -9,6 +9,18 @@
 // store at byte p of the word. Nothing outside the platform sees this layout.
 #include <array>
 #include <cstdint>
+#include <cstring>
+
+// SSE2 is there on every x86-64, and on WebAssembly built with -msimd128 -msse2; AVX2, where
+// the processor has it, through a function compiled for it.
+#if defined(__SSE2__)
+#define TAVIX_VGA_WITH_SSE2 1
+#include <emmintrin.h>
+#endif
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#define TAVIX_VGA_WITH_AVX2 1
+#include "platform/processor_features.h"
+#endif
 
 #include "platform/vga.h"
 #include "platform/vga_graphics_controller.h"
@@ -282,6 +294,198 @@ inline void vga_masked_updates(uint32_t first, uint32_t step, int count, const u
   }
   latches = latched;
   note_run_written(first, count);
+}
+
+namespace vga_internal {
+
+inline void set_map_mask(uint8_t planes) {
+  port_out(SEQUENCER_INDEX_PORT, SEQUENCER_MAP_MASK);
+  port_out(SEQUENCER_DATA_PORT, planes);
+}
+
+inline void set_read_map(uint8_t plane) {
+  port_out(GRAPHICS_INDEX_PORT, GRAPHICS_READ_MAP_SELECT);
+  port_out(GRAPHICS_DATA_PORT, plane);
+}
+
+// The registers as plane 3's Map Mask write leaves them; rewriting what they already hold
+// changes nothing, so it is left out (one sprite cell after another leaves them so).
+inline void leave_map_mask_on_plane_3() {
+  if (sequencer().index != SEQUENCER_MAP_MASK || sequencer().map_mask.planes != 0x08) set_map_mask(0x08);
+}
+
+// The same for plane 3's Read Map Select write.
+inline void leave_read_map_on_plane_3() {
+  if (graphics_controller().index != GRAPHICS_READ_MAP_SELECT || graphics_controller().read_map_select.plane != 3)
+    set_read_map(3);
+}
+
+// Whether no block's source rows are among the targets' span, so that no copy reads what
+// another wrote, and every address lies in the window. Bit operations rather than branches,
+// so that the compiler makes the loop wide.
+inline bool blocks_apart(const int32_t* sources, int count, uint32_t first, uint32_t step, int rows) {
+  const int64_t target_end = int64_t{first} + int64_t{step} * (rows - 1) + count;
+  if (target_end > int64_t{VGA_WINDOW_BYTES}) return false;
+  // Signed 32-bit bounds: a source (negative: no copy) ending at or before the first target,
+  // starting at or after the last one, and starting where its rows stay in the window.
+  const int32_t ends_before = static_cast<int32_t>(first) - rows;
+  const int32_t starts_after = static_cast<int32_t>(target_end) - 1;
+  const int32_t last_start = static_cast<int32_t>(VGA_WINDOW_BYTES) - rows;
+  const auto clashes = [&](int32_t source) {
+    return (static_cast<int32_t>(source >= 0) & static_cast<int32_t>(source > ends_before) &
+            static_cast<int32_t>(source <= starts_after)) |
+           static_cast<int32_t>(source > last_start);
+  };
+  int32_t clash = 0;
+  int b = 0;
+#ifdef TAVIX_VGA_WITH_SSE2
+  // The same tests four sources at a time: each compare gives all ones where it holds.
+  const __m128i minus_one = _mm_set1_epi32(-1), before = _mm_set1_epi32(ends_before);
+  const __m128i after = _mm_set1_epi32(starts_after), last = _mm_set1_epi32(last_start);
+  __m128i clashing = _mm_setzero_si128();
+  for (; b + 4 <= count; b += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sources + b));
+    const __m128i among = _mm_andnot_si128(_mm_cmpgt_epi32(four, after),
+                                           _mm_and_si128(_mm_cmpgt_epi32(four, minus_one),
+                                                         _mm_cmpgt_epi32(four, before)));
+    clashing = _mm_or_si128(clashing, _mm_or_si128(among, _mm_cmpgt_epi32(four, last)));
+  }
+  clash = _mm_movemask_epi8(clashing);
+#endif
+  for (; b < count; ++b) clash |= clashes(sources[b]);
+  return clash == 0;
+}
+
+#ifdef TAVIX_VGA_WITH_AVX2
+// The blocks of eight rows, eight at a time from the first on, as far as whole eights go; how
+// many that is. A negative source copies nothing. Only where the processor has AVX2.
+int copy_blocks_of_eight_by_eight(uint32_t* words, const int32_t* sources, int count, uint32_t first,
+                                  uint32_t step);
+#endif
+
+#ifdef TAVIX_VGA_WITH_SSE2
+// Four eight-row blocks side by side: each block's rows are two loads, and a 4 x 4 transpose
+// of words makes each target row of the four one store.
+inline void copy_four_blocks_of_eight(uint32_t* words, const int32_t* sources, uint32_t first, uint32_t step) {
+  const auto load = [&](int b, int half) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + sources[b] + 4 * half));
+  };
+  for (int half = 0; half < 2; ++half) {
+    const __m128i r0 = load(0, half), r1 = load(1, half), r2 = load(2, half), r3 = load(3, half);
+    const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpackhi_epi32(r0, r1);
+    const __m128i t2 = _mm_unpacklo_epi32(r2, r3), t3 = _mm_unpackhi_epi32(r2, r3);
+    uint32_t* const row = words + first + step * static_cast<uint32_t>(4 * half);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm_unpacklo_epi64(t0, t2));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + step), _mm_unpackhi_epi64(t0, t2));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 2 * step), _mm_unpacklo_epi64(t1, t3));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 3 * step), _mm_unpackhi_epi64(t1, t3));
+  }
+}
+#endif
+
+} // namespace vga_internal
+
+inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t first, uint32_t step, int rows) {
+  using namespace vga_internal;
+  if (count <= 0 || rows <= 0) return;
+  if (TAVIX_VGA_RARELY(access.write.path != WritePath::LATCHES_ALL_PLANES ||
+                       !blocks_apart(sources, count, first, step, rows))) {
+    for (int b = 0; b < count; ++b)
+      if (sources[b] >= 0) vga_latched_copies(static_cast<uint32_t>(sources[b]), first + static_cast<uint32_t>(b), step, rows);
+    return;
+  }
+  // Apart, each copy reads the store as the one before it left it: row by row across the
+  // blocks rather than block by block gives the same planes.
+  uint32_t* const words = memory.data();
+  const auto copy_block = [&](int b) {
+    const int32_t source = sources[b];
+    if (source < 0) return;
+    uint32_t* const target = words + first + static_cast<uint32_t>(b);
+    for (int k = 0; k < rows; ++k) target[static_cast<uint32_t>(k) * step] = words[source + k];
+  };
+  int b = 0;
+#ifdef TAVIX_VGA_WITH_AVX2
+  if (rows == 8 && processor_has_avx2()) b = copy_blocks_of_eight_by_eight(words, sources, count, first, step);
+#endif
+#ifdef TAVIX_VGA_WITH_SSE2
+  if (rows == 8) {
+    for (; b + 4 <= count; b += 4) {
+      if ((sources[b] | sources[b + 1] | sources[b + 2] | sources[b + 3]) >= 0) {
+        copy_four_blocks_of_eight(words, sources + b, first + static_cast<uint32_t>(b), step);
+      } else {
+        for (int i = b; i < b + 4; ++i) copy_block(i);
+      }
+    }
+  }
+#endif
+  for (; b < count; ++b) copy_block(b);
+  int first_copied = 0, last_copied = count - 1;
+  while (first_copied < count && sources[first_copied] < 0) ++first_copied;
+  while (last_copied >= 0 && sources[last_copied] < 0) --last_copied;
+  if (last_copied < 0) return;
+  latches = words[sources[last_copied] + rows - 1];
+  note_write(first + static_cast<uint32_t>(first_copied));
+}
+
+inline void vga_four_plane_writes(uint32_t first, uint32_t step, int count, const uint8_t* planes,
+                                  ptrdiff_t byte_step) {
+  using namespace vga_internal;
+  // Each plane's Map Mask makes a plain byte write a store into that plane alone.
+  if (TAVIX_VGA_RARELY(access.kind != WriteKind::PLAIN_BYTE || !run_in_window(first, step, count))) {
+    for (uint8_t plane = 0; plane < 4; ++plane) {
+      set_map_mask(static_cast<uint8_t>(1 << plane));
+      vga_writes(first, step, count, planes + plane, byte_step);
+    }
+    return;
+  }
+  // Plane by plane or address by address, the last write to each plane byte is the same one.
+  uint32_t* const words = memory.data();
+  if (step == 1 && byte_step == 4) {
+    std::memcpy(words + first, planes, 4 * static_cast<size_t>(count > 0 ? count : 0));
+  } else {
+    for (int k = 0; k < count; ++k) std::memcpy(words + first + static_cast<uint32_t>(k) * step, planes + k * byte_step, 4);
+  }
+  note_run_written(first, count);
+  leave_map_mask_on_plane_3();
+}
+
+inline void vga_four_plane_masked_updates(uint32_t first, uint32_t step, int count, const uint8_t* masks,
+                                          const uint8_t* planes, ptrdiff_t byte_step) {
+  using namespace vga_internal;
+  // Each plane's registers make its updates byte updates of that plane alone, which then
+  // touch nothing another plane's updates read.
+  if (TAVIX_VGA_RARELY(access.kind != WriteKind::PLAIN_BYTE || access.colour_compare_reads ||
+                       (step == 0 && count > 1) || !run_in_window(first, step, count))) {
+    for (uint8_t plane = 0; plane < 4; ++plane) {
+      set_read_map(plane);
+      set_map_mask(static_cast<uint8_t>(1 << plane));
+      vga_masked_updates(first, step, count, masks, planes + plane, byte_step);
+    }
+    return;
+  }
+  uint32_t* const words = memory.data();
+  uint32_t before = 0, after = 0;
+  const auto update = [&](int k) {
+    uint32_t* const word = words + first + static_cast<uint32_t>(k) * step;
+    uint32_t colours;
+    std::memcpy(&colours, planes + k * byte_step, 4);
+    before = *word;
+    after = (before & repeated(masks[k * byte_step])) | colours;
+    *word = after;
+  };
+  // Eight rows, a whole sprite cell, is the common run: unrolled, it has no loop to keep.
+  if (count == 8) {
+    for (int k = 0; k < 8; ++k) update(k);
+  } else {
+    for (int k = 0; k < count; ++k) update(k);
+  }
+  if (count > 0) {
+    // The last read is plane 3's of the last address: planes 0..2 done, plane 3 not yet.
+    latches = (after & 0x00FFFFFFu) | (before & 0xFF000000u);
+    note_run_written(first, count);
+  }
+  leave_read_map_on_plane_3();
+  leave_map_mask_on_plane_3();
 }
 
 } // namespace platform

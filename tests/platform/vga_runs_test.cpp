@@ -1,5 +1,6 @@
 // A run of accesses leaves the planes, the latches and the screen generation exactly as the
-// same accesses made one at a time, whatever the registers and wherever the run lies.
+// same accesses made one at a time, whatever the registers and wherever the run lies; runs over
+// several blocks or all four planes leave the registers as their register writes do, too.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -168,6 +169,165 @@ TEST_F(VgaRunsTest, RunsMatchTheSameAccessesOneAtATime) {
     EXPECT_EQ(got.latches, expected.latches);
     EXPECT_EQ(got.generation_moved, expected.generation_moved);
     EXPECT_TRUE(got.planes == expected.planes) << "the planes differ";
+  }
+}
+
+// Runs that stand for several of the runs above, with the register writes between them.
+enum class Combined { BLOCK_COPIES, FOUR_PLANE_WRITES, FOUR_PLANE_MASKED_UPDATES };
+
+struct CombinedCase {
+  const char* name;
+  Combined run;
+  std::function<void()> registers;
+  uint32_t first, step;
+  int count; // blocks for block copies, addresses otherwise
+  ptrdiff_t byte_step = 5; // four-plane runs: the sprite cell's rows (a mask, then the planes)
+  std::vector<int32_t> sources = {}; // block copies: each block's first source, negative for none
+  int rows = 8;                      // block copies: each block's rows
+};
+
+struct CombinedOutcome {
+  Outcome memory;
+  std::vector<int> registers;
+};
+
+// Every register a run may write, the index registers among them.
+std::vector<int> register_state() {
+  return {vga_map_mask(), vga_read_map_select(), vga_write_mode(), vga_bit_mask(), sequencer().index,
+          graphics_controller().index};
+}
+
+// Rows of a mask byte and four plane bytes, the pointers as the run takes them.
+struct CellRows {
+  std::vector<uint8_t> bytes;
+  const uint8_t* first_row = nullptr;
+};
+
+CellRows make_rows(const CombinedCase& c) {
+  const size_t step = static_cast<size_t>(c.byte_step < 0 ? -c.byte_step : c.byte_step);
+  CellRows rows{std::vector<uint8_t>(static_cast<size_t>(c.count) * step + 4)};
+  for (size_t i = 0; i < rows.bytes.size(); ++i) rows.bytes[i] = static_cast<uint8_t>((i * 73 + 0x35) ^ (i >> 2));
+  rows.first_row = rows.bytes.data() + (c.byte_step < 0 ? static_cast<size_t>(c.count - 1) * step : 0);
+  return rows;
+}
+
+CombinedOutcome observe_combined(uint64_t generation_before) {
+  std::vector<int> registers = register_state();
+  return {observe(generation_before), registers};
+}
+
+void prepare_combined(const CombinedCase& c) {
+  prepare({c.name, Run::WRITES, c.registers, 0, 0, 0, 0});
+}
+
+CombinedOutcome combined_one_at_a_time(const CombinedCase& c) {
+  prepare_combined(c);
+  const uint64_t before = vga_screen_generation();
+  const CellRows rows = make_rows(c);
+  switch (c.run) {
+  case Combined::BLOCK_COPIES:
+    for (int b = 0; b < c.count; ++b) {
+      if (c.sources[b] < 0) continue;
+      for (int k = 0; k < c.rows; ++k) {
+        vga_read(static_cast<uint32_t>(c.sources[b] + k));
+        vga_write(c.first + static_cast<uint32_t>(b) + static_cast<uint32_t>(k) * c.step, 0);
+      }
+    }
+    break;
+  case Combined::FOUR_PLANE_WRITES:
+  case Combined::FOUR_PLANE_MASKED_UPDATES:
+    for (uint8_t plane = 0; plane < 4; ++plane) {
+      const bool masked = c.run == Combined::FOUR_PLANE_MASKED_UPDATES;
+      if (masked) set_graphics(GRAPHICS_READ_MAP_SELECT, plane);
+      set_map_mask(static_cast<uint8_t>(1 << plane));
+      for (int k = 0; k < c.count; ++k) {
+        const uint32_t address = c.first + static_cast<uint32_t>(k) * c.step;
+        const uint8_t* row = rows.first_row + k * c.byte_step;
+        const uint8_t value = masked ? static_cast<uint8_t>((vga_read(address) & row[0]) | row[1 + plane]) : row[1 + plane];
+        vga_write(address, value);
+      }
+    }
+    break;
+  }
+  return observe_combined(before);
+}
+
+CombinedOutcome combined_as_a_run(const CombinedCase& c) {
+  prepare_combined(c);
+  const uint64_t before = vga_screen_generation();
+  const CellRows rows = make_rows(c);
+  switch (c.run) {
+  case Combined::BLOCK_COPIES: vga_latched_block_copies(c.sources.data(), c.count, c.first, c.step, c.rows); break;
+  case Combined::FOUR_PLANE_WRITES: vga_four_plane_writes(c.first, c.step, c.count, rows.first_row + 1, c.byte_step); break;
+  case Combined::FOUR_PLANE_MASKED_UPDATES:
+    vga_four_plane_masked_updates(c.first, c.step, c.count, rows.first_row, rows.first_row + 1, c.byte_step);
+    break;
+  }
+  return observe_combined(before);
+}
+
+void plain_writes() {} // the mode's resting registers
+void plain_writes_through_bit_mask() { set_graphics(GRAPHICS_BIT_MASK, 0x3C); }
+void plain_writes_reading_colour_compare() {
+  set_graphics(GRAPHICS_COLOUR_COMPARE, 0x05);
+  set_graphics(GRAPHICS_MODE, 0x08);
+}
+// Left with the registers a run ends on, to show that it writes them all the same.
+void registers_as_left_on_plane_3() {
+  set_graphics(GRAPHICS_READ_MAP_SELECT, 3);
+  set_map_mask(0x08);
+}
+
+// A view row of tile copies: store sources, one with no tile, one inside a group of four.
+std::vector<int32_t> view_row_sources(int count) {
+  std::vector<int32_t> sources;
+  for (int b = 0; b < count; ++b) sources.push_back(b == 5 ? -1 : 41536 + 8 * ((b * 37) % 3000));
+  return sources;
+}
+
+TEST_F(VgaRunsTest, BlockAndFourPlaneRunsMatchTheirAccessesAndRegisterWritesOneAtATime) {
+  const CombinedCase cases[] = {
+      {"a view row of tile copies", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80, 80, 5, view_row_sources(80)},
+      {"tile copies not a multiple of four", Combined::BLOCK_COPIES, latched_all_planes, 1290, 80, 7, 5, view_row_sources(7)},
+      {"tile copies all without a tile", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80, 4, 5, {-1, -1, -8, -1}},
+      {"tile copies starting without a tile, off the screen", Combined::BLOCK_COPIES, latched_all_planes, 38399, 1, 3, 5,
+       {-1, 41536, 41544}, 1},
+      {"tile copies of short blocks", Combined::BLOCK_COPIES, latched_all_planes, 400, 80, 6, 5, view_row_sources(6), 3},
+      {"tile copies to two planes", Combined::BLOCK_COPIES, latched_two_planes, 1280, 80, 12, 5, view_row_sources(12)},
+      {"tile copies reading what others wrote", Combined::BLOCK_COPIES, latched_all_planes, 1000, 8, 8, 5,
+       {1001, 1009, 1017, 1100, 1107, 2000, 999, 1003}},
+      {"tile copies from just past the targets", Combined::BLOCK_COPIES, latched_all_planes, 0, 80, 4, 5,
+       {564, 572, 580, 588}},
+      {"tile copies past the window", Combined::BLOCK_COPIES, latched_all_planes, 65000, 80, 8, 5, view_row_sources(8)},
+      {"tile copies from past the window", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80, 4, 5,
+       {41536, 65530, 41544, 41552}},
+      {"a sprite cell's planes written", Combined::FOUR_PLANE_WRITES, plain_writes, 2000, 80, 8},
+      {"a sprite cell's planes written upside down", Combined::FOUR_PLANE_WRITES, plain_writes, 2000, 80, 8, -5},
+      {"the store's repair", Combined::FOUR_PLANE_WRITES, plain_writes, 41536, 1, 1280, 4},
+      {"planes written through a bit mask", Combined::FOUR_PLANE_WRITES, plain_writes_through_bit_mask, 2000, 80, 8},
+      {"planes written at one address", Combined::FOUR_PLANE_WRITES, plain_writes, 2000, 0, 4},
+      {"planes written past the window", Combined::FOUR_PLANE_WRITES, plain_writes, 65300, 80, 8},
+      {"no planes written", Combined::FOUR_PLANE_WRITES, plain_writes, 2000, 80, 0},
+      {"a sprite cell's masked updates", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 2000, 80, 8},
+      {"masked updates upside down", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 2000, 80, 8, -5},
+      {"masked updates of three rows", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 38240, 80, 3},
+      {"masked updates of one address", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 2000, 0, 4},
+      {"masked updates through a bit mask", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes_through_bit_mask, 2000, 80, 8},
+      {"masked updates reading colour compare", Combined::FOUR_PLANE_MASKED_UPDATES,
+       plain_writes_reading_colour_compare, 2000, 80, 8},
+      {"masked updates past the window", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 65300, 80, 8},
+      {"no masked updates", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 2000, 80, 0},
+      {"masked updates with the registers already left so", Combined::FOUR_PLANE_MASKED_UPDATES,
+       registers_as_left_on_plane_3, 2000, 80, 8},
+  };
+  for (const CombinedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CombinedOutcome expected = combined_one_at_a_time(c);
+    const CombinedOutcome got = combined_as_a_run(c);
+    EXPECT_EQ(got.memory.latches, expected.memory.latches);
+    EXPECT_EQ(got.memory.generation_moved, expected.memory.generation_moved);
+    EXPECT_TRUE(got.memory.planes == expected.memory.planes) << "the planes differ";
+    EXPECT_EQ(got.registers, expected.registers);
   }
 }
 

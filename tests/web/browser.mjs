@@ -5,6 +5,8 @@ import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
+import { SITE_DIR } from "./environment.mjs";
+import { PageSession, watchProblems } from "./session.mjs";
 
 export function scratchDir(label) {
   return mkdtempSync(path.join(tmpdir(), `tavix-web-${label}-`));
@@ -33,6 +35,22 @@ export async function launchChromium() {
                 `--user-data-dir=${scratchDir("profile")}`];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox"); // root has no sandbox
   return puppeteer.launch({ executablePath, headless: false, args });
+}
+
+// The site served, chromium with one page (room for the screen at scale 2 and the controls
+// under it), the page's problems watched and a session over it whose screenshots are in
+// shotsDir; close() ends it all.
+export async function openSitePage(shotsDir = null) {
+  const server = await serve(SITE_DIR);
+  const browser = await launchChromium();
+  const page = await browser.newPage();
+  const problems = watchProblems(page);
+  await page.setViewport({ width: 1400, height: 1100 });
+  const close = async () => {
+    await browser.close();
+    server.stop();
+  };
+  return { url: server.url, browser, page, problems, session: new PageSession(page, shotsDir), close };
 }
 
 // The native editor run over `dataDir` with a headless script; screenshots land in `workDir`.

@@ -4,7 +4,6 @@
 
 #include "editor/video/screen_repair.h"
 #include "editor/video/view_layout.h"
-#include "graphics/vga_access.h"
 #include "model/globals.h"
 #include "platform/screen.h"
 #include "platform/vga.h"
@@ -22,28 +21,27 @@ constexpr int WINDOW_LEFT = -5, WINDOW_RIGHT = 85, WINDOW_TOP = -5, WINDOW_BOTTO
 
 bool sprite_byte_writable(int64_t offset) { return offset >= 0 && offset < SPRITE_WRITE_LIMIT; }
 
-// One 8 x 8 cell at screen cell (c, r). Registers are set once per plane for the cell's
-// eight rows; each byte is still a read, combine and write of that plane alone.
+// One 8 x 8 cell at screen cell (c, r): plane by plane, Read Map Select (masked) and Map Mask
+// for the plane, then each row's byte read, combined and written, or written (opaque). The
+// platform makes all four planes' bytes of a row at once, to the same end.
 void draw_cell(const uint8_t* cell, int c, int r, bool upside_down, bool opaque) {
   const int64_t base = int64_t{CELL_ROW_BYTES} * r + c;
-  // Row offsets grow with k, so the writable rows are one run first..last - 1.
+  // Row offsets grow with k, so the writable rows are one run first..last - 1; most cells
+  // lie wholly on the screen.
   int first = 0, last = 8;
-  while (first < last && !sprite_byte_writable(base + int64_t{LINE_BYTES} * first)) ++first;
-  while (last > first && !sprite_byte_writable(base + int64_t{LINE_BYTES} * (last - 1))) --last;
+  if (!sprite_byte_writable(base) || !sprite_byte_writable(base + int64_t{LINE_BYTES} * 7)) {
+    while (first < last && !sprite_byte_writable(base + int64_t{LINE_BYTES} * first)) ++first;
+    while (last > first && !sprite_byte_writable(base + int64_t{LINE_BYTES} * (last - 1))) --last;
+  }
   const uint32_t first_address = static_cast<uint32_t>(base + int64_t{LINE_BYTES} * first);
-  const int first_row = ROW_BYTES * (upside_down ? 7 - first : first);
-  const int row_step = upside_down ? -ROW_BYTES : ROW_BYTES;
   const int rows = last - first;
-  for (int plane = 0; plane < 4; ++plane) {
-    if (!opaque) set_read_map(static_cast<uint8_t>(plane));
-    set_map_mask(static_cast<uint8_t>(1 << plane));
-    if (rows <= 0) continue; // the registers are still set as for any cell
-    const uint8_t* const plane_bytes = cell + first_row + 1 + plane;
-    if (opaque) {
-      platform::vga_writes(first_address, LINE_BYTES, rows, plane_bytes, row_step);
-    } else {
-      platform::vga_masked_updates(first_address, LINE_BYTES, rows, cell + first_row, plane_bytes, row_step);
-    }
+  // With no row to draw the registers are still set as for any cell.
+  const uint8_t* const row_bytes = rows > 0 ? cell + ROW_BYTES * (upside_down ? 7 - first : first) : cell;
+  const int row_step = upside_down ? -ROW_BYTES : ROW_BYTES;
+  if (opaque) {
+    platform::vga_four_plane_writes(first_address, LINE_BYTES, rows, row_bytes + 1, row_step);
+  } else {
+    platform::vga_four_plane_masked_updates(first_address, LINE_BYTES, rows, row_bytes, row_bytes + 1, row_step);
   }
 }
 
@@ -57,6 +55,32 @@ bool cell_clipped(FrameClip clip, int i, int j, int c, int r) {
   }
   return false;
 }
+
+// The parts of the types one pass has met, kept by type: a level's actors share a few types,
+// and nothing the parts come from changes during the pass.
+class PassParts {
+public:
+  int parts(int16_t type, const SpritePart*& parts) {
+    Kept& kept = kept_[static_cast<uint16_t>(type) % KEPT_TYPES];
+    if (!kept.filled || kept.type != type) {
+      kept.count = actor_parts(type, kept.parts);
+      kept.type = type;
+      kept.filled = true;
+    }
+    parts = kept.parts;
+    return kept.count;
+  }
+
+private:
+  static constexpr int KEPT_TYPES = 32;
+  struct Kept {
+    bool filled = false;
+    int16_t type = 0;
+    int count = 0;
+    SpritePart parts[MAX_ACTOR_PARTS];
+  };
+  Kept kept_[KEPT_TYPES];
+};
 
 } // namespace
 
@@ -81,14 +105,15 @@ void draw_sprite_part(const SpritePart& part, int c0, int r0, FrameClip clip) {
 
 void DRAWACTORS() {
   const int last = std::min<int>(LEVEL.NUMBERACTORS, static_cast<int>(ACTOR.size()) - 1);
+  PassParts pass;
   for (int entry = 1; entry <= last; ++entry) {
     const ACTORRECORD& actor = ACTOR[entry];
     if (actor.ID < 0) continue;
     const int vx = actor.XPOSITION - LEVELPOSITION.X;
     const int64_t vy = int64_t{actor.YPOSITION} - LEVELPOSITION.Y;
     if (!(vx > WINDOW_LEFT && vx < WINDOW_RIGHT && vy > WINDOW_TOP && vy < WINDOW_BOTTOM)) continue;
-    SpritePart parts[MAX_ACTOR_PARTS];
-    const int part_count = actor_parts(actor.ID, parts);
+    const SpritePart* parts = nullptr;
+    const int part_count = pass.parts(actor.ID, parts);
     for (int p = 0; p < part_count; ++p)
       draw_sprite_part(parts[p], vx + parts[p].dx, static_cast<int>(vy) + parts[p].dy + FIRST_VIEW_ROW,
                      FrameClip::VIEW);

@@ -42,6 +42,37 @@ const BACKGROUNDRECORD* backdrop_entry() {
 
 namespace {
 
+// The store address of each cell value that is a multiple of 8, as every value of a solid or
+// a masked tile is, worked out once: a redraw looks up all 4,640 cells of the view, and a read
+// of this 32 KiB table costs a fraction of the rounding divisions.
+constexpr int EXACT_VALUES = (UINT16_MAX + 1) / SOLID_VALUE_STEP;
+
+const int32_t* exact_store_addresses() {
+  static const std::vector<int32_t> table = [] {
+    std::vector<int32_t> addresses(EXACT_VALUES);
+    for (int k = 0; k < EXACT_VALUES; ++k) addresses[k] = tile_store_address(static_cast<uint16_t>(k * SOLID_VALUE_STEP));
+    return addresses;
+  }();
+  return table.data();
+}
+
+// The store addresses of count cells from map index `index` on; a cell without storage reads
+// as 0. Other values than multiples of 8, which only a file can hold, are worked out afterwards.
+void view_row_sources(const int32_t* exact, int64_t index, int count, int32_t* sources) {
+  // Only the last row of a full map runs past the stored cells.
+  const int stored = static_cast<int>(std::clamp<int64_t>(MAP_CELLS - index, 0, count));
+  const uint16_t* const values = LEVELDATA.data() + (stored > 0 ? index : 0);
+  uint32_t inexact = 0;
+  for (int column = 0; column < stored; ++column) {
+    inexact |= values[column] % SOLID_VALUE_STEP;
+    sources[column] = exact[values[column] / SOLID_VALUE_STEP];
+  }
+  for (int column = stored; column < count; ++column) sources[column] = exact[0];
+  if (inexact == 0) return;
+  for (int column = 0; column < stored; ++column)
+    if (values[column] % SOLID_VALUE_STEP != 0) sources[column] = tile_store_address(values[column]);
+}
+
 // The eight latched copies of one cell already known to lie in the view.
 void copy_tile_into_view(int column, int row, uint16_t value) {
   const int32_t source = tile_store_address(value);
@@ -66,14 +97,17 @@ void DRAWLEVEL() {
   const int32_t first_column = std::max<int32_t>(0, -int32_t{LEVELPOSITION.X});
   const int32_t end_column =
       std::max<int32_t>(first_column, std::min<int32_t>(VIEW_COLUMNS, int32_t{LEVEL.XLENGTH} - LEVELPOSITION.X));
+  const int32_t* const exact = exact_store_addresses();
   for (int row = 0; row < VIEW_ROWS; ++row) {
     const int32_t y = LEVELPOSITION.Y + row;
     if (!map_cell_in_grid(LEVELPOSITION.X + first_column, y)) continue;
     const int64_t row_index = int64_t{y} * LEVEL.XLENGTH + LEVELPOSITION.X;
-    for (int column = first_column; column < end_column; ++column) {
-      const int64_t index = row_index + column;
-      copy_tile_into_view(column, row, index < MAP_CELLS ? LEVELDATA[static_cast<size_t>(index)] : 0);
-    }
+    // A view row's cells at once: the platform may copy several tiles' rows together.
+    int32_t sources[VIEW_COLUMNS];
+    view_row_sources(exact, row_index + first_column, end_column - first_column, sources);
+    platform::vga_latched_block_copies(sources, end_column - first_column,
+                                       VIEW_START + LINE_BYTES * TILE_ROWS * row + first_column, LINE_BYTES,
+                                       TILE_ROWS);
   }
   set_write_mode(0);
   if (ACTORSON == TRUE) {

@@ -2,7 +2,6 @@
 
 #include "graphics/openfile.h"
 #include "graphics/tile_store.h"
-#include "graphics/vga_access.h"
 #include "model/globals.h"
 #include "platform/files.h"
 #include "platform/vga.h"
@@ -17,11 +16,8 @@ void LOADREPAIRGRAPHICS() {
 
 void REPAIRGRAPHICS() {
   // Plane by plane: the same bytes land as with one Map Mask per byte, in a quarter of the
-  // register writes.
-  for (int plane = 0; plane < 4; ++plane) {
-    set_map_mask(static_cast<uint8_t>(1 << plane));
-    platform::vga_writes(SOLID_STORE, 1, REPAIRED_STORE_BYTES, REPAIRTILES.data() + plane, 4);
-  }
+  // register writes (the platform makes the four planes' bytes at once, to the same end).
+  platform::vga_four_plane_writes(SOLID_STORE, 1, REPAIRED_STORE_BYTES, REPAIRTILES.data(), 4);
 }
 
 } // namespace tavix

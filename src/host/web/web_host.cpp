@@ -10,8 +10,11 @@
 
 #include "editor/shell/editor_start.h"
 #include "host/button_queue.h"
+#include "host/input_uptake.h"
 #include "host/pointer_overlay.h"
 #include "host/script.h"
+#include "host/window_title.h"
+#include "model/globals.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -22,6 +25,7 @@
 namespace {
 
 constexpr int SCREEN_PIXELS = platform::SCREEN_WIDTH * platform::SCREEN_HEIGHT;
+// How long a busy editor keeps the browser from drawing and taking events.
 constexpr double FRAME_INTERVAL_MS = 16;
 // With nothing to do the editor waits for the next event. The timeout lets a pass that needs
 // no input (a button still held when a picker returns) go on, and bounds how long the page's
@@ -50,8 +54,10 @@ EM_JS(int, page_take_event, (int* a, int* b, char* name, int name_size), {
   return event.kind;
 });
 
-EM_JS(void, page_present, (const uint32_t* rgba, int width, int height), {
-  Module.tavix.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+// started_ms: when the host began making the picture, so that the page can tell how long
+// presenting takes.
+EM_JS(void, page_present, (const uint32_t* rgba, int width, int height, double started_ms), {
+  Module.tavix.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, started_ms);
 });
 
 EM_JS(void, page_show_pointer, (int shown, int x, int y), {
@@ -62,10 +68,23 @@ EM_JS(void, page_set_pointer_image, (const uint32_t* rgba, int width, int height
   Module.tavix.setPointerImage(HEAPU8.slice(rgba, rgba + width * height * 4), width, height);
 });
 
-// Resolves on the next queued event or after the timeout, whichever comes first. With
-// nothing_pending the editor has taken all input and shown all it drew.
-EM_ASYNC_JS(void, page_wait_for_event, (int timeout_ms, int nothing_pending), {
-  await Module.tavix.waitForEvent(timeout_ms, !!nothing_pending);
+// Hands the browser a turn (drawing, events) and resumes at once after it: a posted message,
+// which, unlike a timer, no nesting of timers slows down.
+EM_ASYNC_JS(void, page_yield, (), { await Module.tavix.yieldToBrowser(); });
+
+// Whether the display has shown the last frame presented: the page presents at most one a frame.
+EM_JS(int, page_frame_open, (), { return Module.tavix.frameOpen() ? 1 : 0; });
+
+// The tab's title; while unsaved the page asks before it is left.
+EM_JS(void, page_set_title, (const char* title, int unsaved), {
+  Module.tavix.setTitle(UTF8ToString(title), !!unsaved);
+});
+
+// Resolves on the next queued event or after the timeout, whichever comes first; with
+// until_frame also when the display is ready for a new frame. With nothing_pending the editor
+// has taken all input and shown all it drew.
+EM_ASYNC_JS(void, page_wait_for_event, (int timeout_ms, int nothing_pending, int until_frame), {
+  await Module.tavix.waitForEvent(timeout_ms, !!nothing_pending, !!until_frame);
 });
 
 namespace host {
@@ -88,36 +107,41 @@ void send_pointer_image() {
 class WebHost : public platform::Host {
 public:
   void poll(platform::PollSource source) override {
-    bool news = false;
-    for (Event event; take(event);) news = handle(event) || news;
-    if (source == platform::PollSource::MouseQuery) buttons_.deliver();
+    bool news = false, keys_came = false, buttons_came = false;
+    for (Event event; take(event);) {
+      news = handle(event) || news;
+      keys_came = keys_came || event.kind == EventKind::Key;
+      buttons_came = buttons_came || event.kind == EventKind::Buttons;
+    }
+    const bool mouse_query = source == platform::PollSource::MouseQuery;
+    if (mouse_query) buttons_.deliver();
+    uptake_.poll(platform::keyboard_pending(), keys_came, buttons_came, mouse_query);
     present_if_due();
     show_pointer();
+    show_title();
 
-    // A loop that reads only the mouse leaves keys in the buffer; it is idle all the same.
+    // Input waiting for a loop that takes it is work, not idleness; input the loop leaves alone
+    // (keys in a loop that reads only the mouse) is no reason not to wait.
     const bool keys_unread = platform::keyboard_pending() > 0;
-    const bool idle = !news && (source == platform::PollSource::MouseQuery || !keys_unread);
-    if (idle) {
+    const bool input_taken = (keys_unread && uptake_.keys_taken()) || (!buttons_.empty() && uptake_.buttons_taken());
+    if (!news && !input_taken) {
       // Something the next passes will take (a click waits for the next mouse query) or show
       // comes within a frame; otherwise the wait ends with the next event.
       const bool nothing_pending = buttons_.empty() && !keys_unread && !present_pending();
-      const int timeout_ms = nothing_pending   ? IDLE_WAIT_MS
-                             : present_pending() ? wait_for_frame()
-                                                 : static_cast<int>(FRAME_INTERVAL_MS);
-      page_wait_for_event(timeout_ms, nothing_pending);
+      page_wait_for_event(nothing_pending ? IDLE_WAIT_MS : static_cast<int>(FRAME_INTERVAL_MS),
+                          nothing_pending, present_pending());
       last_yield_ms_ = emscripten_get_now();
     } else if (emscripten_get_now() - last_yield_ms_ >= FRAME_INTERVAL_MS) {
-      emscripten_sleep(0); // busy: still let the browser draw and take events
+      page_yield(); // busy: still let the browser draw and take events
       last_yield_ms_ = emscripten_get_now();
     }
   }
 
   // The screen as it stands, for the end of the run.
   void present_now() {
-    shown_generation_ = platform::vga_screen_generation() - 1;
-    last_present_ms_ = -FRAME_INTERVAL_MS;
-    present_if_due();
+    present();
     page_show_pointer(0, 0, 0);
+    page_set_title(window_title().c_str(), 0); // nothing is left to lose
   }
 
 private:
@@ -152,20 +176,25 @@ private:
 
   bool present_pending() const { return platform::vga_screen_generation() != shown_generation_; }
 
-  int wait_for_frame() const {
-    const double left = last_present_ms_ + FRAME_INTERVAL_MS - emscripten_get_now();
-    return left > 1 ? static_cast<int>(left) : 1;
+  // However many passes the editor makes between two display frames, one picture each.
+  void present_if_due() {
+    if (present_pending() && page_frame_open()) present();
   }
 
-  void present_if_due() {
-    if (!present_pending()) return;
-    const double now = emscripten_get_now();
-    if (now - last_present_ms_ < FRAME_INTERVAL_MS) return;
+  void present() {
+    const double started_ms = emscripten_get_now();
     shown_generation_ = platform::vga_screen_generation();
     platform::screen_to_rgb(frame_.data());
     for (uint32_t& pixel : frame_) pixel = canvas_pixel(pixel);
-    page_present(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT);
-    last_present_ms_ = now;
+    page_present(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, started_ms);
+  }
+
+  void show_title() {
+    const bool saved = tavix::LEVELSAVED != tavix::FALSE;
+    std::string title = window_title();
+    if (title == shown_title_) return;
+    page_set_title(title.c_str(), saved ? 0 : 1);
+    shown_title_ = std::move(title);
   }
 
   // The pointer is a layer of its own over the canvas, moved rather than drawn in.
@@ -182,8 +211,9 @@ private:
 
   std::vector<uint32_t> frame_ = std::vector<uint32_t>(SCREEN_PIXELS);
   uint64_t shown_generation_ = ~uint64_t{0};
-  double last_present_ms_ = -FRAME_INTERVAL_MS;
   double last_yield_ms_ = 0;
+  InputUptake uptake_;
+  std::string shown_title_;
   bool pointer_inside_ = false;
   bool shown_pointer_ = false;
   int shown_x_ = -1, shown_y_ = -1;

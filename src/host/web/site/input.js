@@ -51,22 +51,28 @@ export class Input {
     } else {
       this.queue.push(event);
     }
-    if (this.wake) {
-      const wake = this.wake;
-      this.wake = null;
-      wake();
-    }
+    if (this.wake) this.wake(true);
   }
 
   take() { return this.queue.shift() || null; }
 
-  // Resolves when an event is queued (true), or after the timeout (false).
+  // Resolves when an event is queued (true), or after the timeout or an interruption (false).
   wait(timeoutMs) {
     if (this.queue.length > 0) return Promise.resolve(true);
     return new Promise((resolve) => {
-      const timer = setTimeout(() => { this.wake = null; resolve(false); }, timeoutMs);
-      this.wake = () => { clearTimeout(timer); resolve(true); };
+      const wake = (woken) => {
+        clearTimeout(timer);
+        if (this.wake === wake) this.wake = null;
+        resolve(woken);
+      };
+      const timer = setTimeout(() => wake(false), timeoutMs);
+      this.wake = wake;
     });
+  }
+
+  // Ends the wait in progress early, as its timeout would.
+  interrupt() {
+    if (this.wake) this.wake(false);
   }
 
   screenPoint(event) {

@@ -18,19 +18,66 @@ const input = new Input(stage, screen);
 
 // What the editor's host and the tests look at.
 // quietWaits counts the idle waits in a row that ended with no event and nothing drawn;
-// timeouts all the waits that ended with no event.
-const state = { quietWaits: 0, timeouts: 0, runs: 0, status: null, running: false };
+// timeouts all the waits that ended with no event; waits all the waits begun. idleSince is
+// when the editor went idle after the last event it took (the first wait with nothing
+// pending since; 0 until then), waitsToIdle the waits begun by then. awayMs is the time the
+// editor has handed to the browser (waits and turns while busy) up to its last return,
+// awaySince when the present one began (0 while the editor runs), awayToIdle awayMs by idleSince.
+// presentingMs is the time spent putting pictures on the page (in the host and here),
+// presentingToIdle that by idleSince.
+const state = { quietWaits: 0, timeouts: 0, waits: 0, idleSince: 0, waitsToIdle: 0, awayMs: 0,
+                awaySince: 0, awayToIdle: 0, presentingMs: 0, presentingToIdle: 0, runs: 0,
+                status: null, running: false, unsaved: false };
+
+// Around each time the editor hands the browser a turn.
+function away(start) {
+  state.awaySince = start;
+  return () => {
+    state.awayMs += performance.now() - start;
+    state.awaySince = 0;
+  };
+}
 let sync = null;
 let folder = null;
 const changed = new Map();
 
+// The largest whole number of device pixels per screen pixel that fits, so that every screen
+// pixel comes out the same size at any device-pixel ratio; the stage starts on a whole device
+// pixel, centred, or at the page's left edge (where the page scrolls to all of it) when narrower.
 function fitScale() {
-  const scale = Math.max(1, Math.floor(Math.min(window.innerWidth / SCREEN_WIDTH,
-                                                (window.innerHeight - CONTROLS_HEIGHT) / SCREEN_HEIGHT)));
-  stage.style.setProperty("--scale", String(scale));
+  const ratio = window.devicePixelRatio || 1;
+  const width = document.documentElement.clientWidth;
+  const scale = Math.max(1, Math.floor(Math.min(width * ratio / SCREEN_WIDTH,
+                                                (window.innerHeight - CONTROLS_HEIGHT) * ratio / SCREEN_HEIGHT)));
+  stage.style.setProperty("--pixel", `${scale / ratio}px`);
+  const spare = Math.max(0, Math.floor((width * ratio - SCREEN_WIDTH * scale) / 2));
+  stage.style.marginLeft = `${spare / ratio}px`;
 }
 window.addEventListener("resize", fitScale);
 fitScale();
+
+// The editor presents at most one picture a display frame: after one, the next waits for the
+// browser to have drawn it.
+const frames = {
+  open: true,
+  onOpen: null,
+  presented() {
+    this.open = false;
+    requestAnimationFrame(() => {
+      this.open = true;
+      const onOpen = this.onOpen;
+      this.onOpen = null;
+      if (onOpen) onOpen();
+    });
+  },
+};
+
+// Leaving or reloading with unsaved changes asks first, as closing the desktop window would.
+window.addEventListener("beforeunload", (event) => {
+  if (!state.running || !state.unsaved) return;
+  event.preventDefault();
+  event.returnValue = "";
+});
 
 function problem(text) {
   console.warn(text);
@@ -38,11 +85,25 @@ function problem(text) {
 }
 
 // The host's side of the bridge (see the web host's poll).
+let picture = null; // the canvas's pixels, kept from one picture to the next
 const bridge = {
-  takeEvent: () => input.take(),
-  present(rgba, width, height) {
+  takeEvent() {
+    const event = input.take();
+    if (event) state.idleSince = 0;
+    return event;
+  },
+  present(rgba, width, height, startedMs) {
     state.quietWaits = 0;
-    screenContext.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+    if (!picture || picture.width !== width || picture.height !== height) picture = new ImageData(width, height);
+    picture.data.set(rgba);
+    screenContext.putImageData(picture, 0, 0);
+    frames.presented();
+    state.presentingMs += performance.now() - startedMs;
+  },
+  frameOpen: () => frames.open,
+  setTitle(title, unsaved) {
+    document.title = title;
+    state.unsaved = unsaved;
   },
   setPointerImage(rgba, width, height) {
     pointer.width = width;
@@ -51,13 +112,38 @@ const bridge = {
   },
   showPointer(shown, x, y) {
     pointer.hidden = !shown;
-    pointer.style.left = `calc(${x}px * var(--scale))`;
-    pointer.style.top = `calc(${y}px * var(--scale))`;
+    pointer.style.left = `calc(${x} * var(--pixel))`;
+    pointer.style.top = `calc(${y} * var(--pixel))`;
+  },
+  async yieldToBrowser() {
+    const back = away(performance.now());
+    await new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve();
+      channel.port2.postMessage(null);
+    });
+    back();
   },
   beforeReplace: (from, to) => (sync ? sync.beforeReplace(from, to) : Promise.resolve(true)),
-  async waitForEvent(timeoutMs, nothingPending) {
+  async waitForEvent(timeoutMs, nothingPending, untilFrame) {
+    const start = performance.now();
+    const back = away(start);
+    if (nothingPending && !state.idleSince) {
+      state.idleSince = start;
+      state.waitsToIdle = state.waits;
+      state.awayToIdle = state.awayMs;
+      state.presentingToIdle = state.presentingMs;
+    }
+    state.waits++;
     if (sync) sync.scan();
-    const woken = await input.wait(timeoutMs);
+    const waiting = input.wait(timeoutMs);
+    if (untilFrame) {
+      if (frames.open) input.interrupt();
+      else frames.onOpen = () => input.interrupt();
+    }
+    const woken = await waiting;
+    frames.onOpen = null;
+    back();
     state.quietWaits = nothingPending && !woken ? state.quietWaits + 1 : 0;
     if (!woken) state.timeouts++;
   },
@@ -152,6 +238,7 @@ async function start(loading) {
   for (const [name, bytes] of folder.files) fs.writeFile(GAME_DIRECTORY + "/" + name, bytes);
   sync = new FolderSync(fs, GAME_DIRECTORY, folder, store, showChange, problem);
   $("editor").hidden = false;
+  fitScale(); // the first page's scroll bar, if any, is gone
   screen.focus();
   await run();
 }
@@ -159,13 +246,21 @@ async function start(loading) {
 function failed(error) {
   console.error(error);
   $("first").hidden = false;
-  $("folder-note").textContent = String(error.message || error);
+  $("folder-note").textContent = "The folder could not be opened: " + String(error.message || error);
 }
 
 $("open-folder").addEventListener("click", () => {
   if (window.showDirectoryPicker) {
+    $("folder-note").textContent = "";
     pickFolder().then((picked) => start(Promise.resolve(picked))).catch((error) => {
-      if (error.name !== "AbortError") failed(error);
+      // The browser says no more than this when the choice was cancelled or it refuses the
+      // folder (one of the system's, say).
+      if (error.name === "AbortError") {
+        $("folder-note").textContent = "No folder was opened: the choice was cancelled, or the " +
+                                       "browser refused that folder. Try another one.";
+      } else {
+        failed(error);
+      }
     });
   } else {
     $("folder-input").click();

@@ -1,0 +1,18 @@
+#include "platform/processor_features.h"
+
+namespace platform {
+
+bool processor_has_avx2() {
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+  // Asked where it is needed, not from a static initialiser: those run in no set order.
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+#else
+  return false;
+#endif
+}
+
+} // namespace platform
