@@ -12,16 +12,10 @@ BUILD_DIR=$(cd "${1:?usage: window_focus.sh BUILD_DIR}" && pwd)
 source "$(dirname "$0")/xvfb_lib.bash"
 
 xvfb_require Xvfb xdotool import compare
-# TAVIX_RUNNER (an emulator) and TAVIX_EDIT may name another window program, as the Windows
-# build's checks under wine do.
-EDITOR=(${TAVIX_RUNNER:+"$TAVIX_RUNNER"} "${TAVIX_EDIT:-$BUILD_DIR/src/host/tavix-edit}")
+xvfb_window_program "$BUILD_DIR"
 # The program that makes the headless pictures (TAVIX_REFERENCE_EDIT may name another).
 REFERENCE=("${EDITOR[@]}")
 if [ -n "${TAVIX_REFERENCE_EDIT:-}" ]; then REFERENCE=("$TAVIX_REFERENCE_EDIT"); fi
-if [ ! -x "${EDITOR[-1]}" ] || "${EDITOR[@]}" --help | grep -q "only --headless"; then
-  echo "skipped: built without the window host"
-  exit 77
-fi
 
 xvfb_scratch
 cd "$XVFB_TMP"

@@ -9,13 +9,7 @@ BUILD_DIR=$(cd "${1:?usage: window_scale.sh BUILD_DIR}" && pwd)
 source "$(dirname "$0")/xvfb_lib.bash"
 
 xvfb_require Xvfb xdotool
-# TAVIX_RUNNER (an emulator) and TAVIX_EDIT may name another window program, as the Windows
-# build's checks under wine do.
-EDITOR=(${TAVIX_RUNNER:+"$TAVIX_RUNNER"} "${TAVIX_EDIT:-$BUILD_DIR/src/host/tavix-edit}")
-if [ ! -x "${EDITOR[-1]}" ] || "${EDITOR[@]}" --help | grep -q "only --headless"; then
-  echo "skipped: built without the window host"
-  exit 77
-fi
+xvfb_window_program "$BUILD_DIR"
 
 xvfb_scratch
 "$BUILD_DIR/tools/sampledata/tavix-sampledata" "$XVFB_TMP/data" >/dev/null

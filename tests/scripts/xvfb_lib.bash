@@ -14,6 +14,18 @@ xvfb_require() {
   done
 }
 
+# Sets EDITOR to the window program under test: the build's tavix-edit, or another one that
+# TAVIX_RUNNER (an emulator) and TAVIX_EDIT name, as the Windows build's checks under wine do.
+# Exits with 77 (skipped) when it was built without the window host.
+xvfb_window_program() {
+  local build_dir=$1
+  EDITOR=(${TAVIX_RUNNER:+"$TAVIX_RUNNER"} "${TAVIX_EDIT:-$build_dir/src/host/tavix-edit}")
+  if [ ! -x "${EDITOR[-1]}" ] || "${EDITOR[@]}" --help | grep -q "only --headless"; then
+    echo "skipped: built without the window host"
+    exit 77
+  fi
+}
+
 # A scratch directory removed with the display at exit.
 xvfb_scratch() {
   XVFB_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tavix-xvfb.XXXXXX")
