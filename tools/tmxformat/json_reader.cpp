@@ -137,11 +137,7 @@ Tileset read_map_tileset(const json& element, const TilesetLoader& load_tileset)
   if (source.empty()) {
     read_tileset_body(element, tileset, "tileset " + name_text(text_member(element, "name", "a tileset of the map")));
   } else {
-    const std::string place = "tileset " + name_text(source);
-    const auto text = load_tileset(source);
-    if (!text) throw FormatError{place + ": cannot be read"};
-    tileset = read_any_tileset(*text, place);
-    tileset.source = source;
+    tileset = read_external_tileset(source, load_tileset, "tileset " + name_text(source));
   }
   tileset.firstgid = static_cast<uint32_t>(firstgid);
   return tileset;

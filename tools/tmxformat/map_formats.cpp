@@ -58,4 +58,12 @@ std::string write_tileset_as(const Tileset& tileset, MapFormat format) {
   return format == MapFormat::JSON ? write_json_tileset(tileset) : write_tileset(tileset);
 }
 
+Tileset read_external_tileset(const std::string& source, const TilesetLoader& load_tileset, const std::string& place) {
+  const auto text = load_tileset(source);
+  if (!text) throw FormatError{place + ": cannot be read"};
+  Tileset tileset = read_any_tileset(*text, place);
+  tileset.source = source;
+  return tileset;
+}
+
 } // namespace tmx

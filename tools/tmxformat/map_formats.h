@@ -24,6 +24,9 @@ MapFormat format_of_file_name(const std::string& name);
 // Throw FormatError naming the place, and for text of neither form, the forms read.
 Map read_any_map(std::string_view text, const TilesetLoader& load_tileset);
 Tileset read_any_tileset(std::string_view text, const std::string& place);
+// A map's tileset kept in a file of its own, `source` as the map names it and `place` as a
+// message names it, in either form; the tileset keeps its source.
+Tileset read_external_tileset(const std::string& source, const TilesetLoader& load_tileset, const std::string& place);
 
 std::string write_map_as(const Map& map, MapFormat format);
 std::string write_tileset_as(const Tileset& tileset, MapFormat format);

@@ -111,11 +111,7 @@ Tileset read_map_tileset(const XMLElement& element, const TilesetLoader& load_ti
     const std::string place = "tileset " + quoted(text_attribute(element, "name"));
     read_tileset_body(element, tileset, place);
   } else {
-    const std::string place = "tileset " + quoted(source);
-    const auto text = load_tileset(source);
-    if (!text) throw FormatError{place + ": cannot be read"};
-    tileset = read_any_tileset(*text, place);
-    tileset.source = source;
+    tileset = read_external_tileset(source, load_tileset, "tileset " + quoted(source));
   }
   tileset.firstgid = static_cast<uint32_t>(firstgid);
   return tileset;
