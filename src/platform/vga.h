@@ -57,6 +57,14 @@ inline void vga_four_plane_writes(uint32_t first, uint32_t step, int count, cons
 // then vga_masked_updates(first, step, count, masks, planes + p, byte_step).
 inline void vga_four_plane_masked_updates(uint32_t first, uint32_t step, int count, const uint8_t* masks,
                                           const uint8_t* planes, ptrdiff_t byte_step);
+// A grid of such runs (sprite cells side by side, cell row under cell row): for grid row
+// g = 0..grid_rows-1 and column b = 0..columns-1 in turn, vga_four_plane_masked_updates(
+// first + g * grid_step + b, step, count, masks + offset, planes + offset, byte_step), offset being
+// g * grid_byte_step + b * column_byte_step.
+inline void vga_four_plane_masked_grid_updates(uint32_t first, uint32_t step, int count, int columns, int grid_rows,
+                                               uint32_t grid_step, const uint8_t* masks, const uint8_t* planes,
+                                               ptrdiff_t byte_step, ptrdiff_t column_byte_step,
+                                               ptrdiff_t grid_byte_step);
 
 // Plane contents, for the hosts' display, the tools and tests; 0 outside the window.
 uint8_t vga_plane_byte(int plane, uint32_t offset);

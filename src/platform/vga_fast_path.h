@@ -427,6 +427,37 @@ inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t
   note_write(first + static_cast<uint32_t>(first_copied));
 }
 
+namespace vga_internal {
+
+// The fast path of a four-plane masked run over addresses inside the window under plain byte
+// writes: each address's planes updated at once. Leaves the last address's word as it was
+// before and after its update.
+inline void four_plane_masked_column(uint32_t first, uint32_t step, int count, const uint8_t* masks,
+                                     const uint8_t* planes, ptrdiff_t byte_step, uint32_t& before, uint32_t& after) {
+  uint32_t* const words = memory.data();
+  const auto update = [&](int k) {
+    uint32_t* const word = words + first + static_cast<uint32_t>(k) * step;
+    uint32_t colours;
+    std::memcpy(&colours, planes + k * byte_step, 4);
+    before = *word;
+    after = (before & repeated(masks[k * byte_step])) | colours;
+    *word = after;
+  };
+  // Eight rows, a whole sprite cell, is the common run: unrolled, it has no loop to keep.
+  if (count == 8) {
+    for (int k = 0; k < 8; ++k) update(k);
+  } else {
+    for (int k = 0; k < count; ++k) update(k);
+  }
+}
+
+// The last read of such a run is plane 3's of the last address: planes 0..2 done, plane 3 not yet.
+inline uint32_t latches_after_masked_updates(uint32_t before, uint32_t after) {
+  return (after & 0x00FFFFFFu) | (before & 0xFF000000u);
+}
+
+} // namespace vga_internal
+
 inline void vga_four_plane_writes(uint32_t first, uint32_t step, int count, const uint8_t* planes,
                                   ptrdiff_t byte_step) {
   using namespace vga_internal;
@@ -463,27 +494,52 @@ inline void vga_four_plane_masked_updates(uint32_t first, uint32_t step, int cou
     }
     return;
   }
-  uint32_t* const words = memory.data();
   uint32_t before = 0, after = 0;
-  const auto update = [&](int k) {
-    uint32_t* const word = words + first + static_cast<uint32_t>(k) * step;
-    uint32_t colours;
-    std::memcpy(&colours, planes + k * byte_step, 4);
-    before = *word;
-    after = (before & repeated(masks[k * byte_step])) | colours;
-    *word = after;
-  };
-  // Eight rows, a whole sprite cell, is the common run: unrolled, it has no loop to keep.
-  if (count == 8) {
-    for (int k = 0; k < 8; ++k) update(k);
-  } else {
-    for (int k = 0; k < count; ++k) update(k);
-  }
+  four_plane_masked_column(first, step, count, masks, planes, byte_step, before, after);
   if (count > 0) {
-    // The last read is plane 3's of the last address: planes 0..2 done, plane 3 not yet.
-    latches = (after & 0x00FFFFFFu) | (before & 0xFF000000u);
+    latches = latches_after_masked_updates(before, after);
     note_run_written(first, count);
   }
+  leave_read_map_on_plane_3();
+  leave_map_mask_on_plane_3();
+}
+
+inline void vga_four_plane_masked_grid_updates(uint32_t first, uint32_t step, int count, int columns, int grid_rows,
+                                               uint32_t grid_step, const uint8_t* masks, const uint8_t* planes,
+                                               ptrdiff_t byte_step, ptrdiff_t column_byte_step,
+                                               ptrdiff_t grid_byte_step) {
+  using namespace vga_internal;
+  if (columns <= 0 || grid_rows <= 0) return;
+  // Runs whose addresses meet would read what one another wrote: taken one by one.
+  const bool apart = (count <= 1 || step >= static_cast<uint32_t>(columns)) &&
+                     (grid_rows == 1 || uint64_t{grid_step} >= uint64_t{step} * static_cast<uint64_t>(count));
+  if (TAVIX_VGA_RARELY(count <= 0 || !apart || access.kind != WriteKind::PLAIN_BYTE || access.colour_compare_reads ||
+                       uint64_t{first} + uint64_t{grid_step} * static_cast<uint64_t>(grid_rows - 1) +
+                               static_cast<uint64_t>(columns - 1) + uint64_t{step} * static_cast<uint64_t>(count - 1) >=
+                           VGA_WINDOW_BYTES)) {
+    for (int g = 0; g < grid_rows; ++g)
+      for (int b = 0; b < columns; ++b) {
+        const ptrdiff_t offset = g * grid_byte_step + b * column_byte_step;
+        vga_four_plane_masked_updates(first + grid_step * static_cast<uint32_t>(g) + static_cast<uint32_t>(b), step,
+                                      count, masks + offset, planes + offset, byte_step);
+      }
+    return;
+  }
+  // No address is another's, so run after run leaves each byte as the one-at-a-time order does,
+  // and the registers as the first run's writes left them. One loop over all the runs, the
+  // column wrapping without a branch: a frame's shape then costs no mispredicted loop ends.
+  uint32_t before = 0, after = 0;
+  int b = 0, g = 0;
+  for (int n = columns * grid_rows; n > 0; --n) {
+    const ptrdiff_t offset = g * grid_byte_step + b * column_byte_step;
+    four_plane_masked_column(first + grid_step * static_cast<uint32_t>(g) + static_cast<uint32_t>(b), step, count,
+                             masks + offset, planes + offset, byte_step, before, after);
+    const bool wrap = ++b == columns;
+    b = wrap ? 0 : b;
+    g += wrap;
+  }
+  latches = latches_after_masked_updates(before, after);
+  note_run_written(first, count);
   leave_read_map_on_plane_3();
   leave_map_mask_on_plane_3();
 }

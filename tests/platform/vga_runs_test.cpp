@@ -211,6 +211,13 @@ CellRows make_rows(const CombinedCase& c) {
   return rows;
 }
 
+void expect_same(const CombinedOutcome& got, const CombinedOutcome& expected) {
+  EXPECT_EQ(got.memory.latches, expected.memory.latches);
+  EXPECT_EQ(got.memory.generation_moved, expected.memory.generation_moved);
+  EXPECT_TRUE(got.memory.planes == expected.memory.planes) << "the planes differ";
+  EXPECT_EQ(got.registers, expected.registers);
+}
+
 CombinedOutcome observe_combined(uint64_t generation_before) {
   std::vector<int> registers = register_state();
   return {observe(generation_before), registers};
@@ -322,12 +329,86 @@ TEST_F(VgaRunsTest, BlockAndFourPlaneRunsMatchTheirAccessesAndRegisterWritesOneA
   };
   for (const CombinedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const CombinedOutcome expected = combined_one_at_a_time(c);
-    const CombinedOutcome got = combined_as_a_run(c);
-    EXPECT_EQ(got.memory.latches, expected.memory.latches);
-    EXPECT_EQ(got.memory.generation_moved, expected.memory.generation_moved);
-    EXPECT_TRUE(got.memory.planes == expected.memory.planes) << "the planes differ";
-    EXPECT_EQ(got.registers, expected.registers);
+    expect_same(combined_as_a_run(c), combined_one_at_a_time(c));
+  }
+}
+
+// A grid of masked cells: columns side by side, grid rows one under another, each cell's rows
+// of a mask byte and four plane bytes, cells laid out row by row (upside down: last row first).
+struct GridCase {
+  const char* name;
+  std::function<void()> registers;
+  uint32_t first, step;
+  int count, columns, grid_rows;
+  uint32_t grid_step;
+  bool upside_down = false;
+};
+
+constexpr ptrdiff_t GRID_ROW_BYTES = 5;
+
+struct GridData {
+  std::vector<uint8_t> bytes;
+  const uint8_t* first_row;
+  ptrdiff_t byte_step, column_byte_step, grid_byte_step;
+};
+
+GridData make_grid(const GridCase& c) {
+  const ptrdiff_t cell_bytes = GRID_ROW_BYTES * (c.count > 0 ? c.count : 1);
+  GridData grid{std::vector<uint8_t>(static_cast<size_t>(cell_bytes * c.columns * c.grid_rows) + 4), nullptr,
+                c.upside_down ? -GRID_ROW_BYTES : GRID_ROW_BYTES, cell_bytes,
+                (c.upside_down ? -1 : 1) * cell_bytes * c.columns};
+  for (size_t i = 0; i < grid.bytes.size(); ++i) grid.bytes[i] = static_cast<uint8_t>((i * 73 + 0x35) ^ (i >> 2));
+  grid.first_row = grid.bytes.data() +
+                   (c.upside_down ? cell_bytes * c.columns * (c.grid_rows - 1) + GRID_ROW_BYTES * (c.count - 1) : 0);
+  return grid;
+}
+
+CombinedOutcome grid_one_at_a_time(const GridCase& c) {
+  prepare({c.name, Run::WRITES, c.registers, 0, 0, 0, 0});
+  const uint64_t before = vga_screen_generation();
+  const GridData grid = make_grid(c);
+  for (int g = 0; g < c.grid_rows; ++g)
+    for (int b = 0; b < c.columns; ++b)
+      for (uint8_t plane = 0; plane < 4; ++plane) {
+        set_graphics(GRAPHICS_READ_MAP_SELECT, plane);
+        set_map_mask(static_cast<uint8_t>(1 << plane));
+        for (int k = 0; k < c.count; ++k) {
+          const uint32_t address = c.first + c.grid_step * static_cast<uint32_t>(g) + static_cast<uint32_t>(b) +
+                                   static_cast<uint32_t>(k) * c.step;
+          const uint8_t* row = grid.first_row + g * grid.grid_byte_step + b * grid.column_byte_step + k * grid.byte_step;
+          vga_write(address, static_cast<uint8_t>((vga_read(address) & row[0]) | row[1 + plane]));
+        }
+      }
+  return observe_combined(before);
+}
+
+CombinedOutcome grid_as_a_run(const GridCase& c) {
+  prepare({c.name, Run::WRITES, c.registers, 0, 0, 0, 0});
+  const uint64_t before = vga_screen_generation();
+  const GridData grid = make_grid(c);
+  vga_four_plane_masked_grid_updates(c.first, c.step, c.count, c.columns, c.grid_rows, c.grid_step, grid.first_row,
+                                     grid.first_row + 1, grid.byte_step, grid.column_byte_step, grid.grid_byte_step);
+  return observe_combined(before);
+}
+
+TEST_F(VgaRunsTest, MaskedGridsMatchTheirCellsDrawnOneAtATime) {
+  const GridCase cases[] = {
+      {"a sprite frame of 3 x 4 cells", plain_writes, 2000, 80, 8, 3, 4, 640},
+      {"a sprite frame upside down", plain_writes, 2000, 80, 8, 3, 4, 640, true},
+      {"one cell", plain_writes, 2000, 80, 8, 1, 1, 640},
+      {"a frame ending at the bottom of the screen", plain_writes, 38400 - 1280 + 77, 80, 8, 3, 2, 640},
+      {"a frame through a bit mask", plain_writes_through_bit_mask, 2000, 80, 8, 2, 2, 640},
+      {"a frame reading colour compare", plain_writes_reading_colour_compare, 2000, 80, 8, 2, 2, 640},
+      {"a frame past the window", plain_writes, 65000, 80, 8, 2, 2, 640},
+      {"columns closer than a row apart", plain_writes, 2000, 2, 8, 3, 2, 640},
+      {"grid rows meeting", plain_writes, 2000, 80, 8, 2, 3, 320},
+      {"runs of no rows", plain_writes, 2000, 80, 0, 2, 2, 640},
+      {"no columns", plain_writes, 2000, 80, 8, 0, 2, 640},
+      {"a frame with the registers already left so", registers_as_left_on_plane_3, 2000, 80, 8, 2, 2, 640},
+  };
+  for (const GridCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    expect_same(grid_as_a_run(c), grid_one_at_a_time(c));
   }
 }
 

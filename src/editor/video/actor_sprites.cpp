@@ -21,6 +21,12 @@ constexpr int WINDOW_LEFT = -5, WINDOW_RIGHT = 85, WINDOW_TOP = -5, WINDOW_BOTTO
 
 bool sprite_byte_writable(int64_t offset) { return offset >= 0 && offset < SPRITE_WRITE_LIMIT; }
 
+// Whether every row of screen cell (c, r) may be written.
+bool cell_writable(int c, int r) {
+  const int64_t base = int64_t{CELL_ROW_BYTES} * r + c;
+  return sprite_byte_writable(base) && sprite_byte_writable(base + int64_t{LINE_BYTES} * (CELL_PIXELS - 1));
+}
+
 // One 8 x 8 cell at screen cell (c, r): plane by plane, Read Map Select (masked) and Map Mask
 // for the plane, then each row's byte read, combined and written, or written (opaque). The
 // platform makes all four planes' bytes of a row at once, to the same end.
@@ -29,7 +35,7 @@ void draw_cell(const uint8_t* cell, int c, int r, bool upside_down, bool opaque)
   // Row offsets grow with k, so the writable rows are one run first..last - 1; most cells
   // lie wholly on the screen.
   int first = 0, last = 8;
-  if (!sprite_byte_writable(base) || !sprite_byte_writable(base + int64_t{LINE_BYTES} * 7)) {
+  if (!cell_writable(c, r)) {
     while (first < last && !sprite_byte_writable(base + int64_t{LINE_BYTES} * first)) ++first;
     while (last > first && !sprite_byte_writable(base + int64_t{LINE_BYTES} * (last - 1))) --last;
   }
@@ -54,6 +60,14 @@ bool cell_clipped(FrameClip clip, int i, int j, int c, int r) {
   case FrameClip::NONE: return false;
   }
   return false;
+}
+
+// Whether every cell of a w x h frame at (c0, r0) passes the clip, has its data and is wholly
+// writable. The clips and the write limit are bounds that the corner cells decide.
+bool whole_frame_drawn(size_t data_bytes, int w, int h, int c0, int r0, FrameClip clip) {
+  if (static_cast<size_t>(SPRITE_CELL_BYTES) * static_cast<size_t>(w) * static_cast<size_t>(h) > data_bytes) return false;
+  if (cell_clipped(clip, 0, 0, c0, r0) || cell_clipped(clip, w - 1, h - 1, c0 + w - 1, r0 + h - 1)) return false;
+  return cell_writable(c0, r0) && cell_writable(c0 + w - 1, r0 + h - 1);
 }
 
 // The parts of the types one pass has met, kept by type: a level's actors share a few types,
@@ -86,6 +100,17 @@ private:
 
 void draw_frame(const uint8_t* data, size_t data_bytes, int w, int h, int c0, int r0, bool upside_down,
                bool opaque, FrameClip clip) {
+  if (w <= 0 || h <= 0) return;
+  // A masked frame whose every cell is drawn whole, the common case, goes as one grid of cells:
+  // the platform draws it as it would the cells one after another.
+  if (!opaque && whole_frame_drawn(data_bytes, w, h, c0, r0, clip)) {
+    const ptrdiff_t cell_row_bytes = ptrdiff_t{SPRITE_CELL_BYTES} * w;
+    const uint8_t* const row_bytes = data + (upside_down ? cell_row_bytes * (h - 1) + ROW_BYTES * 7 : 0);
+    platform::vga_four_plane_masked_grid_updates(
+        static_cast<uint32_t>(CELL_ROW_BYTES * r0 + c0), LINE_BYTES, CELL_PIXELS, w, h, CELL_ROW_BYTES, row_bytes,
+        row_bytes + 1, upside_down ? -ROW_BYTES : ROW_BYTES, SPRITE_CELL_BYTES, upside_down ? -cell_row_bytes : cell_row_bytes);
+    return;
+  }
   for (int j = 0; j < h; ++j) {
     const int source_row = upside_down ? h - 1 - j : j;
     for (int i = 0; i < w; ++i) {

@@ -293,5 +293,46 @@ TEST_F(ActorSpritesTest, BoxesOutlineAnchorsAndLaterActorsCoverEarlierOnes) {
   }
 }
 
+// A frame drawn whole over a drawn view lands, planes and latches, as its cells drawn one by one
+// in their order (cell rows and pixel rows reversed when upside down).
+TEST_F(ActorSpritesTest, AWholeFrameLandsAsItsCellsDrawnOneByOne) {
+  constexpr int W = 3, H = 2, C0 = 20, R0 = 10;
+  const std::vector<uint8_t> data = frame_data(MAIN_BASE, W, H, 0x3C);
+  for (const bool upside_down : {false, true}) {
+    SCOPED_TRACE(upside_down ? "upside down" : "upright");
+    // The latches as a write-mode-1 write to the window's last byte stores them.
+    const auto latches = [] {
+      const auto set_mode = [](uint8_t mode) {
+        platform::port_out(platform::GRAPHICS_INDEX_PORT, platform::GRAPHICS_MODE);
+        platform::port_out(platform::GRAPHICS_DATA_PORT, mode);
+      };
+      set_mode(0x01);
+      platform::vga_write(65535, 0);
+      set_mode(0x00);
+      return platform::vga_planes_at(65535);
+    };
+    const auto screen = [] {
+      std::vector<std::vector<uint8_t>> planes;
+      // All but the last byte, where the latches are looked at.
+      for (int p = 0; p < 4; ++p) planes.push_back(platform::vga_plane_bytes(p, 0, platform::VGA_WINDOW_BYTES - 1));
+      return planes;
+    };
+    DRAWLEVEL();
+    for (int j = 0; j < H; ++j)
+      for (int i = 0; i < W; ++i) {
+        const int source_row = upside_down ? H - 1 - j : j;
+        const uint8_t* cell = data.data() + SPRITE_CELL_BYTES * (source_row * W + i);
+        draw_frame(cell, SPRITE_CELL_BYTES, 1, 1, C0 + i, R0 + j, upside_down, false, FrameClip::VIEW);
+      }
+    const auto by_cells = screen();
+    const uint32_t latches_by_cells = latches();
+    DRAWLEVEL();
+    draw_frame(data.data(), data.size(), W, H, C0, R0, upside_down, false, FrameClip::VIEW);
+    const auto whole = screen();
+    EXPECT_EQ(latches(), latches_by_cells);
+    EXPECT_TRUE(whole == by_cells) << "the planes differ";
+  }
+}
+
 } // namespace
 } // namespace tavix::test_support
