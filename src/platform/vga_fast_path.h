@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 // SSE2 is there on every x86-64, and on WebAssembly built with -msimd128 -msse2; AVX2, where
 // the processor has it, through a function compiled for it.
@@ -529,15 +530,22 @@ inline void vga_four_plane_masked_grid_updates(uint32_t first, uint32_t step, in
   // and the registers as the first run's writes left them. One loop over all the runs, the
   // column wrapping without a branch: a frame's shape then costs no mispredicted loop ends.
   uint32_t before = 0, after = 0;
-  int b = 0, g = 0;
-  for (int n = columns * grid_rows; n > 0; --n) {
-    const ptrdiff_t offset = g * grid_byte_step + b * column_byte_step;
-    four_plane_masked_column(first + grid_step * static_cast<uint32_t>(g) + static_cast<uint32_t>(b), step, count,
-                             masks + offset, planes + offset, byte_step, before, after);
-    const bool wrap = ++b == columns;
-    b = wrap ? 0 : b;
-    g += wrap;
-  }
+  const auto all_runs = [&](auto fixed_byte_step) {
+    int b = 0, g = 0;
+    for (int n = columns * grid_rows; n > 0; --n) {
+      const ptrdiff_t offset = g * grid_byte_step + b * column_byte_step;
+      four_plane_masked_column(first + grid_step * static_cast<uint32_t>(g) + static_cast<uint32_t>(b), step, count,
+                               masks + offset, planes + offset, fixed_byte_step, before, after);
+      const bool wrap = ++b == columns;
+      b = wrap ? 0 : b;
+      g += wrap;
+    }
+  };
+  // A sprite cell's rows are five bytes apart, forwards or backwards: as constants, the row
+  // bytes are fixed displacements rather than a register each.
+  if (byte_step == 5) all_runs(std::integral_constant<ptrdiff_t, 5>{});
+  else if (byte_step == -5) all_runs(std::integral_constant<ptrdiff_t, -5>{});
+  else all_runs(byte_step);
   latches = latches_after_masked_updates(before, after);
   note_run_written(first, count);
   leave_read_map_on_plane_3();

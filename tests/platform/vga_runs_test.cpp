@@ -342,9 +342,8 @@ struct GridCase {
   int count, columns, grid_rows;
   uint32_t grid_step;
   bool upside_down = false;
+  ptrdiff_t row_bytes = 5; // a sprite cell's: a mask, then the four planes
 };
-
-constexpr ptrdiff_t GRID_ROW_BYTES = 5;
 
 struct GridData {
   std::vector<uint8_t> bytes;
@@ -353,13 +352,13 @@ struct GridData {
 };
 
 GridData make_grid(const GridCase& c) {
-  const ptrdiff_t cell_bytes = GRID_ROW_BYTES * (c.count > 0 ? c.count : 1);
+  const ptrdiff_t cell_bytes = c.row_bytes * (c.count > 0 ? c.count : 1);
   GridData grid{std::vector<uint8_t>(static_cast<size_t>(cell_bytes * c.columns * c.grid_rows) + 4), nullptr,
-                c.upside_down ? -GRID_ROW_BYTES : GRID_ROW_BYTES, cell_bytes,
+                c.upside_down ? -c.row_bytes : c.row_bytes, cell_bytes,
                 (c.upside_down ? -1 : 1) * cell_bytes * c.columns};
   for (size_t i = 0; i < grid.bytes.size(); ++i) grid.bytes[i] = static_cast<uint8_t>((i * 73 + 0x35) ^ (i >> 2));
   grid.first_row = grid.bytes.data() +
-                   (c.upside_down ? cell_bytes * c.columns * (c.grid_rows - 1) + GRID_ROW_BYTES * (c.count - 1) : 0);
+                   (c.upside_down ? cell_bytes * c.columns * (c.grid_rows - 1) + c.row_bytes * (c.count - 1) : 0);
   return grid;
 }
 
@@ -405,6 +404,7 @@ TEST_F(VgaRunsTest, MaskedGridsMatchTheirCellsDrawnOneAtATime) {
       {"runs of no rows", plain_writes, 2000, 80, 0, 2, 2, 640},
       {"no columns", plain_writes, 2000, 80, 8, 0, 2, 640},
       {"a frame with the registers already left so", registers_as_left_on_plane_3, 2000, 80, 8, 2, 2, 640},
+      {"rows of other lengths", plain_writes, 2000, 80, 8, 2, 2, 640, true, 7},
   };
   for (const GridCase& c : cases) {
     SCOPED_TRACE(c.name);
