@@ -2,14 +2,13 @@
 
 #include <filesystem>
 
+#include "leveltool/episode_levels.h"
 #include "leveltool/level_check.h"
 #include "leveltool/level_code_check.h"
 #include "leveltool/level_info.h"
 #include "leveltool/level_source.h"
 #include "leveltool/level_text.h"
 #include "model/actor_table.h"
-#include "model/globals.h"
-#include "model/level_names.h"
 #include "model/startup.h"
 #include "output/json_text.h"
 
@@ -24,9 +23,9 @@ constexpr int STATUS_UNREADABLE = 2;
 
 void folder_entries(const std::string& folder, std::vector<LevelEntry>& entries) {
   const size_t first = entries.size();
-  for (uint8_t episode = 1; episode <= 3; ++episode)
-    for (uint8_t level = 1; level <= tavix::NUMBERLEVELS[episode]; ++level) {
-      const fs::path file = fs::u8path(folder) / tavix::level_file_name(episode, level);
+  for (int episode = 1; episode <= EPISODES; ++episode)
+    for (const std::string& name : episode_level_files(episode)) {
+      const fs::path file = fs::u8path(folder) / name;
       std::error_code error;
       if (fs::exists(file, error)) entries.push_back({file.u8string(), {}});
     }
@@ -58,7 +57,7 @@ std::string json_list(const std::vector<std::string>& items) {
 } // namespace
 
 std::vector<LevelEntry> level_entries(const std::vector<std::string>& paths) {
-  tavix::initialise_globals(); // the level counts per episode
+  tavix::initialise_globals(); // the per-episode tables that name the music and backdrop files
   std::vector<LevelEntry> entries;
   for (const std::string& path : paths) {
     std::error_code error;

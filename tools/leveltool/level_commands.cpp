@@ -61,13 +61,9 @@ Arguments parse(const std::vector<std::string>& args) {
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool render = parsed.command == "render";
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw ToolError{arg + " needs a value"};
-      return args[++i];
-    };
-    if (writes && arg == "-o") parsed.output = value();
-    else if (reads_graphics && arg == "--dir") parsed.data_dir = value();
-    else if (command == "export-tmx" && arg == "--format") parsed.format = value();
+    if (writes && arg == "-o") parsed.output = option_value(args, i);
+    else if (reads_graphics && arg == "--dir") parsed.data_dir = option_value(args, i);
+    else if (command == "export-tmx" && arg == "--format") parsed.format = option_value(args, i);
     else if (render && arg == "--no-actors") parsed.actors = false;
     else if (render && arg == "--grid") parsed.grid = true;
     else if ((command == "info" || command == "check") && arg == "--json") parsed.json = true;

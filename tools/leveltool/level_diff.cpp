@@ -192,12 +192,8 @@ DiffArguments parse_diff(const std::vector<std::string>& args) {
   DiffArguments parsed;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw ToolError{arg + " needs a value"};
-      return args[++i];
-    };
-    if (arg == "--png") parsed.png = value();
-    else if (arg == "--dir") parsed.data_dir = value();
+    if (arg == "--png") parsed.png = option_value(args, i);
+    else if (arg == "--dir") parsed.data_dir = option_value(args, i);
     else if (!arg.empty() && arg[0] == '-') throw ToolError{"unknown option '" + arg + "' for diff"};
     else parsed.levels.push_back(arg);
   }

@@ -59,21 +59,17 @@ ReplaceArguments parse_replace(const std::vector<std::string>& args) {
   ReplaceArguments parsed;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw ToolError{arg + " needs a value"};
-      return args[++i];
-    };
     const auto target = arg == "--tile" ? Target::TILE : arg == "--masked" ? Target::MASKED : Target::ACTOR;
     if (arg == "--tile" || arg == "--masked" || arg == "--actor") {
       if (parsed.target) throw ToolError{"replace takes one of --tile, --masked and --actor", true};
-      const std::string& pair = value();
+      const std::string& pair = option_value(args, i);
       const size_t equals = pair.find('=');
       if (equals == std::string::npos) throw ToolError{arg + " needs A=B, not '" + pair + "'"};
       parsed.target = target;
       parsed.from = pair.substr(0, equals);
       parsed.to = pair.substr(equals + 1);
-    } else if (arg == "--area") parsed.area = parse_area(value());
-    else if (arg == "-o") parsed.output = value();
+    } else if (arg == "--area") parsed.area = parse_area(option_value(args, i));
+    else if (arg == "-o") parsed.output = option_value(args, i);
     else if (!arg.empty() && arg[0] == '-') throw ToolError{"unknown option '" + arg + "' for replace"};
     else if (parsed.level.empty()) parsed.level = arg;
     else throw ToolError{"more than one level file given", true};

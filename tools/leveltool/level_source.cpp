@@ -29,4 +29,9 @@ uint64_t implied_file_size(const tavix::LevelFile& level) {
   return uint64_t{level.map_offset} + 2u * tavix::MAP_CELLS;
 }
 
+const std::string& option_value(const std::vector<std::string>& args, size_t& i) {
+  if (i + 1 >= args.size()) throw ToolError{args[i] + " needs a value"};
+  return args[++i];
+}
+
 } // namespace leveltools

@@ -33,4 +33,8 @@ struct ToolError {
   bool show_usage = false; // a command line of the wrong shape: the usage follows
 };
 
+// The value of the option at args[i], stepping i past it; throws ToolError when the option
+// is the last argument.
+const std::string& option_value(const std::vector<std::string>& args, size_t& i);
+
 } // namespace leveltools

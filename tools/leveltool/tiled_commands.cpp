@@ -31,15 +31,11 @@ TiledArguments parse(const std::vector<std::string>& args) {
   TiledArguments parsed;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw ToolError{arg + " needs a value"};
-      return args[++i];
-    };
     if (command == "types") throw ToolError{"types takes no arguments", true};
-    if (arg == "-o") parsed.output = value();
-    else if (arg == "--episode") parsed.episode = episode_number(value());
-    else if (command == "export-episode" && arg == "--format") parsed.format = value();
-    else if (command == "export-episode" && arg == "--dir") parsed.data_dir = value();
+    if (arg == "-o") parsed.output = option_value(args, i);
+    else if (arg == "--episode") parsed.episode = episode_number(option_value(args, i));
+    else if (command == "export-episode" && arg == "--format") parsed.format = option_value(args, i);
+    else if (command == "export-episode" && arg == "--dir") parsed.data_dir = option_value(args, i);
     else if (!arg.empty() && arg[0] == '-') throw ToolError{"unknown option '" + arg + "' for " + command};
     else if (parsed.input.empty()) parsed.input = arg;
     else throw ToolError{"more than one " + std::string(command == "export-episode" ? "directory" : "world") + " given", true};
