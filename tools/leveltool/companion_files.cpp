@@ -4,16 +4,10 @@
 
 namespace leveltools {
 
-namespace {
-
-// Read back only when a regular file of this very size, never through a link and never
-// waiting on it.
-bool holds(const platform::FileReplacement& file) {
+bool file_holds(const platform::FileReplacement& file) {
   const platform::FileRead old = platform::file_read_regular(file.path, file.bytes.size() + 1, file.links);
   return old.failure.empty() && old.size == file.bytes.size() && old.bytes == file.bytes;
 }
-
-} // namespace
 
 void save_files(const std::vector<platform::FileReplacement>& files) {
   std::string reason;
@@ -24,7 +18,7 @@ void save_files(const std::vector<platform::FileReplacement>& files) {
 void save_files_if_changed(std::vector<platform::FileReplacement> files) {
   std::vector<platform::FileReplacement> changed;
   for (platform::FileReplacement& file : files)
-    if (!holds(file)) changed.push_back(std::move(file));
+    if (!file_holds(file)) changed.push_back(std::move(file));
   save_files(changed);
 }
 

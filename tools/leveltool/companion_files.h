@@ -9,6 +9,9 @@
 
 namespace leveltools {
 
+// Whether the file already holds exactly `file.bytes`: read back only when a regular file of
+// this very size, never waiting on it (and never through a link where `file.links` refuses).
+bool file_holds(const platform::FileReplacement& file);
 // Replaces the files in the given order. Throws ToolError naming the first file when they
 // cannot be written.
 void save_files(const std::vector<platform::FileReplacement>& files);

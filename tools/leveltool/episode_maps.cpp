@@ -1,12 +1,13 @@
 #include "leveltool/episode_maps.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
+#include "leveltool/companion_files.h"
 #include "leveltool/episode_levels.h"
+#include "leveltool/level_naming.h"
 #include "leveltool/map_layout.h"
 #include "leveltool/output_files.h"
 #include "leveltool/tile_mapping.h"
@@ -22,11 +23,6 @@ constexpr int WORLD_GAP_PIXELS = 8 * CELL_PIXELS;
 
 std::string name_text(const std::string& name) { return "'" + name + "'"; }
 
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
-
 std::string world_name(int episode) { return "episode-" + std::to_string(episode) + ".world"; }
 
 std::string stem_of(const std::string& file_name) { return file_name.substr(0, file_name.rfind('.')); }
@@ -38,24 +34,24 @@ std::string joined(const std::vector<std::string>& names) {
 }
 
 int episode_of_world(const std::filesystem::path& world) {
-  const std::string name = lower(world.filename().u8string());
+  const std::string name = lower_case(world.filename().u8string());
   for (int episode = 1; episode <= EPISODES; ++episode)
     if (name == world_name(episode)) return episode;
   return 0;
 }
 
-std::optional<std::vector<uint8_t>> read_bytes(const std::filesystem::path& path) {
-  const auto text = read_map_text(path);
-  if (!text) return std::nullopt;
-  return std::vector<uint8_t>(text->begin(), text->end());
+// The level files of an episode; throws ToolError for a number that is none.
+std::vector<std::string> episode_files(int episode) {
+  std::vector<std::string> names = episode_level_files(episode);
+  if (names.empty()) throw ToolError{"episode " + std::to_string(episode) + " is not one of 1 to " + std::to_string(EPISODES)};
+  return names;
 }
 
 } // namespace
 
 void export_episode(const std::filesystem::path& level_dir, const std::filesystem::path& data_dir, int episode, const std::filesystem::path& out_dir,
                     tmx::MapFormat format, std::ostream& report) {
-  const std::vector<std::string> names = episode_level_files(episode);
-  if (names.empty()) throw ToolError{"episode " + std::to_string(episode) + " is not one of 1 to " + std::to_string(EPISODES)};
+  const std::vector<std::string> names = episode_files(episode);
   std::vector<LevelSource> sources;
   std::vector<std::string> map_names;
   for (const std::string& name : names) {
@@ -102,8 +98,7 @@ void import_episode(const std::filesystem::path& world, int episode, const std::
   const std::string place = "world " + name_text(world.filename().u8string());
   if (episode == 0) episode = episode_of_world(world);
   if (episode == 0) throw ToolError{place + ": cannot tell its episode; name it episode-N.world or give --episode N"};
-  const std::vector<std::string> names = episode_level_files(episode);
-  if (names.empty()) throw ToolError{"episode " + std::to_string(episode) + " is not one of 1 to " + std::to_string(EPISODES)};
+  const std::vector<std::string> names = episode_files(episode);
 
   const auto text = read_map_text(world);
   if (!text) throw ToolError{"cannot read " + world.string()};
@@ -117,8 +112,8 @@ void import_episode(const std::filesystem::path& world, int episode, const std::
     if (!entry.is_object() || !entry.contains("fileName") || !entry["fileName"].is_string())
       throw ToolError{place + ": a map without a fileName"};
     const std::string file = entry["fileName"].get<std::string>();
-    const std::string stem = lower(std::filesystem::u8path(file).stem().u8string());
-    const auto level = std::find_if(names.begin(), names.end(), [&](const std::string& name) { return lower(stem_of(name)) == stem; });
+    const std::string stem = lower_case(std::filesystem::u8path(file).stem().u8string());
+    const auto level = std::find_if(names.begin(), names.end(), [&](const std::string& name) { return lower_case(stem_of(name)) == stem; });
     if (level == names.end())
       throw ToolError{place + ": map " + name_text(file) + " is no level of episode " + std::to_string(episode) + " (" +
                       joined(names) + ")"};
@@ -137,7 +132,7 @@ void import_episode(const std::filesystem::path& world, int episode, const std::
     const auto found = levels.find(name);
     if (found == levels.end()) continue;
     const std::filesystem::path path = level_dir / name;
-    if (read_bytes(path) == found->second) {
+    if (file_holds({path, found->second})) {
       ++unchanged;
       continue;
     }

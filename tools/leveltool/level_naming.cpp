@@ -1,5 +1,8 @@
 #include "leveltool/level_naming.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "leveltool/tile_mapping.h"
 #include "model/actor_table.h"
 
@@ -14,6 +17,12 @@ std::string cell_value_name(uint16_t value) {
 std::string actor_type_label(int type) {
   const char* description = tavix::actor_description(type);
   return std::to_string(type) + " " + (description ? description : "unknown type");
+}
+
+std::string lower_case(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
 }
 
 std::string cell_position(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }

@@ -9,6 +9,8 @@ namespace leveltools {
 std::string cell_value_name(uint16_t value);
 // The number with the actor table's own name: "32 star"; "9 unknown type" without a row.
 std::string actor_type_label(int type);
+// The text in lower case (ASCII letters), for names the tool matches in any case.
+std::string lower_case(std::string text);
 // "(10,8)": a map cell as the diff and the text form write it.
 std::string cell_position(int x, int y);
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "leveltool/actor_names.h"
+#include "leveltool/level_naming.h"
 #include "leveltool/level_source.h"
 #include "leveltool/output_files.h"
 #include "leveltool/tile_mapping.h"
@@ -87,12 +88,6 @@ int tile_number(const std::string& text, int count, const char* what) {
   return int(*number);
 }
 
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 // A word of the level's bytes; a file that ends early grows to hold it (its missing bytes
 // read as 0, as the editor reads them).
 void put_word(std::vector<uint8_t>& bytes, size_t offset, uint16_t value) {
@@ -141,7 +136,7 @@ int actor_type_named(const std::string& text) {
   if (const auto named = actor_type_by_name(text)) return *named;
   std::vector<int> types;
   for (size_t row = 0; row < tavix::ACTOR_TABLE_ROWS; ++row)
-    if (lower(tavix::ACTOR_TABLE[row].description) == lower(text)) types.push_back(tavix::ACTOR_TABLE[row].type);
+    if (lower_case(tavix::ACTOR_TABLE[row].description) == lower_case(text)) types.push_back(tavix::ACTOR_TABLE[row].type);
   if (types.empty()) throw ToolError{"no actor type is called '" + text + "'"};
   if (types.size() > 1) {
     std::string numbers;
