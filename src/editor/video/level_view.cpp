@@ -24,11 +24,6 @@ constexpr int EPISODES = 3;
 constexpr int BAND_COLUMNS = 40;
 constexpr int BAND_BYTES = BAND_COLUMNS * TILE_ROWS * 4;
 
-// Scrolled position clamped to 0..max(0, length - view).
-int clamped_position(int64_t position, int length, int view) {
-  return static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(position, length - view)));
-}
-
 // The backdrop file of the current episode for the level's code: the last matching entry.
 const BACKGROUNDRECORD* backdrop_entry() {
   if (TAVIX.EPISODE < 1 || TAVIX.EPISODE > EPISODES) return nullptr;
@@ -124,13 +119,14 @@ void SCROLLLEVEL(uint8_t DIRECTION) {
     break;
   case MOVERIGHT:
     LEVELPOSITION.X = static_cast<int16_t>(
-        clamped_position(int64_t{LEVELPOSITION.X} + HORIZONTAL_STEP, LEVEL.XLENGTH, VIEW_COLUMNS));
+        held_view_start(int64_t{LEVELPOSITION.X} + HORIZONTAL_STEP, LEVEL.XLENGTH, VIEW_COLUMNS));
     break;
   case MOVEUP:
     LEVELPOSITION.Y = std::max<int32_t>(0, LEVELPOSITION.Y - VERTICAL_STEP);
     break;
   case MOVEDOWN:
-    LEVELPOSITION.Y = clamped_position(int64_t{LEVELPOSITION.Y} + VERTICAL_STEP, LEVEL.YLENGTH, VIEW_ROWS);
+    LEVELPOSITION.Y =
+        static_cast<int32_t>(held_view_start(int64_t{LEVELPOSITION.Y} + VERTICAL_STEP, LEVEL.YLENGTH, VIEW_ROWS));
     break;
   default:
     return;

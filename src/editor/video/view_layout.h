@@ -18,8 +18,8 @@ constexpr uint32_t VIEW_START = VIEW_TOP * LINE_BYTES; // video memory offset of
 
 static_assert(VIEW_COLUMNS == 80 && VIEW_ROWS == 58, "the view is 80 x 58 cells");
 
-// A start of the view held as the arrow keys hold it: at most length - view (the last start
-// that fills the view), then at least 0.
+// A start of the view held as the arrow keys hold it, by SCROLLLEVEL and the overview alike:
+// at most length - view (the last start that fills the view), then at least 0.
 constexpr int64_t held_view_start(int64_t start, int64_t length, int64_t view) {
   if (start > length - view) start = length - view;
   return start < 0 ? 0 : start;
