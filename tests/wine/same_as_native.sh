@@ -111,9 +111,9 @@ done
 expect_status() { # want, then the command
   local want=$1 got
   shift
-  "$@" >/dev/null 2>&1
+  "$@" >"$work/status-output" 2>&1
   got=$?
-  [ "$got" -eq "$want" ] || fail "$* exited $got, expected $want"
+  [ "$got" -eq "$want" ] || fail "$* exited $got, expected $want: $(head -c 400 "$work/status-output")"
 }
 expect_status 2 win "$WIN_SAMPLEDATA"
 expect_status 2 win "$WIN_SAMPLEDATA" one two
