@@ -1,5 +1,7 @@
 // tavix-level replace: one tile, masked tile or actor type by another, all over or inside an
 // area; replacing back gives the level's bytes again.
+#include <cstddef>
+
 #include "leveltool/level_source.h"
 #include "leveltool/level_tool_run.h"
 #include "model/level_format.h"
@@ -35,7 +37,7 @@ TEST_F(LevelReplaceTest, ReplacingBackGivesTheSameBytes) {
   const struct {
     const char* option;
     std::string there, back;
-    long count;
+    std::ptrdiff_t count;
     const char* what;
   } cases[] = {
       {"--tile", "7=1999", "1999=7", cells_of(8 * 7), "cells"},
