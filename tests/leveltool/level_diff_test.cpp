@@ -10,13 +10,12 @@
 #include "leveltool/level_tool_run.h"
 #include "model/level_format.h"
 #include "support/editor_run.h"
+#include "support/painting.h"
 #include "support/png_reader.h"
 
 namespace tavix::test_support {
 namespace {
 
-// "1" opens the tile picker; a right click inside grid column 1, row 1 takes tile 41.
-constexpr const char* PICK_TILE_41 = "key 1\n" EVENT_HANDLED "mouse 171 53 r\n" EVENT_HANDLED "mouse 173 54\n" EVENT_HANDLED;
 // "S", then yes, then the key the message waits for.
 constexpr const char* SAVE = "key s\n" EVENT_HANDLED "line y\nwait 8\nkey space\n" EVENT_HANDLED;
 
@@ -32,10 +31,11 @@ std::string point_at(int x, int y) {
 
 class LevelDiffTest : public EditorRunTest {
 protected:
-  // Runs the session on A1 and saves it; the level as it was is kept as old.mni.
+  // Runs the session (from the start of the editor) on A1 and saves it; the level as it was is
+  // kept as old.mni.
   void edit_and_save(const std::string& steps) {
     write_file("old.mni", read_file("A1.mni"));
-    ASSERT_EQ(run(EDITOR_STARTED + steps + SAVE), RAN_OUT);
+    ASSERT_EQ(run(steps + SAVE), RAN_OUT);
   }
   std::string path(const std::string& name) const { return (dir() / name).string(); }
 };
@@ -73,7 +73,7 @@ TEST_F(LevelDiffTest, SessionOfStampsAndActorsGivesExactlyItsChanges) {
 // A block copied onto another part of the map: the rectangles cover exactly the cells whose
 // value changed, each with that cell's old and new value, and overlap nowhere.
 TEST_F(LevelDiffTest, RectanglesOfABlockCopyCoverExactlyTheChangedCells) {
-  edit_and_save("mouse 100 100 r\nwait 3\nmouse 180 140 r\nwait 3\nmouse 180 140\n" EVENT_HANDLED
+  edit_and_save(EDITOR_STARTED "mouse 100 100 r\nwait 3\nmouse 180 140 r\nwait 3\nmouse 180 140\n" EVENT_HANDLED
                 "mouse 252 330 l\nwait 1\nmouse 252 330\n" EVENT_HANDLED);
   const leveltools::LevelSource before = leveltools::read_level(dir() / "old.mni");
   const leveltools::LevelSource after = leveltools::read_level(dir() / "A1.mni");

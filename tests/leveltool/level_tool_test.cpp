@@ -2,14 +2,13 @@
 // in the rendered picture and in the editor's level view.
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
 
 #include "editor/video/level_view.h"
 #include "editor/video/screen_repair.h"
-#include "leveltool/level_commands.h"
 #include "leveltool/level_graphics.h"
 #include "leveltool/level_render.h"
 #include "leveltool/level_source.h"
+#include "leveltool/level_tool_run.h"
 #include "model/globals.h"
 #include "model/level_format.h"
 #include "support/editor_fixture.h"
@@ -59,11 +58,7 @@ protected:
   }
 
   int run(const std::vector<std::string>& args, std::string* out = nullptr, std::string* err = nullptr) {
-    std::ostringstream o, e;
-    const int status = leveltools::run_level_tool(args, o, e);
-    if (out) *out = o.str();
-    if (err) *err = e.str();
-    return status;
+    return run_level_tool(args, out, err);
   }
 
   std::string path(const std::string& name) const { return (dir() / name).string(); }

@@ -7,12 +7,11 @@
 #include <functional>
 #include <map>
 #include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
-#include "leveltool/level_commands.h"
 #include "leveltool/level_source.h"
+#include "leveltool/level_tool_run.h"
 #include "support/editor_fixture.h"
 #include "support/non_regular_files.h"
 
@@ -61,11 +60,9 @@ TEST_F(LevelToolPathTest, AHugeFileIsReadOnlyAsFarAsALevelCanReachYetItsSizeIsRe
   const leveltools::LevelSource source = leveltools::read_level(huge);
   EXPECT_EQ(source.bytes.size(), LEVEL_FILE_REACH);
   EXPECT_EQ(source.file_size, 100u << 20);
-  std::ostringstream out, err;
-  EXPECT_EQ(leveltools::run_level_tool({"check", huge.string()}, out, err), 1);
-  EXPECT_NE(out.str().find("file is 104857600 bytes, longer than the 65540 its header implies"),
-            std::string::npos)
-      << out.str();
+  std::string out;
+  EXPECT_EQ(run_level_tool({"check", huge.string()}, &out), 1);
+  EXPECT_NE(out.find("file is 104857600 bytes, longer than the 65540 its header implies"), std::string::npos) << out;
 }
 
 // Names and contents of every entry under `folder`, links shown as links: what must not change.

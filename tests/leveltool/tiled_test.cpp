@@ -236,10 +236,10 @@ TEST_F(TiledTest, AnEpisodeComesBackByteIdenticalAndAnEditedMapWritesItsLevelAlo
   a2.replace(data, a2.find(',', data) - data, "1");
   write_text("tiled/A2.tmx", a2);
   const auto untouched = std::filesystem::last_write_time(dir() / "episode/A1.mni");
-  std::ostringstream report, errors;
-  ASSERT_EQ(leveltools::run_level_tool({"import-episode", path("tiled/episode-1.world"), "-o", path("episode")}, report, errors), 0)
-      << errors.str();
-  EXPECT_EQ(report.str(), "wrote A2.mni\n2 levels unchanged\n");
+  std::string report, errors;
+  ASSERT_EQ(run_level_tool({"import-episode", path("tiled/episode-1.world"), "-o", path("episode")}, &report, &errors), 0)
+      << errors;
+  EXPECT_EQ(report, "wrote A2.mni\n2 levels unchanged\n");
   auto expected = originals["A2.mni"];
   const size_t actors = 6 + 2 * size_t(expected[4] | expected[5] << 8);
   expected[actors] = 0;

@@ -4,11 +4,10 @@
 #include <array>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "leveltool/level_commands.h"
+#include "leveltool/level_tool_run.h"
 #include "model/globals.h"
 #include "model/level_format.h"
 #include "support/editor_fixture.h"
@@ -50,12 +49,7 @@ protected:
     return encode_level_file(header, list, int(actors.size()), map);
   }
 
-  int run(const std::vector<std::string>& args, std::string* err = nullptr) {
-    std::ostringstream o, e;
-    const int status = leveltools::run_level_tool(args, o, e);
-    if (err) *err = e.str();
-    return status;
-  }
+  int run(const std::vector<std::string>& args, std::string* err = nullptr) { return run_level_tool(args, nullptr, err); }
 
   std::string path(const std::string& name) const { return (dir() / name).string(); }
 

@@ -591,17 +591,16 @@ TEST_F(TmxRoundTrip, CheckWarnsOfCodesThatNameNoFileAndTypesListsTheNames) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     write_file(c.file, level_bytes(64, {{0, 4, 12}}, varied_cells(false), c.background, c.music));
-    std::ostringstream out, err;
-    EXPECT_EQ(leveltools::run_level_tool({"check", path(c.file)}, out, err), 0) << "a warning is no problem";
-    const std::string text = out.str();
+    std::string text;
+    EXPECT_EQ(run_level_tool({"check", path(c.file)}, &text), 0) << "a warning is no problem";
     if (*c.expected) EXPECT_NE(text.find(c.expected), std::string::npos) << text;
     else EXPECT_EQ(text, path(c.file) + ": sound\n");
   }
-  std::ostringstream types, err;
-  ASSERT_EQ(leveltools::run_level_tool({"types"}, types, err), 0);
-  EXPECT_NE(types.str().find("0\ttavix (the hero)\n"), std::string::npos);
-  EXPECT_NE(types.str().find("32\tstar\n"), std::string::npos);
-  EXPECT_NE(types.str().find("295\tstar #295\n"), std::string::npos);
+  std::string types;
+  ASSERT_EQ(run_level_tool({"types"}, &types), 0);
+  EXPECT_NE(types.find("0\ttavix (the hero)\n"), std::string::npos);
+  EXPECT_NE(types.find("32\tstar\n"), std::string::npos);
+  EXPECT_NE(types.find("295\tstar #295\n"), std::string::npos);
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 
 #include "editor/video/screen_repair.h"
 #include "graphics/tile_store.h"
+#include "graphics/vga_access.h"
 #include "model/globals.h"
 #include "model/startup.h"
+#include "platform/vga.h"
 #include "support/editor_fixture.h"
 
 namespace tavix::test_support {
@@ -66,6 +68,16 @@ inline std::vector<uint8_t> frame_data(int base, int w, int h, uint8_t mask = LE
       for (uint8_t b : plane_bytes(colours)) bytes.push_back(b);
     }
   return bytes;
+}
+
+// The latches, as a latched write of all planes stores them. It writes the window's last byte,
+// so a test comparing the memory leaves that byte out.
+inline uint32_t vga_latches() {
+  set_map_mask(0x0F);
+  set_write_mode(1);
+  platform::vga_write(platform::VGA_WINDOW_BYTES - 1, 0);
+  set_write_mode(0);
+  return platform::vga_planes_at(platform::VGA_WINDOW_BYTES - 1);
 }
 
 class VideoTest : public EditorTest {

@@ -300,17 +300,6 @@ TEST_F(ActorSpritesTest, AWholeFrameLandsAsItsCellsDrawnOneByOne) {
   const std::vector<uint8_t> data = frame_data(MAIN_BASE, W, H, 0x3C);
   for (const bool upside_down : {false, true}) {
     SCOPED_TRACE(upside_down ? "upside down" : "upright");
-    // The latches as a write-mode-1 write to the window's last byte stores them.
-    const auto latches = [] {
-      const auto set_mode = [](uint8_t mode) {
-        platform::port_out(platform::GRAPHICS_INDEX_PORT, platform::GRAPHICS_MODE);
-        platform::port_out(platform::GRAPHICS_DATA_PORT, mode);
-      };
-      set_mode(0x01);
-      platform::vga_write(65535, 0);
-      set_mode(0x00);
-      return platform::vga_planes_at(65535);
-    };
     const auto screen = [] {
       std::vector<std::vector<uint8_t>> planes;
       // All but the last byte, where the latches are looked at.
@@ -325,11 +314,11 @@ TEST_F(ActorSpritesTest, AWholeFrameLandsAsItsCellsDrawnOneByOne) {
         draw_frame(cell, SPRITE_CELL_BYTES, 1, 1, C0 + i, R0 + j, upside_down, false, FrameClip::VIEW);
       }
     const auto by_cells = screen();
-    const uint32_t latches_by_cells = latches();
+    const uint32_t latches_by_cells = vga_latches();
     DRAWLEVEL();
     draw_frame(data.data(), data.size(), W, H, C0, R0, upside_down, false, FrameClip::VIEW);
     const auto whole = screen();
-    EXPECT_EQ(latches(), latches_by_cells);
+    EXPECT_EQ(vga_latches(), latches_by_cells);
     EXPECT_TRUE(whole == by_cells) << "the planes differ";
   }
 }

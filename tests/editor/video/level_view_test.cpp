@@ -115,11 +115,7 @@ TEST_F(LevelViewTest, BottomRightCellOfAFullMapReadsAsTileZero) {
 std::vector<uint32_t> video_state() {
   std::vector<uint32_t> state;
   for (uint32_t offset = 0; offset < platform::VGA_WINDOW_BYTES; ++offset) state.push_back(platform::vga_planes_at(offset));
-  set_map_mask(0x0F);
-  set_write_mode(1);
-  platform::vga_write(platform::VGA_WINDOW_BYTES - 1, 0);
-  set_write_mode(0);
-  state.push_back(platform::vga_planes_at(platform::VGA_WINDOW_BYTES - 1));
+  state.push_back(vga_latches());
   return state;
 }
 
