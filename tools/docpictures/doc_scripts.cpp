@@ -56,12 +56,11 @@ void diff_picture(const fs::path& sample, const fs::path& output, std::vector<st
     return;
   }
   try {
-    const auto differences =
-        leveltools::compare_levels(leveltools::read_level(sample / "A1.mni"), leveltools::read_level(changed));
+    const leveltools::LevelSource after = leveltools::read_level(changed);
+    const auto differences = leveltools::compare_levels(leveltools::read_level(sample / "A1.mni"), after);
     leveltools::load_graphics(sample);
-    leveltools::Image image = leveltools::render_level(leveltools::read_level(changed).level, {});
-    leveltools::outline_differences(image, differences);
-    leveltools::save_image(output / "images" / "level-diff.png", cropped(image, 128, 0, 384, 160));
+    leveltools::save_image(output / "images" / "level-diff.png",
+                           cropped(leveltools::difference_picture(after.level, differences), 128, 0, 384, 160));
   } catch (const leveltools::ToolError& error) {
     problems.push_back("level-diff.png: " + error.message);
   }

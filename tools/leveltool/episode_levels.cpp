@@ -12,6 +12,15 @@ std::vector<std::string> episode_level_files(int episode) {
   return names;
 }
 
+std::vector<std::filesystem::path> level_files_in(const std::filesystem::path& folder, int episode) {
+  std::vector<std::filesystem::path> files;
+  for (const std::string& name : episode_level_files(episode)) {
+    std::error_code error;
+    if (std::filesystem::exists(folder / name, error)) files.push_back(folder / name);
+  }
+  return files;
+}
+
 int episode_of_level_file(const std::string& file_name) {
   const auto level = tavix::level_of_file_name(file_name);
   return level ? level->episode : 0;

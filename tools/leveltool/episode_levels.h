@@ -1,6 +1,7 @@
 #pragma once
 // Which episode a level file belongs to, by the game's level-name rule (A1.mni ... C12.mni and
 // the six bonus levels).
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,5 +13,7 @@ constexpr int EPISODES = 3;
 int episode_of_level_file(const std::string& file_name);
 // The level file names of an episode, in level order, bonus levels last.
 std::vector<std::string> episode_level_files(int episode);
+// Those of them that are in `folder`, in the same order.
+std::vector<std::filesystem::path> level_files_in(const std::filesystem::path& folder, int episode);
 
 } // namespace leveltools

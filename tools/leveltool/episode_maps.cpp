@@ -54,17 +54,14 @@ void export_episode(const std::filesystem::path& level_dir, const std::filesyste
   const std::vector<std::string> names = episode_files(episode);
   std::vector<LevelSource> sources;
   std::vector<std::string> map_names;
-  for (const std::string& name : names) {
-    const std::filesystem::path path = level_dir / name;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) continue;
+  for (const std::filesystem::path& path : level_files_in(level_dir, episode)) {
     try {
       sources.push_back(read_level(path));
       refuse_unkeepable(sources.back());
     } catch (const ToolError& failure) {
       throw ToolError{path.string() + ": " + failure.message};
     }
-    map_names.push_back(stem_of(name) + (format == tmx::MapFormat::JSON ? ".tmj" : ".tmx"));
+    map_names.push_back(stem_of(path.filename().u8string()) + (format == tmx::MapFormat::JSON ? ".tmj" : ".tmx"));
   }
   if (sources.empty())
     throw ToolError{"no level of episode " + std::to_string(episode) + " in " + level_dir.string() + " (" + joined(names) + ")"};

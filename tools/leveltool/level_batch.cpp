@@ -24,11 +24,7 @@ constexpr int STATUS_UNREADABLE = 2;
 void folder_entries(const std::string& folder, std::vector<LevelEntry>& entries) {
   const size_t first = entries.size();
   for (int episode = 1; episode <= EPISODES; ++episode)
-    for (const std::string& name : episode_level_files(episode)) {
-      const fs::path file = fs::u8path(folder) / name;
-      std::error_code error;
-      if (fs::exists(file, error)) entries.push_back({file.u8string(), {}});
-    }
+    for (const fs::path& file : level_files_in(fs::u8path(folder), episode)) entries.push_back({file.u8string(), {}});
   if (entries.size() == first) entries.push_back({folder, "the folder " + folder + " holds no level files"});
 }
 

@@ -224,13 +224,15 @@ std::string difference_lines(const LevelDifferences& differences) {
   return out;
 }
 
-void outline_differences(Image& image, const LevelDifferences& differences) {
+Image difference_picture(const tavix::LevelFile& after, const LevelDifferences& differences) {
+  Image image = render_level(after, RenderOptions{});
   for (const CellChange& cells : differences.cells)
     frame_cells(image, cells.left, cells.top, cells.right, cells.bottom, CELL_OUTLINE);
   for (const ActorChange& change : differences.actors) {
     if (change.kind != ActorChangeKind::ADDED) frame_actor(image, change.before);
     if (change.kind != ActorChangeKind::REMOVED) frame_actor(image, change.after);
   }
+  return image;
 }
 
 int run_diff(const std::vector<std::string>& args, std::ostream& out) {
@@ -240,9 +242,7 @@ int run_diff(const std::vector<std::string>& args, std::ostream& out) {
   const LevelDifferences differences = compare_levels(before, after);
   if (!parsed.png.empty()) {
     load_graphics(graphics_folder(parsed.data_dir, parsed.levels[1]));
-    Image image = render_level(after.level, RenderOptions{});
-    outline_differences(image, differences);
-    save_image(fs::u8path(parsed.png), image);
+    save_image(fs::u8path(parsed.png), difference_picture(after.level, differences));
   }
   out << difference_lines(differences);
   return differences.empty() ? 0 : 1;

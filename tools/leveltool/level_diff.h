@@ -37,9 +37,9 @@ LevelDifferences compare_levels(const LevelSource& before, const LevelSource& af
 // One line per difference.
 std::string difference_lines(const LevelDifferences& differences);
 
-// Outlines the changed cells and the actors' pictures (where each is now and, for removed and
-// moved ones, where it was) on a picture of the new level. Needs load_graphics.
-void outline_differences(Image& image, const LevelDifferences& differences);
+// A picture of the new level with the changed cells and the actors' pictures outlined (where
+// each is now and, for removed and moved ones, where it was). Needs load_graphics.
+Image difference_picture(const tavix::LevelFile& after, const LevelDifferences& differences);
 
 // tavix-level diff OLD NEW [--png OUT.png] [--dir DATA]: 0 equal, 1 different. Throws
 // ToolError (status 2) for bad usage or input.

@@ -70,19 +70,8 @@ std::string json_names_per_episode(const tavix::BACKGROUNDRECORD (&table)[entrie
   return out + "}";
 }
 
-template <size_t entries>
-std::string names_per_episode(const tavix::BACKGROUNDRECORD (&table)[entries][4], uint8_t code) {
-  std::string out;
-  for (int episode = 1; episode <= 3; ++episode)
-    out += (episode > 1 ? "; " : "") + std::string("episode ") + std::to_string(episode) + ": " +
-           join_names(names_for(table, episode, code));
-  return out;
-}
-
 } // namespace
 
-std::string background_files(uint8_t code) { return names_per_episode(tavix::BACKGROUND, code); }
-std::string music_files(uint8_t code) { return names_per_episode(tavix::MUSIC, code); }
 std::vector<std::string> background_names(int episode, uint8_t code) { return names_for(tavix::BACKGROUND, episode, code); }
 std::vector<std::string> music_names(int episode, uint8_t code) { return names_for(tavix::MUSIC, episode, code); }
 

@@ -11,9 +11,6 @@ namespace leveltools {
 std::string level_info_text(const LevelSource& source);
 std::string level_info_json(const LevelSource& source);
 
-// The files a background or music code names in each episode, on one line.
-std::string background_files(uint8_t code);
-std::string music_files(uint8_t code);
 // The files a code names in one episode (1 to 3), in table order.
 std::vector<std::string> background_names(int episode, uint8_t code);
 std::vector<std::string> music_names(int episode, uint8_t code);
