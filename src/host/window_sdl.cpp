@@ -110,7 +110,9 @@ public:
   }
 
   void poll(platform::PollSource source) override {
-    const bool news = handle_waiting_events();
+    // Input that came during the last wait is news to this poll.
+    const bool came = handle_waiting_events();
+    const bool news = std::exchange(waited_news_, false) || came;
     if (source == platform::PollSource::MouseQuery) buttons_.deliver();
     follow_program_pointer();
     show_title();
@@ -121,8 +123,8 @@ public:
     // Idle: sleep until the system has an event or a frame is due, whichever comes first.
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms))) {
-      handle(event);
-      handle_waiting_events();
+      const bool came = handle(event);
+      waited_news_ = handle_waiting_events() || came;
     }
     present_if_due();
   }
@@ -226,6 +228,7 @@ private:
   SDL_Texture* texture_ = nullptr;
   WindowFrame frame_;
   WindowWait wait_;
+  bool waited_news_ = false;
   WindowPointer pointer_;
   ButtonQueue buttons_; // as the events left them, changes not yet seen by a mouse query
   std::string shown_title_;

@@ -4,6 +4,7 @@
 // spins a core; one that waits too long delays input the program has yet to read, or a frame.
 #include <cstdint>
 
+#include "host/input_uptake.h"
 #include "host/window_frame.h"
 #include "platform/machine.h"
 
@@ -15,14 +16,15 @@ constexpr uint32_t MAX_IDLE_WAIT_MS = 100;
 
 class WindowWait {
 public:
-  // Called once per poll, after the poll's own work. `news`: the poll gave the machine new
-  // input; `buttons_queued`: button changes wait for the next mouse query. The milliseconds
-  // the host may wait for the system's next event; 0: go back to the program at once.
+  // Called once per poll, after the poll's own work. `news`: the machine got new input since
+  // the last poll (in it, or in the wait after the last one); `buttons_queued`: button changes
+  // wait for the next mouse query. The milliseconds the host may wait for the system's next
+  // event; 0: go back to the program at once.
   uint32_t after_poll(platform::PollSource source, bool news, bool buttons_queued,
                       const WindowFrame& frame, uint64_t now_ms, bool pointer_inside);
 
 private:
-  platform::PollSource last_source_ = platform::PollSource::KeyboardRead;
+  InputUptake uptake_;
 };
 
 } // namespace host

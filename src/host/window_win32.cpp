@@ -115,7 +115,6 @@ public:
   }
 
   void poll(platform::PollSource source) override {
-    news_ = false;
     dispatch_waiting_messages();
     if (source == platform::PollSource::MouseQuery) buttons_.deliver();
     follow_program_pointer();
@@ -123,6 +122,7 @@ public:
     present_if_due();
     const DWORD wait_ms =
         wait_.after_poll(source, news_, !buttons_.empty(), frame_, ::GetTickCount64(), pointer_.inside);
+    news_ = false; // what the wait below brings is news to the next poll
     if (wait_ms == 0) return;
     // Idle: sleep until a message arrives or a frame is due, whichever comes first.
     if (::MsgWaitForMultipleObjects(0, nullptr, FALSE, wait_ms, QS_ALLINPUT) == WAIT_OBJECT_0)

@@ -68,26 +68,32 @@ TEST_F(WindowStateTest, RefreshRateSetsTheSpacingOfFrames) {
 
 TEST_F(WindowStateTest, IdlePollWaitsForTheSystemUntilTheNextFrameAndNoLongerThanInputAllows) {
   using platform::PollSource;
+  // The input came at a poll of the loop before (`previous`), followed by `polls_after` more of
+  // its polls with nothing new; then the poll looked at.
+  constexpr int LONG_AGO = host::InputUptake::RECENT_POLLS;
   const struct {
     const char* what;
     PollSource previous, source;
+    int polls_after;
     bool news, buttons_queued, key_pending, screen_changed;
     uint32_t wait_ms;
   } cases[] = {
-      {"nothing happened, nothing to show", PollSource::KeyboardRead, PollSource::MouseQuery,
+      {"nothing happened, nothing to show", PollSource::KeyboardRead, PollSource::MouseQuery, 0,
        false, false, false, false, host::MAX_IDLE_WAIT_MS},
       {"the screen changed 6 ms after the last frame", PollSource::KeyboardRead,
-       PollSource::MouseQuery, false, false, false, true, 10},
-      {"the poll gave new input", PollSource::KeyboardRead, PollSource::KeyboardRead, true, false,
+       PollSource::MouseQuery, 0, false, false, false, true, 10},
+      {"the poll gave new input", PollSource::KeyboardRead, PollSource::KeyboardRead, 0, true, false,
        false, false, 0},
       {"a button change waits for the next query", PollSource::MouseQuery, PollSource::KeyboardRead,
-       false, true, false, false, 0},
-      {"a key waits for the key read", PollSource::MouseQuery, PollSource::KeyboardRead, false,
+       0, false, true, false, false, 0},
+      {"a key waits for the key read", PollSource::MouseQuery, PollSource::KeyboardRead, 0, false,
        false, true, false, 0},
       {"a key waits for the main loop's next key read", PollSource::KeyboardRead,
-       PollSource::MouseQuery, false, false, true, false, 0},
+       PollSource::MouseQuery, 0, false, false, true, false, 0},
       {"a key left alone by a loop that only queries the mouse", PollSource::MouseQuery,
-       PollSource::MouseQuery, false, false, true, false, host::MAX_IDLE_WAIT_MS},
+       PollSource::MouseQuery, LONG_AGO, false, false, true, false, host::MAX_IDLE_WAIT_MS},
+      {"a click left alone by a prompt that only reads keys", PollSource::WaitKeyRead,
+       PollSource::WaitKeyRead, LONG_AGO, false, true, false, false, host::MAX_IDLE_WAIT_MS},
   };
   for (const auto& c : cases) {
     platform::keyboard_clear();
@@ -96,7 +102,8 @@ TEST_F(WindowStateTest, IdlePollWaitsForTheSystemUntilTheNextFrameAndNoLongerTha
     if (c.screen_changed) platform::draw_rectangle(0, 0, 5, 5, 15);
     if (c.key_pending) platform::keyboard_push('e');
     host::WindowWait wait;
-    wait.after_poll(c.previous, true, false, frame, 1000, false);
+    wait.after_poll(c.previous, true, c.buttons_queued, frame, 1000, false);
+    for (int i = 0; i < c.polls_after; ++i) wait.after_poll(c.previous, false, c.buttons_queued, frame, 1000, false);
     EXPECT_EQ(wait.after_poll(c.source, c.news, c.buttons_queued, frame, 1006, false), c.wait_ms)
         << c.what;
   }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A window left open on a level, with nothing touched, must use next to no processor time:
-# over 10 s the editor's process may use at most 1 % of a core. The figure comes from the
-# process's ticks in /proc; on a busy machine a measurement above the limit is taken once
-# more before the check fails.
+# over 10 s the editor's process may use at most 1 % of a core. So must a page that waits for
+# a key after a click on it (the help page): the click waits there for a mouse query that does
+# not come. The figure comes from the process's ticks in /proc; on a busy machine a
+# measurement above the limit is taken once more before the check fails.
 # Usage: window_idle.sh BUILD_DIR
 set -euo pipefail
 
@@ -47,17 +48,29 @@ measure() { # prints the per cent of a core used over the measured seconds, to a
     'BEGIN { printf "%.1f", 100 * used / (hz * s) }'
 }
 
-for attempt in 1 2; do
-  if ! kill -0 "$OWNER" 2>/dev/null; then
-    echo "the editor ended while idle" >&2
-    cat "$XVFB_TMP/window.log" >&2
-    exit 1
-  fi
-  used=$(measure)
-  if awk -v used="$used" -v limit="$LIMIT" 'BEGIN { exit !(used <= limit) }'; then
-    echo "idle window: ${used} % of a core over ${SECONDS_MEASURED} s (limit ${LIMIT} %)"
-    exit 0
-  fi
-  echo "idle window, measurement $attempt: ${used} % of a core over ${SECONDS_MEASURED} s (limit ${LIMIT} %)"
-done
-exit 1
+# Passes when the window stays within the limit in one of two measurements; $1 says what it shows.
+check_idle() {
+  local attempt used
+  for attempt in 1 2; do
+    if ! kill -0 "$OWNER" 2>/dev/null; then
+      echo "the editor ended while idle" >&2
+      cat "$XVFB_TMP/window.log" >&2
+      exit 1
+    fi
+    used=$(measure)
+    if awk -v used="$used" -v limit="$LIMIT" 'BEGIN { exit !(used <= limit) }'; then
+      echo "$1: ${used} % of a core over ${SECONDS_MEASURED} s (limit ${LIMIT} %)"
+      return 0
+    fi
+    echo "$1, measurement $attempt: ${used} % of a core over ${SECONDS_MEASURED} s (limit ${LIMIT} %)"
+  done
+  exit 1
+}
+
+check_idle "idle window"
+xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+xdotool key --window "$WINDOW" h
+sleep 1
+xdotool mousemove --window "$WINDOW" 300 300 click 1
+sleep 1
+check_idle "help page after a click"
