@@ -307,17 +307,9 @@ void remove_if_abandoned(const std::string& leftover) {
   ::close(fd);
 }
 
-// Temporary files of this name that a killed run left behind. Only regular files of exactly
-// the program's own shape go; anything else under a similar name is the user's.
-void remove_leftovers(const ReplacementTarget& target) {
-  DIR* listing = ::opendir(target.directory.c_str());
-  if (listing == nullptr) return;
-  while (const dirent* entry = ::readdir(listing))
-    if (is_save_temp_name(entry->d_name, target.name)) remove_if_abandoned(joined(target.directory, entry->d_name));
-  ::closedir(listing);
-}
-
-// The same for several files of one directory, in one reading of it.
+// Temporary files of these names in `directory` that a killed run left behind, found in one
+// reading of it. Only regular files of exactly the program's own shape go; anything else
+// under a similar name is the user's.
 void remove_leftovers_of(const std::string& directory, const std::set<std::string>& names) {
   DIR* listing = ::opendir(directory.c_str());
   if (listing == nullptr) return;
@@ -407,7 +399,7 @@ bool replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>
                    std::string& reason) {
   ReplacementTarget target;
   if (!find_target(path, links, target, reason)) return false;
-  remove_leftovers(target);
+  remove_leftovers_of(target.directory, {target.name});
   std::string temp_path;
   const int fd = create_temp(target, temp_path, reason);
   if (fd < 0) return false;

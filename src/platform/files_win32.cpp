@@ -15,7 +15,9 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <random>
+#include <set>
 #include <system_error>
 
 #include "platform/files.h"
@@ -334,26 +336,28 @@ bool find_target(const std::filesystem::path& path, Links links, ReplacementTarg
   return !target.name.empty() || failed(reason, "not a file name");
 }
 
-std::wstring joined(const ReplacementTarget& target, const std::string& name) {
-  return wide_path(target.directory / std::filesystem::u8path(name));
+std::wstring joined(const std::filesystem::path& directory, const std::string& name) {
+  return wide_path(directory / std::filesystem::u8path(name));
 }
 
 std::string utf8_of(const wchar_t* wide) { return std::filesystem::path(wide).u8string(); }
 
-// Temporary files of this name that a killed run left behind. Only regular files of exactly
-// the program's own shape go; anything else under a similar name is the user's. A save in
-// progress keeps its temporary file open without sharing until it is renamed, so deleting
-// that one fails and it is left to it.
-void remove_leftovers(const ReplacementTarget& target) {
+// Temporary files of these names in `directory` that a killed run left behind, found in one
+// reading of it. Only regular files of exactly the program's own shape go; anything else
+// under a similar name is the user's. A save in progress keeps its temporary file open
+// without sharing until it is renamed, so deleting that one fails and it is left to it.
+void remove_leftovers_of(const std::filesystem::path& directory, const std::set<std::string>& names) {
   WIN32_FIND_DATAW found{};
-  const std::wstring pattern = wide_path(target.directory / L"*");
+  const std::wstring pattern = wide_path(directory / L"*");
   const HANDLE listing = ::FindFirstFileW(pattern.c_str(), &found);
   if (listing == INVALID_HANDLE_VALUE) return;
   do {
     const std::string name = utf8_of(found.cFileName);
-    if (!is_save_temp_name(name, target.name)) continue;
+    const bool leftover = std::any_of(names.begin(), names.end(),
+                                      [&name](const std::string& file_name) { return is_save_temp_name(name, file_name); });
+    if (!leftover) continue;
     const DWORD not_plain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
-    if ((found.dwFileAttributes & not_plain) == 0) ::DeleteFileW(joined(target, name).c_str());
+    if ((found.dwFileAttributes & not_plain) == 0) ::DeleteFileW(joined(directory, name).c_str());
   } while (::FindNextFileW(listing, &found));
   ::FindClose(listing);
 }
@@ -363,7 +367,7 @@ void remove_leftovers(const ReplacementTarget& target) {
 HANDLE create_temp(const ReplacementTarget& target, std::wstring& temp_path, std::string& reason) {
   static std::random_device source;
   for (int attempt = 0; attempt < 16; ++attempt) {
-    temp_path = joined(target, save_temp_name(target.name, source(), LONGEST_NAME));
+    temp_path = joined(target.directory, save_temp_name(target.name, source(), LONGEST_NAME));
     const HANDLE created = ::CreateFileW(temp_path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                                          FILE_ATTRIBUTE_NORMAL, nullptr);
     if (created != INVALID_HANDLE_VALUE) return created;
@@ -388,18 +392,15 @@ bool rename_open_file(HANDLE file, const std::wstring& to) {
   return ::SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(buffer.size())) != 0;
 }
 
-bool replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, Links links,
-                   std::string& reason) {
-  ReplacementTarget target;
-  if (!find_target(path, links, target, reason)) return false;
-  remove_leftovers(target);
+// Writes the file found as `target` whose leftovers are gone, through to the disk.
+bool replace_found(const ReplacementTarget& target, const std::vector<uint8_t>& bytes, std::string& reason) {
   std::wstring temp_path;
   const HANDLE temp = create_temp(target, temp_path, reason);
   if (temp == INVALID_HANDLE_VALUE) return false;
   size_t done = 0;
   const bool replaced = ((write_all_at(temp, bytes.data(), bytes.size(), 0, done) && ::FlushFileBuffers(temp)) ||
                          failed_with_last_error(reason)) &&
-                        (rename_open_file(temp, joined(target, target.name)) || failed_with_last_error(reason));
+                        (rename_open_file(temp, joined(target.directory, target.name)) || failed_with_last_error(reason));
   // The rename on the disk before the call returns, as a write-through move would have it.
   const bool flushed = replaced && (::FlushFileBuffers(temp) || failed_with_last_error(reason));
   ::CloseHandle(temp);
@@ -417,7 +418,10 @@ FileRead read_failed(FileRead& read, const std::string& why) {
 
 bool system_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, Links links,
                           std::string& reason) {
-  return replace_whole(path, bytes, links, reason);
+  ReplacementTarget target;
+  if (!find_target(path, links, target, reason)) return false;
+  remove_leftovers_of(target.directory, {target.name});
+  return replace_found(target, bytes, reason);
 }
 
 FileRead file_read_regular(const std::filesystem::path& path, uint64_t max_bytes, Links links) {
@@ -456,14 +460,21 @@ FileRead file_read_regular(const std::filesystem::path& path, uint64_t max_bytes
 }
 
 // Each file is written through on its own: Windows has no cheaper flush that keeps the promise.
-// Windows has no cheaper way to flush many files: one replacement after the other.
 bool system_replace_all(const std::vector<FileReplacement>& files, std::string& reason) {
-  for (const FileReplacement& file : files) {
-    if (!replace_whole(file.path, file.bytes, file.links, reason)) {
-      reason = file.path.u8string() + ": " + reason;
-      return false;
-    }
+  const auto failed_file = [&reason](const FileReplacement& file) {
+    reason = file.path.u8string() + ": " + reason;
+    return false;
+  };
+  std::vector<ReplacementTarget> targets(files.size());
+  std::map<std::filesystem::path, std::set<std::string>> names_by_directory;
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (!find_target(files[i].path, files[i].links, targets[i], reason)) return failed_file(files[i]);
+    names_by_directory[targets[i].directory].insert(targets[i].name);
   }
+  // Each directory is read once: reading it again for each of many files is slow.
+  for (const auto& [directory, names] : names_by_directory) remove_leftovers_of(directory, names);
+  for (size_t i = 0; i < files.size(); ++i)
+    if (!replace_found(targets[i], files[i].bytes, reason)) return failed_file(files[i]);
   return true;
 }
 
