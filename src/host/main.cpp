@@ -39,10 +39,8 @@ Program editor_program(const std::optional<host::StartLevel>& start) {
 }
 
 // The start question on the machine's own screen, then the editor in the folder chosen.
-Program start_screen_then(const host::StartFolders& folders, bool ask_again, Program editor,
-                          bool& started) {
-  return [&folders, ask_again, editor = std::move(editor), &started] {
-    started = true;
+Program start_screen_then(const host::StartFolders& folders, bool ask_again, Program editor) {
+  return [&folders, ask_again, editor = std::move(editor)] {
     host::ScreenStartDialogs dialogs;
     const host::StartAnswer answer = host::find_start_folder(folders, dialogs, ask_again);
     if (!answer.folder) platform::end_program(0);
@@ -80,17 +78,22 @@ int run_script(const host::Options& options, const fs::path& start_dir, const fs
   run.start_dir = start_dir;
   run.script = text.str();
   run.mouse = options.mouse;
-  bool asked = false, editor_started = false;
+  bool editor_started = false;
   const Program watched_editor = [&] {
     editor_started = true;
     editor();
   };
-  const host::StartFolders folders = host::default_start_folders(start_dir);
-  const int status = host::run_headless(
-      run, options.choose_folder ? start_screen_then(folders, true, watched_editor, asked) : watched_editor);
+  int status;
+  if (options.choose_folder) {
+    const host::StartFolders folders = host::default_start_folders(start_dir);
+    status = host::run_headless(run, start_screen_then(folders, true, watched_editor));
+  } else {
+    status = host::run_headless(run, watched_editor);
+  }
+  if (status != 0 || !editor_started) return status;
   // The editor says so only on its own screen, which nobody sees here.
   const std::string missing = host::first_missing_resource(platform::files_directory());
-  if (status == 0 && editor_started && !missing.empty())
+  if (!missing.empty())
     std::cerr << "tavix-edit: the editor ended: " << platform::files_directory().u8string()
               << " holds no " << missing << "\n";
   return status;
@@ -147,7 +150,11 @@ int run_program(int argc, char** argv) {
   }
   if (answer.asked) return 0; // the user chose to quit
   bool started = false;
-  const int status = host::run_window(run, start_screen_then(folders, ask_again, editor, started));
+  const Program start_screen = start_screen_then(folders, ask_again, editor);
+  const int status = host::run_window(run, [&] {
+    started = true;
+    start_screen();
+  });
   if (started) return status;
   host::ConsoleStartDialogs console; // no window at all: the question, unanswered, on stderr
   host::find_start_folder(folders, console, ask_again);
