@@ -3,7 +3,7 @@
 namespace platform {
 
 bool processor_has_avx2() {
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#ifdef TAVIX_WITH_AVX2
   // Asked where it is needed, not from a static initialiser: those run in no set order.
   static const bool has = [] {
     __builtin_cpu_init();

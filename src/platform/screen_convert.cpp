@@ -6,13 +6,12 @@
 #include <cstddef>
 #include <cstring>
 
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
-#define TAVIX_CONVERT_WITH_AVX2 1
+#include "platform/processor_features.h"
+#ifdef TAVIX_WITH_AVX2
 #include <immintrin.h>
 #endif
 
 #include "platform/screen.h"
-#include "platform/processor_features.h"
 #include "platform/screen_convert_paths.h"
 #include "platform/vga.h"
 
@@ -70,7 +69,7 @@ inline void eight_rgb(uint32_t word, uint32_t* out) {
   for (int k = 0; k < 4; ++k) std::memcpy(out + 2 * k, rgb_tables.pair[(pairs >> (8 * k)) & 0xFF], 8);
 }
 
-#ifdef TAVIX_CONVERT_WITH_AVX2
+#ifdef TAVIX_WITH_AVX2
 
 // Where each byte of a 32-byte register of colour indices takes its bits from, for four words
 // broadcast into both halves: for plane p the shuffle picks the plane byte of the pixel's word,
@@ -167,8 +166,6 @@ __attribute__((target("avx2"))) void words_to_rgb_avx2(const uint32_t* words, si
   }
 }
 
-const bool has_avx2 = processor_has_avx2();
-
 #endif
 
 } // namespace
@@ -185,8 +182,8 @@ void screen_convert_internal::words_to_rgb_by_tables(const uint32_t* words, size
 }
 
 bool screen_convert_internal::words_to_indexed_by_shuffles(const uint32_t* words, size_t count, uint8_t* out) {
-#ifdef TAVIX_CONVERT_WITH_AVX2
-  if (has_avx2) {
+#ifdef TAVIX_WITH_AVX2
+  if (processor_has_avx2()) {
     words_to_indexed_avx2(words, count, out);
     return true;
   }
@@ -196,8 +193,8 @@ bool screen_convert_internal::words_to_indexed_by_shuffles(const uint32_t* words
 }
 
 bool screen_convert_internal::words_to_rgb_by_shuffles(const uint32_t* words, size_t count, uint32_t* out) {
-#ifdef TAVIX_CONVERT_WITH_AVX2
-  if (has_avx2) {
+#ifdef TAVIX_WITH_AVX2
+  if (processor_has_avx2()) {
     words_to_rgb_avx2(words, count, out);
     return true;
   }

@@ -4,7 +4,7 @@
 // time.
 #include "platform/vga.h"
 
-#if defined(TAVIX_VGA_WITH_AVX2)
+#if defined(TAVIX_WITH_AVX2)
 #include <immintrin.h>
 
 namespace platform::vga_internal {

@@ -18,10 +18,7 @@
 #define TAVIX_VGA_WITH_SSE2 1
 #include <emmintrin.h>
 #endif
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
-#define TAVIX_VGA_WITH_AVX2 1
 #include "platform/processor_features.h"
-#endif
 
 #include "platform/vga.h"
 #include "platform/vga_graphics_controller.h"
@@ -357,7 +354,7 @@ inline bool blocks_apart(const int32_t* sources, int count, uint32_t first, uint
   return clash == 0;
 }
 
-#ifdef TAVIX_VGA_WITH_AVX2
+#ifdef TAVIX_WITH_AVX2
 // The blocks of eight rows, eight at a time from the first on, as far as whole eights go; how
 // many that is. A negative source copies nothing. Only where the processor has AVX2.
 int copy_blocks_of_eight_by_eight(uint32_t* words, const int32_t* sources, int count, uint32_t first,
@@ -405,7 +402,7 @@ inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t
     for (int k = 0; k < rows; ++k) target[static_cast<uint32_t>(k) * step] = words[source + k];
   };
   int b = 0;
-#ifdef TAVIX_VGA_WITH_AVX2
+#ifdef TAVIX_WITH_AVX2
   if (rows == 8 && processor_has_avx2()) b = copy_blocks_of_eight_by_eight(words, sources, count, first, step);
 #endif
 #ifdef TAVIX_VGA_WITH_SSE2
