@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "host/user_places.h"
+#include "model/level_names.h"
 #include "platform/files.h"
 
 namespace host {
@@ -58,15 +58,8 @@ std::string first_missing_resource(const fs::path& folder) {
 bool is_game_folder(const fs::path& folder) { return first_missing_resource(folder).empty(); }
 
 bool is_resource_file_name(const std::string& name) {
-  for (const char* resource : RESOURCE_FILES) {
-    const std::string lower(resource);
-    if (name.size() == lower.size() &&
-        std::equal(name.begin(), name.end(), lower.begin(), [](char a, char b) {
-          return std::tolower(static_cast<unsigned char>(a)) == b;
-        }))
-      return true;
-  }
-  return false;
+  return std::any_of(RESOURCE_FILES.begin(), RESOURCE_FILES.end(),
+                     [&name](const char* resource) { return tavix::same_letters(name, resource); });
 }
 
 bool copy_missing_files(const fs::path& from, const fs::path& to) {

@@ -26,14 +26,14 @@ std::string level_file_name(uint8_t episode, uint8_t level) {
   return std::string(1, static_cast<char>(64 + episode)) + std::to_string(level) + ".mni";
 }
 
+bool same_letters(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
 std::optional<LevelNumber> level_of_file_name(const std::string& file_name) {
-  const auto same_letters = [](const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-        return false;
-    return true;
-  };
   for (uint8_t episode = 1; episode <= 3; ++episode)
     for (uint8_t level = 1; level <= EPISODE_LEVEL_COUNTS[episode]; ++level)
       if (same_letters(file_name, level_file_name(episode, level))) return LevelNumber{episode, level};

@@ -16,6 +16,9 @@ struct LevelNumber {
   uint8_t level = 0;
 };
 
+// True when `a` and `b` differ at most in letter case, as the game's file names are matched.
+bool same_letters(const std::string& a, const std::string& b);
+
 // The level whose file `file_name` names, in any letter case ("b3.MNI" is episode 2 level 3,
 // "BONUS1.mni" episode 1 level 12); nothing for a name no level has (A0.mni, B12.mni, which
 // is bonus4.mni's level, tiles.mni).
