@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "arguments/program_version.h"
+#include "editor/base/mouse_interface.h"
 #include "host/text_wrap.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr int LEFT_COLUMN = 3;
 constexpr size_t TEXT_WIDTH = platform::TEXT_COLUMNS - 2 * (LEFT_COLUMN - 1);
 constexpr uint16_t LEFT_BUTTON = 1;
-
-void mouse_call(uint16_t function) { platform::mouse_interrupt({function, 0, 0, 0}); }
 
 // A fresh screen with the title and `message`; the row after the message.
 int show_message(const std::string& message) {
@@ -43,13 +42,13 @@ struct Answer {
 // Waits for a key or a left click (press and release on one text row). Each look is a poll:
 // the host sleeps while nothing happens.
 Answer wait_for_answer() {
-  mouse_call(0); // reset, then show the pointer
-  mouse_call(1);
+  tavix::MOUSEINI(); // reset, then show the pointer
+  tavix::SHOWCURSOR();
   int pressed_row = 0;
   for (;;) {
     const std::string key = platform::keyboard_inkey();
     if (!key.empty() && key[0] != 0) {
-      mouse_call(2);
+      tavix::HIDECURSOR();
       return {static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))), 0};
     }
     const platform::MouseRegisters mouse = platform::mouse_interrupt({3, 0, 0, 0});
@@ -60,7 +59,7 @@ Answer wait_for_answer() {
       const bool same_row = pressed_row == row;
       pressed_row = 0;
       if (same_row) {
-        mouse_call(2);
+        tavix::HIDECURSOR();
         return {0, row};
       }
     }
