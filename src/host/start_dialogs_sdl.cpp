@@ -51,14 +51,14 @@ public:
     return run_folder_chooser(folder_chooser_commands("Choose the game's folder"));
   }
 
-private:
-  const bool chooser_ = !folder_chooser_commands(DIALOG_TITLE).empty();
-
   void tell(const std::string& message) override {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, DIALOG_TITLE, box_text(message).c_str(),
                                  nullptr) != 0)
       std::cerr << "tavix-edit: " << message << "\n";
   }
+
+private:
+  const bool chooser_ = !folder_chooser_commands(DIALOG_TITLE).empty();
 };
 
 } // namespace
