@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/map_cells.h"
 #include "model/map_history.h"
 
 namespace tavix {
@@ -67,14 +68,11 @@ constexpr uint8_t MOVEDOWN = 3;
 constexpr uint8_t TILES = 0;
 constexpr uint8_t ACTORS = 1;
 
-constexpr int MAP_CELLS = 32767;         // stored map cells, indices 0..32766
 constexpr int ACTOR_TYPES = 296;         // type numbers 0..295
 constexpr int FRAMES = 514;              // sprite frames 0..513
 constexpr int ACTOR_DATA_BYTES = 191910;
 constexpr int BUFFER_ENTRIES = 9280;
 constexpr int MAX_SAVED_ACTORS = 21845;   // 3 words each in a 16-bit word count
-
-static_assert(MAP_CELLS == HISTORY_MAP_CELLS, "the history keeps cells of LEVELDATA");
 
 // Level and the undo history of its map.
 extern LEVELHEADER LEVEL;
