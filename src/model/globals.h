@@ -118,10 +118,6 @@ extern std::string VERSION;
 // take strokes back and put them back, and loading or making a level empties it.
 extern MapHistory map_history;
 
-// The overview's colour of every stored tile (solid tiles, then masked ones), worked out
-// from the tile store at the first overview; empty until then.
-extern std::vector<uint8_t> overview_tile_colours;
-
 // Every global back to its value before start-up (all zero, empty list of two elements
 // not yet made): a fresh editor for each test and each run.
 void reset_globals();

@@ -67,6 +67,14 @@ uint8_t most_common_colour(uint32_t store_address) {
   return static_cast<uint8_t>(std::max_element(count.begin(), count.end()) - count.begin());
 }
 
+// The colour of every stored tile (solid tiles, then masked ones), from the store as it is.
+std::vector<uint8_t> stored_tile_colours() {
+  std::vector<uint8_t> colours(STORED_TILES);
+  for (int tile = 0; tile < STORED_TILES; ++tile)
+    colours[static_cast<size_t>(tile)] = most_common_colour(SOLID_STORE + static_cast<uint32_t>(TILE_ROWS * tile));
+  return colours;
+}
+
 // The overview's pixels as colour indices, row by row, then into the planes one plane at a
 // time.
 void show_pixels(const std::vector<uint8_t>& pixels) {
@@ -97,25 +105,24 @@ int overview_scale() {
 
 uint8_t overview_tile_colour(uint16_t value) {
   const int32_t address = tile_store_address(value);
-  if (address < 0) return 0;
-  if (overview_tile_colours.empty()) {
-    overview_tile_colours.resize(STORED_TILES);
-    for (int tile = 0; tile < STORED_TILES; ++tile)
-      overview_tile_colours[static_cast<size_t>(tile)] =
-          most_common_colour(SOLID_STORE + static_cast<uint32_t>(TILE_ROWS * tile));
-  }
-  return overview_tile_colours[static_cast<size_t>((address - SOLID_STORE) / TILE_ROWS)];
+  return address < 0 ? 0 : most_common_colour(static_cast<uint32_t>(address));
 }
 
 void draw_overview() {
   const Axis across = columns_axis();
   const Axis down = rows_axis();
+  // overview_tile_colour of every cell, each tile worked out once for the picture.
+  const std::vector<uint8_t> tile_colours = stored_tile_colours();
+  const auto cell_colour = [&tile_colours](uint16_t value) -> uint8_t {
+    const int32_t address = tile_store_address(value);
+    return address < 0 ? 0 : tile_colours[static_cast<size_t>((address - SOLID_STORE) / TILE_ROWS)];
+  };
   std::vector<uint8_t> pixels(static_cast<size_t>(OVERVIEW_WIDTH * OVERVIEW_HEIGHT), 0);
   for (int64_t y = 0; y < down.shown_pixels(); ++y) {
     const int64_t row = down.cell_at(y);
     for (int64_t x = 0; x < across.shown_pixels(); ++x)
       pixels[static_cast<size_t>(y * OVERVIEW_WIDTH + x)] =
-          overview_tile_colour(map_cell_value(static_cast<int32_t>(across.cell_at(x)), static_cast<int32_t>(row)));
+          cell_colour(map_cell_value(static_cast<int32_t>(across.cell_at(x)), static_cast<int32_t>(row)));
   }
 
   if (ACTORSON == TRUE) {
