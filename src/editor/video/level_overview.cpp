@@ -76,23 +76,21 @@ std::vector<uint8_t> stored_tile_colours() {
 }
 
 // The overview's pixels as colour indices, row by row, then into the planes one plane at a
-// time.
+// time (the rows follow each other in video memory, so each plane takes them in one run).
 void show_pixels(const std::vector<uint8_t>& pixels) {
-  std::vector<uint8_t> bytes(static_cast<size_t>(LINE_BYTES));
-  for (int plane = 0; plane < 4; ++plane) {
-    set_map_mask(static_cast<uint8_t>(1 << plane));
-    for (int y = 0; y < OVERVIEW_HEIGHT; ++y) {
-      for (int byte = 0; byte < LINE_BYTES; ++byte) {
-        uint8_t bits = 0;
-        for (int bit = 0; bit < 8; ++bit) {
-          const uint8_t colour = pixels[static_cast<size_t>(y * OVERVIEW_WIDTH + 8 * byte + bit)];
-          bits = static_cast<uint8_t>(bits | (((colour >> plane) & 1) << (7 - bit)));
-        }
-        bytes[static_cast<size_t>(byte)] = bits;
+  constexpr int BYTES = OVERVIEW_HEIGHT * LINE_BYTES;
+  std::vector<uint8_t> planes(static_cast<size_t>(4 * BYTES)); // address k's planes at 4k..4k+3
+  for (int y = 0; y < OVERVIEW_HEIGHT; ++y) {
+    for (int byte = 0; byte < LINE_BYTES; ++byte) {
+      uint8_t* const at = &planes[static_cast<size_t>(4 * (y * LINE_BYTES + byte))];
+      for (int bit = 0; bit < 8; ++bit) {
+        const uint8_t colour = pixels[static_cast<size_t>(y * OVERVIEW_WIDTH + 8 * byte + bit)];
+        for (int plane = 0; plane < 4; ++plane)
+          at[plane] = static_cast<uint8_t>(at[plane] | (((colour >> plane) & 1) << (7 - bit)));
       }
-      platform::vga_writes(VIEW_START + static_cast<uint32_t>(y * LINE_BYTES), 1, LINE_BYTES, bytes.data(), 1);
     }
   }
+  platform::vga_four_plane_writes(VIEW_START, 1, BYTES, planes.data(), 4);
   set_map_mask(0x0F);
 }
 
