@@ -45,28 +45,16 @@ bool frame_part(SpriteKind kind, int frame, SpritePart& part) {
   return true;
 }
 
-// The parts of one actor in drawing order, never more than MAX_ACTOR_PARTS.
-class PartList {
-public:
-  explicit PartList(SpritePart* parts) : parts_(parts) {}
-  void add(const SpritePart& part) { parts_[count_++] = part; }
-  int count() const { return count_; }
-
-private:
-  SpritePart* parts_;
-  int count_ = 0;
-};
-
 } // namespace
 
 int actor_parts(int16_t type, SpritePart parts[MAX_ACTOR_PARTS]) {
   if (type < 0 || type >= ACTOR_TYPES) return 0;
   const ACTORCODERECORD& code = ACTORCODE[type];
-  PartList list(parts);
+  int count = 0; // a body (hero or main frame), then a second frame or a marker
 
   if (code.SPRITE == HERO_SPRITE) {
-    list.add(SpritePart{SpriteKind::HERO, 0, HERO_WIDTH, HERO_HEIGHT, 0, 1 - HERO_HEIGHT, false,
-                        false, TAVIXSPRITE.data(), TAVIXSPRITE.size()});
+    parts[count++] = SpritePart{SpriteKind::HERO, 0, HERO_WIDTH, HERO_HEIGHT, 0, 1 - HERO_HEIGHT,
+                                false, false, TAVIXSPRITE.data(), TAVIXSPRITE.size()};
   } else if (code.SPRITE >= 0 && code.SPECIAL <= UPSIDE_DOWN) {
     SpritePart main_part;
     if (frame_part(SpriteKind::MAIN_FRAME, code.SPRITE, main_part)) {
@@ -76,7 +64,7 @@ int actor_parts(int16_t type, SpritePart parts[MAX_ACTOR_PARTS]) {
       } else {
         main_frame_offset(code.SPECIAL, main_part.width, main_part.height, main_part.dx, main_part.dy);
       }
-      list.add(main_part);
+      parts[count++] = main_part;
     }
   }
 
@@ -93,7 +81,7 @@ int actor_parts(int16_t type, SpritePart parts[MAX_ACTOR_PARTS]) {
       } else {
         part.dy = -part.height + 1;
       }
-      list.add(part);
+      parts[count++] = part;
     }
   } else if (imposed >= FIRST_MARKER && imposed - MARKER_BASE < FONT_ENTRIES) {
     const int entry = imposed - MARKER_BASE;
@@ -104,10 +92,10 @@ int actor_parts(int16_t type, SpritePart parts[MAX_ACTOR_PARTS]) {
     if (frame_in_table(code.SPRITE))
       main_frame_offset(code.SPECIAL, ACTORINFO[code.SPRITE].XLENGTH, ACTORINFO[code.SPRITE].YLENGTH,
                         dx, dy);
-    list.add(SpritePart{SpriteKind::MARKER, entry, 1, 1, dx, dy, false, true, FONTS[entry].data(),
-                        FONTS[entry].size()});
+    parts[count++] = SpritePart{SpriteKind::MARKER, entry, 1, 1, dx, dy, false, true,
+                                FONTS[entry].data(), FONTS[entry].size()};
   }
-  return list.count();
+  return count;
 }
 
 // actors.mni holds 15 bytes of no frame between frames 209 and 210, and 655 more between

@@ -5,7 +5,6 @@ namespace tavix {
 LEVELHEADER LEVEL;
 std::array<uint16_t, MAP_CELLS> LEVELDATA;
 MapHistory map_history;
-std::vector<uint8_t> overview_tile_colours;
 std::vector<ACTORRECORD> ACTOR;
 
 std::array<ACTORCODERECORD, ACTOR_TYPES> ACTORCODE;
@@ -39,7 +38,6 @@ void reset_globals() {
   LEVEL = LEVELHEADER{};
   LEVELDATA.fill(0);
   map_history.clear();
-  overview_tile_colours.clear();
   ACTOR.clear();
   ACTORCODE.fill(ACTORCODERECORD{});
   ACTORINFO.fill(ACTORINFORECORD{});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/map_cells.h"
 #include "model/map_history.h"
 
 namespace tavix {
@@ -67,14 +68,11 @@ constexpr uint8_t MOVEDOWN = 3;
 constexpr uint8_t TILES = 0;
 constexpr uint8_t ACTORS = 1;
 
-constexpr int MAP_CELLS = 32767;         // stored map cells, indices 0..32766
 constexpr int ACTOR_TYPES = 296;         // type numbers 0..295
 constexpr int FRAMES = 514;              // sprite frames 0..513
 constexpr int ACTOR_DATA_BYTES = 191910;
 constexpr int BUFFER_ENTRIES = 9280;
 constexpr int MAX_SAVED_ACTORS = 21845;   // 3 words each in a 16-bit word count
-
-static_assert(MAP_CELLS == HISTORY_MAP_CELLS, "the history keeps cells of LEVELDATA");
 
 // Level and the undo history of its map.
 extern LEVELHEADER LEVEL;
@@ -119,10 +117,6 @@ extern std::string VERSION;
 // cell it changes, the main loop ends the stroke when the left button is up, "U" and "R"
 // take strokes back and put them back, and loading or making a level empties it.
 extern MapHistory map_history;
-
-// The overview's colour of every stored tile (solid tiles, then masked ones), worked out
-// from the tile store at the first overview; empty until then.
-extern std::vector<uint8_t> overview_tile_colours;
 
 // Every global back to its value before start-up (all zero, empty list of two elements
 // not yet made): a fresh editor for each test and each run.

@@ -34,7 +34,7 @@ bool same_letters(const std::string& a, const std::string& b) {
 }
 
 std::optional<LevelNumber> level_of_file_name(const std::string& file_name) {
-  for (uint8_t episode = 1; episode <= 3; ++episode)
+  for (uint8_t episode = 1; episode <= EPISODES; ++episode)
     for (uint8_t level = 1; level <= EPISODE_LEVEL_COUNTS[episode]; ++level)
       if (same_letters(file_name, level_file_name(episode, level))) return LevelNumber{episode, level};
   return std::nullopt;

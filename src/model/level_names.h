@@ -8,8 +8,11 @@ namespace tavix {
 // File name of level `level` of episode `episode`: the bonus table first, else A1.mni ... C12.mni.
 std::string level_file_name(uint8_t episode, uint8_t level);
 
-// The number of levels of each episode (index 1..3), as NUMBERLEVELS starts.
-constexpr uint8_t EPISODE_LEVEL_COUNTS[4] = {0, 13, 12, 12};
+// The number of episodes, numbered 1..EPISODES.
+constexpr int EPISODES = 3;
+
+// The number of levels of each episode (index 1..EPISODES), as NUMBERLEVELS starts.
+constexpr uint8_t EPISODE_LEVEL_COUNTS[EPISODES + 1] = {0, 13, 12, 12};
 
 struct LevelNumber {
   uint8_t episode = 0;

@@ -6,6 +6,8 @@
 
 namespace tavix {
 
+constexpr int MAP_CELLS = 32767; // stored map cells, indices 0..32766
+
 // A cell value names a tile: solid tile n (of tiles.mni) is 8n, masked tile m (of
 // masktile.mni) is 16000 + 40m.
 constexpr int SOLID_TILES = 2000;

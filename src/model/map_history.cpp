@@ -6,7 +6,7 @@
 namespace tavix {
 
 void MapHistory::note_change(uint16_t index, uint16_t before) {
-  if (index >= HISTORY_MAP_CELLS || touched_[index]) return;
+  if (index >= MAP_CELLS || touched_[index]) return;
   touched_[index] = true;
   open_.push_back(CellChange{index, before});
 }

@@ -10,11 +10,11 @@
 #include <deque>
 #include <vector>
 
+#include "model/map_cells.h"
+
 namespace tavix {
 
-constexpr int HISTORY_MAP_CELLS = 32767; // the map's stored cells, as LEVELDATA holds them
-
-using HistoryMap = std::array<uint16_t, HISTORY_MAP_CELLS>;
+using HistoryMap = std::array<uint16_t, MAP_CELLS>;
 
 class MapHistory {
 public:
@@ -31,8 +31,8 @@ public:
   // most every cell once, the open one's storage possibly grown to twice that, and the
   // table of cells the open stroke has touched.
   static constexpr size_t MAX_RECORD_BYTES =
-      MAX_STROKES * HISTORY_MAP_CELLS * sizeof(CellChange) + 2 * HISTORY_MAP_CELLS * sizeof(CellChange) +
-      sizeof(std::bitset<HISTORY_MAP_CELLS>);
+      MAX_STROKES * MAP_CELLS * sizeof(CellChange) + 2 * MAP_CELLS * sizeof(CellChange) +
+      sizeof(std::bitset<MAP_CELLS>);
 
   // A stamp is about to write value into map cell index: the open stroke (begun by the
   // first change) remembers the cell's value before the stroke, once per cell.
@@ -60,7 +60,7 @@ private:
   std::deque<Stroke> done_;   // oldest first
   std::vector<Stroke> undone_; // last undone at the back
   Stroke open_;
-  std::bitset<HISTORY_MAP_CELLS> touched_; // the open stroke's cells
+  std::bitset<MAP_CELLS> touched_; // the open stroke's cells
 };
 
 } // namespace tavix

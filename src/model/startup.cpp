@@ -59,7 +59,7 @@ void initialise_globals() {
   VERSION = "1.0";
   ACTORSON = TRUE;
   EDITMODE = TILES;
-  for (int episode = 1; episode <= 3; ++episode) NUMBERLEVELS[episode] = EPISODE_LEVEL_COUNTS[episode];
+  for (int episode = 1; episode <= EPISODES; ++episode) NUMBERLEVELS[episode] = EPISODE_LEVEL_COUNTS[episode];
   fill_table(BACKGROUND, BACKGROUND_TABLE);
   fill_table(MUSIC, MUSIC_TABLE);
 }

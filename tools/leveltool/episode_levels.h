@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "model/level_names.h"
+
 namespace leveltools {
 
-constexpr int EPISODES = 3;
+using tavix::EPISODES;
 
 // The episode of a level file's name (any case, no directory), or 0 when it names no level.
 int episode_of_level_file(const std::string& file_name);

@@ -6,6 +6,7 @@
 
 #include "model/actor_table.h"
 #include "model/globals.h"
+#include "model/level_names.h"
 #include "output/json_text.h"
 
 namespace leveltools {
@@ -58,7 +59,7 @@ std::string join_names(const std::vector<std::string>& names) {
 template <size_t entries>
 std::string json_names_per_episode(const tavix::BACKGROUNDRECORD (&table)[entries][4], uint8_t code) {
   std::string out = "{";
-  for (int episode = 1; episode <= 3; ++episode) {
+  for (int episode = 1; episode <= tavix::EPISODES; ++episode) {
     out += (episode > 1 ? ", " : "") + std::string("\"") + std::to_string(episode) + "\": [";
     bool first = true;
     for (const auto& name : names_for(table, episode, code)) {
@@ -82,10 +83,10 @@ std::string level_info_text(const LevelSource& source) {
   out << "width: " << level.header.XLENGTH << "\n";
   out << "height: " << level.header.YLENGTH << "\n";
   out << "background: " << int{level.header.BACKGROUND} << "\n";
-  for (int episode = 1; episode <= 3; ++episode)
+  for (int episode = 1; episode <= tavix::EPISODES; ++episode)
     out << "  episode " << episode << ": " << join_names(names_for(tavix::BACKGROUND, episode, level.header.BACKGROUND)) << "\n";
   out << "music: " << int{level.header.MUSIC} << "\n";
-  for (int episode = 1; episode <= 3; ++episode)
+  for (int episode = 1; episode <= tavix::EPISODES; ++episode)
     out << "  episode " << episode << ": " << join_names(names_for(tavix::MUSIC, episode, level.header.MUSIC)) << "\n";
   out << "actors: " << summary.live_actors << "\n";
   for (const TypeCount& type : summary.types)

@@ -4,6 +4,7 @@
 
 #include "leveltool/actor_names.h"
 #include "leveltool/level_source.h"
+#include "model/level_names.h"
 #ifdef TAVIX_TILED_MAPS
 #include "leveltool/episode_maps.h"
 #include "leveltool/tmx_export.h"
@@ -22,7 +23,7 @@ struct TiledArguments {
 };
 
 int episode_number(const std::string& text) {
-  if (text.size() == 1 && text[0] >= '1' && text[0] <= '3') return text[0] - '0';
+  if (text.size() == 1 && text[0] >= '1' && text[0] <= '0' + tavix::EPISODES) return text[0] - '0';
   throw ToolError{"--episode needs 1, 2 or 3, not '" + text + "'"};
 }
 

@@ -7,13 +7,12 @@
 #include "model/actor_geometry.h"
 #include "model/actor_table.h"
 #include "model/globals.h"
+#include "model/level_names.h"
 #include "model/startup.h"
 
 namespace sampledata {
 
 namespace {
-
-constexpr int EPISODES = 3;
 
 // Placements whose frame hangs from the anchor cell.
 bool hanging_placement(int special) {
@@ -32,9 +31,9 @@ std::vector<FileEntry> table_column(const tavix::BACKGROUNDRECORD (*table)[4], i
 EpisodeTables editor_file_tables() {
   tavix::initialise_globals();
   EpisodeTables tables;
-  tables.backgrounds.resize(EPISODES + 1);
-  tables.music.resize(EPISODES + 1);
-  for (int episode = 1; episode <= EPISODES; ++episode) {
+  tables.backgrounds.resize(tavix::EPISODES + 1);
+  tables.music.resize(tavix::EPISODES + 1);
+  for (int episode = 1; episode <= tavix::EPISODES; ++episode) {
     tables.backgrounds[static_cast<size_t>(episode)] = table_column(tavix::BACKGROUND, tavix::BACKGROUND_ENTRIES, episode);
     tables.music[static_cast<size_t>(episode)] = table_column(tavix::MUSIC, tavix::MUSIC_ENTRIES, episode);
   }

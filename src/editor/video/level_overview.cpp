@@ -67,24 +67,30 @@ uint8_t most_common_colour(uint32_t store_address) {
   return static_cast<uint8_t>(std::max_element(count.begin(), count.end()) - count.begin());
 }
 
+// The colour of every stored tile (solid tiles, then masked ones), from the store as it is.
+std::vector<uint8_t> stored_tile_colours() {
+  std::vector<uint8_t> colours(STORED_TILES);
+  for (int tile = 0; tile < STORED_TILES; ++tile)
+    colours[static_cast<size_t>(tile)] = most_common_colour(SOLID_STORE + static_cast<uint32_t>(TILE_ROWS * tile));
+  return colours;
+}
+
 // The overview's pixels as colour indices, row by row, then into the planes one plane at a
-// time.
+// time (the rows follow each other in video memory, so each plane takes them in one run).
 void show_pixels(const std::vector<uint8_t>& pixels) {
-  std::vector<uint8_t> bytes(static_cast<size_t>(LINE_BYTES));
-  for (int plane = 0; plane < 4; ++plane) {
-    set_map_mask(static_cast<uint8_t>(1 << plane));
-    for (int y = 0; y < OVERVIEW_HEIGHT; ++y) {
-      for (int byte = 0; byte < LINE_BYTES; ++byte) {
-        uint8_t bits = 0;
-        for (int bit = 0; bit < 8; ++bit) {
-          const uint8_t colour = pixels[static_cast<size_t>(y * OVERVIEW_WIDTH + 8 * byte + bit)];
-          bits = static_cast<uint8_t>(bits | (((colour >> plane) & 1) << (7 - bit)));
-        }
-        bytes[static_cast<size_t>(byte)] = bits;
+  constexpr int BYTES = OVERVIEW_HEIGHT * LINE_BYTES;
+  std::vector<uint8_t> planes(static_cast<size_t>(4 * BYTES)); // address k's planes at 4k..4k+3
+  for (int y = 0; y < OVERVIEW_HEIGHT; ++y) {
+    for (int byte = 0; byte < LINE_BYTES; ++byte) {
+      uint8_t* const at = &planes[static_cast<size_t>(4 * (y * LINE_BYTES + byte))];
+      for (int bit = 0; bit < 8; ++bit) {
+        const uint8_t colour = pixels[static_cast<size_t>(y * OVERVIEW_WIDTH + 8 * byte + bit)];
+        for (int plane = 0; plane < 4; ++plane)
+          at[plane] = static_cast<uint8_t>(at[plane] | (((colour >> plane) & 1) << (7 - bit)));
       }
-      platform::vga_writes(VIEW_START + static_cast<uint32_t>(y * LINE_BYTES), 1, LINE_BYTES, bytes.data(), 1);
     }
   }
+  platform::vga_four_plane_writes(VIEW_START, 1, BYTES, planes.data(), 4);
   set_map_mask(0x0F);
 }
 
@@ -97,25 +103,24 @@ int overview_scale() {
 
 uint8_t overview_tile_colour(uint16_t value) {
   const int32_t address = tile_store_address(value);
-  if (address < 0) return 0;
-  if (overview_tile_colours.empty()) {
-    overview_tile_colours.resize(STORED_TILES);
-    for (int tile = 0; tile < STORED_TILES; ++tile)
-      overview_tile_colours[static_cast<size_t>(tile)] =
-          most_common_colour(SOLID_STORE + static_cast<uint32_t>(TILE_ROWS * tile));
-  }
-  return overview_tile_colours[static_cast<size_t>((address - SOLID_STORE) / TILE_ROWS)];
+  return address < 0 ? 0 : most_common_colour(static_cast<uint32_t>(address));
 }
 
 void draw_overview() {
   const Axis across = columns_axis();
   const Axis down = rows_axis();
+  // overview_tile_colour of every cell, each tile worked out once for the picture.
+  const std::vector<uint8_t> tile_colours = stored_tile_colours();
+  const auto cell_colour = [&tile_colours](uint16_t value) -> uint8_t {
+    const int32_t address = tile_store_address(value);
+    return address < 0 ? 0 : tile_colours[static_cast<size_t>((address - SOLID_STORE) / TILE_ROWS)];
+  };
   std::vector<uint8_t> pixels(static_cast<size_t>(OVERVIEW_WIDTH * OVERVIEW_HEIGHT), 0);
   for (int64_t y = 0; y < down.shown_pixels(); ++y) {
     const int64_t row = down.cell_at(y);
     for (int64_t x = 0; x < across.shown_pixels(); ++x)
       pixels[static_cast<size_t>(y * OVERVIEW_WIDTH + x)] =
-          overview_tile_colour(map_cell_value(static_cast<int32_t>(across.cell_at(x)), static_cast<int32_t>(row)));
+          cell_colour(map_cell_value(static_cast<int32_t>(across.cell_at(x)), static_cast<int32_t>(row)));
   }
 
   if (ACTORSON == TRUE) {

@@ -24,8 +24,8 @@ void draw_overview();
 // the nearest cell of the map.
 MapCellPosition overview_cell_at(int x, int y);
 // The colour the overview gives a map cell value's tile: the colour most of its 64 pixels
-// have (the lower colour on a tie), worked out once per tile of the store; 0 for a value that
-// names no stored tile.
+// have (the lower colour on a tie), from the store as it is; 0 for a value that names no
+// stored tile.
 uint8_t overview_tile_colour(uint16_t value);
 // Puts the view's top-left at (column - 40, row - 29), held inside the map as the arrow keys
 // hold it, so that the cell is as near the view's middle as they allow. Does not draw.

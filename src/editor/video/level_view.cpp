@@ -9,6 +9,7 @@
 #include "graphics/tile_store.h"
 #include "graphics/vga_access.h"
 #include "model/globals.h"
+#include "model/level_names.h"
 #include "model/map_cells.h"
 #include "platform/files.h"
 #include "platform/vga.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int HORIZONTAL_STEP = 20;
 constexpr int VERTICAL_STEP = 15;
 
-constexpr int EPISODES = 3;
 constexpr int BAND_COLUMNS = 40;
 constexpr int BAND_BYTES = BAND_COLUMNS * TILE_ROWS * 4;
 
