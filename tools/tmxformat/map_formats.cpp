@@ -38,6 +38,9 @@ MapFormat format_of_file_name(const std::string& name) {
                                                                                              : MapFormat::TMX;
 }
 
+const char* map_ending(MapFormat format) { return format == MapFormat::JSON ? ".tmj" : ".tmx"; }
+const char* tileset_ending(MapFormat format) { return format == MapFormat::JSON ? ".tsj" : ".tsx"; }
+
 Map read_any_map(std::string_view text, const TilesetLoader& load_tileset) {
   const auto format = format_of_text(text);
   if (!format) throw neither_form("map");

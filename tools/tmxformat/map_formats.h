@@ -20,6 +20,10 @@ constexpr const char* READ_FORMATS =
 std::optional<MapFormat> format_of_text(std::string_view text);
 // By the file name's extension: .tmj, .tsj and .json are JSON, anything else TMX.
 MapFormat format_of_file_name(const std::string& name);
+// The endings the tools give the files they write: ".tmx" or ".tmj" for a map, ".tsx" or
+// ".tsj" for a tileset.
+const char* map_ending(MapFormat format);
+const char* tileset_ending(MapFormat format);
 
 // Throw FormatError naming the place, and for text of neither form, the forms read.
 Map read_any_map(std::string_view text, const TilesetLoader& load_tileset);
