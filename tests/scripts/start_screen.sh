@@ -10,10 +10,7 @@ SAMPLEDATA="$BUILD_DIR/tools/sampledata/tavix-sampledata"
 source "$(dirname "$0")/xvfb_lib.bash"
 
 xvfb_require Xvfb xdotool import compare
-if "$BUILD_DIR/src/host/tavix-edit" --help | grep -q "only --headless"; then
-  echo "skipped: built without the window host"
-  exit 77
-fi
+xvfb_require_window_host "$BUILD_DIR/src/host/tavix-edit"
 
 xvfb_scratch
 work="$XVFB_TMP"

@@ -13,9 +13,7 @@ source "$(dirname "$0")/xvfb_lib.bash"
 
 xvfb_require Xvfb xdotool import compare
 xvfb_window_program "$BUILD_DIR"
-# The program that makes the headless pictures (TAVIX_REFERENCE_EDIT may name another).
-REFERENCE=("${EDITOR[@]}")
-if [ -n "${TAVIX_REFERENCE_EDIT:-}" ]; then REFERENCE=("$TAVIX_REFERENCE_EDIT"); fi
+xvfb_reference_program "${EDITOR[@]}"
 
 xvfb_scratch
 cd "$XVFB_TMP"

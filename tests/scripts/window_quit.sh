@@ -12,9 +12,7 @@ xvfb_require Xvfb xdotool import compare
 # TAVIX_RUNNER (an emulator) and TAVIX_EDIT may name another window program, as the Windows
 # build's checks under wine do.
 EDITOR=(${TAVIX_RUNNER:+"$TAVIX_RUNNER"} "${TAVIX_EDIT:-$BUILD_DIR/src/host/tavix-edit}")
-# The program that makes the headless pictures (TAVIX_REFERENCE_EDIT may name another).
-REFERENCE=("${EDITOR[@]}")
-if [ -n "${TAVIX_REFERENCE_EDIT:-}" ]; then REFERENCE=("$TAVIX_REFERENCE_EDIT"); fi
+xvfb_reference_program "${EDITOR[@]}"
 SAMPLEDATA="$BUILD_DIR/tools/sampledata/tavix-sampledata"
 if [ ! -x "${EDITOR[-1]}" ]; then
   echo "skipped: ${EDITOR[-1]} was not built (window host off?)"

@@ -7,17 +7,12 @@ BUILD_DIR=$(cd "$1" && pwd)
 # TAVIX_RUNNER (an emulator) and TAVIX_EDIT may name another window program, as the Windows
 # build's checks under wine do.
 EDIT=(${TAVIX_RUNNER:+"$TAVIX_RUNNER"} "${TAVIX_EDIT:-$BUILD_DIR/src/host/tavix-edit}")
-# The program that makes the headless pictures (TAVIX_REFERENCE_EDIT may name another).
-REFERENCE=("${EDIT[@]}")
-if [ -n "${TAVIX_REFERENCE_EDIT:-}" ]; then REFERENCE=("$TAVIX_REFERENCE_EDIT"); fi
 SAMPLEDATA="$BUILD_DIR/tools/sampledata/tavix-sampledata"
 source "$(dirname "$0")/xvfb_lib.bash"
+xvfb_reference_program "${EDIT[@]}"
 
 xvfb_require Xvfb xdotool import compare
-if "${EDIT[@]}" --help | grep -q "only --headless"; then
-  echo "skipped: built without the window host"
-  exit 77
-fi
+xvfb_require_window_host "${EDIT[@]}"
 
 xvfb_scratch
 work="$XVFB_TMP"

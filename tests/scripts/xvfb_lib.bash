@@ -14,16 +14,33 @@ xvfb_require() {
   done
 }
 
-# Sets EDITOR to the window program under test: the build's tavix-edit, or another one that
-# TAVIX_RUNNER (an emulator) and TAVIX_EDIT name, as the Windows build's checks under wine do.
-# Exits with 77 (skipped) when it was built without the window host.
-xvfb_window_program() {
-  local build_dir=$1
-  EDITOR=(${TAVIX_RUNNER:+"$TAVIX_RUNNER"} "${TAVIX_EDIT:-$build_dir/src/host/tavix-edit}")
-  if [ ! -x "${EDITOR[-1]}" ] || "${EDITOR[@]}" --help | grep -q "only --headless"; then
+# Exits with 77 (skipped) when the program the arguments run was built without the window
+# host: its --help offers only --headless.
+xvfb_require_window_host() {
+  if "$@" --help | grep -q "only --headless"; then
     echo "skipped: built without the window host"
     exit 77
   fi
+}
+
+# Sets EDITOR to the window program under test: the build's tavix-edit, or another one that
+# TAVIX_RUNNER (an emulator) and TAVIX_EDIT name, as the Windows build's checks under wine do.
+# Exits with 77 (skipped) when it is missing or was built without the window host.
+xvfb_window_program() {
+  local build_dir=$1
+  EDITOR=(${TAVIX_RUNNER:+"$TAVIX_RUNNER"} "${TAVIX_EDIT:-$build_dir/src/host/tavix-edit}")
+  if [ ! -x "${EDITOR[-1]}" ]; then
+    echo "skipped: built without the window host"
+    exit 77
+  fi
+  xvfb_require_window_host "${EDITOR[@]}"
+}
+
+# Sets REFERENCE to the program that makes the headless pictures: the one the arguments run,
+# or the one TAVIX_REFERENCE_EDIT names.
+xvfb_reference_program() {
+  REFERENCE=("$@")
+  if [ -n "${TAVIX_REFERENCE_EDIT:-}" ]; then REFERENCE=("$TAVIX_REFERENCE_EDIT"); fi
 }
 
 # A scratch directory removed with the display at exit.

@@ -5,8 +5,8 @@ import assert from "node:assert/strict";
 import { cpSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { launchChromium, runHeadless, scratchDir, serve, waitForFile } from "./browser.mjs";
-import { EDIT, SAMPLE_DIR, SITE_DIR } from "./environment.mjs";
+import { openSitePage, runHeadless, scratchDir, waitForFile } from "./browser.mjs";
+import { EDIT, SAMPLE_DIR } from "./environment.mjs";
 import { PageSession, changedFiles, filesOf, headlessScript, watchProblems } from "./session.mjs";
 
 // A block of tiles picked and stamped, then a save that the folder refuses.
@@ -21,7 +21,7 @@ const SAVE_AGAIN = [{ key: "S" }, { key: "y" }, { key: "enter" }, { key: "space"
 // Small enough that a level (over 60 KB) cannot be written, large enough for the screenshots.
 const FILE_SIZE_LIMIT = 32768;
 
-let work, server, browser, page, session, problems, saved;
+let work, opened, browser, page, session, problems, saved;
 
 before(async () => {
   work = scratchDir("folder");
@@ -35,17 +35,12 @@ before(async () => {
   runHeadless(EDIT, full, work, headlessScript(REFUSED_SAVE), { fileSizeLimit: FILE_SIZE_LIMIT });
   assert.equal(changedFiles(filesOf(SAMPLE_DIR), filesOf(full)).size, 0, "the limited save wrote a file");
 
-  server = await serve(SITE_DIR);
-  browser = await launchChromium();
-  page = await browser.newPage();
-  problems = watchProblems(page);
-  await page.setViewport({ width: 1400, height: 1100 });
-  session = new PageSession(page, work);
+  opened = await openSitePage(work);
+  ({ browser, page, session, problems } = opened);
 });
 
 after(async () => {
-  if (browser) await browser.close();
-  if (server) server.stop();
+  if (opened) await opened.close();
 });
 
 // The folder's file as it stands in the browser's private file system.
@@ -61,7 +56,7 @@ async function fileInFolder(name) {
 }
 
 test("a save the folder refuses fails as on a full disk and leaves the old file", async () => {
-  await page.goto(server.url + "index.html");
+  await page.goto(opened.url + "index.html");
   await page.evaluate(async () => {
     const root = await navigator.storage.getDirectory();
     await root.removeEntry("game", { recursive: true }).catch(() => {});
@@ -134,7 +129,7 @@ test("without the API the folder's files are read through the file input", async
   const plain = await browser.newPage();
   const plainProblems = watchProblems(plain);
   await plain.setViewport({ width: 1400, height: 1100 });
-  await plain.goto(server.url + "index.html");
+  await plain.goto(opened.url + "index.html");
   await plain.evaluate(() => { window.showDirectoryPicker = undefined; });
   const [chooser] = await Promise.all([plain.waitForFileChooser(), plain.click("#open-folder")]);
   await chooser.accept([SAMPLE_DIR]);

@@ -5,9 +5,9 @@ import { execFileSync } from "node:child_process";
 import { cpSync, mkdirSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { launchChromium, runHeadless, scratchDir, serve, waitForFile } from "./browser.mjs";
-import { EDIT, SAMPLE_DIR, SITE_DIR } from "./environment.mjs";
-import { PageSession, changedFiles, filesOf, headlessScript, watchProblems } from "./session.mjs";
+import { openSitePage, runHeadless, scratchDir, waitForFile } from "./browser.mjs";
+import { EDIT, SAMPLE_DIR } from "./environment.mjs";
+import { changedFiles, filesOf, headlessScript } from "./session.mjs";
 
 const SESSION = [
   { shot: "start" },
@@ -40,7 +40,7 @@ const REVISIT = [
   { key: "esc" }, { key: "y" }, { key: "enter" }, { shot: "exit" },
 ];
 
-let work, server, browser, page, session, saved, downloads, problems;
+let work, opened, browser, page, session, saved, downloads, problems;
 
 before(async () => {
   work = scratchDir("page");
@@ -50,22 +50,16 @@ before(async () => {
   saved = changedFiles(filesOf(SAMPLE_DIR), filesOf(native));
   runHeadless(EDIT, native, work, headlessScript(REVISIT));
 
-  server = await serve(SITE_DIR);
-  browser = await launchChromium();
-  page = await browser.newPage();
-  problems = watchProblems(page);
+  opened = await openSitePage(work);
+  ({ browser, page, session, problems } = opened);
   downloads = path.join(work, "downloads");
   mkdirSync(downloads);
   const cdp = await browser.target().createCDPSession();
   await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
-  // Room for the screen at scale 2 and the controls under it.
-  await page.setViewport({ width: 1400, height: 1100 });
-  session = new PageSession(page, work);
 });
 
 after(async () => {
-  if (browser) await browser.close();
-  if (server) server.stop();
+  if (opened) await opened.close();
 });
 
 const waitForDownload = (name) => waitForFile(path.join(downloads, name));
@@ -80,7 +74,7 @@ function zipEntries(archive) {
 }
 
 test("the session's screens in the page equal the headless screenshots", async () => {
-  await page.goto(server.url + "index.html?sample");
+  await page.goto(opened.url + "index.html?sample");
   await session.settle();
   await session.play(SESSION);
 });

@@ -26,6 +26,20 @@ wine_own_prefix() {
   trap 'WINEPREFIX="$WINEPREFIX" wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 }
 
+# Runs one of the native build's checks of the programs on a console (tests/scripts/NAME.sh)
+# on the Windows build's console programs under wine: tavix-edit.com, tavix-level.exe and
+# tavix-sampledata.exe.
+wine_console_check() {
+  local name="$1"
+  shift
+  wine_setup "$@"
+  export TAVIX_RUNNER="$WINE_RUN"
+  export TAVIX_EDIT="$WIN_BUILD/src/host/tavix-edit.com"
+  export TAVIX_LEVEL="$WIN_BUILD/tools/leveltool/tavix-level.exe"
+  export TAVIX_SAMPLEDATA="$WIN_BUILD/tools/sampledata/tavix-sampledata.exe"
+  exec bash "$(dirname "${BASH_SOURCE[0]}")/../scripts/$name.sh" "$NATIVE_BUILD"
+}
+
 # Runs one of the native build's window checks (tests/scripts/NAME.sh) on the Win32 window
 # host under wine, in a prefix of its own.
 wine_window_check() {

@@ -23,15 +23,12 @@ constexpr int WORLD_GAP_PIXELS = 8 * CELL_PIXELS;
 
 std::string name_text(const std::string& name) { return "'" + name + "'"; }
 
-std::string world_name(int episode) { return "episode-" + std::to_string(episode) + ".world"; }
+// "episode-2": the name of an episode's world and project before their endings.
+std::string episode_stem(int episode) { return "episode-" + std::to_string(episode); }
+
+std::string world_name(int episode) { return episode_stem(episode) + ".world"; }
 
 std::string stem_of(const std::string& file_name) { return file_name.substr(0, file_name.rfind('.')); }
-
-std::string joined(const std::vector<std::string>& names) {
-  std::string out;
-  for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
-  return out;
-}
 
 int episode_of_world(const std::filesystem::path& world) {
   const std::string name = lower_case(world.filename().u8string());
@@ -61,7 +58,7 @@ void export_episode(const std::filesystem::path& level_dir, const std::filesyste
     } catch (const ToolError& failure) {
       throw ToolError{path.string() + ": " + failure.message};
     }
-    map_names.push_back(stem_of(path.filename().u8string()) + (format == tmx::MapFormat::JSON ? ".tmj" : ".tmx"));
+    map_names.push_back(stem_of(path.filename().u8string()) + tmx::map_ending(format));
   }
   if (sources.empty())
     throw ToolError{"no level of episode " + std::to_string(episode) + " in " + level_dir.string() + " (" + joined(names) + ")"};
@@ -70,7 +67,7 @@ void export_episode(const std::filesystem::path& level_dir, const std::filesyste
   maps.dir = out_dir;
   maps.format = format;
   maps.episode = episode;
-  maps.project_file = "episode-" + std::to_string(episode) + PROJECT_ENDING;
+  maps.project_file = episode_stem(episode) + PROJECT_ENDING;
   maps.map_links = platform::Links::REFUSE; // every file in OUT/ is the tool's own
   nlohmann::json placed = nlohmann::json::array();
   int x = 0;
@@ -136,7 +133,7 @@ void import_episode(const std::filesystem::path& world, int episode, const std::
     save_file(path, found->second);
     report << "wrote " << name << "\n";
   }
-  report << unchanged << (unchanged == 1 ? " level" : " levels") << " unchanged\n";
+  report << plural(unchanged, "level", "levels") << " unchanged\n";
 }
 
 } // namespace leveltools

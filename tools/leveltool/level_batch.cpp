@@ -6,6 +6,7 @@
 #include "leveltool/level_check.h"
 #include "leveltool/level_code_check.h"
 #include "leveltool/level_info.h"
+#include "leveltool/level_naming.h"
 #include "leveltool/level_source.h"
 #include "leveltool/level_text.h"
 #include "model/actor_table.h"
@@ -33,10 +34,6 @@ bool several(const LevelsRequest& request, const std::vector<LevelEntry>& entrie
   if (entries.size() != 1) return true;
   std::error_code error;
   return fs::is_directory(fs::u8path(request.paths.front()), error);
-}
-
-std::string plural(size_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 // The record of one file: its name first, then what the command says of it.

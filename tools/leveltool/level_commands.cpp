@@ -36,8 +36,7 @@ const char* const USAGE =
 
 struct Arguments {
   std::string command;
-  std::string level;
-  std::vector<std::string> levels; // check and info take several, and folders
+  std::vector<std::string> levels; // the level or map file; check and info take several, and folders
   std::string output;
   std::string data_dir;
   std::string format;
@@ -70,13 +69,10 @@ Arguments parse(const std::vector<std::string>& args) {
     else if (command == "info" && arg == "--text") parsed.text = true;
     else if (command == "check" && arg == "--quiet") parsed.quiet = true;
     else if (!arg.empty() && arg[0] == '-') throw ToolError{"unknown option '" + arg + "' for " + parsed.command};
-    else if (parsed.level.empty() || command == "info" || command == "check") {
-      if (parsed.level.empty()) parsed.level = arg;
-      parsed.levels.push_back(arg);
-    }
+    else if (parsed.levels.empty() || command == "info" || command == "check") parsed.levels.push_back(arg);
     else throw ToolError{command == "import-tmx" ? "more than one map file given" : "more than one level file given", true};
   }
-  if (parsed.level.empty()) throw ToolError{command == "import-tmx" ? "no map file given" : "no level file given", true};
+  if (parsed.levels.empty()) throw ToolError{command == "import-tmx" ? "no map file given" : "no level file given", true};
   if (parsed.json && parsed.text) throw ToolError{"info takes --json or --text, not both"};
   if (command == "render" && parsed.output.empty()) throw ToolError{"render needs -o OUT.png"};
   if (command == "export-tmx" && parsed.output.empty()) throw ToolError{"export-tmx needs -o OUT.tmx"};
@@ -84,10 +80,10 @@ Arguments parse(const std::vector<std::string>& args) {
   return parsed;
 }
 
-std::filesystem::path data_dir_of(const Arguments& args) { return graphics_folder(args.data_dir, args.level); }
+std::filesystem::path data_dir_of(const Arguments& args) { return graphics_folder(args.data_dir, args.levels.front()); }
 
 int render(const Arguments& args) {
-  const LevelSource source = read_level(std::filesystem::u8path(args.level));
+  const LevelSource source = read_level(std::filesystem::u8path(args.levels.front()));
   load_graphics(data_dir_of(args));
   RenderOptions options;
   options.actors = args.actors;
@@ -98,13 +94,13 @@ int render(const Arguments& args) {
 
 #ifdef TAVIX_TILED_MAPS
 int export_map(const Arguments& args) {
-  const LevelSource source = read_level(std::filesystem::u8path(args.level));
+  const LevelSource source = read_level(std::filesystem::u8path(args.levels.front()));
   try {
     const auto out = std::filesystem::u8path(args.output);
-    export_tmx(source, std::filesystem::u8path(args.level).filename().u8string(), data_dir_of(args), out,
+    export_tmx(source, std::filesystem::u8path(args.levels.front()).filename().u8string(), data_dir_of(args), out,
                map_format(args.format, out));
   } catch (const ToolError& error) {
-    throw ToolError{args.level + ": " + error.message};
+    throw ToolError{args.levels.front() + ": " + error.message};
   }
   return 0;
 }
@@ -112,15 +108,15 @@ int export_map(const Arguments& args) {
 int import_map(const Arguments& args) {
   std::vector<uint8_t> bytes;
   try {
-    bytes = level_from_tmx_file(std::filesystem::u8path(args.level));
+    bytes = level_from_tmx_file(std::filesystem::u8path(args.levels.front()));
   } catch (const ToolError& error) {
-    throw ToolError{args.level + ": " + error.message};
+    throw ToolError{args.levels.front() + ": " + error.message};
   }
   save_file(std::filesystem::u8path(args.output), bytes);
   return 0;
 }
 #else
-int export_map(const Arguments&) { throw ToolError{"this build has no Tiled maps (it was made without tinyxml2)"}; }
+int export_map(const Arguments&) { throw ToolError{NO_TILED_MAPS}; }
 int import_map(const Arguments& args) { return export_map(args); }
 #endif
 

@@ -1,7 +1,10 @@
 #pragma once
-// How the level tools name what a level holds, the same way in every command's output.
+// How the level tools name what a level holds, and word counts and lists, the same way in
+// every command's output.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace leveltools {
 
@@ -13,5 +16,9 @@ std::string actor_type_label(int type);
 std::string lower_case(std::string text);
 // "(10,8)": a map cell as the diff and the text form write it.
 std::string cell_position(int x, int y);
+// "1 level", "3 levels": the count with the word for one or for many.
+std::string plural(size_t count, const char* one, const char* many);
+// "A1.MNI, A2.MNI": the names with a comma between each two.
+std::string joined(const std::vector<std::string>& names);
 
 } // namespace leveltools

@@ -121,10 +121,6 @@ int replace_actors(LevelSource& source, int16_t from, int16_t to, const std::opt
   return changed;
 }
 
-std::string count_text(int count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many) + " changed\n";
-}
-
 } // namespace
 
 int actor_type_named(const std::string& text) {
@@ -157,7 +153,7 @@ int run_replace(const std::vector<std::string>& args, std::ostream& out) {
     const int to = actor_type_named(parsed.to);
     // Writing a type the table does not know would make a level the game cannot show.
     if (!tavix::actor_description(to)) throw ToolError{"actor type " + parsed.to + " has no row in the actor table"};
-    report = count_text(replace_actors(source, int16_t(from), int16_t(to), parsed.area), "actor", "actors");
+    report = plural(replace_actors(source, int16_t(from), int16_t(to), parsed.area), "actor", "actors") + " changed\n";
   } else {
     const bool solid = parsed.target == Target::TILE;
     const int count = solid ? SOLID_TILE_COUNT : MASKED_TILE_COUNT;
@@ -165,7 +161,7 @@ int run_replace(const std::vector<std::string>& args, std::ostream& out) {
     const TileSet set = solid ? TileSet::SOLID : TileSet::MASKED;
     const uint16_t from = tile_value({set, tile_number(parsed.from, count, what)});
     const uint16_t to = tile_value({set, tile_number(parsed.to, count, what)});
-    report = count_text(replace_cells(source, from, to, parsed.area), "cell", "cells");
+    report = plural(replace_cells(source, from, to, parsed.area), "cell", "cells") + " changed\n";
   }
   save_file(std::filesystem::u8path(parsed.output), source.bytes);
   out << report;

@@ -67,14 +67,14 @@ int run_tiled_command(const std::vector<std::string>& args, std::ostream& out) {
 #ifdef TAVIX_TILED_MAPS
   const auto input = std::filesystem::u8path(parsed.input);
   const auto output = std::filesystem::u8path(parsed.output);
-  if (args[0] == "export-episode")
+  if (args[0] == "export-episode") // without --format TMX: the empty path has no ending that says JSON
     export_episode(input, parsed.data_dir.empty() ? input : std::filesystem::u8path(parsed.data_dir), parsed.episode,
-                   output, map_format(parsed.format, output / "x.tmx"), out);
+                   output, map_format(parsed.format, {}), out);
   else
     import_episode(input, parsed.episode, output, out);
   return 0;
 #else
-  throw ToolError{"this build has no Tiled maps (it was made without tinyxml2)"};
+  throw ToolError{NO_TILED_MAPS};
 #endif
 }
 

@@ -7,6 +7,9 @@
 
 namespace leveltools {
 
+// What every command that reads or writes Tiled maps says in a build made without tinyxml2.
+constexpr const char* NO_TILED_MAPS = "this build has no Tiled maps (it was made without tinyxml2)";
+
 bool is_tiled_command(const std::string& command);
 // args[0] is the command. Returns the exit status; throws ToolError for bad usage or input.
 int run_tiled_command(const std::vector<std::string>& args, std::ostream& out);

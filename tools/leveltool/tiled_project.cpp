@@ -8,6 +8,7 @@
 #include "leveltool/actor_names.h"
 #include "leveltool/episode_levels.h"
 #include "leveltool/level_info.h"
+#include "leveltool/level_naming.h"
 
 namespace leveltools {
 
@@ -23,20 +24,16 @@ std::vector<std::string> made_unique(std::vector<std::string> values) {
   return values;
 }
 
-std::string joined(const std::vector<std::string>& names) {
-  std::string out;
-  for (const std::string& name : names) out += (out.empty() ? "" : ", ") + (name.empty() ? "(empty entry)" : name);
-  return out;
-}
-
 std::vector<std::string> code_values(int episode, std::vector<std::string> (*names_of)(int, uint8_t)) {
   std::vector<std::string> values;
   for (int code = 0; code < CODES; ++code) {
     std::vector<std::string> names;
     for (int e = 1; e <= EPISODES; ++e)
       if (episode == 0 || e == episode)
-        for (const std::string& name : names_of(e, uint8_t(code)))
-          if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        for (const std::string& name : names_of(e, uint8_t(code))) {
+          const std::string shown = name.empty() ? "(empty entry)" : name;
+          if (std::find(names.begin(), names.end(), shown) == names.end()) names.push_back(shown);
+        }
     values.push_back(names.empty() ? "code " + std::to_string(code) + " (no file)" : joined(names));
   }
   return made_unique(values);

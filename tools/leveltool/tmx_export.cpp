@@ -190,13 +190,12 @@ void export_maps(const ExportedMaps& maps, const std::filesystem::path& data_dir
   actors.tileset.firstgid = ACTOR_FIRSTGID;
 
   const std::filesystem::path& dir = maps.dir;
-  const std::string tileset_ending = maps.format == tmx::MapFormat::JSON ? ".tsj" : ".tsx";
   std::vector<platform::FileReplacement> companions;
   companions.push_back({dir / SOLID_PICTURE_FILE, png_of(solid)});
   companions.push_back({dir / MASKED_PICTURE_FILE, png_of(masked)});
   for (const auto& [file, picture] : actors.pictures) companions.push_back({dir / file, png_of(picture)});
   for (tmx::Tileset* tileset : {&solid_set, &masked_set, &actors.tileset}) {
-    const std::string file = tileset->name + tileset_ending;
+    const std::string file = tileset->name + tmx::tileset_ending(maps.format);
     companions.push_back({dir / file, bytes_of(tmx::write_tileset_as(*tileset, maps.format))});
     tileset->source = file;
   }

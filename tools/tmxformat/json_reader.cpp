@@ -133,7 +133,7 @@ Tileset read_map_tileset(const json& element, const TilesetLoader& load_tileset)
   Tileset tileset;
   const std::string source = text_member(element, "source", "a tileset of the map");
   const int firstgid = int_member(element, "firstgid", "a tileset of the map", 0, true);
-  if (firstgid < 1) throw FormatError{"a tileset of the map: firstgid " + std::to_string(firstgid) + " is below 1"};
+  check_firstgid(firstgid);
   if (source.empty()) {
     read_tileset_body(element, tileset, "tileset " + name_text(text_member(element, "name", "a tileset of the map")));
   } else {
@@ -151,9 +151,7 @@ TileLayer read_tile_layer(const json& element, bool infinite) {
   layer.width = int_member(element, "width", place, 0, true);
   layer.height = int_member(element, "height", place, 0, true);
   if (infinite) return layer; // its data is in chunks, which the caller refuses
-  if (layer.width < 0 || layer.height < 0 || (long long)layer.width * layer.height > MAX_LAYER_CELLS)
-    throw FormatError{place + ": " + std::to_string(layer.width) + " x " + std::to_string(layer.height) +
-                      " cells is not a size this tool reads"};
+  check_layer_size(place, layer.width, layer.height);
   if (element.contains("chunks")) throw FormatError{place + ": data in chunks (an infinite map)"};
   const size_t count = size_t(layer.width) * size_t(layer.height);
   const auto data = element.find("data");

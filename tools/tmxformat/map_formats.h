@@ -20,6 +20,10 @@ constexpr const char* READ_FORMATS =
 std::optional<MapFormat> format_of_text(std::string_view text);
 // By the file name's extension: .tmj, .tsj and .json are JSON, anything else TMX.
 MapFormat format_of_file_name(const std::string& name);
+// The endings the tools give the files they write: ".tmx" or ".tmj" for a map, ".tsx" or
+// ".tsj" for a tileset.
+const char* map_ending(MapFormat format);
+const char* tileset_ending(MapFormat format);
 
 // Throw FormatError naming the place, and for text of neither form, the forms read.
 Map read_any_map(std::string_view text, const TilesetLoader& load_tileset);
@@ -27,6 +31,11 @@ Tileset read_any_tileset(std::string_view text, const std::string& place);
 // A map's tileset kept in a file of its own, `source` as the map names it and `place` as a
 // message names it, in either form; the tileset keeps its source.
 Tileset read_external_tileset(const std::string& source, const TilesetLoader& load_tileset, const std::string& place);
+
+// Refusals both readers make, in the same words: a tile layer of negative size or more than
+// MAX_LAYER_CELLS cells, and a map's tileset whose firstgid is below 1.
+void check_layer_size(const std::string& place, int width, int height);
+void check_firstgid(int firstgid);
 
 std::string write_map_as(const Map& map, MapFormat format);
 std::string write_tileset_as(const Tileset& tileset, MapFormat format);

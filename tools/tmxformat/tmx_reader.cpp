@@ -106,7 +106,7 @@ Tileset read_map_tileset(const XMLElement& element, const TilesetLoader& load_ti
   Tileset tileset;
   const std::string source = text_attribute(element, "source");
   const int firstgid = int_attribute(element, "firstgid", "a tileset of the map", 0, true);
-  if (firstgid < 1) throw FormatError{"a tileset of the map: firstgid " + std::to_string(firstgid) + " is below 1"};
+  check_firstgid(firstgid);
   if (source.empty()) {
     const std::string place = "tileset " + quoted(text_attribute(element, "name"));
     read_tileset_body(element, tileset, place);
@@ -125,9 +125,7 @@ TileLayer read_tile_layer(const XMLElement& element, bool infinite) {
   layer.width = int_attribute(element, "width", place, 0, true);
   layer.height = int_attribute(element, "height", place, 0, true);
   if (infinite) return layer; // its data is in chunks, which the caller refuses
-  if (layer.width < 0 || layer.height < 0 || (long long)layer.width * layer.height > MAX_LAYER_CELLS)
-    throw FormatError{place + ": " + std::to_string(layer.width) + " x " + std::to_string(layer.height) +
-                      " cells is not a size this tool reads"};
+  check_layer_size(place, layer.width, layer.height);
   const size_t count = size_t(layer.width) * size_t(layer.height);
   const XMLElement* data = element.FirstChildElement("data");
   if (!data) throw FormatError{place + ": no data"};
