@@ -6,6 +6,7 @@
 #include "leveltool/level_batch.h"
 #include "leveltool/level_diff.h"
 #include "leveltool/level_graphics.h"
+#include "leveltool/level_merge.h"
 #include "leveltool/level_render.h"
 #include "leveltool/level_replace.h"
 #include "leveltool/level_source.h"
@@ -27,11 +28,12 @@ const char* const USAGE =
     "       tavix-level info LEVEL.mni|FOLDER... [--json | --text]\n"
     "       tavix-level check LEVEL.mni|FOLDER... [--json] [--quiet]\n"
     "       tavix-level diff OLD.mni NEW.mni [--png OUT.png] [--dir DATA]\n"
+    "       tavix-level merge BASE.mni OURS.mni THEIRS.mni [-o OUT.mni]\n"
     "       tavix-level replace LEVEL.mni --tile A=B | --masked A=B | --actor A=B [--area X,Y,W,H] -o OUT.mni\n"
     "       tavix-level export-tmx LEVEL.mni -o OUT.tmx|OUT.tmj [--dir DATA] [--format tmx|json]\n"
     "       tavix-level import-tmx IN.tmx|IN.tmj -o LEVEL.mni\n"
     "       tavix-level export-episode DIR --episode N -o OUT/ [--dir DATA] [--format tmx|json]\n"
-    "       tavix-level import-episode OUT/episode-N.world -o DIR\n"
+    "       tavix-level import-episode WORLD [--episode N] -o DIR\n"
     "       tavix-level types\n";
 
 struct Arguments {
@@ -133,6 +135,7 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
   }
   try {
     if (!args.empty() && args[0] == "diff") return run_diff(args, out);
+    if (!args.empty() && args[0] == "merge") return run_merge(args, err);
     if (!args.empty() && args[0] == "replace") return run_replace(args, out);
     if (!args.empty() && is_tiled_command(args[0])) return run_tiled_command(args, out);
     const Arguments parsed = parse(args);

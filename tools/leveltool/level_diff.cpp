@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "leveltool/level_graphics.h"
@@ -35,102 +36,47 @@ void compare_header(const LevelSource& before, const LevelSource& after, std::ve
   if (a.XLENGTH != b.XLENGTH) lines.push_back("map not compared cell by cell: the widths differ");
 }
 
-// Greedy rectangles: from each changed cell not yet covered, as far right as the same change
-// goes, then as far down as whole rows of it go.
-void compare_cells(const tavix::LevelFile& before, const tavix::LevelFile& after, std::vector<CellChange>& changes) {
-  const int width = before.header.XLENGTH;
-  const int height = before.header.YLENGTH;
-  if (width != after.header.XLENGTH || width == 0) return;
-  const auto index = [&](int x, int y) { return size_t(y) * width + x; };
-  const auto changed = [&](int x, int y) {
-    const size_t i = index(x, y);
-    return i < size_t(tavix::MAP_CELLS) && before.map[i] != after.map[i];
-  };
-  std::vector<bool> covered(size_t(width) * height, false);
-  const auto same_change = [&](int x, int y, size_t first) {
-    return !covered[index(x, y)] && changed(x, y) && before.map[index(x, y)] == before.map[first] &&
-           after.map[index(x, y)] == after.map[first];
-  };
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (covered[index(x, y)] || !changed(x, y)) continue;
-      const size_t first = index(x, y);
-      int right = x;
-      while (right + 1 < width && same_change(right + 1, y, first)) ++right;
-      int bottom = y;
-      const auto whole_row = [&](int row) {
-        for (int column = x; column <= right; ++column)
-          if (!same_change(column, row, first)) return false;
-        return true;
-      };
-      while (bottom + 1 < height && whole_row(bottom + 1)) ++bottom;
-      for (int row = y; row <= bottom; ++row)
-        for (int column = x; column <= right; ++column) covered[index(column, row)] = true;
-      changes.push_back({x, y, right, bottom, before.map[first], after.map[first]});
-    }
-  }
-}
-
-std::vector<tavix::ACTORRECORD> live_actors(const tavix::LevelFile& level) {
-  std::vector<tavix::ACTORRECORD> live;
-  for (size_t i = 1; i < level.actors.size(); ++i)
-    if (level.actors[i].ID >= 0) live.push_back(level.actors[i]);
-  return live;
-}
-
 bool same_actor(const tavix::ACTORRECORD& a, const tavix::ACTORRECORD& b) {
   return a.ID == b.ID && a.XPOSITION == b.XPOSITION && a.YPOSITION == b.YPOSITION;
 }
 
+std::vector<size_t> live_entries(const tavix::LevelFile& level) {
+  std::vector<size_t> live;
+  for (size_t i = 1; i < level.actors.size(); ++i)
+    if (level.actors[i].ID >= 0) live.push_back(i);
+  return live;
+}
+
 // Pairs each unpaired old actor with the first unpaired new one of the same key, in list order.
 template <typename Key>
-void pair_by(const std::vector<tavix::ACTORRECORD>& before, const std::vector<tavix::ACTORRECORD>& after,
-             std::vector<int>& partner_of_before, std::vector<bool>& after_paired, Key key) {
-  std::map<decltype(key(after[0])), std::deque<size_t>> waiting;
-  for (size_t j = 0; j < after.size(); ++j)
-    if (!after_paired[j]) waiting[key(after[j])].push_back(j);
-  for (size_t i = 0; i < before.size(); ++i) {
-    if (partner_of_before[i] >= 0) continue;
-    const auto found = waiting.find(key(before[i]));
+void pair_by(const ActorPairing& pairing, std::vector<int>& partner, std::vector<bool>& after_paired, Key key) {
+  const auto before = [&](size_t i) { return pairing.before_level->actors[pairing.before[i]]; };
+  const auto after = [&](size_t j) { return pairing.after_level->actors[pairing.after[j]]; };
+  std::map<decltype(key(tavix::ACTORRECORD{})), std::deque<size_t>> waiting;
+  for (size_t j = 0; j < pairing.after.size(); ++j)
+    if (!after_paired[j]) waiting[key(after(j))].push_back(j);
+  for (size_t i = 0; i < pairing.before.size(); ++i) {
+    if (partner[i] >= 0) continue;
+    const auto found = waiting.find(key(before(i)));
     if (found == waiting.end() || found->second.empty()) continue;
     const size_t j = found->second.front();
     found->second.pop_front();
-    partner_of_before[i] = int(j);
+    partner[i] = int(j);
     after_paired[j] = true;
   }
 }
 
-// By list position first, then by type and cell, so that an actor taken out of the middle
-// of the list does not make every later one look changed; then what stayed on its cell with
-// another type (retyped), then what kept its type on another cell (moved).
 void compare_actors(const tavix::LevelFile& before_level, const tavix::LevelFile& after_level,
                     std::vector<ActorChange>& changes) {
-  const std::vector<tavix::ACTORRECORD> before = live_actors(before_level);
-  const std::vector<tavix::ACTORRECORD> after = live_actors(after_level);
-  std::vector<int> partner(before.size(), -1);
-  std::vector<bool> after_paired(after.size(), false);
-  for (size_t i = 0; i < std::min(before.size(), after.size()); ++i)
-    if (same_actor(before[i], after[i])) {
-      partner[i] = int(i);
-      after_paired[i] = true;
-    }
-  pair_by(before, after, partner, after_paired,
-          [](const tavix::ACTORRECORD& a) { return std::make_tuple(a.ID, a.XPOSITION, a.YPOSITION); });
-  const std::vector<int> unchanged = partner;
-  pair_by(before, after, partner, after_paired,
-          [](const tavix::ACTORRECORD& a) { return std::make_pair(a.XPOSITION, a.YPOSITION); });
-  const std::vector<int> on_same_cell = partner;
-  pair_by(before, after, partner, after_paired, [](const tavix::ACTORRECORD& a) { return a.ID; });
-
-  for (size_t i = 0; i < before.size(); ++i)
-    if (partner[i] < 0) changes.push_back({ActorChangeKind::REMOVED, before[i], {}});
-  for (size_t j = 0; j < after.size(); ++j)
-    if (!after_paired[j]) changes.push_back({ActorChangeKind::ADDED, {}, after[j]});
+  const ActorPairing pairing = pair_actors(before_level, after_level);
+  for (size_t i = 0; i < pairing.before.size(); ++i)
+    if (pairing.partner[i] < 0) changes.push_back({ActorChangeKind::REMOVED, pairing.before_actor(i), {}});
+  for (size_t j = 0; j < pairing.after.size(); ++j)
+    if (pairing.added(j)) changes.push_back({ActorChangeKind::ADDED, {}, pairing.after_actor(j)});
   for (const ActorChangeKind kind : {ActorChangeKind::MOVED, ActorChangeKind::RETYPED})
-    for (size_t i = 0; i < before.size(); ++i) {
-      if (unchanged[i] >= 0 || partner[i] < 0) continue;
-      const bool retyped = on_same_cell[i] >= 0;
-      if (retyped == (kind == ActorChangeKind::RETYPED)) changes.push_back({kind, before[i], after[size_t(partner[i])]});
+    for (size_t i = 0; i < pairing.before.size(); ++i) {
+      const std::optional<ActorChangeKind> change = pairing.change(i);
+      if (change == kind) changes.push_back({kind, pairing.before_actor(i), pairing.after_actor(size_t(pairing.partner[i]))});
     }
 }
 
@@ -203,10 +149,84 @@ DiffArguments parse_diff(const std::vector<std::string>& args) {
 
 } // namespace
 
+// Greedy rectangles: from each changed cell not yet covered, as far right as the same change
+// goes, then as far down as whole rows of it go.
+std::vector<CellChange> changed_cells(const tavix::LevelFile& before, const tavix::LevelFile& after) {
+  std::vector<CellChange> changes;
+  const int width = before.header.XLENGTH;
+  const int height = before.header.YLENGTH;
+  if (width != after.header.XLENGTH || width == 0) return changes;
+  const auto index = [&](int x, int y) { return size_t(y) * width + x; };
+  const auto changed = [&](int x, int y) {
+    const size_t i = index(x, y);
+    return i < size_t(tavix::MAP_CELLS) && before.map[i] != after.map[i];
+  };
+  std::vector<bool> covered(size_t(width) * height, false);
+  const auto same_change = [&](int x, int y, size_t first) {
+    return !covered[index(x, y)] && changed(x, y) && before.map[index(x, y)] == before.map[first] &&
+           after.map[index(x, y)] == after.map[first];
+  };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (covered[index(x, y)] || !changed(x, y)) continue;
+      const size_t first = index(x, y);
+      int right = x;
+      while (right + 1 < width && same_change(right + 1, y, first)) ++right;
+      int bottom = y;
+      const auto whole_row = [&](int row) {
+        for (int column = x; column <= right; ++column)
+          if (!same_change(column, row, first)) return false;
+        return true;
+      };
+      while (bottom + 1 < height && whole_row(bottom + 1)) ++bottom;
+      for (int row = y; row <= bottom; ++row)
+        for (int column = x; column <= right; ++column) covered[index(column, row)] = true;
+      changes.push_back({x, y, right, bottom, before.map[first], after.map[first]});
+    }
+  }
+  return changes;
+}
+
+// By list position first, then by type and cell, so that an actor taken out of the middle
+// of the list does not make every later one look changed; then what stayed on its cell with
+// another type (retyped), then what kept its type on another cell (moved).
+ActorPairing pair_actors(const tavix::LevelFile& before, const tavix::LevelFile& after) {
+  ActorPairing pairing;
+  pairing.before_level = &before;
+  pairing.after_level = &after;
+  pairing.before = live_entries(before);
+  pairing.after = live_entries(after);
+  pairing.partner.assign(pairing.before.size(), -1);
+  std::vector<bool> after_paired(pairing.after.size(), false);
+  for (size_t i = 0; i < std::min(pairing.before.size(), pairing.after.size()); ++i)
+    if (same_actor(pairing.before_actor(i), pairing.after_actor(i))) {
+      pairing.partner[i] = int(i);
+      after_paired[i] = true;
+    }
+  pair_by(pairing, pairing.partner, after_paired,
+          [](const tavix::ACTORRECORD& a) { return std::make_tuple(a.ID, a.XPOSITION, a.YPOSITION); });
+  pair_by(pairing, pairing.partner, after_paired,
+          [](const tavix::ACTORRECORD& a) { return std::make_pair(a.XPOSITION, a.YPOSITION); });
+  pair_by(pairing, pairing.partner, after_paired, [](const tavix::ACTORRECORD& a) { return a.ID; });
+  pairing.partner_of_after.assign(pairing.after.size(), -1);
+  for (size_t i = 0; i < pairing.before.size(); ++i)
+    if (pairing.partner[i] >= 0) pairing.partner_of_after[size_t(pairing.partner[i])] = int(i);
+  return pairing;
+}
+
+std::optional<ActorChangeKind> ActorPairing::change(size_t i) const {
+  if (partner[i] < 0) return ActorChangeKind::REMOVED;
+  const tavix::ACTORRECORD& was = before_actor(i);
+  const tavix::ACTORRECORD& now = after_actor(size_t(partner[i]));
+  if (same_actor(was, now)) return std::nullopt;
+  if (was.XPOSITION == now.XPOSITION && was.YPOSITION == now.YPOSITION) return ActorChangeKind::RETYPED;
+  return ActorChangeKind::MOVED;
+}
+
 LevelDifferences compare_levels(const LevelSource& before, const LevelSource& after) {
   LevelDifferences differences;
   compare_header(before, after, differences.header);
-  compare_cells(before.level, after.level, differences.cells);
+  differences.cells = changed_cells(before.level, after.level);
   compare_actors(before.level, after.level, differences.actors);
   return differences;
 }

@@ -2,6 +2,7 @@
 // What changed between two versions of a level: header fields, rectangles of changed cells,
 // actors added, removed, moved and retyped; as lines for people and as outlines on a picture.
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,6 +32,27 @@ struct LevelDifferences {
   std::vector<ActorChange> actors; // removed, added, moved, retyped; each in list order
   bool empty() const { return header.empty() && cells.empty() && actors.empty(); }
 };
+
+// Greedy rectangles of one change each: from each changed cell not yet covered, as far right
+// as the same change goes, then as far down as whole rows of it go. None when the widths differ.
+std::vector<CellChange> changed_cells(const tavix::LevelFile& before, const tavix::LevelFile& after);
+
+// How the live actors (ID >= 0) of two versions of a level pair up, as diff and merge see
+// them: before[i] and after[j] are entries of the levels' actor lists, partner[i] the j that
+// before[i] became (-1: removed) and partner_of_after[j] the reverse (-1: added). The
+// pairing points into both levels, which must outlive it.
+struct ActorPairing {
+  const tavix::LevelFile* before_level = nullptr;
+  const tavix::LevelFile* after_level = nullptr;
+  std::vector<size_t> before, after;
+  std::vector<int> partner, partner_of_after;
+  const tavix::ACTORRECORD& before_actor(size_t i) const { return before_level->actors[before[i]]; }
+  const tavix::ACTORRECORD& after_actor(size_t j) const { return after_level->actors[after[j]]; }
+  bool added(size_t j) const { return partner_of_after[j] < 0; }
+  // What became of before[i]: nothing (nullopt), REMOVED, MOVED or RETYPED.
+  std::optional<ActorChangeKind> change(size_t i) const;
+};
+ActorPairing pair_actors(const tavix::LevelFile& before, const tavix::LevelFile& after);
 
 LevelDifferences compare_levels(const LevelSource& before, const LevelSource& after);
 
