@@ -58,13 +58,13 @@ TEST_F(LevelDiffTest, SessionOfStampsAndActorsGivesExactlyItsChanges) {
                 click(34, 14, 'r') + point_at(39, 14) + "key c\n" EVENT_HANDLED + click(11, 14, 'l') + click(20, 5, 'l'));
   std::string out;
   EXPECT_EQ(run_level_tool({"diff", path("old.mni"), path("A1.mni")}, &out), 1);
-  EXPECT_EQ(out, "cells (12,10)-(14,10): tile 1 -> tile 41\n"
+  EXPECT_EQ(out, "cells (12,10)-(14,10): 3 changed, tile 1 -> tile 41\n"
                  "actor removed: 32 star at (34,14)\n"
                  "actor added: 33 springboard at (20,5)\n"
                  "actor retyped at (11,14): 2 purple fountain -> 33 springboard\n");
   // The other way round, every change turns over.
   EXPECT_EQ(run_level_tool({"diff", path("A1.mni"), path("old.mni")}, &out), 1);
-  EXPECT_EQ(out, "cells (12,10)-(14,10): tile 41 -> tile 1\n"
+  EXPECT_EQ(out, "cells (12,10)-(14,10): 3 changed, tile 41 -> tile 1\n"
                  "actor removed: 33 springboard at (20,5)\n"
                  "actor added: 32 star at (34,14)\n"
                  "actor retyped at (11,14): 33 springboard -> 2 purple fountain\n");
@@ -94,6 +94,56 @@ TEST_F(LevelDiffTest, RectanglesOfABlockCopyCoverExactlyTheChangedCells) {
         EXPECT_EQ(after.level.map[y * width + x], cells.to) << x << "," << y;
       }
   EXPECT_EQ(covered, changed);
+}
+
+// A changed area is one line whatever its values: cells that touch, also corner to corner,
+// share it; --cells gives the rectangles of one change each.
+TEST_F(LevelDiffTest, AChangedAreaIsOneLineAndCellsListsEachChange) {
+  const leveltools::LevelSource original = leveltools::read_level(dir() / "A1.mni");
+  const int width = original.level.header.XLENGTH;
+  const auto edited = [&](std::vector<std::pair<int, int>> cells) {
+    tavix::LevelFile level = original.level;
+    uint16_t tile = 100;
+    for (const auto& [x, y] : cells) level.map[size_t(y) * width + x] = uint16_t(8 * tile++);
+    return encode_level_file(level.header, level.actors, int(level.actors.size() - 1), level.map);
+  };
+  ASSERT_EQ(original.level.map[size_t(10) * width + 12], 8) << "fixture: tile 1 around (12,10)";
+  const struct {
+    const char* name;
+    std::vector<std::pair<int, int>> cells;
+    const char* areas;
+    const char* every_cell;
+  } cases[] = {
+      {"a stamp of four tiles", {{12, 10}, {13, 10}, {12, 11}, {13, 11}}, "cells (12,10)-(13,11): 4 changed\n",
+       "cell (12,10): tile 1 -> tile 100\ncell (13,10): tile 1 -> tile 101\n"
+       "cell (12,11): tile 1 -> tile 102\ncell (13,11): tile 1 -> tile 103\n"},
+      {"corner to corner", {{12, 10}, {13, 11}}, "cells (12,10)-(13,11): 2 changed\n",
+       "cell (12,10): tile 1 -> tile 100\ncell (13,11): tile 1 -> tile 101\n"},
+      {"apart", {{12, 10}, {14, 10}}, "cell (12,10): tile 1 -> tile 100\ncell (14,10): tile 1 -> tile 101\n",
+       "cell (12,10): tile 1 -> tile 100\ncell (14,10): tile 1 -> tile 101\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_file("new.mni", edited(c.cells));
+    std::string out;
+    EXPECT_EQ(run_level_tool({"diff", path("A1.mni"), path("new.mni")}, &out), 1);
+    EXPECT_EQ(out, c.areas);
+    EXPECT_EQ(run_level_tool({"diff", path("A1.mni"), path("new.mni"), "--cells"}, &out), 1);
+    EXPECT_EQ(out, c.every_cell);
+  }
+}
+
+// Graphics that cannot be read cost the picture, not the words.
+TEST_F(LevelDiffTest, UnreadableGraphicsStillGiveTheLinesThenWhyNoPicture) {
+  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--tile", "1=41", "--area", "20,2,1,1", "-o", path("new.mni")}), 0);
+  std::string out, err;
+  EXPECT_EQ(run_level_tool({"diff", path("A1.mni"), path("new.mni"), "--png", path("diff.png"), "--dir",
+                            path("no-such-folder")},
+                           &out, &err),
+            2);
+  EXPECT_EQ(out, "cell (20,2): tile 1 -> tile 41\n");
+  EXPECT_EQ(err.rfind("tavix-level: no picture made: ", 0), 0u) << err;
+  EXPECT_FALSE(file_exists("diff.png"));
 }
 
 // Actors matched by list position, then by type and cell: taking one out of the middle,
@@ -146,7 +196,7 @@ TEST_F(LevelDiffTest, PictureOutlinesTheChangedCellsOnTheNewLevel) {
   std::string out;
   ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--tile", "1=41", "--area", "20,2,3,2", "-o", path("new.mni")}), 0);
   ASSERT_EQ(run_level_tool({"diff", path("A1.mni"), path("new.mni"), "--png", path("diff.png")}, &out), 1);
-  ASSERT_EQ(out, "cells (20,2)-(22,3): tile 1 -> tile 41\n");
+  ASSERT_EQ(out, "cells (20,2)-(22,3): 6 changed, tile 1 -> tile 41\n");
   ASSERT_EQ(run_level_tool({"render", path("new.mni"), "-o", path("new.png")}), 0);
   const auto diff = host_test::decode_png(read_file("diff.png"));
   const auto plain = host_test::decode_png(read_file("new.png"));

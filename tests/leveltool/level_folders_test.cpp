@@ -81,19 +81,30 @@ TEST_F(LevelFoldersTest, InfoOverAFolderGivesEachLevelUnderItsName) {
 }
 
 // The text form: the header, one line per actor, one line per row, every stored cell named.
-TEST_F(LevelFoldersTest, TextFormHasALinePerActorAndRow) {
+// A row of cells comes in pieces of TEXT_PIECE_CELLS, each labelled with its row and first column.
+TEST_F(LevelFoldersTest, TextFormHasALinePerActorAndPieceOfARow) {
   std::string out;
   ASSERT_EQ(run_level_tool({"info", "--text", path("bonus1.mni")}, &out), 0);
   EXPECT_EQ(out.rfind("background: ", 0), 0u) << out.substr(0, 200);
   EXPECT_NE(out.find("\nwidth: 64\nheight: 512\nfile size: "), std::string::npos);
   EXPECT_NE(out.find("\nactor 0 tavix (the hero) at ("), std::string::npos);
-  EXPECT_NE(out.find("\nrow 0: "), std::string::npos);
-  EXPECT_NE(out.find("\nrow 511: "), std::string::npos);
-  EXPECT_EQ(out.find("\nrow 512: "), std::string::npos);
+  const auto piece = [&](const std::string& label) {
+    const size_t at = out.find("\n" + label + ": ");
+    if (at == std::string::npos) return std::string("missing");
+    const size_t start = at + label.size() + 3;
+    return out.substr(start, out.find('\n', start) - start);
+  };
+  const auto cells = [](const std::string& text) { return std::count(text.begin(), text.end(), ' ') + 1; };
+  EXPECT_EQ(cells(piece("row 0 col 0")), 32);
+  EXPECT_EQ(cells(piece("row 0 col 32")), 32);
+  EXPECT_EQ(piece("row 0 col 64"), "missing");
+  EXPECT_EQ(piece("row 512 col 0"), "missing");
   // The last row lacks its last cell, which the file has no room for.
-  const size_t last = out.find("\nrow 511:");
-  const std::string row = out.substr(last + 9, out.find('\n', last + 1) - last - 9);
-  EXPECT_EQ(std::count(row.begin(), row.end(), ' '), 63) << row;
+  EXPECT_EQ(cells(piece("row 511 col 0")), 32);
+  EXPECT_EQ(cells(piece("row 511 col 32")), 31);
+  size_t pieces = 0;
+  for (size_t at = out.find("\nrow "); at != std::string::npos; at = out.find("\nrow ", at + 1)) ++pieces;
+  EXPECT_EQ(pieces, 2u * 512);
 }
 
 } // namespace

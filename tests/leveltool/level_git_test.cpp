@@ -22,6 +22,11 @@ protected:
     EXPECT_EQ(git(arguments, file), 0) << arguments << ": " << read_text("git-output.txt");
     return read_text("git-output.txt");
   }
+  static std::string ones(int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += " 1";
+    return out;
+  }
   // The lines a patch adds or takes away, without the file headers.
   static std::vector<std::string> changed_lines(const std::string& patch) {
     std::vector<std::string> lines;
@@ -48,15 +53,15 @@ TEST_F(LevelGitTest, GitDiffAndLogShowTheChangedRows) {
   ASSERT_EQ(git("add .gitattributes A1.mni tiles.mni"), 0);
   ASSERT_EQ(git("commit -q -m levels"), 0);
 
-  // Tile 41 stamped on cell (12, 10), then saved.
+  // Tile 41 stamped on cell (12, 10), then saved: one piece of 32 cells of row 10 changes.
   ASSERT_EQ(run(EDITOR_STARTED "key 1\n" EVENT_HANDLED "mouse 171 53 r\n" EVENT_HANDLED "mouse 173 54\n" EVENT_HANDLED
                 "mouse 100 100 l\nwait 1\nmouse 100 100\n" EVENT_HANDLED
                 "key s\n" EVENT_HANDLED "line y\nwait 8\nkey space\n" EVENT_HANDLED),
             RAN_OUT);
   const std::vector<std::string> diff = changed_lines(git_output("diff"));
   ASSERT_EQ(diff.size(), 2u) << git_output("diff");
-  EXPECT_EQ(diff[0].rfind("-row 10: 9 1 1 1 1 1 1 1 1 1 1 1 1 1 1", 0), 0u) << diff[0];
-  EXPECT_EQ(diff[1].rfind("+row 10: 9 1 1 1 1 1 1 1 1 1 1 1 41 1 1", 0), 0u) << diff[1];
+  EXPECT_EQ(diff[0], "-row 10 col 0: 9" + ones(31)) << diff[0];
+  EXPECT_EQ(diff[1], "+row 10 col 0: 9" + ones(11) + " 41" + ones(19)) << diff[1];
 
   ASSERT_EQ(git("commit -q -a -m stamp"), 0);
   EXPECT_EQ(changed_lines(git_output("log -p -1 --format=")), diff);

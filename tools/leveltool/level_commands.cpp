@@ -27,7 +27,7 @@ const char* const USAGE =
     "usage: tavix-level render LEVEL.mni -o OUT.png [--dir DATA] [--no-actors] [--grid]\n"
     "       tavix-level info LEVEL.mni|FOLDER... [--json | --text]\n"
     "       tavix-level check LEVEL.mni|FOLDER... [--json] [--quiet]\n"
-    "       tavix-level diff OLD.mni NEW.mni [--png OUT.png] [--dir DATA]\n"
+    "       tavix-level diff OLD.mni NEW.mni [--cells] [--png OUT.png] [--dir DATA]\n"
     "       tavix-level merge BASE.mni OURS.mni THEIRS.mni [-o OUT.mni]\n"
     "       tavix-level replace LEVEL.mni --tile A=B | --masked A=B | --actor A=B [--area X,Y,W,H] -o OUT.mni\n"
     "       tavix-level export-tmx LEVEL.mni -o OUT.tmx|OUT.tmj [--dir DATA] [--format tmx|json]\n"
@@ -134,7 +134,7 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
     return 0;
   }
   try {
-    if (!args.empty() && args[0] == "diff") return run_diff(args, out);
+    if (!args.empty() && args[0] == "diff") return run_diff(args, out, err);
     if (!args.empty() && args[0] == "merge") return run_merge(args, err);
     if (!args.empty() && args[0] == "replace") return run_replace(args, out);
     if (!args.empty() && is_tiled_command(args[0])) return run_tiled_command(args, out);

@@ -17,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int STATUS_NO_PICTURE = 2;
 constexpr uint8_t CELL_OUTLINE = 12;  // light red
 constexpr uint8_t ACTOR_OUTLINE = 14; // yellow
 
@@ -130,6 +131,7 @@ void frame_actor(Image& image, const tavix::ACTORRECORD& actor) {
 
 struct DiffArguments {
   std::vector<std::string> levels;
+  bool every_cell = false;
   std::string png;
   std::string data_dir;
 };
@@ -139,6 +141,7 @@ DiffArguments parse_diff(const std::vector<std::string>& args) {
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--png") parsed.png = option_value(args, i);
+    else if (arg == "--cells") parsed.every_cell = true;
     else if (arg == "--dir") parsed.data_dir = option_value(args, i);
     else if (!arg.empty() && arg[0] == '-') throw ToolError{"unknown option '" + arg + "' for diff"};
     else parsed.levels.push_back(arg);
@@ -151,6 +154,47 @@ DiffArguments parse_diff(const std::vector<std::string>& args) {
 
 // Greedy rectangles: from each changed cell not yet covered, as far right as the same change
 // goes, then as far down as whole rows of it go.
+std::vector<CellArea> changed_areas(const tavix::LevelFile& before, const tavix::LevelFile& after) {
+  std::vector<CellArea> areas;
+  const int width = before.header.XLENGTH;
+  const int height = before.header.YLENGTH;
+  if (width != after.header.XLENGTH || width == 0) return areas;
+  const auto changed = [&](int x, int y) {
+    const size_t i = size_t(y) * width + x;
+    return i < size_t(tavix::MAP_CELLS) && before.map[i] != after.map[i];
+  };
+  std::vector<bool> seen(size_t(width) * height, false);
+  std::vector<std::pair<int, int>> waiting;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      if (seen[size_t(y) * width + x] || !changed(x, y)) continue;
+      const size_t first = size_t(y) * width + x;
+      CellArea area{x, y, x, y, 0, before.map[first], after.map[first]};
+      seen[first] = true;
+      waiting.push_back({x, y});
+      while (!waiting.empty()) {
+        const auto [cx, cy] = waiting.back();
+        waiting.pop_back();
+        const size_t i = size_t(cy) * width + cx;
+        ++area.changed;
+        if (before.map[i] != area.from || after.map[i] != area.to) area.from = area.to = std::nullopt;
+        area.left = std::min(area.left, cx);
+        area.top = std::min(area.top, cy);
+        area.right = std::max(area.right, cx);
+        area.bottom = std::max(area.bottom, cy);
+        for (int ny = std::max(cy - 1, 0); ny <= std::min(cy + 1, height - 1); ++ny)
+          for (int nx = std::max(cx - 1, 0); nx <= std::min(cx + 1, width - 1); ++nx) {
+            const size_t n = size_t(ny) * width + nx;
+            if (seen[n] || !changed(nx, ny)) continue;
+            seen[n] = true;
+            waiting.push_back({nx, ny});
+          }
+      }
+      areas.push_back(area);
+    }
+  return areas;
+}
+
 std::vector<CellChange> changed_cells(const tavix::LevelFile& before, const tavix::LevelFile& after) {
   std::vector<CellChange> changes;
   const int width = before.header.XLENGTH;
@@ -227,19 +271,25 @@ LevelDifferences compare_levels(const LevelSource& before, const LevelSource& af
   LevelDifferences differences;
   compare_header(before, after, differences.header);
   differences.cells = changed_cells(before.level, after.level);
+  differences.areas = changed_areas(before.level, after.level);
   compare_actors(before.level, after.level, differences.actors);
   return differences;
 }
 
-std::string difference_lines(const LevelDifferences& differences) {
+std::string difference_lines(const LevelDifferences& differences, bool every_cell) {
   std::string out;
   for (const std::string& line : differences.header) out += line + "\n";
-  for (const CellChange& cells : differences.cells) {
-    const bool one = cells.left == cells.right && cells.top == cells.bottom;
-    out += (one ? "cell " + cell_position(cells.left, cells.top)
-                : "cells " + cell_position(cells.left, cells.top) + "-" + cell_position(cells.right, cells.bottom)) +
-           ": " + cell_value_name(cells.from) + " -> " + cell_value_name(cells.to) + "\n";
-  }
+  if (every_cell)
+    for (const CellChange& cells : differences.cells)
+      out += cell_rectangle(cells.left, cells.top, cells.right, cells.bottom) + ": " + cell_value_name(cells.from) + " -> " +
+             cell_value_name(cells.to) + "\n";
+  else
+    for (const CellArea& area : differences.areas) {
+      out += cell_rectangle(area.left, area.top, area.right, area.bottom) + ": ";
+      if (area.changed > 1) out += std::to_string(area.changed) + " changed";
+      if (area.from) out += (area.changed > 1 ? ", " : "") + cell_value_name(*area.from) + " -> " + cell_value_name(*area.to);
+      out += "\n";
+    }
   for (const ActorChange& change : differences.actors) out += actor_line(change) + "\n";
   return out;
 }
@@ -255,17 +305,23 @@ Image difference_picture(const tavix::LevelFile& after, const LevelDifferences& 
   return image;
 }
 
-int run_diff(const std::vector<std::string>& args, std::ostream& out) {
+int run_diff(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const DiffArguments parsed = parse_diff(args);
   const LevelSource before = read_level(fs::u8path(parsed.levels[0]));
   const LevelSource after = read_level(fs::u8path(parsed.levels[1]));
   const LevelDifferences differences = compare_levels(before, after);
-  if (!parsed.png.empty()) {
+  out << difference_lines(differences, parsed.every_cell);
+  const int status = differences.empty() ? 0 : 1;
+  if (parsed.png.empty()) return status;
+  // The words stand without the picture: graphics that cannot be read cost only the picture.
+  try {
     load_graphics(graphics_folder(parsed.data_dir, parsed.levels[1]));
     save_image(fs::u8path(parsed.png), difference_picture(after.level, differences));
+  } catch (const ToolError& error) {
+    err << "tavix-level: no picture made: " << error.message << "\n";
+    return STATUS_NO_PICTURE;
   }
-  out << difference_lines(differences);
-  return differences.empty() ? 0 : 1;
+  return status;
 }
 
 } // namespace leveltools

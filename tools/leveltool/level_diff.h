@@ -18,6 +18,14 @@ struct CellChange {
   uint16_t from, to;
 };
 
+// A changed area: cells that touch, sideways or corner to corner, and all changed, within the
+// rectangle (left, top)..(right, bottom); whatever their values.
+struct CellArea {
+  int left, top, right, bottom;
+  int changed;                 // how many of the rectangle's cells
+  std::optional<uint16_t> from, to; // set when every changed cell went from one value to one other
+};
+
 enum class ActorChangeKind { REMOVED, ADDED, MOVED, RETYPED };
 
 struct ActorChange {
@@ -29,6 +37,7 @@ struct ActorChange {
 struct LevelDifferences {
   std::vector<std::string> header; // one line per header field that differs
   std::vector<CellChange> cells;   // in reading order of their top-left cells
+  std::vector<CellArea> areas;     // in reading order of their first cells
   std::vector<ActorChange> actors; // removed, added, moved, retyped; each in list order
   bool empty() const { return header.empty() && cells.empty() && actors.empty(); }
 };
@@ -56,15 +65,16 @@ ActorPairing pair_actors(const tavix::LevelFile& before, const tavix::LevelFile&
 
 LevelDifferences compare_levels(const LevelSource& before, const LevelSource& after);
 
-// One line per difference.
-std::string difference_lines(const LevelDifferences& differences);
+// One line per difference: per changed area, or with `every_cell` per rectangle of one change.
+std::string difference_lines(const LevelDifferences& differences, bool every_cell = false);
 
 // A picture of the new level with the changed cells and the actors' pictures outlined (where
 // each is now and, for removed and moved ones, where it was). Needs load_graphics.
 Image difference_picture(const tavix::LevelFile& after, const LevelDifferences& differences);
 
-// tavix-level diff OLD NEW [--png OUT.png] [--dir DATA]: 0 equal, 1 different. Throws
-// ToolError (status 2) for bad usage or input.
-int run_diff(const std::vector<std::string>& args, std::ostream& out);
+// tavix-level diff OLD NEW [--cells] [--png OUT.png] [--dir DATA]: 0 equal, 1 different;
+// 2 when the picture could not be made (the lines are printed all the same, the reason on
+// `err`). Throws ToolError (status 2) for bad usage or input.
+int run_diff(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace leveltools

@@ -58,11 +58,8 @@ void merge_cells(const LevelSource& base, const LevelSource& ours, const LevelSo
     theirs_side.map[i] = theirs.level.map[i];
   }
   for (const CellChange& cells : changed_cells(ours_side, theirs_side)) {
-    const bool one = cells.left == cells.right && cells.top == cells.bottom;
-    conflicts.push_back((one ? "cell " + cell_position(cells.left, cells.top)
-                             : "cells " + cell_position(cells.left, cells.top) + "-" +
-                                   cell_position(cells.right, cells.bottom)) +
-                        ": ours " + cell_value_name(cells.from) + ", theirs " + cell_value_name(cells.to));
+    conflicts.push_back(cell_rectangle(cells.left, cells.top, cells.right, cells.bottom) + ": ours " +
+                        cell_value_name(cells.from) + ", theirs " + cell_value_name(cells.to));
   }
 }
 

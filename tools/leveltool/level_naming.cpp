@@ -27,6 +27,11 @@ std::string lower_case(std::string text) {
 
 std::string cell_position(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 
+std::string cell_rectangle(int left, int top, int right, int bottom) {
+  if (left == right && top == bottom) return "cell " + cell_position(left, top);
+  return "cells " + cell_position(left, top) + "-" + cell_position(right, bottom);
+}
+
 std::string plural(size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }

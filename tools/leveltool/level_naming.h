@@ -16,6 +16,8 @@ std::string actor_type_label(int type);
 std::string lower_case(std::string text);
 // "(10,8)": a map cell as the diff and the text form write it.
 std::string cell_position(int x, int y);
+// "cell (10,8)", or "cells (10,8)-(13,9)" for a rectangle of more than one.
+std::string cell_rectangle(int left, int top, int right, int bottom);
 // "1 level", "3 levels": the count with the word for one or for many.
 std::string plural(size_t count, const char* one, const char* many);
 // "A1.MNI, A2.MNI": the names with a comma between each two.

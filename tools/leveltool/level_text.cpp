@@ -1,5 +1,7 @@
 #include "leveltool/level_text.h"
 
+#include <algorithm>
+
 #include "leveltool/level_naming.h"
 #include "leveltool/tile_mapping.h"
 
@@ -32,13 +34,14 @@ std::string level_text(const LevelSource& source) {
     out += "actor " + actor_type_label(actor.ID) + " at " + cell_position(actor.XPOSITION, actor.YPOSITION) + "\n";
   }
   const size_t width = level.header.XLENGTH;
-  for (size_t y = 0; y < level.header.YLENGTH; ++y) {
-    out += "row " + std::to_string(y) + ":";
-    // The grid's cells past the 32,767 stored ones have no value to show.
-    for (size_t x = 0; x < width && y * width + x < size_t(tavix::MAP_CELLS); ++x)
-      out += " " + cell_token(level.map[y * width + x]);
-    out += "\n";
-  }
+  for (size_t y = 0; y < level.header.YLENGTH; ++y)
+    for (size_t first = 0; first < width && y * width + first < size_t(tavix::MAP_CELLS); first += TEXT_PIECE_CELLS) {
+      out += "row " + std::to_string(y) + " col " + std::to_string(first) + ":";
+      // The grid's cells past the 32,767 stored ones have no value to show.
+      for (size_t x = first; x < std::min(width, first + TEXT_PIECE_CELLS) && y * width + x < size_t(tavix::MAP_CELLS); ++x)
+        out += " " + cell_token(level.map[y * width + x]);
+      out += "\n";
+    }
   return out;
 }
 
