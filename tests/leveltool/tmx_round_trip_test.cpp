@@ -9,6 +9,7 @@
 
 #include "leveltool/actor_names.h"
 #include "leveltool/level_info.h"
+#include "leveltool/level_naming.h"
 #include "leveltool/map_layout.h"
 #include "leveltool/tmx_import.h"
 #include "model/startup.h"
@@ -333,12 +334,14 @@ TEST_F(TmxRoundTrip, WhatIsNoLevelIsRefusedWithItsPlaceAndNothingWritten) {
          m.object_groups[0].objects[1].gid = 0;
          m.object_groups[0].objects[1].properties.clear();
          m.object_groups[0].objects[1].type.clear();
-       }), "object 2: no actor type: an int property 'type', or a type's name as its object type or as a string "
-           "property 'type', names it"},
+         m.object_groups[0].objects[1].name.clear();
+       }), "object 2: no actor type: an int property 'type', or a type's name as a string property 'type', its "
+           "object type or its name, names it"},
       {"type that is text but no name", edited([](tmx::Map& m) { m.object_groups[0].objects[0].properties[0].type = "string"; }),
        "object 1: no actor type is named '0' (`tavix-level types` lists the names)"},
       {"object type that is no name", edited([](tmx::Map& m) {
          m.object_groups[0].objects[1].properties.clear();
+         m.object_groups[0].objects[1].name.clear();
          m.object_groups[0].objects[1].type = "stra";
        }), "object 2: no actor type is named 'stra' (`tavix-level types` lists the names)"},
       {"negative type", edited([](tmx::Map& m) { m.object_groups[0].objects[0].properties[0].value = "-1"; }),
@@ -498,10 +501,11 @@ TEST_F(TmxRoundTrip, ATypeGivenByNameArrivesAsThatType) {
     std::function<void(tmx::Object&)> edit;
   };
   const Case cases[] = {
-      {"object type", [](tmx::Object& o) { o.properties.clear(); o.type = "star #295"; }},
-      {"string property", [](tmx::Object& o) { o.properties = {{"type", "string", "star #295"}}; o.type.clear(); }},
+      {"object type", [](tmx::Object& o) { o.properties.clear(); o.name.clear(); o.type = "star #295"; }},
+      {"name in another case", [](tmx::Object& o) { o.properties.clear(); o.type.clear(); o.name = "Star #295"; }},
+      {"string property", [](tmx::Object& o) { o.properties = {{"type", "string", "STAR #295"}}; o.type.clear(); o.name.clear(); }},
       {"string enum", [](tmx::Object& o) { o.properties = {{"type", "string", "star #295", "actor_name"}}; }},
-      {"a point without its tile", [](tmx::Object& o) { o.gid = 0; o.properties.clear(); o.type = "star #295"; o.x = 80; o.y = 96; }},
+      {"a point without its tile", [](tmx::Object& o) { o.gid = 0; o.properties.clear(); o.name.clear(); o.type = "star #295"; o.x = 80; o.y = 96; }},
   };
   const auto expected = level_bytes(64, {{0, 4, 12}, {295, 10, 12}}, varied_cells(false));
   for (const Case& c : cases) {
@@ -510,6 +514,51 @@ TEST_F(TmxRoundTrip, ATypeGivenByNameArrivesAsThatType) {
     c.edit(map.object_groups[0].objects[1]);
     write_map("E.tmx", map);
     EXPECT_EQ(import("E.tmx"), expected);
+  }
+}
+
+// The actor type shows three times in Tiled: the type drop-down, the object's Type and its Name.
+// The one that differs from the other two is the user's edit; what no one edit explains is refused.
+TEST_F(TmxRoundTrip, AnEditOfTheTypeTheNameOrTheDropDownTakesEffect) {
+  write_file("L.mni", level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false)));
+  ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}), 0);
+  const tmx::Map exported = read_map("L.tmx");
+  const tmx::Object star = exported.object_groups[0].objects[1];
+  ASSERT_EQ(star.name, "star");
+  ASSERT_EQ(star.type, "star");
+  const std::string health = leveltools::actor_type_label(59);
+  struct Case {
+    const char* name;
+    std::function<void(tmx::Object&)> edit;
+    int16_t type;         // what arrives; -1: refused
+    std::string message;  // on stderr, after the map's name
+  };
+  const Case cases[] = {
+      {"object type", [](tmx::Object& o) { o.type = "health"; }, 59, "object 2: retyped to " + health + " by its object type"},
+      {"name, in capitals", [](tmx::Object& o) { o.name = "HEALTH"; }, 59, "object 2: retyped to " + health + " by its name"},
+      {"the drop-down", [](tmx::Object& o) { o.properties[0].value = "59"; }, 59, ""},
+      {"nothing", [](tmx::Object&) {}, 32, ""},
+      {"all three apart", [](tmx::Object& o) { o.properties[0].value = "59"; o.type = "springboard"; },
+       -1, "object 2: its type property '59', object type 'springboard' and name 'star' name different actor types; "
+           "make them agree"},
+      {"a name that is no type", [](tmx::Object& o) { o.name = "my star"; }, -1,
+       "object 2: no actor type is named 'my star' (`tavix-level types` lists the names)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tmx::Map map = exported;
+    c.edit(map.object_groups[0].objects[1]);
+    write_map("E.tmx", map);
+    std::string err;
+    std::filesystem::remove(dir() / "out.mni");
+    EXPECT_EQ(run({"import-tmx", path("E.tmx"), "-o", path("out.mni")}, &err), c.type < 0 ? 2 : 0);
+    if (c.type < 0) {
+      EXPECT_EQ(err, "tavix-level: " + path("E.tmx") + ": " + c.message + "\n");
+      EXPECT_FALSE(file_exists("out.mni"));
+      continue;
+    }
+    EXPECT_EQ(err, c.message.empty() ? "" : path("E.tmx") + ": " + c.message + "\n");
+    EXPECT_EQ(read_file("out.mni"), level_bytes(64, {{0, 4, 12}, {c.type, 10, 12}}, varied_cells(false)));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "leveltool/level_naming.h"
 #include "model/actor_table.h"
 
 namespace leveltools {
@@ -38,8 +39,9 @@ std::string actor_type_name(int type) {
 }
 
 std::optional<int16_t> actor_type_by_name(const std::string& name) {
+  const std::string wanted = lower_case(name);
   for (const ActorName& entry : actor_names())
-    if (entry.name == name) return entry.type;
+    if (lower_case(entry.name) == wanted) return entry.type;
   return std::nullopt;
 }
 

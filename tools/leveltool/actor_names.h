@@ -18,7 +18,7 @@ struct ActorName {
 const std::vector<ActorName>& actor_names();
 // The name of a type, or empty for a type without a row in the table.
 std::string actor_type_name(int type);
-// The type of that exact name, or nullopt.
+// The type of that name in any letter case ("STAR", "Star #295"), or nullopt.
 std::optional<int16_t> actor_type_by_name(const std::string& name);
 
 // "type<TAB>name" lines, ascending by type (what `tavix-level types` prints).

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "leveltool/actor_names.h"
+#include "leveltool/level_naming.h"
 #include "leveltool/level_source.h"
 #include "leveltool/map_layout.h"
 #include "leveltool/tile_mapping.h"
@@ -135,24 +136,76 @@ int16_t type_by_name(const std::string& name, const std::string& place) {
   return *type;
 }
 
-// The int property `type` first (what export writes and the drop-down sets), else a type's
-// name as a string property or the object type, else the tile's type for an actor placed
-// from the tileset.
-long long actor_type_of(const tmx::Object& object, const tmx::Tile* tile, const std::string& place) {
+// One of the three places an object's actor type shows in Tiled, and what it says there.
+struct TypeClaim {
+  const char* where;             // "type property", "object type", "name"
+  std::string text;              // as written; empty: it says nothing
+  std::optional<long long> type; // the type it names; nullopt: a text that names none
+  bool by_number = false;         // an int property, not a name
+  bool said() const { return type || !text.empty(); }
+  bool same(const TypeClaim& other) const { return type ? type == other.type : !other.type && lower_case(text) == lower_case(other.text); }
+};
+
+TypeClaim property_claim(const tmx::Object& object) {
   const tmx::Property* own = tmx::find_property(object.properties, TYPE_PROPERTY);
-  std::optional<long long> type;
-  if (own && own->type == "string") type = type_by_name(own->value, place);
-  else if (own) type = tmx::int_property(object.properties, TYPE_PROPERTY);
-  else if (!object.type.empty()) type = type_by_name(object.type, place);
-  else if (tile) type = tmx::int_property(tile->properties, TYPE_PROPERTY);
-  if (!type)
-    throw ToolError{place + ": no actor type: an int property 'type', or a type's name as its object type or as a "
-                            "string property 'type', names it"};
-  if (*type < 0 || *type > INT16_MAX) throw ToolError{place + ": type " + std::to_string(*type) + " is not 0 to 32767"};
-  return *type;
+  if (!own) return {"type property", "", std::nullopt};
+  if (own->type == "string") return {"type property", own->value, actor_type_by_name(own->value)};
+  const auto number = tmx::int_property(object.properties, TYPE_PROPERTY);
+  return {"type property", own->value.empty() ? "?" : own->value, number, true};
 }
 
-tavix::ACTORRECORD actor_of(const tmx::Map& map, const tmx::Object& object) {
+TypeClaim name_claim(const char* where, const std::string& text) {
+  return {where, text, text.empty() ? std::nullopt : std::optional<long long>(actor_type_by_name(text))};
+}
+
+std::string claim_text(const TypeClaim& claim) { return std::string(claim.where) + " " + quoted(claim.text); }
+
+// Export writes the actor's type three times: the property `type` (the drop-down), the object
+// type and the name, which is what Tiled's window shows of an object. An edit of any one of
+// them counts: of the three, the one that differs from the other two is the user's. What no
+// single edit explains is refused. Without any, an actor placed from the tileset takes its
+// tile's type. `retyped_by` tells where the winning type came from when it overrode the property.
+long long actor_type_of(const tmx::Object& object, const tmx::Tile* tile, const std::string& place,
+                        std::string& retyped_by) {
+  const TypeClaim claims[] = {property_claim(object), name_claim("object type", object.type),
+                              name_claim("name", object.name)};
+  std::vector<const TypeClaim*> said;
+  for (const TypeClaim& claim : claims)
+    if (claim.said()) said.push_back(&claim);
+  const TypeClaim* chosen = nullptr;
+  if (said.empty()) {
+    if (tile) {
+      const auto type = tmx::int_property(tile->properties, TYPE_PROPERTY);
+      if (type) return *type;
+      if (const tmx::Property* named = tmx::find_property(tile->properties, TYPE_PROPERTY))
+        return type_by_name(named->value, place);
+    }
+    throw ToolError{place + ": no actor type: an int property 'type', or a type's name as a string property 'type', "
+                            "its object type or its name, names it"};
+  }
+  const bool all_same =
+      std::all_of(said.begin(), said.end(), [&](const TypeClaim* claim) { return claim->same(*said.front()); });
+  if (all_same) chosen = said.front();
+  else if (said.size() == 3) {
+    for (size_t odd = 0; odd < 3; ++odd)
+      if (said[(odd + 1) % 3]->same(*said[(odd + 2) % 3])) chosen = said[odd];
+  }
+  if (!chosen) {
+    std::string told;
+    for (size_t i = 0; i < said.size(); ++i)
+      told += (i == 0 ? "" : i + 1 == said.size() ? " and " : ", ") + claim_text(*said[i]);
+    throw ToolError{place + ": its " + told + " name different actor types; make them agree"};
+  }
+  if (!chosen->type) {
+    if (chosen == &claims[0] && chosen->by_number)
+      throw ToolError{place + ": the type property " + quoted(chosen->text) + " is no actor type"};
+    type_by_name(chosen->text, place); // throws, naming it
+  }
+  if (chosen != &claims[0] && claims[0].said() && !claims[0].same(*chosen)) retyped_by = chosen->where;
+  return *chosen->type;
+}
+
+tavix::ACTORRECORD actor_of(const tmx::Map& map, const tmx::Object& object, std::vector<std::string>* notes) {
   const std::string place = "object " + std::to_string(object.id);
   if (object.gid & tmx::GID_FLAGS) throw ToolError{place + ": the tile is flipped or rotated, which a level cannot show"};
   const tmx::Tile* tile = nullptr;
@@ -161,7 +214,11 @@ tavix::ACTORRECORD actor_of(const tmx::Map& map, const tmx::Object& object) {
     if (ref.role == Role::ACTORS) tile = ref.tileset->find_tile(ref.id);
     if (!tile) throw ToolError{place + ": tile " + std::to_string(object.gid) + " is not an actor picture (" + tileset_name(ref) + ")"};
   }
-  const long long type = actor_type_of(object, tile, place);
+  std::string retyped_by;
+  const long long type = actor_type_of(object, tile, place, retyped_by);
+  if (type < 0 || type > INT16_MAX) throw ToolError{place + ": type " + std::to_string(type) + " is not 0 to 32767"};
+  if (!retyped_by.empty() && notes)
+    notes->push_back(place + ": retyped to " + actor_type_label(int(type)) + " by its " + retyped_by);
   // A tile object stands on its picture's bottom-left corner; the picture knows where the
   // actor's cell lies in it. Any other object stands on its cell's top-left corner.
   long long x = nearest_cell(object.x), y = nearest_cell(object.y);
@@ -180,7 +237,7 @@ tavix::ACTORRECORD actor_of(const tmx::Map& map, const tmx::Object& object) {
 
 } // namespace
 
-std::vector<uint8_t> level_from_map(const tmx::Map& map) {
+std::vector<uint8_t> level_from_map(const tmx::Map& map, std::vector<std::string>* notes) {
   check_map_shape(map);
   tavix::LEVELHEADER header;
   header.XLENGTH = uint16_t(map.width);
@@ -205,15 +262,16 @@ std::vector<uint8_t> level_from_map(const tmx::Map& map) {
       if (actors.size() > size_t(tavix::MAX_SAVED_ACTORS))
         throw ToolError{"object " + std::to_string(object.id) + ": more actors than the " +
                         std::to_string(tavix::MAX_SAVED_ACTORS) + " a level can hold"};
-      actors.push_back(actor_of(map, object));
+      actors.push_back(actor_of(map, object, notes));
     }
   }
   return tavix::encode_level_file(header, actors, int(actors.size() - 1), cells);
 }
 
-std::vector<uint8_t> level_from_tmx_text(std::string_view text, const tmx::TilesetLoader& load_tileset) {
+std::vector<uint8_t> level_from_tmx_text(std::string_view text, const tmx::TilesetLoader& load_tileset,
+                                         std::vector<std::string>* notes) {
   try {
-    return level_from_map(tmx::read_any_map(text, load_tileset));
+    return level_from_map(tmx::read_any_map(text, load_tileset), notes);
   } catch (const tmx::FormatError& error) {
     throw ToolError{error.message};
   }
@@ -229,12 +287,12 @@ std::optional<std::string> read_map_text(const std::filesystem::path& file, std:
   return std::string(read.bytes.begin(), read.bytes.end());
 }
 
-std::vector<uint8_t> level_from_tmx_file(const std::filesystem::path& path) {
+std::vector<uint8_t> level_from_tmx_file(const std::filesystem::path& path, std::vector<std::string>* notes) {
   std::string failure;
   const auto text = read_map_text(path, &failure);
   if (!text) throw ToolError{"cannot read " + path.u8string() + ": " + failure};
   const std::filesystem::path dir = path.parent_path();
-  return level_from_tmx_text(*text, [&](const std::string& source) { return read_map_text(dir / source); });
+  return level_from_tmx_text(*text, [&](const std::string& source) { return read_map_text(dir / source); }, notes);
 }
 
 } // namespace leveltools
