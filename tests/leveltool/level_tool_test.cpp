@@ -227,6 +227,22 @@ TEST_F(LevelToolTest, CheckReportsEachKindOfProblem) {
 
 // Type 22 is called "UNKNOWN" by the table itself: it keeps that name and, having a row, is
 // no unknown type.
+// Thousands of problems (every actor outside the map) would bury the rest: the text shows the
+// first 20 of a file and how many more; --json keeps them all.
+TEST_F(LevelToolTest, CheckShowsAtMostTwentyProblemsPerFile) {
+  std::vector<Placed> placed = {{0, 1, 1}};
+  for (int16_t i = 0; i < 30; ++i) placed.push_back({32, int16_t(200 + i), 1});
+  write_file("T1.mni", fixture_level(placed));
+  std::string out;
+  EXPECT_EQ(run({"check", path("T1.mni")}, &out), 1);
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 21) << out;
+  EXPECT_NE(out.find(path("T1.mni") + ": actor 21 (type 32) at (219, 1) is outside the map\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("actor 22 (type 32)"), std::string::npos) << out;
+  EXPECT_EQ(out.substr(out.rfind('\n', out.size() - 2) + 1), path("T1.mni") + ": ... and 10 more\n");
+  EXPECT_EQ(run({"check", path("T1.mni"), "--json"}, &out), 1);
+  EXPECT_NE(out.find("actor 31 (type 32) at (229, 1) is outside the map"), std::string::npos) << out;
+}
+
 TEST_F(LevelToolTest, InfoNamesFilesPerEpisodeAndCountsTypes) {
   write_file("T1.mni", fixture_level({{0, 1, 1}, {32, 2, 2}, {32, 3, 2}, {9, 4, 2}, {22, 5, 2}}));
   std::string out;
@@ -306,6 +322,13 @@ TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
 #ifdef TAVIX_TILED_MAPS
       {{"import-tmx", path("missing.tmx"), "-o", path("x.mni")}, "cannot read"},
       {{"export-tmx", path("T1.mni"), "-o", path("x.tmx"), "--dir", path("empty")}, "missing graphics file"},
+      {{"export-tmx", path("T1.mni"), "-o", path("x.tmx"), "--format", "json"}, "--format json contradicts the output's ending .tmx"},
+      {{"export-tmx", path("T1.mni"), "-o", path("x.TMJ"), "--format", "tmx"}, "--format tmx contradicts the output's ending .TMJ"},
+      // Outputs named like what the export writes beside them, in any case.
+      {{"export-tmx", path("T1.mni"), "-o", path("tiles.tsx")}, "the export writes its own tiles.tsx there"},
+      {{"export-tmx", path("T1.mni"), "-o", path("TILES.PNG"), "--format", "tmx"}, "the export writes its own tiles.png there"},
+      {{"export-tmx", path("T1.mni"), "-o", path("masktile.png"), "--format", "tmx"}, "its own masktile.png there"},
+      {{"export-tmx", path("T1.mni"), "-o", path("actors.tsx")}, "the export writes its own actors.tsx there"},
 #endif
   };
   for (const Case& c : cases) {
@@ -314,6 +337,7 @@ TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
     EXPECT_NE(err.find(c.expected), std::string::npos) << err;
   }
   EXPECT_FALSE(file_exists("empty/tiles.mni")) << "a missing graphics file must not be created";
+  EXPECT_FALSE(file_exists("tiles.png")) << "nothing written for a refused output";
 }
 
 // The program itself, as a user starts it from another folder: the options reach the picture.
@@ -359,6 +383,8 @@ TEST_F(LevelToolTest, UsageFollowsOnlyACommandLineOfTheWrongShape) {
     std::string out, err;
     EXPECT_EQ(run({help}, &out, &err), 0) << help;
     EXPECT_EQ(out.rfind("usage: tavix-level render", 0), 0u) << out;
+    EXPECT_NE(out.find("tavix-level import-episode WORLD [--episode N] -o DIR\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("tavix-level merge BASE.mni OURS.mni THEIRS.mni [-o OUT.mni]\n"), std::string::npos) << out;
     EXPECT_EQ(err, "") << help;
   }
   {

@@ -126,6 +126,74 @@ TEST_F(LevelToolPathTest, ACompanionNameThatIsNotTheToolsOwnRefusesTheExportBefo
   }
 }
 
+// The map named on the command line is checked with the companions: what cannot take it leaves
+// the folder as it was, not with the tilesets and pictures written beside it.
+TEST_F(LevelToolPathTest, ANamedMapThatCannotBeWrittenRefusesTheExportBeforeItWrites) {
+  install_sample_data();
+  const struct {
+    const char* name;
+    std::function<bool(const std::filesystem::path&)> make;
+    const char* refusal;
+  } cases[] = {
+      {"a directory", [](const std::filesystem::path& at) { return std::filesystem::create_directory(at); }, "it is a directory"},
+      {"a FIFO", [](const std::filesystem::path& at) { return make_non_regular(NonRegular::FIFO, at); },
+       "it is not a regular file"},
+      {"a link to nothing", [](const std::filesystem::path& at) {
+         std::filesystem::create_symlink("missing/A1.tmx", at);
+         return true;
+       }, "it is a link to nothing"},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path out = dir() / "out" / std::to_string(++number);
+    std::filesystem::create_directories(out);
+    ASSERT_TRUE(c.make(out / "A1.tmx"));
+    const auto before = snapshot(out);
+    std::string err;
+    EXPECT_EQ(run_program("export-tmx " + (dir() / "A1.mni").string() + " -o " + (out / "A1.tmx").string(), err), 2);
+    EXPECT_EQ(err, "tavix-level: " + (dir() / "A1.mni").string() + ": cannot write " + (out / "A1.tmx").string() + ": " +
+                       c.refusal + "\n");
+    EXPECT_EQ(snapshot(out), before);
+  }
+}
+
+// A level name in a folder that is a link to nothing is named, not passed over in silence.
+TEST_F(LevelToolPathTest, ALevelLinkToNothingIsNamedByCheckAndExportEpisode) {
+  install_sample_data();
+  std::filesystem::create_symlink("gone/A2.mni", dir() / "A2.mni");
+  std::string err;
+  EXPECT_EQ(run_program("check " + dir().string(), err), 2);
+  EXPECT_NE(err.find("tavix-level: " + (dir() / "A2.mni").string() + ": a link to nothing\n"), std::string::npos) << err;
+  EXPECT_EQ(run_program("export-episode " + dir().string() + " --episode 1 -o " + (dir() / "maps").string(), err), 0);
+  EXPECT_EQ(err, "tavix-level: skipped " + (dir() / "A2.mni").string() + ": a link to nothing\n");
+  EXPECT_TRUE(file_exists("maps/A1.tmx"));
+}
+
+// import-episode writes all its levels or none: a level that cannot be replaced stops them all.
+TEST_F(LevelToolPathTest, ImportEpisodeWritesAllItsLevelsOrNone) {
+  install_sample_data();
+  write_file("A2.mni", read_file("A1.mni"));
+  std::string err;
+  ASSERT_EQ(run_program("export-episode " + dir().string() + " --episode 1 -o " + (dir() / "maps").string(), err), 0) << err;
+  // Both maps changed: A1's background, A2's music; then A2.mni turned into a folder.
+  for (const auto& [map, property] : {std::pair<std::string, std::string>{"maps/A1.tmx", "background"}, {"maps/A2.tmx", "music"}}) {
+    const std::vector<uint8_t> bytes = read_file(map);
+    std::string text(bytes.begin(), bytes.end());
+    const size_t at = text.find("name=\"" + property + "\"");
+    ASSERT_NE(at, std::string::npos) << map;
+    const size_t value = text.find("value=\"", at) + 7;
+    text.replace(value, text.find('"', value) - value, "250");
+    write_file(map, std::vector<uint8_t>(text.begin(), text.end()));
+  }
+  const std::vector<uint8_t> a1 = read_file("A1.mni");
+  std::filesystem::remove(dir() / "A2.mni");
+  std::filesystem::create_directory(dir() / "A2.mni");
+  EXPECT_EQ(run_program("import-episode " + (dir() / "maps" / "episode-1.world").string() + " -o " + dir().string(), err), 2);
+  EXPECT_EQ(err, "tavix-level: cannot write " + (dir() / "A2.mni").string() + ": it is a directory\n");
+  EXPECT_EQ(read_file("A1.mni"), a1);
+}
+
 // The map named on the command line keeps the level's rule: a link to a file is written through.
 TEST_F(LevelToolPathTest, TheNamedOutputIsWrittenThroughALinkItsCompanionsBesideIt) {
   install_sample_data();

@@ -21,6 +21,17 @@ std::vector<std::filesystem::path> level_files_in(const std::filesystem::path& f
   return files;
 }
 
+std::vector<std::filesystem::path> dangling_level_links(const std::filesystem::path& folder, int episode) {
+  std::vector<std::filesystem::path> links;
+  for (const std::string& name : episode_level_files(episode)) {
+    std::error_code error;
+    const std::filesystem::path path = folder / name;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)) && !std::filesystem::exists(path, error))
+      links.push_back(path);
+  }
+  return links;
+}
+
 int episode_of_level_file(const std::string& file_name) {
   const auto level = tavix::level_of_file_name(file_name);
   return level ? level->episode : 0;

@@ -18,4 +18,8 @@ std::vector<std::string> episode_level_files(int episode);
 // Those of them that are in `folder`, in the same order.
 std::vector<std::filesystem::path> level_files_in(const std::filesystem::path& folder, int episode);
 
+// The episode's level names in `folder` that are links to nothing, which the walk above
+// passes over: the commands name them rather than skip them without a word.
+std::vector<std::filesystem::path> dangling_level_links(const std::filesystem::path& folder, int episode);
+
 } // namespace leveltools

@@ -46,9 +46,12 @@ std::vector<std::string> episode_files(int episode) {
 
 } // namespace
 
-void export_episode(const std::filesystem::path& level_dir, const std::filesystem::path& data_dir, int episode, const std::filesystem::path& out_dir,
-                    tmx::MapFormat format, std::ostream& report) {
+void export_episode(const std::filesystem::path& level_dir, const std::filesystem::path& data_dir, int episode,
+                    const std::filesystem::path& out_dir, tmx::MapFormat format, std::ostream& report,
+                    std::ostream& warnings) {
   const std::vector<std::string> names = episode_files(episode);
+  for (const std::filesystem::path& link : dangling_level_links(level_dir, episode))
+    warnings << "tavix-level: skipped " << link.u8string() << ": a link to nothing\n";
   std::vector<LevelSource> sources;
   std::vector<std::string> map_names;
   for (const std::filesystem::path& path : level_files_in(level_dir, episode)) {
@@ -88,7 +91,7 @@ void export_episode(const std::filesystem::path& level_dir, const std::filesyste
 }
 
 void import_episode(const std::filesystem::path& world, int episode, const std::filesystem::path& level_dir,
-                    std::ostream& report) {
+                    std::ostream& report, std::ostream& warnings) {
   const std::string place = "world " + name_text(world.filename().u8string());
   if (episode == 0) episode = episode_of_world(world);
   if (episode == 0) throw ToolError{place + ": cannot tell its episode; name it episode-N.world or give --episode N"};
@@ -102,6 +105,7 @@ void import_episode(const std::filesystem::path& world, int episode, const std::
 
   // Every map converted before any level is written: a bad one leaves the levels as they were.
   std::map<std::string, std::vector<uint8_t>> levels; // level file name: bytes
+  std::vector<std::string> notes;                     // "A1.tmx: object 3: retyped ..."
   for (const nlohmann::json& entry : document["maps"]) {
     if (!entry.is_object() || !entry.contains("fileName") || !entry["fileName"].is_string())
       throw ToolError{place + ": a map without a fileName"};
@@ -116,23 +120,34 @@ void import_episode(const std::filesystem::path& world, int episode, const std::
     std::error_code error;
     if (!std::filesystem::exists(map_path, error)) throw ToolError{place + ": map " + name_text(file) + " does not exist"};
     try {
-      levels[*level] = level_from_tmx_file(map_path);
+      std::vector<std::string> retyped;
+      levels[*level] = level_from_tmx_file(map_path, &retyped);
+      for (const std::string& note : retyped) notes.push_back(file + ": " + note);
     } catch (const ToolError& failure) {
       throw ToolError{file + ": " + failure.message};
     }
   }
+  // One batch: a write that fails leaves every level as it was, not the first ones replaced.
   int unchanged = 0;
+  std::vector<platform::FileReplacement> changed;
+  std::vector<std::string> written;
   for (const std::string& name : names) {
     const auto found = levels.find(name);
     if (found == levels.end()) continue;
-    const std::filesystem::path path = level_dir / name;
-    if (file_holds({path, found->second})) {
+    platform::FileReplacement file{level_dir / name, found->second};
+    if (file_holds(file)) {
       ++unchanged;
       continue;
     }
-    save_file(path, found->second);
-    report << "wrote " << name << "\n";
+    changed.push_back(std::move(file));
+    written.push_back(name);
   }
+  // A rename that fails part-way would leave the first levels replaced: what would fail is
+  // refused first.
+  for (const platform::FileReplacement& file : changed) refuse_unwritable_output(file.path);
+  save_files(changed);
+  for (const std::string& note : notes) warnings << note << "\n";
+  for (const std::string& name : written) report << "wrote " << name << "\n";
   report << plural(unchanged, "level", "levels") << " unchanged\n";
 }
 

@@ -21,11 +21,15 @@ namespace fs = std::filesystem;
 
 constexpr int STATUS_PROBLEMS = 1;
 constexpr int STATUS_UNREADABLE = 2;
+constexpr size_t SHOWN_PROBLEMS = 20; // per file, in the text form
 
 void folder_entries(const std::string& folder, std::vector<LevelEntry>& entries) {
   const size_t first = entries.size();
-  for (int episode = 1; episode <= EPISODES; ++episode)
+  for (int episode = 1; episode <= EPISODES; ++episode) {
     for (const fs::path& file : level_files_in(fs::u8path(folder), episode)) entries.push_back({file.u8string(), {}});
+    for (const fs::path& link : dangling_level_links(fs::u8path(folder), episode))
+      entries.push_back({link.u8string(), link.u8string() + ": a link to nothing"});
+  }
   if (entries.size() == first) entries.push_back({folder, "the folder " + folder + " holds no level files"});
 }
 
@@ -84,7 +88,11 @@ int check_levels(const LevelsRequest& request, std::ostream& out, std::ostream& 
                                          ", \"warnings\": " + json_list(warnings));
       continue;
     }
-    for (const std::string& problem : problems) out << entry.path << ": " << problem << "\n";
+    // A few problems say what is wrong; thousands (one changed header word can misplace every
+    // actor) would bury the other files. --json keeps them all.
+    for (size_t i = 0; i < problems.size() && i < SHOWN_PROBLEMS; ++i) out << entry.path << ": " << problems[i] << "\n";
+    if (problems.size() > SHOWN_PROBLEMS)
+      out << entry.path << ": ... and " << problems.size() - SHOWN_PROBLEMS << " more\n";
     // A warning names a code the game may not play or show; the level is sound all the same.
     for (const std::string& warning : warnings) out << entry.path << ": " << warning << "\n";
     if (problems.empty() && !request.quiet) out << entry.path << ": sound\n";

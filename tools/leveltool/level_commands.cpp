@@ -107,19 +107,21 @@ int export_map(const Arguments& args) {
   return 0;
 }
 
-int import_map(const Arguments& args) {
+int import_map(const Arguments& args, std::ostream& err) {
   std::vector<uint8_t> bytes;
+  std::vector<std::string> notes;
   try {
-    bytes = level_from_tmx_file(std::filesystem::u8path(args.levels.front()));
+    bytes = level_from_tmx_file(std::filesystem::u8path(args.levels.front()), &notes);
   } catch (const ToolError& error) {
     throw ToolError{args.levels.front() + ": " + error.message};
   }
   save_file(std::filesystem::u8path(args.output), bytes);
+  for (const std::string& note : notes) err << args.levels.front() << ": " << note << "\n";
   return 0;
 }
 #else
 int export_map(const Arguments&) { throw ToolError{NO_TILED_MAPS}; }
-int import_map(const Arguments& args) { return export_map(args); }
+int import_map(const Arguments& args, std::ostream&) { return export_map(args); }
 #endif
 
 } // namespace
@@ -137,11 +139,11 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
     if (!args.empty() && args[0] == "diff") return run_diff(args, out, err);
     if (!args.empty() && args[0] == "merge") return run_merge(args, err);
     if (!args.empty() && args[0] == "replace") return run_replace(args, out);
-    if (!args.empty() && is_tiled_command(args[0])) return run_tiled_command(args, out);
+    if (!args.empty() && is_tiled_command(args[0])) return run_tiled_command(args, out, err);
     const Arguments parsed = parse(args);
     if (parsed.command == "render") return render(parsed);
     if (parsed.command == "export-tmx") return export_map(parsed);
-    if (parsed.command == "import-tmx") return import_map(parsed);
+    if (parsed.command == "import-tmx") return import_map(parsed, err);
     LevelsRequest request;
     request.paths = parsed.levels;
     request.json = parsed.json;

@@ -45,6 +45,17 @@ void save_file(const std::filesystem::path& path, const std::vector<uint8_t>& by
   replace_or_throw(path, bytes, platform::Links::FOLLOW);
 }
 
+void refuse_unwritable_output(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_type entry = std::filesystem::symlink_status(path, error).type();
+  if (entry == std::filesystem::file_type::not_found) return;
+  const std::filesystem::file_type target = std::filesystem::status(path, error).type();
+  if (target == std::filesystem::file_type::regular) return;
+  if (target == std::filesystem::file_type::not_found) throw ToolError{"cannot write " + path.u8string() + ": it is a link to nothing"};
+  if (target == std::filesystem::file_type::directory) throw ToolError{"cannot write " + path.u8string() + ": it is a directory"};
+  throw ToolError{"cannot write " + path.u8string() + ": it is not a regular file"};
+}
+
 void refuse_foreign_companions(const std::filesystem::path& dir, const std::vector<std::string>& files) {
   for (const std::string& file : files) {
     const std::filesystem::path relative = std::filesystem::u8path(file);

@@ -13,6 +13,10 @@ namespace leveltools {
 // cannot be written.
 void save_file(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 
+// Throws ToolError unless `path` is missing or (after links) a regular file: a folder, a FIFO
+// or a link to nothing at a named output is refused before any file is written.
+void refuse_unwritable_output(const std::filesystem::path& path);
+
 // Companion files: what the tool writes beside its named output (tilesets, pictures, their
 // folder), given relative to `dir`. Each name must be missing or already the tool's kind of
 // entry: a regular file, and a real directory for every folder on the way. A symbolic link, a

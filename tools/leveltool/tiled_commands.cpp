@@ -58,7 +58,7 @@ bool is_tiled_command(const std::string& command) {
   return command == "export-episode" || command == "import-episode" || command == "types";
 }
 
-int run_tiled_command(const std::vector<std::string>& args, std::ostream& out) {
+int run_tiled_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const TiledArguments parsed = parse(args);
   if (args[0] == "types") {
     out << actor_names_text();
@@ -69,9 +69,9 @@ int run_tiled_command(const std::vector<std::string>& args, std::ostream& out) {
   const auto output = std::filesystem::u8path(parsed.output);
   if (args[0] == "export-episode") // without --format TMX: the empty path has no ending that says JSON
     export_episode(input, parsed.data_dir.empty() ? input : std::filesystem::u8path(parsed.data_dir), parsed.episode,
-                   output, map_format(parsed.format, {}), out);
+                   output, map_format(parsed.format, {}), out, err);
   else
-    import_episode(input, parsed.episode, output, out);
+    import_episode(input, parsed.episode, output, out, err);
   return 0;
 #else
   throw ToolError{NO_TILED_MAPS};

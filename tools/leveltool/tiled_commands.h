@@ -12,6 +12,6 @@ constexpr const char* NO_TILED_MAPS = "this build has no Tiled maps (it was made
 
 bool is_tiled_command(const std::string& command);
 // args[0] is the command. Returns the exit status; throws ToolError for bad usage or input.
-int run_tiled_command(const std::vector<std::string>& args, std::ostream& out);
+int run_tiled_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace leveltools

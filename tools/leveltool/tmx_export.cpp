@@ -9,6 +9,7 @@
 #include "leveltool/companion_files.h"
 #include "leveltool/episode_levels.h"
 #include "leveltool/level_graphics.h"
+#include "leveltool/level_naming.h"
 #include "leveltool/map_layout.h"
 #include "leveltool/output_files.h"
 #include "leveltool/tile_mapping.h"
@@ -209,14 +210,22 @@ void export_maps(const ExportedMaps& maps, const std::filesystem::path& data_dir
   }
   map_files.insert(map_files.end(), maps.after.begin(), maps.after.end());
 
-  // Every file of the tool's own is checked before anything is written.
+  // Every file of the tool's own is checked before anything is written, the named map too.
   std::vector<std::string> own_names;
   for (platform::FileReplacement& companion : companions) {
     companion.links = platform::Links::REFUSE;
     own_names.push_back(companion.path.lexically_relative(dir).u8string());
   }
-  for (const platform::FileReplacement& file : map_files)
+  for (const LevelMap& level : maps.levels)
+    for (const std::string& companion : own_names)
+      // Any case: on a folder that ignores case TILES.PNG is tiles.png.
+      if (lower_case(level.map_file) == lower_case(companion))
+        throw ToolError{"cannot write " + (dir / level.map_file).u8string() +
+                        ": the export writes its own " + companion + " there"};
+  for (const platform::FileReplacement& file : map_files) {
     if (file.links == platform::Links::REFUSE) own_names.push_back(file.path.lexically_relative(dir).u8string());
+    else refuse_unwritable_output(file.path);
+  }
   refuse_foreign_companions(dir, own_names);
   make_companion_folder(dir, ACTOR_PICTURE_DIR);
   save_files_if_changed(std::move(companions));
@@ -224,10 +233,18 @@ void export_maps(const ExportedMaps& maps, const std::filesystem::path& data_dir
 }
 
 tmx::MapFormat map_format(const std::string& option, const std::filesystem::path& out) {
-  if (option.empty()) return tmx::format_of_file_name(out.filename().u8string());
-  if (option == "tmx") return tmx::MapFormat::TMX;
-  if (option == "json") return tmx::MapFormat::JSON;
-  throw ToolError{"--format needs tmx or json, not '" + option + "'"};
+  const tmx::MapFormat by_name = tmx::format_of_file_name(out.filename().u8string());
+  if (option.empty()) return by_name;
+  tmx::MapFormat chosen;
+  if (option == "tmx") chosen = tmx::MapFormat::TMX;
+  else if (option == "json") chosen = tmx::MapFormat::JSON;
+  else throw ToolError{"--format needs tmx or json, not '" + option + "'"};
+  // Only an ending that says a form can contradict it: OUT.xml may hold either.
+  const std::string ending = lower_case(out.extension().u8string());
+  const bool says_form = ending == ".tmx" || ending == ".tmj" || ending == ".json";
+  if (says_form && chosen != by_name)
+    throw ToolError{"--format " + option + " contradicts the output's ending " + out.extension().u8string()};
+  return chosen;
 }
 
 void export_tmx(const LevelSource& source, const std::string& level_file_name, const std::filesystem::path& data_dir,
