@@ -10,6 +10,8 @@
 #include "leveltool/level_graphics.h"
 #include "leveltool/level_render.h"
 #include "leveltool/level_source.h"
+#include "leveltool/tiled_project.h"
+#include "model/startup.h"
 #include "platform/screen.h"
 #include "tmx_fixture.h"
 #include "tmxformat/tmx_reader.h"
@@ -222,7 +224,7 @@ TEST_F(TiledTest, AnEpisodeComesBackByteIdenticalAndAnEditedMapWritesItsLevelAlo
   EXPECT_EQ(world["maps"][0]["fileName"], "A1.tmx");
   EXPECT_EQ(world["maps"][2]["fileName"], "bonus2.tmx");
   EXPECT_GT(world["maps"][1]["x"].get<int>(), world["maps"][0]["width"].get<int>()) << "side by side, apart";
-  EXPECT_TRUE(file_exists("tiled/episode-1.tiled-project"));
+  EXPECT_TRUE(file_exists("tiled/levels.tiled-project"));
   for (const char* map : {"A1.tmx", "A2.tmx", "bonus2.tmx"}) shell(std::string("tiled --export-map tmx tiled/") + map + " tiled/" + map);
   ASSERT_EQ(run({"import-episode", path("tiled/episode-1.world"), "-o", path("episode")}, &err), 0) << err;
   for (const auto& [name, bytes] : originals) EXPECT_EQ(read_file("episode/" + name), bytes) << name;
@@ -246,6 +248,59 @@ TEST_F(TiledTest, AnEpisodeComesBackByteIdenticalAndAnEditedMapWritesItsLevelAlo
   expected[actors + 1] = 0;
   EXPECT_EQ(read_file("episode/A2.mni"), expected) << "the painted cell, solid tile 0, and nothing else";
   EXPECT_EQ(std::filesystem::last_write_time(dir() / "episode/A1.mni"), untouched) << "an unchanged level is left alone";
+}
+
+// All three episodes exported into one folder share one project; Tiled re-saves each map with
+// its drop-down texts, which import as the codes; an object's Type edited and re-saved by
+// Tiled comes back as that actor.
+TEST_F(TiledTest, TheEpisodesShareOneProjectAndTheirMapsComeBackFromTiled) {
+  initialise_globals();
+  const std::vector<std::string> levels = {"A1.mni", "B1.mni", "C1.mni"};
+  std::map<std::string, std::vector<uint8_t>> originals;
+  std::filesystem::create_directories(dir() / "levels");
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const uint8_t background = leveltools::background_entries(int(i) + 1).back().code;
+    const uint8_t music = leveltools::music_entries(int(i) + 1).front().code;
+    originals[levels[i]] = level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false), background, music);
+    write_file("levels/" + levels[i], originals[levels[i]]);
+  }
+  std::string err;
+  std::vector<uint8_t> project;
+  for (const char* episode : {"1", "2", "3"}) {
+    ASSERT_EQ(run({"export-episode", path("levels"), "--episode", episode, "-o", path("tiled"), "--dir", path(".")}, &err), 0)
+        << err;
+    if (project.empty()) project = read_file("tiled/levels.tiled-project");
+    EXPECT_EQ(read_file("tiled/levels.tiled-project"), project) << "episode " << episode;
+  }
+  size_t projects = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir() / "tiled"))
+    if (entry.path().extension() == ".tiled-project") ++projects;
+  EXPECT_EQ(projects, 1u);
+  for (const std::string& level : levels) {
+    SCOPED_TRACE(level);
+    const std::string stem = level.substr(0, 2);
+    shell("tiled --export-map tmx tiled/" + stem + ".tmx tiled/" + stem + "-saved.tmx");
+    shell("tiled --export-map json tiled/" + stem + ".tmx tiled/" + stem + "-saved.tmj");
+    const std::string saved = read_text("tiled/" + stem + "-saved.tmx");
+    EXPECT_NE(saved.find("<property name=\"background\" value=\"" +
+                         leveltools::background_text(stem[0] - 'A' + 1, originals[level][0]) + "\"/>"),
+              std::string::npos)
+        << saved.substr(0, 600);
+    EXPECT_EQ(import("tiled/" + stem + "-saved.tmx"), originals[level]);
+    EXPECT_EQ(import("tiled/" + stem + "-saved.tmj"), originals[level]);
+  }
+  // The star's Type set to health, then saved by Tiled.
+  std::string a1 = read_text("tiled/A1.tmx");
+  const size_t star = a1.find("type=\"star\"");
+  ASSERT_NE(star, std::string::npos);
+  a1.replace(star, std::strlen("type=\"star\""), "type=\"health\"");
+  write_text("tiled/A1-edited.tmx", a1);
+  shell("tiled --export-map tmx tiled/A1-edited.tmx tiled/A1-edited.tmx");
+  std::string edit_err;
+  ASSERT_EQ(run({"import-tmx", path("tiled/A1-edited.tmx"), "-o", path("back.mni")}, &edit_err), 0) << edit_err;
+  EXPECT_EQ(edit_err, path("tiled/A1-edited.tmx") + ": object 2: retyped to 59 health by its object type\n");
+  EXPECT_EQ(read_file("back.mni"),
+            level_bytes(64, {{0, 4, 12}, {59, 10, 12}}, varied_cells(false), originals["A1.mni"][0], originals["A1.mni"][1]));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "leveltool/level_info.h"
 #include "leveltool/level_naming.h"
 #include "leveltool/map_layout.h"
+#include "leveltool/tiled_project.h"
 #include "leveltool/tmx_import.h"
 #include "model/startup.h"
 #include "tmx_fixture.h"
@@ -118,8 +119,9 @@ TEST_F(TmxRoundTrip, TheExportedMapIsLaidOutAsDocumented) {
     std::string value;
     const char* propertytype;
   } properties[] = {
-      {"background", "int", "3", "background_code"},
-      {"music", "int", "5", "music_code"},
+      // L.mni tells no episode: the codes stay numbers, without a drop-down.
+      {"background", "int", "3", ""},
+      {"music", "int", "5", ""},
   };
   ASSERT_EQ(map.properties.size(), std::size(properties)) << "the files the codes name are the project's, not the map's";
   for (size_t i = 0; i < std::size(properties); ++i) {
@@ -135,37 +137,80 @@ TEST_F(TmxRoundTrip, TheExportedMapIsLaidOutAsDocumented) {
   EXPECT_EQ(map.object_groups[0].objects[0].name, "tavix (the hero)");
 }
 
-// The project beside the map, as Tiled 1.8 reads custom enums: int storage, value n is number n.
-TEST_F(TmxRoundTrip, TheProjectHoldsTheEnumsThePropertiesName) {
-  write_file("A1.mni", level_bytes(64, {{0, 4, 12}}, varied_cells(false), 3, 5));
-  ASSERT_EQ(run({"export-tmx", path("A1.mni"), "-o", path("maps/A1.tmx")}), 0);
-  const auto project = nlohmann::json::parse(read_text("maps/A1.tiled-project"));
-  EXPECT_EQ(project["folders"], nlohmann::json::array({"."}));
-  std::map<std::string, nlohmann::json> enums;
-  for (const auto& type : project["propertyTypes"]) {
+// One project per folder serves every episode: string enums, per episode for the codes, of
+// real entries only; each map's properties name its episode's enums.
+TEST_F(TmxRoundTrip, OneProjectServesEveryEpisodeWithRealEntriesOnly) {
+  initialise_globals();
+  const std::vector<std::string> levels = {"A1", "B1", "C1"};
+  std::vector<uint8_t> project;
+  ASSERT_FALSE(leveltools::background_entries(1).empty());
+  const uint8_t background = leveltools::background_entries(1).back().code; // names a file in episode 1
+  for (size_t i = 0; i < levels.size(); ++i) {
+    write_file(levels[i] + ".mni", level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false), background, 199));
+    ASSERT_EQ(run({"export-tmx", path(levels[i] + ".mni"), "-o", path(levels[i] + ".tmx")}), 0);
+    if (i == 0) project = read_file("levels.tiled-project");
+    EXPECT_EQ(read_file("levels.tiled-project"), project) << levels[i] << ": the same project for every episode";
+  }
+  EXPECT_FALSE(file_exists("A1.tiled-project"));
+  const auto json = nlohmann::json::parse(read_text("levels.tiled-project"));
+  EXPECT_EQ(json["folders"], nlohmann::json::array({"."}));
+  std::map<std::string, std::vector<std::string>> enums;
+  for (const auto& type : json["propertyTypes"]) {
     EXPECT_EQ(type["type"], "enum");
-    EXPECT_EQ(type["storageType"], "int");
+    EXPECT_EQ(type["storageType"], "string");
     EXPECT_EQ(type["valuesAsFlags"], false);
     EXPECT_TRUE(type["id"].is_number_integer());
     const std::vector<std::string> values = type["values"];
     EXPECT_EQ(std::set<std::string>(values.begin(), values.end()).size(), values.size()) << type["name"] << ": values apart";
-    enums[type["name"]] = type["values"];
+    enums[type["name"]] = values;
   }
-  ASSERT_EQ(enums.size(), 3u);
-  EXPECT_EQ(enums["actor_type"][0], "tavix (the hero)");
-  EXPECT_EQ(enums["actor_type"][32], "star");
-  EXPECT_EQ(enums["actor_type"][9], "(no type 9)");
-  EXPECT_EQ(enums["actor_type"].size(), size_t(leveltools::actor_names().back().type) + 1);
-  ASSERT_EQ(enums["background_code"].size(), 256u);
-  ASSERT_EQ(enums["music_code"].size(), 256u);
-  // A1 is of episode 1: its drop-downs show episode 1's files.
-  initialise_globals();
-  for (int code = 0; code < 256; ++code) {
-    const auto names = leveltools::background_names(1, uint8_t(code));
-    const std::string value = enums["background_code"][size_t(code)];
-    if (names.empty()) EXPECT_EQ(value.find("(no file)"), value.size() - 9) << code;
-    else EXPECT_EQ(value.rfind(names[0], 0), 0u) << code << ": " << value;
+  ASSERT_EQ(enums.size(), 7u);
+  std::vector<std::string> names;
+  for (const auto& entry : leveltools::actor_names()) names.push_back(entry.name);
+  EXPECT_EQ(enums["actor_type"], names) << "the actor names, no placeholders";
+  for (int episode = 1; episode <= 3; ++episode) {
+    SCOPED_TRACE(episode);
+    const std::string suffix = "_episode_" + std::to_string(episode);
+    // One entry per code that names a file in the episode, each starting with its file name.
+    for (const auto& [kind, names_of] : {std::pair<std::string, std::vector<std::string> (*)(int, uint8_t)>{
+                                             "background", leveltools::background_names},
+                                         {"music", leveltools::music_names}}) {
+      const std::vector<std::string>& values = enums[kind + suffix];
+      size_t entry = 0;
+      for (int code = 0; code < 256; ++code) {
+        std::vector<std::string> files = names_of(episode, uint8_t(code));
+        files.erase(std::remove(files.begin(), files.end(), ""), files.end());
+        if (files.empty()) continue;
+        ASSERT_LT(entry, values.size()) << kind << " code " << code;
+        EXPECT_EQ(values[entry++].rfind(files[0], 0), 0u) << kind << " code " << code;
+      }
+      EXPECT_EQ(entry, values.size()) << kind;
+      EXPECT_LT(values.size(), 60u) << kind << ": only the codes that name a file";
+    }
+    // The map names its own episode's enums; a code naming no file is kept as its number.
+    const tmx::Map map = read_map(levels[size_t(episode - 1)] + ".tmx");
+    ASSERT_EQ(map.properties.size(), 2u);
+    EXPECT_EQ(map.properties[0].type, "string");
+    EXPECT_EQ(map.properties[0].propertytype, "background" + suffix);
+    const std::vector<std::string>& backgrounds = enums["background" + suffix];
+    const bool entry = std::find(backgrounds.begin(), backgrounds.end(), map.properties[0].value) != backgrounds.end();
+    EXPECT_TRUE(entry || (episode > 1 && map.properties[0].value == "code " + std::to_string(background)))
+        << map.properties[0].value;
+    if (episode == 1) EXPECT_TRUE(entry) << map.properties[0].value;
+    EXPECT_EQ(map.properties[1].propertytype, "music" + suffix);
+    EXPECT_EQ(map.properties[1].value, "code 199");
+    EXPECT_EQ(map.object_groups[0].objects[1].properties.at(0).value, "star");
+    EXPECT_EQ(map.object_groups[0].objects[1].properties.at(0).propertytype, "actor_type");
+    EXPECT_EQ(import(levels[size_t(episode - 1)] + ".tmx"), read_file(levels[size_t(episode - 1)] + ".mni"));
   }
+  // A text the drop-downs do not hold is refused with its place.
+  tmx::Map map = read_map("A1.tmx");
+  map.properties[0].value = "nosuch.mni";
+  write_map("E.tmx", map);
+  std::string err;
+  EXPECT_EQ(run({"import-tmx", path("E.tmx"), "-o", path("E.mni")}, &err), 2);
+  EXPECT_NE(err.find("map property 'background': 'nosuch.mni' is no entry of the project's drop-downs"), std::string::npos)
+      << err;
 }
 
 TEST_F(TmxRoundTrip, EditsArriveExactlyAndNothingElseChanges) {
@@ -219,7 +264,7 @@ TEST_F(TmxRoundTrip, EditsArriveExactlyAndNothingElseChanges) {
        [](auto& a, auto&, auto&) { a.insert(a.begin(), ACTORRECORD{60, 7, 9}); }},
       {"actor removed", [&](tmx::Map& m) { objects(m).erase(objects(m).begin() + 1); },
        [](auto& a, auto&, auto&) { a.erase(a.begin() + 1); }},
-      {"actor retyped", [&](tmx::Map& m) { objects(m)[0].properties[0].value = "45"; },
+      {"actor retyped", [&](tmx::Map& m) { objects(m)[0].properties[0].value = leveltools::actor_type_name(45); },
        [](auto& a, auto&, auto&) { a[0].ID = 45; }},
       {"background changed", [&](tmx::Map& m) { m.properties[0].value = "12"; },
        [](auto&, auto&, auto& background) { background = 12; }},
@@ -337,14 +382,14 @@ TEST_F(TmxRoundTrip, WhatIsNoLevelIsRefusedWithItsPlaceAndNothingWritten) {
          m.object_groups[0].objects[1].name.clear();
        }), "object 2: no actor type: an int property 'type', or a type's name as a string property 'type', its "
            "object type or its name, names it"},
-      {"type that is text but no name", edited([](tmx::Map& m) { m.object_groups[0].objects[0].properties[0].type = "string"; }),
+      {"type that is text but no name", edited([](tmx::Map& m) { m.object_groups[0].objects[0].properties[0].value = "0"; }),
        "object 1: no actor type is named '0' (`tavix-level types` lists the names)"},
       {"object type that is no name", edited([](tmx::Map& m) {
          m.object_groups[0].objects[1].properties.clear();
          m.object_groups[0].objects[1].name.clear();
          m.object_groups[0].objects[1].type = "stra";
        }), "object 2: no actor type is named 'stra' (`tavix-level types` lists the names)"},
-      {"negative type", edited([](tmx::Map& m) { m.object_groups[0].objects[0].properties[0].value = "-1"; }),
+      {"negative type", edited([](tmx::Map& m) { m.object_groups[0].objects[0].properties[0] = {"type", "int", "-1"}; }),
        "object 1: type -1 is not 0 to 32767"},
       {"object left of the map", edited([](tmx::Map& m) { m.object_groups[0].objects[1].x = -100; }),
        "object 2: cell (-12, 12) is outside the map"},
@@ -536,10 +581,11 @@ TEST_F(TmxRoundTrip, AnEditOfTheTypeTheNameOrTheDropDownTakesEffect) {
   const Case cases[] = {
       {"object type", [](tmx::Object& o) { o.type = "health"; }, 59, "object 2: retyped to " + health + " by its object type"},
       {"name, in capitals", [](tmx::Object& o) { o.name = "HEALTH"; }, 59, "object 2: retyped to " + health + " by its name"},
-      {"the drop-down", [](tmx::Object& o) { o.properties[0].value = "59"; }, 59, ""},
+      {"the drop-down", [](tmx::Object& o) { o.properties[0].value = "health"; }, 59, ""},
+      {"an earlier export's number", [](tmx::Object& o) { o.properties[0] = {"type", "int", "59", "actor_type"}; }, 59, ""},
       {"nothing", [](tmx::Object&) {}, 32, ""},
-      {"all three apart", [](tmx::Object& o) { o.properties[0].value = "59"; o.type = "springboard"; },
-       -1, "object 2: its type property '59', object type 'springboard' and name 'star' name different actor types; "
+      {"all three apart", [](tmx::Object& o) { o.properties[0].value = "health"; o.type = "springboard"; },
+       -1, "object 2: its type property 'health', object type 'springboard' and name 'star' name different actor types; "
            "make them agree"},
       {"a name that is no type", [](tmx::Object& o) { o.name = "my star"; }, -1,
        "object 2: no actor type is named 'my star' (`tavix-level types` lists the names)"},

@@ -70,7 +70,6 @@ void export_episode(const std::filesystem::path& level_dir, const std::filesyste
   maps.dir = out_dir;
   maps.format = format;
   maps.episode = episode;
-  maps.project_file = episode_stem(episode) + PROJECT_ENDING;
   maps.map_links = platform::Links::REFUSE; // every file in OUT/ is the tool's own
   nlohmann::json placed = nlohmann::json::array();
   int x = 0;

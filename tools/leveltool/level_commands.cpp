@@ -110,6 +110,7 @@ int export_map(const Arguments& args) {
 int import_map(const Arguments& args, std::ostream& err) {
   std::vector<uint8_t> bytes;
   std::vector<std::string> notes;
+  tavix::initialise_globals(); // the per-episode tables the drop-downs' file names come from
   try {
     bytes = level_from_tmx_file(std::filesystem::u8path(args.levels.front()), &notes);
   } catch (const ToolError& error) {

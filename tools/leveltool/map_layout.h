@@ -26,9 +26,6 @@ constexpr uint32_t ACTOR_FIRSTGID = MASKED_FIRSTGID + 1000;
 // in the actor table, which draw nothing.
 constexpr int UNKNOWN_TYPE_TILE = tavix::ACTOR_TYPES;
 
-// The project beside the maps, whose enums the properties below show as drop-downs.
-constexpr const char* PROJECT_ENDING = ".tiled-project";
-
 // Map properties.
 constexpr const char* BACKGROUND_PROPERTY = "background";
 constexpr const char* MUSIC_PROPERTY = "music";

@@ -5,6 +5,7 @@
 #include "leveltool/actor_names.h"
 #include "leveltool/level_source.h"
 #include "model/level_names.h"
+#include "model/startup.h"
 #ifdef TAVIX_TILED_MAPS
 #include "leveltool/episode_maps.h"
 #include "leveltool/tmx_export.h"
@@ -70,8 +71,10 @@ int run_tiled_command(const std::vector<std::string>& args, std::ostream& out, s
   if (args[0] == "export-episode") // without --format TMX: the empty path has no ending that says JSON
     export_episode(input, parsed.data_dir.empty() ? input : std::filesystem::u8path(parsed.data_dir), parsed.episode,
                    output, map_format(parsed.format, {}), out, err);
-  else
+  else {
+    tavix::initialise_globals(); // the per-episode tables the drop-downs' file names come from
     import_episode(input, parsed.episode, output, out, err);
+  }
   return 0;
 #else
   throw ToolError{NO_TILED_MAPS};

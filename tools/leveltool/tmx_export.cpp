@@ -54,6 +54,21 @@ tmx::Property int_property(const std::string& name, long long value, const char*
   return {name, "int", std::to_string(value), propertytype};
 }
 
+// The actor type as the drop-down holds it: its name; a type without a row in the table has
+// no name and no entry, so it stays a number.
+tmx::Property type_property(int16_t type) {
+  const std::string name = actor_type_name(type);
+  if (name.empty()) return int_property(TYPE_PROPERTY, type);
+  return {TYPE_PROPERTY, "string", name, ACTOR_TYPE_ENUM};
+}
+
+// A code as its episode's drop-down holds it; a level whose name tells no episode keeps the number.
+tmx::Property code_property(const char* name, int episode, uint8_t code,
+                            std::string (*text_of)(int, uint8_t), std::string (*enum_of)(int)) {
+  if (episode == 0) return int_property(name, code);
+  return {name, "string", text_of(episode, code), enum_of(episode)};
+}
+
 std::vector<uint8_t> png_of(const Image& image) {
   std::array<uint32_t, TRANSPARENT_INDEX + 1> palette{};
   std::copy(platform::DEFAULT_PALETTE.begin(), platform::DEFAULT_PALETTE.end(), palette.begin());
@@ -87,7 +102,7 @@ void add_actor_tile(ActorTiles& tiles, int id, const ActorPicture& picture, cons
   tile.image = {file, picture.image.width, picture.image.height};
   tile.properties = {int_property(ANCHOR_X_PROPERTY, picture.anchor_x), int_property(ANCHOR_Y_PROPERTY, picture.anchor_y),
                      {"description", "string", description}};
-  if (id != UNKNOWN_TYPE_TILE) tile.properties.push_back(int_property(TYPE_PROPERTY, id, ACTOR_TYPE_ENUM));
+  if (id != UNKNOWN_TYPE_TILE) tile.properties.push_back(type_property(int16_t(id)));
   tiles.tileset.tiles.push_back(std::move(tile));
   tiles.tileset.tilewidth = std::max(tiles.tileset.tilewidth, picture.image.width);
   tiles.tileset.tileheight = std::max(tiles.tileset.tileheight, picture.image.height);
@@ -113,7 +128,7 @@ ActorTiles actor_tiles() {
 
 int actor_tile(int16_t type) { return tavix::actor_description(type) ? type : UNKNOWN_TYPE_TILE; }
 
-tmx::Map level_map(const tavix::LevelFile& level, const ActorTiles& actors) {
+tmx::Map level_map(const tavix::LevelFile& level, int episode, const ActorTiles& actors) {
   const int width = level.header.XLENGTH;
   const int height = level.header.YLENGTH;
   tmx::Map map;
@@ -161,7 +176,7 @@ tmx::Map level_map(const tavix::LevelFile& level, const ActorTiles& actors) {
     object.y = double((actor.YPOSITION + picture.anchor_y) * CELL_PIXELS);
     object.width = picture.image.width;
     object.height = picture.image.height;
-    object.properties = {int_property(TYPE_PROPERTY, actor.ID, ACTOR_TYPE_ENUM)};
+    object.properties = {type_property(actor.ID)};
     group.objects.push_back(std::move(object));
   }
   map.object_groups.push_back(std::move(group));
@@ -169,9 +184,9 @@ tmx::Map level_map(const tavix::LevelFile& level, const ActorTiles& actors) {
   map.nextobjectid = int(level.actors.size());
 
   // In name order, as Tiled keeps them. The codes' file names are the project's drop-downs.
-  map.properties.push_back(int_property(BACKGROUND_PROPERTY, level.header.BACKGROUND, BACKGROUND_ENUM));
+  map.properties.push_back(code_property(BACKGROUND_PROPERTY, episode, level.header.BACKGROUND, background_text, background_enum));
   if (!odd_cells.empty()) map.properties.push_back({CELL_VALUES_PROPERTY, "string", odd_cells});
-  map.properties.push_back(int_property(MUSIC_PROPERTY, level.header.MUSIC, MUSIC_ENUM));
+  map.properties.push_back(code_property(MUSIC_PROPERTY, episode, level.header.MUSIC, music_text, music_enum));
   return map;
 }
 
@@ -200,11 +215,11 @@ void export_maps(const ExportedMaps& maps, const std::filesystem::path& data_dir
     companions.push_back({dir / file, bytes_of(tmx::write_tileset_as(*tileset, maps.format))});
     tileset->source = file;
   }
-  companions.push_back({dir / maps.project_file, bytes_of(tiled_project_text(maps.episode))});
+  companions.push_back({dir / PROJECT_FILE, bytes_of(tiled_project_text())});
   // The maps come last, so that none names a file not yet in place.
   std::vector<platform::FileReplacement> map_files;
   for (const LevelMap& level : maps.levels) {
-    tmx::Map map = level_map(level.source->level, actors);
+    tmx::Map map = level_map(level.source->level, maps.episode, actors);
     map.tilesets = {solid_set, masked_set, actors.tileset};
     map_files.push_back({dir / level.map_file, bytes_of(tmx::write_map_as(map, maps.format)), maps.map_links});
   }
@@ -253,7 +268,6 @@ void export_tmx(const LevelSource& source, const std::string& level_file_name, c
   maps.dir = out.parent_path().empty() ? std::filesystem::path(".") : out.parent_path();
   maps.format = format;
   maps.episode = episode_of_level_file(level_file_name);
-  maps.project_file = out.stem().u8string() + PROJECT_ENDING;
   maps.levels = {{&source, out.filename().u8string()}};
   export_maps(maps, data_dir);
 }

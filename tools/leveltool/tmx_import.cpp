@@ -9,6 +9,7 @@
 #include "leveltool/level_source.h"
 #include "leveltool/map_layout.h"
 #include "leveltool/tile_mapping.h"
+#include "leveltool/tiled_project.h"
 #include "model/globals.h"
 #include "model/level_format.h"
 #include "platform/files.h"
@@ -81,10 +82,20 @@ void check_map_shape(const tmx::Map& map) {
                     std::to_string(map.height)};
 }
 
-uint8_t byte_property(const tmx::Map& map, const char* name) {
+// The int of earlier exports, or the drop-down's text of any episode ("bdforest.mni",
+// "code 199").
+uint8_t code_property(const tmx::Map& map, const char* name, std::optional<uint8_t> (*code_of)(const std::string&)) {
+  const tmx::Property* property = tmx::find_property(map.properties, name);
+  if (property && property->type == "string") {
+    const auto code = code_of(property->value);
+    if (!code)
+      throw ToolError{"map property " + quoted(name) + ": " + quoted(property->value) +
+                      " is no entry of the project's drop-downs, nor 'code N' with N from 0 to 255"};
+    return *code;
+  }
   const auto value = tmx::int_property(map.properties, name);
   if (!value || *value < 0 || *value > 255)
-    throw ToolError{"map property " + quoted(name) + ": needs to be an int property of 0 to 255"};
+    throw ToolError{"map property " + quoted(name) + ": needs to be an int property of 0 to 255 or a file name of the drop-down"};
   return static_cast<uint8_t>(*value);
 }
 
@@ -242,8 +253,8 @@ std::vector<uint8_t> level_from_map(const tmx::Map& map, std::vector<std::string
   tavix::LEVELHEADER header;
   header.XLENGTH = uint16_t(map.width);
   header.YLENGTH = uint16_t(map.height);
-  header.BACKGROUND = byte_property(map, BACKGROUND_PROPERTY);
-  header.MUSIC = byte_property(map, MUSIC_PROPERTY);
+  header.BACKGROUND = code_property(map, BACKGROUND_PROPERTY, background_code_of);
+  header.MUSIC = code_property(map, MUSIC_PROPERTY, music_code_of);
 
   const tmx::TileLayer& layer = map.tile_layers.front();
   std::array<uint16_t, tavix::MAP_CELLS> cells{};

@@ -12,6 +12,7 @@
 
 namespace leveltools {
 
+// Needs the fixed tables (initialise_globals) for the drop-downs' file names.
 // The level file's bytes, by the editor's own encoder. Throws ToolError with the problem
 // and its place (layer, cell, object, property) for a map that is no level. `notes` gets a
 // line for each object whose object type or name, edited in Tiled, overrode its type property.
