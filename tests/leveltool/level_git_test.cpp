@@ -178,6 +178,11 @@ TEST_F(LevelMergeTest, ConflictsKeepOursAndNameWhatAndWhere) {
            "): ours removed it, theirs moved it to (" + std::to_string(was.XPOSITION + 2) + "," +
            std::to_string(was.YPOSITION) + ")",
        [&](LevelFile& l) { l.actors[star].ID = -1; }},
+      {"moved onto a cell the other side filled", [&](LevelFile& l) { l.actors.push_back({33, int16_t(was.XPOSITION + 2), was.YPOSITION}); },
+       [&](LevelFile& l) { l.actors[star].XPOSITION += 2; },
+       "conflict: cell (" + std::to_string(was.XPOSITION + 2) + "," + std::to_string(was.YPOSITION) +
+           "): ours has actor 33 springboard, theirs moved actor " + leveltools::actor_type_label(was.ID) + " there",
+       [&](LevelFile& l) { l.actors.push_back({33, int16_t(was.XPOSITION + 2), was.YPOSITION}); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -84,15 +84,22 @@ std::string side_change(const ActorPairing& pairing, size_t i) {
 using Cell = std::pair<int16_t, int16_t>;
 Cell cell_of(const tavix::ACTORRECORD& actor) { return {actor.XPOSITION, actor.YPOSITION}; }
 
+// An actor THEIRS put on a cell: moved there, or added. `ours` is the entry's value before.
+struct Arrival {
+  size_t entry;
+  std::optional<tavix::ACTORRECORD> ours; // nullopt: added
+};
+
 // OURS' list with THEIRS' changes of the common actors in place, then THEIRS' new actors at
 // its end. A removed actor stays in the list as a deleted entry (ID -1), which the encoder
-// leaves out. An actor THEIRS added on a cell the merge already fills is a conflict: two
-// actors on one cell fail check.
+// leaves out. An actor THEIRS moved or added onto a cell the merge already fills is a
+// conflict: two actors on one cell fail check.
 std::vector<tavix::ACTORRECORD> merge_actors(const LevelSource& base, const LevelSource& ours, const LevelSource& theirs,
                                              std::vector<std::string>& conflicts) {
   std::vector<tavix::ACTORRECORD> actors = ours.level.actors;
   const ActorPairing our_side = pair_actors(base.level, ours.level);
   const ActorPairing their_side = pair_actors(base.level, theirs.level);
+  std::vector<Arrival> arrivals;
   for (size_t i = 0; i < our_side.before.size(); ++i) {
     const std::optional<ActorChangeKind> theirs_change = their_side.change(i);
     if (!theirs_change) continue;
@@ -107,14 +114,12 @@ std::vector<tavix::ACTORRECORD> merge_actors(const LevelSource& base, const Leve
                             ", theirs " + side_change(their_side, i));
       continue;
     }
-    tavix::ACTORRECORD& entry = actors[our_side.after[size_t(our_side.partner[i])]];
-    if (*theirs_change == ActorChangeKind::REMOVED) entry.ID = -1;
-    else entry = their_side.after_actor(size_t(their_side.partner[i]));
+    const size_t entry = our_side.after[size_t(our_side.partner[i])];
+    if (*theirs_change == ActorChangeKind::MOVED) arrivals.push_back({entry, actors[entry]});
+    if (*theirs_change == ActorChangeKind::REMOVED) actors[entry].ID = -1;
+    else actors[entry] = their_side.after_actor(size_t(their_side.partner[i]));
   }
 
-  std::map<Cell, tavix::ACTORRECORD> filled;
-  for (size_t i = 1; i < actors.size(); ++i)
-    if (actors[i].ID >= 0) filled.emplace(cell_of(actors[i]), actors[i]);
   std::multimap<Cell, tavix::ACTORRECORD> ours_added;
   for (size_t j = 0; j < our_side.after.size(); ++j)
     if (our_side.added(j)) ours_added.emplace(cell_of(our_side.after_actor(j)), our_side.after_actor(j));
@@ -128,14 +133,26 @@ std::vector<tavix::ACTORRECORD> merge_actors(const LevelSource& base, const Leve
       ours_added.erase(twin);
       continue;
     }
+    arrivals.push_back({actors.size(), std::nullopt});
+    actors.push_back(actor);
+  }
+
+  std::map<Cell, tavix::ACTORRECORD> filled; // by what OURS has where THEIRS brought nothing
+  std::vector<bool> arrived(actors.size(), false);
+  for (const Arrival& arrival : arrivals) arrived[arrival.entry] = true;
+  for (size_t i = 1; i < actors.size(); ++i)
+    if (actors[i].ID >= 0 && !arrived[i]) filled.emplace(cell_of(actors[i]), actors[i]);
+  for (const Arrival& arrival : arrivals) {
+    tavix::ACTORRECORD& actor = actors[arrival.entry];
     const auto taken = filled.find(cell_of(actor));
     if (taken != filled.end()) {
       conflicts.push_back("cell " + cell_position(actor.XPOSITION, actor.YPOSITION) + ": ours has actor " +
-                          actor_type_label(taken->second.ID) + ", theirs added actor " + actor_type_label(actor.ID));
-      continue;
+                          actor_type_label(taken->second.ID) + ", theirs " + (arrival.ours ? "moved" : "added") +
+                          " actor " + actor_type_label(actor.ID) + " there");
+      if (arrival.ours) actor = *arrival.ours;
+      else actor.ID = -1;
     }
     filled.emplace(cell_of(actor), actor);
-    actors.push_back(actor);
   }
   return actors;
 }
