@@ -37,10 +37,6 @@ void compare_header(const LevelSource& before, const LevelSource& after, std::ve
   if (a.XLENGTH != b.XLENGTH) lines.push_back("map not compared cell by cell: the widths differ");
 }
 
-bool same_actor(const tavix::ACTORRECORD& a, const tavix::ACTORRECORD& b) {
-  return a.ID == b.ID && a.XPOSITION == b.XPOSITION && a.YPOSITION == b.YPOSITION;
-}
-
 std::vector<size_t> live_entries(const tavix::LevelFile& level) {
   std::vector<size_t> live;
   for (size_t i = 1; i < level.actors.size(); ++i)
@@ -51,14 +47,12 @@ std::vector<size_t> live_entries(const tavix::LevelFile& level) {
 // Pairs each unpaired old actor with the first unpaired new one of the same key, in list order.
 template <typename Key>
 void pair_by(const ActorPairing& pairing, std::vector<int>& partner, std::vector<bool>& after_paired, Key key) {
-  const auto before = [&](size_t i) { return pairing.before_level->actors[pairing.before[i]]; };
-  const auto after = [&](size_t j) { return pairing.after_level->actors[pairing.after[j]]; };
   std::map<decltype(key(tavix::ACTORRECORD{})), std::deque<size_t>> waiting;
   for (size_t j = 0; j < pairing.after.size(); ++j)
-    if (!after_paired[j]) waiting[key(after(j))].push_back(j);
+    if (!after_paired[j]) waiting[key(pairing.after_actor(j))].push_back(j);
   for (size_t i = 0; i < pairing.before.size(); ++i) {
     if (partner[i] >= 0) continue;
-    const auto found = waiting.find(key(before(i)));
+    const auto found = waiting.find(key(pairing.before_actor(i)));
     if (found == waiting.end() || found->second.empty()) continue;
     const size_t j = found->second.front();
     found->second.pop_front();
@@ -154,6 +148,10 @@ DiffArguments parse_diff(const std::vector<std::string>& args) {
 
 // Greedy rectangles: from each changed cell not yet covered, as far right as the same change
 // goes, then as far down as whole rows of it go.
+bool same_actor(const tavix::ACTORRECORD& a, const tavix::ACTORRECORD& b) {
+  return a.ID == b.ID && a.XPOSITION == b.XPOSITION && a.YPOSITION == b.YPOSITION;
+}
+
 std::vector<CellArea> changed_areas(const tavix::LevelFile& before, const tavix::LevelFile& after) {
   std::vector<CellArea> areas;
   const int width = before.header.XLENGTH;

@@ -22,7 +22,7 @@ struct CellChange {
 // rectangle (left, top)..(right, bottom); whatever their values.
 struct CellArea {
   int left, top, right, bottom;
-  int changed;                 // how many of the rectangle's cells
+  int changed;                      // how many of the rectangle's cells
   std::optional<uint16_t> from, to; // set when every changed cell went from one value to one other
 };
 
@@ -45,6 +45,11 @@ struct LevelDifferences {
 // Greedy rectangles of one change each: from each changed cell not yet covered, as far right
 // as the same change goes, then as far down as whole rows of it go. None when the widths differ.
 std::vector<CellChange> changed_cells(const tavix::LevelFile& before, const tavix::LevelFile& after);
+// The changed areas, in reading order of their first cells. None when the widths differ.
+std::vector<CellArea> changed_areas(const tavix::LevelFile& before, const tavix::LevelFile& after);
+
+// The same type on the same cell.
+bool same_actor(const tavix::ACTORRECORD& a, const tavix::ACTORRECORD& b);
 
 // How the live actors (ID >= 0) of two versions of a level pair up, as diff and merge see
 // them: before[i] and after[j] are entries of the levels' actor lists, partner[i] the j that

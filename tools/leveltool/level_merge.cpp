@@ -63,10 +63,6 @@ void merge_cells(const LevelSource& base, const LevelSource& ours, const LevelSo
   }
 }
 
-bool same_actor(const tavix::ACTORRECORD& a, const tavix::ACTORRECORD& b) {
-  return a.ID == b.ID && a.XPOSITION == b.XPOSITION && a.YPOSITION == b.YPOSITION;
-}
-
 std::string actor_at(const tavix::ACTORRECORD& actor) {
   return actor_type_label(actor.ID) + " at " + cell_position(actor.XPOSITION, actor.YPOSITION);
 }
