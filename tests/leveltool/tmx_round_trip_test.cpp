@@ -584,6 +584,9 @@ TEST_F(TmxRoundTrip, AnEditOfTheTypeTheNameOrTheDropDownTakesEffect) {
       {"the drop-down", [](tmx::Object& o) { o.properties[0].value = "health"; }, 59, ""},
       {"an earlier export's number", [](tmx::Object& o) { o.properties[0] = {"type", "int", "59", "actor_type"}; }, 59, ""},
       {"nothing", [](tmx::Object&) {}, 32, ""},
+      // A type without a row has no name, so its Type and Name are empty: naming it is one edit.
+      {"name given to a type without a row", [](tmx::Object& o) { o.properties[0] = {"type", "int", "9"}; o.type.clear(); o.name = "health"; },
+       59, "object 2: retyped to " + health + " by its name"},
       {"all three apart", [](tmx::Object& o) { o.properties[0].value = "health"; o.type = "springboard"; },
        -1, "object 2: its type property 'health', object type 'springboard' and name 'star' name different actor types; "
            "make them agree"},

@@ -178,8 +178,12 @@ std::string claim_text(const TypeClaim& claim) { return std::string(claim.where)
 // tile's type. `retyped_by` tells where the winning type came from when it overrode the property.
 long long actor_type_of(const tmx::Object& object, const tmx::Tile* tile, const std::string& place,
                         std::string& retyped_by) {
-  const TypeClaim claims[] = {property_claim(object), name_claim("object type", object.type),
-                              name_claim("name", object.name)};
+  TypeClaim claims[] = {property_claim(object), name_claim("object type", object.type), name_claim("name", object.name)};
+  // A type without a row in the table has no name: export leaves its Type and Name empty, and
+  // there they say what the property says.
+  if (claims[0].type && actor_type_name(int(*claims[0].type)).empty())
+    for (TypeClaim* claim : {&claims[1], &claims[2]})
+      if (!claim->said()) claim->type = claims[0].type;
   std::vector<const TypeClaim*> said;
   for (const TypeClaim& claim : claims)
     if (claim.said()) said.push_back(&claim);
