@@ -196,7 +196,9 @@ TEST_F(TmxRoundTrip, OneProjectServesEveryEpisodeWithRealEntriesOnly) {
     const bool entry = std::find(backgrounds.begin(), backgrounds.end(), map.properties[0].value) != backgrounds.end();
     EXPECT_TRUE(entry || (episode > 1 && map.properties[0].value == "code " + std::to_string(background)))
         << map.properties[0].value;
-    if (episode == 1) EXPECT_TRUE(entry) << map.properties[0].value;
+    if (episode == 1) {
+      EXPECT_TRUE(entry) << map.properties[0].value;
+    }
     EXPECT_EQ(map.properties[1].propertytype, "music" + suffix);
     EXPECT_EQ(map.properties[1].value, "code 199");
     EXPECT_EQ(map.object_groups[0].objects[1].properties.at(0).value, "star");
