@@ -10,6 +10,7 @@
 
 #include "host/user_places.h"
 #include "model/level_names.h"
+#include "platform/file_lookup.h"
 #include "platform/files.h"
 
 namespace host {
@@ -43,16 +44,30 @@ void remember(const fs::path& file, const fs::path& folder) {
 }
 
 std::string not_a_game_folder(const fs::path& folder) {
-  return "The folder " + folder.u8string() + " holds no " + first_missing_resource(folder) +
-         ". Choose the folder where the game is installed.";
+  return "The folder " + game_folder_problem(folder) + ". Choose the folder where the game is installed.";
 }
 
 } // namespace
 
 std::string first_missing_resource(const fs::path& folder) {
-  for (const char* name : RESOURCE_FILES)
-    if (!is_nonempty_regular_file(folder / name)) return name;
+  for (const char* name : RESOURCE_FILES) {
+    const platform::FoundName found = platform::find_name(folder, name);
+    if (!found.usable() || !is_nonempty_regular_file(folder / found.name)) return name;
+  }
   return {};
+}
+
+std::string game_folder_problem(const fs::path& folder) {
+  std::error_code error;
+  if (!fs::exists(folder, error)) return folder.u8string() + " does not exist";
+  if (!fs::is_directory(folder, error)) return folder.u8string() + " is not a folder";
+  const std::string missing = first_missing_resource(folder);
+  if (missing.empty()) return {};
+  const platform::FoundName found = platform::find_name(folder, missing);
+  if (!found.usable())
+    return folder.u8string() + " holds several files that could be " + missing + " (" +
+           platform::candidates_text(found) + ")";
+  return folder.u8string() + " holds no " + missing;
 }
 
 bool is_game_folder(const fs::path& folder) { return first_missing_resource(folder).empty(); }

@@ -9,10 +9,16 @@
 
 namespace host {
 
-// True when `folder` holds every resource file the editor reads at start.
+// True when `folder` holds every resource file the editor reads at start, each found in any
+// letter case (as the editor's file services find it) and not empty.
 bool is_game_folder(const std::filesystem::path& folder);
-// The first resource file `folder` lacks ("tiles.mni", ...), empty when none is missing.
+// The first resource file `folder` lacks ("tiles.mni", ...), empty when none is missing. A
+// name that several files match and none exactly is lacking: the editor would refuse it.
 std::string first_missing_resource(const std::filesystem::path& folder);
+// Why `folder` is no game folder, after its path: "/x does not exist", "/x holds no
+// tiles.mni", "/x holds several files that could be tiles.mni (TILES.MNI, Tiles.mni)";
+// empty for a game folder.
+std::string game_folder_problem(const std::filesystem::path& folder);
 // True when `name` is, in any letter case, the name of a resource file the editor reads.
 bool is_resource_file_name(const std::string& name);
 

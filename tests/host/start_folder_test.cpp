@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <deque>
 #include <fstream>
 #ifndef _WIN32
@@ -94,6 +95,31 @@ TEST_F(StartFolderTest, AGameFolderHoldsEveryResourceFileWithData) {
   fs::remove(game / "fonts.mni");
   fs::create_directory(game / "fonts.mni");
   EXPECT_EQ(host::first_missing_resource(game), "fonts.mni");
+}
+
+// A game folder copied from the game's disks holds its files in upper case; one a user
+// renamed, in mixed case. Both are game folders, and a folder that is not there says so.
+TEST_F(StartFolderTest, AGameFolderIsFoundInAnyLetterCase) {
+  const struct {
+    const char* folder;
+    const char* tiles;
+  } cases[] = {{"upper", "TILES.MNI"}, {"lower", "tiles.mni"}, {"mixed", "Tiles.Mni"}};
+  for (const auto& c : cases) {
+    const fs::path game = dir() / c.folder;
+    make_game_folder(game);
+    fs::rename(game / "tiles.mni", game / c.tiles);
+    for (const char* other : {"masktile.mni", "actrinfo.mni", "actors.mni", "fonts.mni", "players.mni"}) {
+      std::string upper = other;
+      for (char& letter : upper) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+      if (std::string(c.folder) == "upper") fs::rename(game / other, game / upper);
+    }
+    EXPECT_TRUE(host::is_game_folder(game)) << c.folder << ": " << host::game_folder_problem(game);
+    EXPECT_EQ(host::game_folder_problem(game), "");
+  }
+  EXPECT_EQ(host::game_folder_problem(dir() / "unplugged"), (dir() / "unplugged").u8string() + " does not exist");
+  EXPECT_EQ(host::game_folder_problem(dir() / "start"), (dir() / "start").u8string() + " does not exist");
+  fs::create_directories(dir() / "empty");
+  EXPECT_EQ(host::game_folder_problem(dir() / "empty"), (dir() / "empty").u8string() + " holds no tiles.mni");
 }
 
 TEST_F(StartFolderTest, AChosenFolderIsCheckedAndRememberedForTheNextStart) {

@@ -1,5 +1,6 @@
 // check and info over several levels: folders by the game's level names, a summary, a record
 // per file, and a status that stays 0 only when every level is sound.
+#include <cctype>
 #include <filesystem>
 
 #include "leveltool/level_tool_run.h"
@@ -26,6 +27,38 @@ TEST_F(LevelFoldersTest, FolderChecksEveryLevelFileInTheGamesOrder) {
                      path("C1.mni") + ": sound\n4 levels: 4 sound, 0 with problems\n");
   EXPECT_EQ(run_level_tool({"check", "--quiet", dir().string()}, &out), 0);
   EXPECT_EQ(out, "");
+}
+
+// A folder copied from the game's disks (upper case) or renamed by hand (mixed case): the
+// walk finds every level in it, under the file's own name, and the graphics with --dir.
+TEST_F(LevelFoldersTest, FoldersInAnyLetterCaseAreWalkedAsTheEditorFindsTheirFiles) {
+  std::filesystem::create_directories(dir() / "UPPER");
+  for (const auto& entry : std::filesystem::directory_iterator(dir())) {
+    if (!entry.is_regular_file()) continue;
+    std::string name = entry.path().filename().string();
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::filesystem::copy_file(entry.path(), dir() / "UPPER" / name);
+  }
+  std::filesystem::create_directories(dir() / "mixed");
+  write_file("mixed/a7.mni", read_file("A1.mni"));
+  write_file("mixed/Bonus3.Mni", read_file("B1.mni"));
+  std::string out, err;
+  EXPECT_EQ(run_level_tool({"check", path("UPPER"), path("mixed")}, &out, &err), 0) << err;
+  const std::string upper = path("UPPER") + "/", mixed = path("mixed") + "/";
+  EXPECT_EQ(out, upper + "A1.MNI: sound\n" + upper + "BONUS1.MNI: sound\n" + upper + "B1.MNI: sound\n" + upper +
+                     "C1.MNI: sound\n" + mixed + "a7.mni: sound\n" + mixed + "Bonus3.Mni: sound\n" +
+                     "6 levels: 6 sound, 0 with problems\n");
+  EXPECT_EQ(run_level_tool({"info", path("mixed"), "--json"}, &out, &err), 0) << err;
+  EXPECT_NE(out.find(host::json_string(mixed + "a7.mni")), std::string::npos) << out;
+  EXPECT_EQ(run_level_tool({"render", path("mixed/a7.mni"), "-o", path("a7.png"), "--dir", path("UPPER")}, &out, &err), 0)
+      << err;
+  EXPECT_TRUE(file_exists("a7.png"));
+  EXPECT_EQ(run_level_tool({"export-episode", path("UPPER"), "--episode", "1", "-o", path("tiled"), "--dir", path("UPPER")},
+                           &out, &err),
+            0)
+      << err;
+  EXPECT_TRUE(file_exists("tiled/A1.tmx"));
+  EXPECT_TRUE(file_exists("tiled/BONUS1.tmx"));
 }
 
 TEST_F(LevelFoldersTest, OneBrokenLevelMakesTheFolderFail) {

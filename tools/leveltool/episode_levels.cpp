@@ -1,6 +1,7 @@
 #include "leveltool/episode_levels.h"
 
 #include "model/level_names.h"
+#include "platform/file_lookup.h"
 
 namespace leveltools {
 
@@ -12,11 +13,16 @@ std::vector<std::string> episode_level_files(int episode) {
   return names;
 }
 
-std::vector<std::filesystem::path> level_files_in(const std::filesystem::path& folder, int episode) {
-  std::vector<std::filesystem::path> files;
+std::vector<FolderLevel> level_files_in(const std::filesystem::path& folder, int episode) {
+  std::vector<FolderLevel> files;
   for (const std::string& name : episode_level_files(episode)) {
+    const platform::FoundName found = platform::find_name(folder, name);
     std::error_code error;
-    if (std::filesystem::exists(folder / name, error)) files.push_back(folder / name);
+    if (!found.usable())
+      files.push_back({folder / name, (folder / name).u8string() + ": several files match it and none exactly (" +
+                                          platform::candidates_text(found) + "); rename all but one"});
+    else if (std::filesystem::exists(folder / found.name, error))
+      files.push_back({folder / found.name, {}});
   }
   return files;
 }

@@ -51,7 +51,9 @@ void export_episode(const std::filesystem::path& level_dir, const std::filesyste
   const std::vector<std::string> names = episode_files(episode);
   std::vector<LevelSource> sources;
   std::vector<std::string> map_names;
-  for (const std::filesystem::path& path : level_files_in(level_dir, episode)) {
+  for (const FolderLevel& found : level_files_in(level_dir, episode)) {
+    if (!found.refusal.empty()) throw ToolError{found.refusal};
+    const std::filesystem::path& path = found.path;
     try {
       sources.push_back(read_level(path));
       refuse_unkeepable(sources.back());

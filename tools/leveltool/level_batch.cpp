@@ -25,7 +25,8 @@ constexpr int STATUS_UNREADABLE = 2;
 void folder_entries(const std::string& folder, std::vector<LevelEntry>& entries) {
   const size_t first = entries.size();
   for (int episode = 1; episode <= EPISODES; ++episode)
-    for (const fs::path& file : level_files_in(fs::u8path(folder), episode)) entries.push_back({file.u8string(), {}});
+    for (const FolderLevel& file : level_files_in(fs::u8path(folder), episode))
+      entries.push_back({file.path.u8string(), file.refusal});
   if (entries.size() == first) entries.push_back({folder, "the folder " + folder + " holds no level files"});
 }
 
