@@ -11,6 +11,7 @@
 
 #include "host/button_queue.h"
 #include "host/pc_keys.h"
+#include "host/video_driver.h"
 #include "host/window.h"
 #include "host/window_frame.h"
 #include "host/window_pointer.h"
@@ -242,11 +243,21 @@ int run_window(const WindowRun& run, const std::function<void()>& program) {
   SDL_SetMainReady();
   // Interrupt and termination signals end the program as usual, not as a window close.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!display_may_exist()) {
+    std::cerr << "tavix-edit: " << no_display_message() << "\n";
+    return NO_WINDOW;
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::cerr << "tavix-edit: cannot open a window: " << SDL_GetError() << "\n";
-    return 1;
+    return NO_WINDOW;
   }
-  int status = 1;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver_shows_window(driver == nullptr ? "" : driver, SDL_getenv("SDL_VIDEODRIVER"))) {
+    SDL_Quit();
+    std::cerr << "tavix-edit: " << no_display_message() << "\n";
+    return NO_WINDOW;
+  }
+  int status = NO_WINDOW;
   {
     WindowHost window;
     if (window.open(run.scale)) {

@@ -312,7 +312,7 @@ int run_window(const WindowRun& run, const std::function<void()>& program) {
   WindowHost window;
   if (!window.open(run.scale)) {
     std::cerr << "tavix-edit: cannot open a window (error " << ::GetLastError() << ")\n";
-    return 1;
+    return NO_WINDOW;
   }
   platform::mouse_set_present(run.mouse);
   return platform::run_with_host(window, program);
