@@ -62,10 +62,12 @@ public:
     return run_folder_chooser(folder_chooser_commands("Choose the game's folder"));
   }
 
-  void tell(const std::string& message) override {
-    if (!display_at_hand() || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, DIALOG_TITLE,
-                                                       box_text(message).c_str(), nullptr) != 0)
-      std::cerr << "tavix-edit: " << message << "\n";
+  bool tell(const std::string& message) override {
+    if (display_at_hand() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, DIALOG_TITLE,
+                                                      box_text(message).c_str(), nullptr) == 0)
+      return true;
+    std::cerr << "tavix-edit: " << message << "\n";
+    return false;
   }
 
 private:

@@ -36,8 +36,8 @@ public:
   virtual StartChoice ask(const std::string& message, bool offer_folder, bool offer_samples) = 0;
   // The folder the user picked; nothing when cancelled.
   virtual std::optional<std::filesystem::path> choose_folder() = 0;
-  // A message with only an OK button.
-  virtual void tell(const std::string& message) = 0;
+  // A message with only an OK button; false when it could not be shown (it is then on stderr).
+  virtual bool tell(const std::string& message) = 0;
 };
 
 // The dialogs of this build's window host.

@@ -11,6 +11,7 @@
 
 #include "host/button_queue.h"
 #include "host/pc_keys.h"
+#include "host/typed_text.h"
 #include "host/video_driver.h"
 #include "host/window.h"
 #include "host/window_frame.h"
@@ -18,6 +19,7 @@
 #include "host/window_scale.h"
 #include "host/window_title.h"
 #include "host/window_wait.h"
+#include "platform/code_page_437.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -151,13 +153,14 @@ private:
       }
       return false;
     case SDL_TEXTINPUT: {
+      // Every character: the machine's keyboard takes the ASCII ones, a path typed on the
+      // start screen any.
       bool any = false;
-      for (const char* c = event.text.text; *c; ++c) {
-        const auto byte = static_cast<unsigned char>(*c);
-        if (byte >= 0x20 && byte < 0x7F) { // the machine's keyboard gives ASCII only
-          platform::keyboard_push(byte);
-          any = true;
-        }
+      const std::string text = event.text.text;
+      for (size_t at = 0; at < text.size();) {
+        const size_t start = at;
+        platform::next_code_point(text, at);
+        any = push_typed_character(text.substr(start, at - start)) || any;
       }
       return any;
     }

@@ -55,7 +55,10 @@ public:
     chosen.pop_front();
     return folder;
   }
-  void tell(const std::string& message) override { told.push_back(message); }
+  bool tell(const std::string& message) override {
+    told.push_back(message);
+    return true;
+  }
 };
 
 class StartFolderTest : public tavix::test_support::EditorTest {
