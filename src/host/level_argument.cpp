@@ -41,12 +41,19 @@ LevelArgument check_level_argument(const fs::path& file, const std::optional<fs:
       return refuse(file, "a graphics file of the game, not a level; open a level such as A1.mni");
     return refuse(file, std::string("not a level's name; ") + LEVEL_NAMES_HINT);
   }
+  // The file named is found as DOS finds it too: "c2.mni" names C2.MNI.
+  const fs::path parent = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const platform::FoundName named = platform::find_name(parent, name);
+  if (!named.usable())
+    return refuse(file, "several files match it and none exactly (" + platform::candidates_text(named) +
+                            "); rename all but one");
+  const fs::path on_disk = named.found() ? parent / named.name : file;
   std::error_code error;
-  const fs::file_status status = fs::status(file, error);
+  const fs::file_status status = fs::status(on_disk, error);
   if (!fs::exists(status)) return refuse(file, "no such file");
   if (!fs::is_regular_file(status)) return refuse(file, "not a file");
 
-  const fs::path level = level_in_game_folder(file);
+  const fs::path level = level_in_game_folder(on_disk);
   const tavix::LevelNumber number = *tavix::level_of_file_name(level.filename().u8string());
   const fs::path folder = fs::absolute(level, error).parent_path();
   // The editor finds the level by its own name, as DOS finds it: it must come to this file.

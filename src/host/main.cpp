@@ -108,7 +108,8 @@ int run_script(const host::Options& options, const fs::path& start_dir, const fs
 int run_program(int argc, char** argv) {
   const host::ParsedOptions parsed = host::parse_options(platform::program_arguments(argc, argv));
   if (parsed.error) {
-    std::cerr << "tavix-edit: " << *parsed.error << "\n" << host::usage_text(host::window_available());
+    std::cerr << "tavix-edit: " << *parsed.error << "\n";
+    if (parsed.show_usage) std::cerr << host::usage_text(host::window_available());
     return STATUS_BAD_OPTION;
   }
   const host::Options& options = parsed.options;

@@ -106,10 +106,15 @@ StartFolders default_start_folders(const fs::path& start_dir) {
 }
 
 StartAnswer find_start_folder(const StartFolders& folders, StartDialogs& dialogs, bool ask_again) {
+  // A folder chosen before that is gone (an unplugged drive) is named, so that the user knows
+  // why the question comes again.
+  std::string gone;
   if (!ask_again) {
     if (is_game_folder(folders.start_dir)) return {folders.start_dir};
-    if (const std::optional<fs::path> remembered = read_remembered(folders.remembered_file))
+    if (const std::optional<fs::path> remembered = read_remembered(folders.remembered_file)) {
       if (is_game_folder(*remembered)) return {remembered};
+      gone = " The folder chosen last time, " + game_folder_problem(*remembered) + ".";
+    }
   }
 
   const bool offer_folder = dialogs.can_choose_folder();
@@ -118,7 +123,7 @@ StartAnswer find_start_folder(const StartFolders& folders, StartDialogs& dialogs
       ask_again ? "Which levels should Tavix Edit open? The game's folder holds its files (" +
                       std::string(RESOURCE_FILES[0]) + " and the others)."
                 : "Tavix Edit needs the game's files (" + std::string(RESOURCE_FILES[0]) +
-                      " and the others) and found none in " + folders.start_dir.u8string() + ".";
+                      " and the others) and found none in " + folders.start_dir.u8string() + "." + gone;
   if (!offer_folder)
     message += " To edit the game's own levels, start it as: tavix-edit --dir FOLDER, where "
                "FOLDER holds the game's files.";

@@ -89,6 +89,11 @@ TEST_F(LevelArgumentTest, AnyLetterCaseNamesTheLevelWhereTheEditorFindsIt) {
     EXPECT_EQ(checked.start->episode, c.episode) << c.name;
     EXPECT_EQ(checked.start->level, c.level) << c.name;
   }
+  // The name typed finds the file in its folder whatever the case on disk.
+  put("C5.MNI");
+  const host::LevelArgument typed = host::check_level_argument(game() / "c5.mni", std::nullopt);
+  ASSERT_TRUE(typed.start) << typed.refusal;
+  EXPECT_EQ(typed.start->level, 5);
   const std::optional<tavix::LevelNumber> lower = tavix::level_of_file_name("b3.MnI");
   ASSERT_TRUE(lower);
   EXPECT_EQ(lower->episode, 2);

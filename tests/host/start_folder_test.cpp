@@ -139,6 +139,10 @@ TEST_F(StartFolderTest, AChosenFolderIsCheckedAndRememberedForTheNextStart) {
 
   EXPECT_EQ(host::find_start_folder(places, dialogs).folder, game);
   EXPECT_EQ(dialogs.asked.size(), 3u);
+  // The question names the remembered folder that has gone.
+  EXPECT_NE(dialogs.asked[0].find("The folder chosen last time, " + (dir() / "gone").u8string() + " does not exist."),
+            std::string::npos)
+      << dialogs.asked[0];
   ASSERT_EQ(dialogs.told.size(), 1u);
   EXPECT_NE(dialogs.told[0].find("actors.mni"), std::string::npos) << dialogs.told[0];
   EXPECT_EQ(file_text(places.remembered_file), game.string() + "\n");
