@@ -84,7 +84,8 @@ bool copy_missing_files(const fs::path& from, const fs::path& to) {
   for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
     if (!entry.is_regular_file(error)) continue;
     const fs::path target = to / entry.path().filename();
-    if (fs::exists(fs::symlink_status(target, error))) continue; // the user's copy stays
+    // The user's copy stays, in whatever letter case it is named.
+    if (platform::find_name(to, entry.path().filename().u8string()).match != platform::NameMatch::MISSING) continue;
     const fs::path temporary = to / ("." + entry.path().filename().string() + ".copy");
     fs::copy_file(entry.path(), temporary, fs::copy_options::overwrite_existing, error);
     if (!error) fs::rename(temporary, target, error);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <deque>
 #include <fstream>
@@ -280,5 +281,24 @@ TEST_F(StartFolderTest, TheDesktopChooserIsRunWithoutAShell) {
   EXPECT_FALSE(fs::exists("x") || fs::exists(bin / "x"));
 }
 #endif
+
+} // namespace
+
+namespace {
+
+// The user's copy of a sample file stays, in whatever case the user named it: no second file
+// beside it.
+TEST_F(StartFolderTest, TheUsersCopyInAnotherCaseIsKept) {
+  const fs::path from = dir() / "installed", to = dir() / "mine";
+  put_file(from / "A1.mni", "sample");
+  put_file(from / "tiles.mni", "tiles");
+  put_file(to / "A1.MNI", "edited");
+  ASSERT_TRUE(host::copy_missing_files(from, to));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(to)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"A1.MNI", "tiles.mni"}));
+  EXPECT_EQ(file_text(to / "A1.MNI"), "edited");
+}
 
 } // namespace

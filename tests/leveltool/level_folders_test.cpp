@@ -2,6 +2,7 @@
 // per file, and a status that stays 0 only when every level is sound.
 #include <cctype>
 #include <filesystem>
+#include <set>
 
 #include "leveltool/level_tool_run.h"
 #include "output/json_text.h"
@@ -59,6 +60,15 @@ TEST_F(LevelFoldersTest, FoldersInAnyLetterCaseAreWalkedAsTheEditorFindsTheirFil
       << err;
   EXPECT_TRUE(file_exists("tiled/A1.tmx"));
   EXPECT_TRUE(file_exists("tiled/BONUS1.tmx"));
+  // Brought back, the maps replace the folder's own files: no A1.mni beside A1.MNI.
+  const auto names = [this] {
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir() / "UPPER")) found.insert(entry.path().filename().string());
+    return found;
+  };
+  const std::set<std::string> before = names();
+  EXPECT_EQ(run_level_tool({"import-episode", path("tiled/episode-1.world"), "-o", path("UPPER")}, &out, &err), 0) << err;
+  EXPECT_EQ(names(), before);
 }
 
 TEST_F(LevelFoldersTest, OneBrokenLevelMakesTheFolderFail) {

@@ -13,6 +13,7 @@
 #include "leveltool/tile_mapping.h"
 #include "leveltool/tmx_export.h"
 #include "leveltool/tmx_import.h"
+#include "platform/file_lookup.h"
 
 namespace leveltools {
 
@@ -123,16 +124,26 @@ void import_episode(const std::filesystem::path& world, int episode, const std::
       throw ToolError{file + ": " + failure.message};
     }
   }
-  int unchanged = 0;
+  // The level the folder holds in any letter case is replaced under its own name; every name
+  // is found before any level is written.
+  std::vector<std::pair<std::string, const std::vector<uint8_t>*>> writes;
   for (const std::string& name : names) {
     const auto found = levels.find(name);
     if (found == levels.end()) continue;
+    const platform::FoundName on_disk = platform::find_name(level_dir, name);
+    if (!on_disk.usable())
+      throw ToolError{(level_dir / name).u8string() + ": several files match it and none exactly (" +
+                      platform::candidates_text(on_disk) + "); rename all but one"};
+    writes.emplace_back(on_disk.name, &found->second);
+  }
+  int unchanged = 0;
+  for (const auto& [name, bytes] : writes) {
     const std::filesystem::path path = level_dir / name;
-    if (file_holds({path, found->second})) {
+    if (file_holds({path, *bytes})) {
       ++unchanged;
       continue;
     }
-    save_file(path, found->second);
+    save_file(path, *bytes);
     report << "wrote " << name << "\n";
   }
   report << plural(unchanged, "level", "levels") << " unchanged\n";
