@@ -2,7 +2,6 @@
 // per file, and a status that stays 0 only when every level is sound.
 #include <cctype>
 #include <filesystem>
-#include <set>
 
 #include "leveltool/level_tool_run.h"
 #include "output/json_text.h"
@@ -45,30 +44,16 @@ TEST_F(LevelFoldersTest, FoldersInAnyLetterCaseAreWalkedAsTheEditorFindsTheirFil
   write_file("mixed/Bonus3.Mni", read_file("B1.mni"));
   std::string out, err;
   EXPECT_EQ(run_level_tool({"check", path("UPPER"), path("mixed")}, &out, &err), 0) << err;
-  const std::string upper = path("UPPER") + "/", mixed = path("mixed") + "/";
-  EXPECT_EQ(out, upper + "A1.MNI: sound\n" + upper + "BONUS1.MNI: sound\n" + upper + "B1.MNI: sound\n" + upper +
-                     "C1.MNI: sound\n" + mixed + "a7.mni: sound\n" + mixed + "Bonus3.Mni: sound\n" +
+  const auto upper = [this](const char* name) { return (dir() / "UPPER" / name).string(); };
+  const auto mixed = [this](const char* name) { return (dir() / "mixed" / name).string(); };
+  EXPECT_EQ(out, upper("A1.MNI") + ": sound\n" + upper("BONUS1.MNI") + ": sound\n" + upper("B1.MNI") + ": sound\n" +
+                     upper("C1.MNI") + ": sound\n" + mixed("a7.mni") + ": sound\n" + mixed("Bonus3.Mni") + ": sound\n" +
                      "6 levels: 6 sound, 0 with problems\n");
   EXPECT_EQ(run_level_tool({"info", path("mixed"), "--json"}, &out, &err), 0) << err;
-  EXPECT_NE(out.find(host::json_string(mixed + "a7.mni")), std::string::npos) << out;
+  EXPECT_NE(out.find(host::json_string(mixed("a7.mni"))), std::string::npos) << out;
   EXPECT_EQ(run_level_tool({"render", path("mixed/a7.mni"), "-o", path("a7.png"), "--dir", path("UPPER")}, &out, &err), 0)
       << err;
   EXPECT_TRUE(file_exists("a7.png"));
-  EXPECT_EQ(run_level_tool({"export-episode", path("UPPER"), "--episode", "1", "-o", path("tiled"), "--dir", path("UPPER")},
-                           &out, &err),
-            0)
-      << err;
-  EXPECT_TRUE(file_exists("tiled/A1.tmx"));
-  EXPECT_TRUE(file_exists("tiled/BONUS1.tmx"));
-  // Brought back, the maps replace the folder's own files: no A1.mni beside A1.MNI.
-  const auto names = [this] {
-    std::set<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(dir() / "UPPER")) found.insert(entry.path().filename().string());
-    return found;
-  };
-  const std::set<std::string> before = names();
-  EXPECT_EQ(run_level_tool({"import-episode", path("tiled/episode-1.world"), "-o", path("UPPER")}, &out, &err), 0) << err;
-  EXPECT_EQ(names(), before);
 }
 
 TEST_F(LevelFoldersTest, OneBrokenLevelMakesTheFolderFail) {

@@ -72,7 +72,7 @@ TEST_F(FileLookupTest, AMissingNameIsMadeUnderTheProgramsName) {
   ASSERT_TRUE(file_replace_named("A1.mni", {7}));
   EXPECT_EQ(names(), (std::set<std::string>{"A1.mni", "A2.MNI"}));
   // Only letters differ in case: a name one character longer or otherwise alike is no match.
-  EXPECT_EQ(find_name(dir(), "A2.MNI.").match, NameMatch::MISSING);
+  EXPECT_EQ(find_name(dir(), "A2.MNIX").match, NameMatch::MISSING);
   EXPECT_EQ(find_name(dir(), "A2_MNI").match, NameMatch::MISSING);
 }
 

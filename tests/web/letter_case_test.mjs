@@ -6,9 +6,9 @@ import assert from "node:assert/strict";
 import { copyFileSync, readFileSync, readdirSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { openSitePage, runHeadless, scratchDir } from "./browser.mjs";
+import { openSitePage, openThroughFileInput, runHeadless, scratchDir } from "./browser.mjs";
 import { EDIT, SAMPLE_DIR } from "./environment.mjs";
-import { PageSession, changedFiles, filesOf, headlessScript, watchProblems } from "./session.mjs";
+import { changedFiles, filesOf, headlessScript } from "./session.mjs";
 
 // A block of tiles picked and stamped, then saved.
 const SAVE = [
@@ -72,15 +72,8 @@ test("an upper-case folder opens and its save replaces the folder's own file", a
 });
 
 test("without the API an upper-case folder is read through the file input", async () => {
-  const plain = await browser.newPage();
-  const plainProblems = watchProblems(plain);
-  await plain.setViewport({ width: 1400, height: 1100 });
-  await plain.goto(opened.url + "index.html");
-  await plain.evaluate(() => { window.showDirectoryPicker = undefined; });
-  const [chooser] = await Promise.all([plain.waitForFileChooser(), plain.click("#open-folder")]);
-  await chooser.accept([upper]);
-  const plainSession = new PageSession(plain, work);
-  await plainSession.settle();
+  const { page: plain, session: plainSession, problems: plainProblems } =
+    await openThroughFileInput(browser, opened.url, upper, work);
   await plainSession.assertScreenIs("start");
   assert.ok((await plainSession.fileInPage("TILES.MNI")).equals(readFileSync(path.join(upper, "TILES.MNI"))));
   await plain.close();
