@@ -1,6 +1,5 @@
 // check and info over several levels: folders by the game's level names, a summary, a record
 // per file, and a status that stays 0 only when every level is sound.
-#include <cctype>
 #include <filesystem>
 
 #include "leveltool/level_tool_run.h"
@@ -32,13 +31,7 @@ TEST_F(LevelFoldersTest, FolderChecksEveryLevelFileInTheGamesOrder) {
 // A folder copied from the game's disks (upper case) or renamed by hand (mixed case): the
 // walk finds every level in it, under the file's own name, and the graphics with --dir.
 TEST_F(LevelFoldersTest, FoldersInAnyLetterCaseAreWalkedAsTheEditorFindsTheirFiles) {
-  std::filesystem::create_directories(dir() / "UPPER");
-  for (const auto& entry : std::filesystem::directory_iterator(dir())) {
-    if (!entry.is_regular_file()) continue;
-    std::string name = entry.path().filename().string();
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    std::filesystem::copy_file(entry.path(), dir() / "UPPER" / name);
-  }
+  install_upper_case_sample_data("UPPER");
   std::filesystem::create_directories(dir() / "mixed");
   write_file("mixed/a7.mni", read_file("A1.mni"));
   write_file("mixed/Bonus3.Mni", read_file("B1.mni"));

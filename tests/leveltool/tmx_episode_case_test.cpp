@@ -1,7 +1,6 @@
 // An episode of a folder copied from the game's disks (every name in upper case) taken to
 // Tiled and back: the export finds its levels and graphics in any case, and the import
 // replaces the folder's own files, never adding an A1.mni beside A1.MNI.
-#include <cctype>
 #include <filesystem>
 #include <set>
 
@@ -16,13 +15,7 @@ protected:
   void SetUp() override {
     EditorTest::SetUp();
     install_sample_data();
-    std::filesystem::create_directories(dir() / "UPPER");
-    for (const auto& entry : std::filesystem::directory_iterator(dir())) {
-      if (!entry.is_regular_file()) continue;
-      std::string name = entry.path().filename().string();
-      for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      std::filesystem::copy_file(entry.path(), dir() / "UPPER" / name);
-    }
+    install_upper_case_sample_data("UPPER");
   }
   std::string path(const std::string& name) const { return (dir() / name).string(); }
   std::set<std::string> names() const {
