@@ -97,3 +97,18 @@ start "$work/stub-chooser"
 title_is "Tavix Edit - A1.mni"
 stop
 echo "the sample choice is remembered"
+
+# A level file with no game files beside it, from a desktop start (no terminal) on this
+# server where no box can be shown: the refusal is told on the own screen, then status 2.
+mkdir -p "$work/lone"
+cp "$game/B1.mni" "$work/lone/B3.mni"
+start "$work/stub-chooser" "$work/lone/B3.mni"
+sleep 1
+xdotool windowfocus --sync "$window"
+xdotool key x
+status=0
+wait "$edit_pid" || status=$?
+edit_pid=""
+[ "$status" -eq 2 ] || { echo "the refused level file ended with $status, expected 2"; cat "$work/window.log"; exit 1; }
+grep -q "lone holds no tiles.mni" "$work/window.log" || { echo "stderr does not name tiles.mni"; cat "$work/window.log"; exit 1; }
+echo "a refused level file is told on the own screen"
