@@ -1,5 +1,10 @@
 #include "graphics/openfile.h"
 
+#include <iostream>
+#include <set>
+#include <utility>
+
+#include "platform/file_lookup.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -7,9 +12,19 @@
 
 namespace tavix {
 
+void report_if_ambiguous(const std::string& FILENAME) {
+  static std::set<std::pair<std::string, std::string>> reported;
+  if (!platform::file_name_is_plain(FILENAME)) return;
+  const platform::FoundName found = platform::find_name(platform::files_directory(), FILENAME);
+  if (found.usable() || !reported.emplace(platform::files_directory().u8string(), FILENAME).second) return;
+  std::cerr << "tavix-edit: " << FILENAME << ": several files in " << platform::files_directory().u8string()
+            << " match it and none exactly (" << platform::candidates_text(found) << "): rename all but one\n";
+}
+
 bool open_existing_file(const std::string& FILENAME) {
   if (platform::file_open_existing(FILENAME) && platform::file_length() > 0) return true;
   platform::file_close_all();
+  report_if_ambiguous(FILENAME);
   // An empty file counts as missing and goes. Nothing else under the name (a directory, FIFO,
   // socket, device, a link to anything) is ours to delete: it is left as it is.
   if (platform::file_is_empty_regular(FILENAME)) platform::file_delete(FILENAME);

@@ -9,6 +9,7 @@
 #include "host/screenshot.h"
 #include "host/script.h"
 #include "host/state_dump.h"
+#include "host/typed_text.h"
 #include "output/png_writer.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -50,7 +51,13 @@ private:
   bool run_step(const ScriptStep& step) {
     switch (step.kind) {
     case StepKind::Keys:
-      for (const ScriptKey& key : step.keys) platform::keyboard_push(key.character, key.scan_code);
+      for (size_t k = 0, typed = 0; k < step.keys.size(); ++k) {
+        const ScriptKey& key = step.keys[k];
+        if (key.character == 0 && key.scan_code == TYPED_TEXT_SCAN && typed < step.typed.size())
+          push_typed_character(step.typed[typed++]);
+        else
+          platform::keyboard_push(key.character, key.scan_code);
+      }
       ++next_;
       return true;
     case StepKind::Mouse:

@@ -19,6 +19,7 @@
 #include "host/start_dialogs_console.h"
 #include "host/start_folder.h"
 #include "host/start_screen.h"
+#include "host/video_driver.h"
 #include "host/window.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -51,16 +52,21 @@ Program start_screen_then(const host::StartFolders& folders, bool ask_again, Pro
 }
 
 // A level file that cannot be opened: one line on stderr, or from a desktop start (no
-// terminal to read it) in a message box, which falls back to stderr. The windowed Windows
-// build's stderr already ends in a box.
-void refuse_level_file(const std::string& why, bool headless) {
+// terminal to read it) in a message box; where no box can be shown, also on the editor's own
+// screen in a window. The windowed Windows build's stderr already ends in a box.
+void refuse_level_file(const std::string& why, const host::Options& options) {
 #ifndef _WIN32
-  if (!headless && host::window_available() && !isatty(STDERR_FILENO)) {
-    host::make_start_dialogs()->tell(why);
+  if (!options.headless && host::window_available() && !isatty(STDERR_FILENO)) {
+    if (host::make_start_dialogs()->tell(why) || !host::display_may_exist()) return; // else on stderr
+    host::WindowRun run;
+    run.scale = options.scale;
+    run.mouse = options.mouse;
+    platform::machine_reset();
+    host::run_window(run, [&why] { host::ScreenStartDialogs().tell(why); });
     return;
   }
 #endif
-  (void)headless;
+  (void)options;
   std::cerr << "tavix-edit: " << why << "\n";
 }
 
@@ -102,7 +108,8 @@ int run_script(const host::Options& options, const fs::path& start_dir, const fs
 int run_program(int argc, char** argv) {
   const host::ParsedOptions parsed = host::parse_options(platform::program_arguments(argc, argv));
   if (parsed.error) {
-    std::cerr << "tavix-edit: " << *parsed.error << "\n" << host::usage_text(host::window_available());
+    std::cerr << "tavix-edit: " << *parsed.error << "\n";
+    if (parsed.show_usage) std::cerr << host::usage_text(host::window_available());
     return STATUS_BAD_OPTION;
   }
   const host::Options& options = parsed.options;
@@ -119,7 +126,7 @@ int run_program(int argc, char** argv) {
   if (options.level_file) {
     const host::LevelArgument checked = host::check_level_argument(*options.level_file, options.dir);
     if (!checked.start) {
-      refuse_level_file(checked.refusal, options.headless);
+      refuse_level_file(checked.refusal, options);
       return STATUS_BAD_OPTION;
     }
     start_level = checked.start;

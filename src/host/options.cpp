@@ -25,15 +25,32 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
     parsed.error = message;
     return parsed;
   };
+  const auto fail_alone = [&](const std::string& message) {
+    parsed.show_usage = false;
+    return fail(message);
+  };
+  bool options_ended = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
+    if (!options_ended && option == "--") {
+      options_ended = true;
+      continue;
+    }
+    if (options_ended) {
+      if (options.level_file)
+        return fail_alone("more than one level file: " + options.level_file->u8string() + " and " + option);
+      options.level_file = std::filesystem::u8path(option);
+      continue;
+    }
     const bool takes_value = option == "--dir" || option == "--scale" || option == "--script";
     if (takes_value && i + 1 == arguments.size()) return fail(option + " needs a value");
     if (option == "--dir") {
       options.dir = std::filesystem::u8path(arguments[++i]);
       std::error_code error;
+      if (!std::filesystem::exists(*options.dir, error))
+        return fail_alone("--dir " + options.dir->u8string() + ": no such folder");
       if (!std::filesystem::is_directory(*options.dir, error))
-        return fail("--dir " + options.dir->u8string() + ": not a directory");
+        return fail_alone("--dir " + options.dir->u8string() + ": not a directory");
     } else if (option == "--scale") {
       const std::optional<int> scale = parse_scale(arguments[++i]);
       if (!scale)
@@ -55,7 +72,7 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
     } else if (option.empty() || option[0] == '-') { // never a file's name
       return fail("unknown option " + option);
     } else if (options.level_file) {
-      return fail("more than one level file: " + options.level_file->u8string() + " and " + option);
+      return fail_alone("more than one level file: " + options.level_file->u8string() + " and " + option);
     } else {
       options.level_file = std::filesystem::u8path(option);
     }
@@ -63,7 +80,7 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
   if (options.headless && !options.script) return fail("--headless needs --script FILE");
   if (options.script && !options.headless) return fail("--script needs --headless");
   if (options.choose_folder && (options.dir || options.level_file))
-    return fail("--choose-folder asks for the folder: give it without --dir or a level file");
+    return fail_alone("--choose-folder asks for the folder: give it without --dir or a level file");
   return parsed;
 }
 
@@ -71,9 +88,9 @@ std::string usage_text(bool window_available) {
   std::string text =
       platform::version_line("tavix-edit") +
       "usage: tavix-edit [--dir DIR] [--scale N] [--headless --script FILE] [--no-mouse]\n"
-      "                  [--choose-folder] [--help] [--version] [LEVEL-FILE]\n"
-      "  LEVEL-FILE              a level (A1.mni ... C10.mni, bonus1.mni ... bonus6.mni) to open;\n"
-      "                          its folder is the game's folder\n"
+      "                  [--choose-folder] [--help] [--version] [--] [LEVEL-FILE]\n"
+      "  LEVEL-FILE              a level to open (A1-A11, bonus1-2; B1-B10, bonus3-4; C1-C10,\n"
+      "                          bonus5-6; .mni, any letter case); its folder is the game's folder\n"
       "  --dir DIR               the directory with the game's data files (default: here)\n"
       "  --scale N               window scale factor 1-16 (default: the largest that fits)\n"
       "  --headless --script FILE  no window: input comes from the script FILE\n"
@@ -81,7 +98,10 @@ std::string usage_text(bool window_available) {
       "  --choose-folder         ask for the game's folder again, whatever was chosen before\n"
       "  --help                  show this list\n"
       "  --version               show the version\n"
-      "exit status: 0 the editor ended, 2 a bad option or script line, 3 the script ran out\n";
+      "  --                      ends the options: a LEVEL-FILE may begin with -\n"
+      "exit status: 0 the editor ended on its own (quit, a missing resource file, no mouse);\n"
+      "  2 a bad option or script line, a level file that cannot be opened, or no window to\n"
+      "  open (no display, or no game folder and no window to ask in); 3 the script ran out\n";
   if (!window_available) text += "this build has no window: only --headless is supported\n";
   return text;
 }

@@ -24,9 +24,13 @@ struct Options {
 struct ParsedOptions {
   Options options;
   std::optional<std::string> error; // what is wrong, for stderr
+  // Whether the usage text helps after the error: not for a command line of known options
+  // that only cannot go together, where the reason alone says it.
+  bool show_usage = true;
 };
 
-// The arguments after the program name.
+// The arguments after the program name. "--" ends the options: every argument after it is a
+// file, even one whose name begins with "-".
 ParsedOptions parse_options(const std::vector<std::string>& arguments);
 
 std::string usage_text(bool window_available);

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "host/pc_keys.h"
+#include "host/typed_text.h"
+#include "platform/code_page_437.h"
 #include "platform/keyboard.h"
 
 namespace host {
@@ -86,10 +88,18 @@ std::optional<uint16_t> parse_buttons(const std::string& letters) {
   return buttons;
 }
 
-std::vector<ScriptKey> keys_of_text(const std::string& text) {
-  std::vector<ScriptKey> keys;
-  for (char c : text) keys.push_back({static_cast<uint8_t>(c), 0});
-  return keys;
+// ASCII as the PC's keys, every other character as typed text.
+void add_keys_of_text(const std::string& text, ScriptStep& step) {
+  for (size_t at = 0; at < text.size();) {
+    const size_t start = at;
+    platform::next_code_point(text, at);
+    if (at - start == 1) {
+      step.keys.push_back({static_cast<uint8_t>(text[start]), 0});
+    } else {
+      step.keys.push_back({0, TYPED_TEXT_SCAN});
+      step.typed.push_back(text.substr(start, at - start));
+    }
+  }
 }
 
 bool is_screenshot_option(const std::string& word) {
@@ -163,10 +173,10 @@ std::optional<std::string> parse_step(const std::string& line, ScriptStep& step)
   } else if (command == "type") {
     if (text.empty()) return "nothing to type";
     step.kind = StepKind::Keys;
-    step.keys = keys_of_text(text);
+    add_keys_of_text(text, step);
   } else if (command == "line") {
     step.kind = StepKind::Keys;
-    step.keys = keys_of_text(text);
+    add_keys_of_text(text, step);
     step.keys.push_back({platform::KEY_ENTER, 0});
   } else if (command == "mouse") {
     const std::vector<std::string> parts = words(argument);

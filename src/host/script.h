@@ -20,6 +20,9 @@ struct ScriptStep {
   StepKind kind = StepKind::Keys;
   int line_number = 0;           // 1-based line of the script
   std::vector<ScriptKey> keys;   // Keys: all enter the keyboard buffer together
+  // Keys: the characters beyond ASCII typed, one for each key of TYPED_TEXT_SCAN in `keys`
+  // (host/typed_text.h), handed in as a window host hands them in.
+  std::vector<std::string> typed;
   int x = 0, y = 0;              // Mouse
   uint16_t buttons = 0;          // Mouse: bit 0 left, bit 1 right, bit 2 middle
   long polls = 0;                // Wait

@@ -9,8 +9,9 @@ StartChoice ConsoleStartDialogs::ask(const std::string& message, bool, bool) {
   return StartChoice::QUIT;
 }
 
-void ConsoleStartDialogs::tell(const std::string& message) {
+bool ConsoleStartDialogs::tell(const std::string& message) {
   std::cerr << "tavix-edit: " << message << "\n";
+  return false; // stderr is no box anybody is sure to see
 }
 
 } // namespace host

@@ -10,7 +10,7 @@ public:
   bool can_choose_folder() override { return false; }
   StartChoice ask(const std::string& message, bool offer_folder, bool offer_samples) override;
   std::optional<std::filesystem::path> choose_folder() override { return std::nullopt; }
-  void tell(const std::string& message) override;
+  bool tell(const std::string& message) override;
 };
 
 } // namespace host

@@ -9,6 +9,7 @@
 #include "host/folder_chooser.h"
 #include "host/start_folder.h"
 #include "host/text_wrap.h"
+#include "host/video_driver.h"
 
 namespace host {
 namespace {
@@ -23,12 +24,22 @@ std::string box_text(const std::string& message) {
   return text;
 }
 
+// A box needs a display: without one SDL would show it to nobody, through a driver that
+// draws into memory or a helper program that cannot start, and answer as if Quit was pressed.
+bool display_at_hand() {
+  if (!display_may_exist() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool shown = driver_shows_window(driver == nullptr ? "" : driver, SDL_getenv("SDL_VIDEODRIVER"));
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return shown;
+}
+
 class SdlStartDialogs : public StartDialogs {
 public:
   bool can_choose_folder() override { return chooser_; }
 
   StartChoice ask(const std::string& message, bool offer_folder, bool offer_samples) override {
-    if (!chooser_) return StartChoice::CANNOT_ASK;
+    if (!chooser_ || !display_at_hand()) return StartChoice::CANNOT_ASK;
     std::vector<SDL_MessageBoxButtonData> buttons;
     if (offer_folder)
       buttons.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT,
@@ -51,10 +62,12 @@ public:
     return run_folder_chooser(folder_chooser_commands("Choose the game's folder"));
   }
 
-  void tell(const std::string& message) override {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, DIALOG_TITLE, box_text(message).c_str(),
-                                 nullptr) != 0)
-      std::cerr << "tavix-edit: " << message << "\n";
+  bool tell(const std::string& message) override {
+    if (display_at_hand() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, DIALOG_TITLE,
+                                                      box_text(message).c_str(), nullptr) == 0)
+      return true;
+    std::cerr << "tavix-edit: " << message << "\n";
+    return false;
   }
 
 private:

@@ -1,5 +1,6 @@
 // The start dialogs of the Win32 window host: a message box for the question and the
 // system's folder dialog.
+#include <iostream>
 #include <windows.h>
 #include <shobjidl.h>
 
@@ -65,8 +66,10 @@ public:
     return chosen;
   }
 
-  void tell(const std::string& message) override {
-    MessageBoxW(nullptr, wide(message).c_str(), DIALOG_TITLE, MB_OK | MB_ICONINFORMATION);
+  bool tell(const std::string& message) override {
+    if (MessageBoxW(nullptr, wide(message).c_str(), DIALOG_TITLE, MB_OK | MB_ICONINFORMATION) != 0) return true;
+    std::cerr << "tavix-edit: " << message << "\n";
+    return false;
   }
 };
 

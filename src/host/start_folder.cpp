@@ -10,6 +10,7 @@
 
 #include "host/user_places.h"
 #include "model/level_names.h"
+#include "platform/file_lookup.h"
 #include "platform/files.h"
 
 namespace host {
@@ -43,16 +44,30 @@ void remember(const fs::path& file, const fs::path& folder) {
 }
 
 std::string not_a_game_folder(const fs::path& folder) {
-  return "The folder " + folder.u8string() + " holds no " + first_missing_resource(folder) +
-         ". Choose the folder where the game is installed.";
+  return "The folder " + game_folder_problem(folder) + ". Choose the folder where the game is installed.";
 }
 
 } // namespace
 
 std::string first_missing_resource(const fs::path& folder) {
-  for (const char* name : RESOURCE_FILES)
-    if (!is_nonempty_regular_file(folder / name)) return name;
+  for (const char* name : RESOURCE_FILES) {
+    const platform::FoundName found = platform::find_name(folder, name);
+    if (!found.usable() || !is_nonempty_regular_file(folder / found.name)) return name;
+  }
   return {};
+}
+
+std::string game_folder_problem(const fs::path& folder) {
+  std::error_code error;
+  if (!fs::exists(folder, error)) return folder.u8string() + " does not exist";
+  if (!fs::is_directory(folder, error)) return folder.u8string() + " is not a folder";
+  const std::string missing = first_missing_resource(folder);
+  if (missing.empty()) return {};
+  const platform::FoundName found = platform::find_name(folder, missing);
+  if (!found.usable())
+    return folder.u8string() + " holds several files that could be " + missing + " (" +
+           platform::candidates_text(found) + ")";
+  return folder.u8string() + " holds no " + missing;
 }
 
 bool is_game_folder(const fs::path& folder) { return first_missing_resource(folder).empty(); }
@@ -69,7 +84,8 @@ bool copy_missing_files(const fs::path& from, const fs::path& to) {
   for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
     if (!entry.is_regular_file(error)) continue;
     const fs::path target = to / entry.path().filename();
-    if (fs::exists(fs::symlink_status(target, error))) continue; // the user's copy stays
+    // The user's copy stays, in whatever letter case it is named.
+    if (platform::find_name(to, entry.path().filename().u8string()).match != platform::NameMatch::MISSING) continue;
     const fs::path temporary = to / ("." + entry.path().filename().string() + ".copy");
     fs::copy_file(entry.path(), temporary, fs::copy_options::overwrite_existing, error);
     if (!error) fs::rename(temporary, target, error);
@@ -91,10 +107,15 @@ StartFolders default_start_folders(const fs::path& start_dir) {
 }
 
 StartAnswer find_start_folder(const StartFolders& folders, StartDialogs& dialogs, bool ask_again) {
+  // A folder chosen before that is gone (an unplugged drive) is named, so that the user knows
+  // why the question comes again.
+  std::string gone;
   if (!ask_again) {
     if (is_game_folder(folders.start_dir)) return {folders.start_dir};
-    if (const std::optional<fs::path> remembered = read_remembered(folders.remembered_file))
+    if (const std::optional<fs::path> remembered = read_remembered(folders.remembered_file)) {
       if (is_game_folder(*remembered)) return {remembered};
+      gone = " The folder chosen last time, " + game_folder_problem(*remembered) + ".";
+    }
   }
 
   const bool offer_folder = dialogs.can_choose_folder();
@@ -103,7 +124,7 @@ StartAnswer find_start_folder(const StartFolders& folders, StartDialogs& dialogs
       ask_again ? "Which levels should Tavix Edit open? The game's folder holds its files (" +
                       std::string(RESOURCE_FILES[0]) + " and the others)."
                 : "Tavix Edit needs the game's files (" + std::string(RESOURCE_FILES[0]) +
-                      " and the others) and found none in " + folders.start_dir.u8string() + ".";
+                      " and the others) and found none in " + folders.start_dir.u8string() + "." + gone;
   if (!offer_folder)
     message += " To edit the game's own levels, start it as: tavix-edit --dir FOLDER, where "
                "FOLDER holds the game's files.";

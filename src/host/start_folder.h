@@ -9,10 +9,16 @@
 
 namespace host {
 
-// True when `folder` holds every resource file the editor reads at start.
+// True when `folder` holds every resource file the editor reads at start, each found in any
+// letter case (as the editor's file services find it) and not empty.
 bool is_game_folder(const std::filesystem::path& folder);
-// The first resource file `folder` lacks ("tiles.mni", ...), empty when none is missing.
+// The first resource file `folder` lacks ("tiles.mni", ...), empty when none is missing. A
+// name that several files match and none exactly is lacking: the editor would refuse it.
 std::string first_missing_resource(const std::filesystem::path& folder);
+// Why `folder` is no game folder, after its path: "/x does not exist", "/x holds no
+// tiles.mni", "/x holds several files that could be tiles.mni (TILES.MNI, Tiles.mni)";
+// empty for a game folder.
+std::string game_folder_problem(const std::filesystem::path& folder);
 // True when `name` is, in any letter case, the name of a resource file the editor reads.
 bool is_resource_file_name(const std::string& name);
 
@@ -30,8 +36,8 @@ public:
   virtual StartChoice ask(const std::string& message, bool offer_folder, bool offer_samples) = 0;
   // The folder the user picked; nothing when cancelled.
   virtual std::optional<std::filesystem::path> choose_folder() = 0;
-  // A message with only an OK button.
-  virtual void tell(const std::string& message) = 0;
+  // A message with only an OK button; false when it could not be shown (it is then on stderr).
+  virtual bool tell(const std::string& message) = 0;
 };
 
 // The dialogs of this build's window host.

@@ -7,7 +7,10 @@
 #include "arguments/program_version.h"
 #include "editor/base/mouse_interface.h"
 #include "host/text_wrap.h"
+#include "host/typed_text.h"
+#include "platform/code_page_437.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/vga.h"
@@ -19,15 +22,18 @@ namespace {
 constexpr int LEFT_COLUMN = 3;
 constexpr size_t TEXT_WIDTH = platform::TEXT_COLUMNS - 2 * (LEFT_COLUMN - 1);
 constexpr uint16_t LEFT_BUTTON = 1;
+// As many characters as a DOS line input takes.
+constexpr size_t PATH_LIMIT = 255;
 
-// A fresh screen with the title and `message`; the row after the message.
+// A fresh screen with the title and `message` (its paths as the machine's font can show them);
+// the row after the message.
 int show_message(const std::string& message) {
   platform::vga_set_mode_12h();
   platform::screen_clear();
   platform::text_locate(2, LEFT_COLUMN);
   platform::text_print(std::string("Tavix Edit ") + platform::PROGRAM_VERSION);
   int row = 4;
-  for (const std::string& line : wrap_text(message, TEXT_WIDTH)) {
+  for (const std::string& line : wrap_text(platform::screen_text_of(message), TEXT_WIDTH)) {
     platform::text_locate(row++, LEFT_COLUMN);
     platform::text_print(line);
   }
@@ -66,6 +72,44 @@ Answer wait_for_answer() {
   }
 }
 
+// Removes the last UTF-8 character of `text`.
+void drop_last_character(std::string& text) {
+  while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+  if (!text.empty()) text.pop_back();
+}
+
+// A path typed at the cursor: every character the keyboard gives, kept as typed (UTF-8) and
+// shown as the font can show it; Backspace takes back one character, Enter ends.
+std::string read_typed_path() {
+  typed_text_want(true);
+  std::string typed;
+  size_t characters = 0;
+  for (;;) {
+    const std::string key = platform::keyboard_read(platform::PollSource::LineInputRead);
+    if (key.empty()) {
+      platform::end_program_if_input_impossible();
+      continue;
+    }
+    std::string character;
+    if (key[0] == platform::KEY_ENTER) break;
+    if (key[0] == platform::KEY_BACKSPACE && characters > 0) {
+      drop_last_character(typed);
+      --characters;
+      platform::text_erase_previous_cell();
+    } else if (key[0] >= ' ' && key[0] <= '~') {
+      character = key.substr(0, 1);
+    } else if (key.size() == 2 && key[0] == 0 && static_cast<uint8_t>(key[1]) == TYPED_TEXT_SCAN) {
+      character = take_typed_character();
+    }
+    if (character.empty() || characters == PATH_LIMIT) continue;
+    typed += character;
+    ++characters;
+    platform::text_print(platform::screen_text_of(character));
+  }
+  typed_text_want(false);
+  return typed;
+}
+
 } // namespace
 
 StartChoice ScreenStartDialogs::ask(const std::string& message, bool offer_folder, bool offer_samples) {
@@ -101,7 +145,7 @@ std::optional<fs::path> ScreenStartDialogs::choose_folder() {
   const int row = show_message("Type the path of the game's folder and press Enter; Enter alone "
                                "goes back.");
   platform::text_locate(row, LEFT_COLUMN);
-  std::string typed = platform::text_input(false);
+  std::string typed = read_typed_path();
   while (!typed.empty() && typed.back() == ' ') typed.pop_back();
   if (typed.empty()) return std::nullopt;
 #ifndef _WIN32
@@ -114,12 +158,13 @@ std::optional<fs::path> ScreenStartDialogs::choose_folder() {
   return folder;
 }
 
-void ScreenStartDialogs::tell(const std::string& message) {
+bool ScreenStartDialogs::tell(const std::string& message) {
   const int row = show_message(message);
   platform::text_locate(row, LEFT_COLUMN);
   platform::text_print("Press a key or click to go on.");
   const Answer answer = wait_for_answer();
   (void)answer;
+  return true;
 }
 
 } // namespace host

@@ -19,7 +19,7 @@ public:
   bool can_choose_folder() override { return true; } // a typed path
   StartChoice ask(const std::string& message, bool offer_folder, bool offer_samples) override;
   std::optional<std::filesystem::path> choose_folder() override;
-  void tell(const std::string& message) override;
+  bool tell(const std::string& message) override;
 
   // Where the last question's choices were drawn.
   const StartScreenRows& rows() const { return rows_; }

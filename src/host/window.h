@@ -12,8 +12,12 @@ struct WindowRun {
 
 bool window_available();
 
-// Runs `program` with this host; the exit status it ended with, 1 when no window could be
-// opened. The machine should already be reset and its directory set.
+// The exit status when no window could be opened (no display, say): the program never ran,
+// and why is on stderr.
+constexpr int NO_WINDOW = 2;
+
+// Runs `program` with this host; the exit status it ended with, NO_WINDOW when no window could
+// be opened. The machine should already be reset and its directory set.
 int run_window(const WindowRun& run, const std::function<void()>& program);
 
 } // namespace host

@@ -14,7 +14,7 @@ bool window_available() { return false; }
 
 int run_window(const WindowRun&, const std::function<void()>&) {
   std::cerr << "tavix-edit: this build has no window; use --headless --script FILE\n";
-  return 2;
+  return NO_WINDOW;
 }
 
 } // namespace host

@@ -11,12 +11,15 @@
 
 #include "host/button_queue.h"
 #include "host/pc_keys.h"
+#include "host/typed_text.h"
+#include "host/video_driver.h"
 #include "host/window.h"
 #include "host/window_frame.h"
 #include "host/window_pointer.h"
 #include "host/window_scale.h"
 #include "host/window_title.h"
 #include "host/window_wait.h"
+#include "platform/code_page_437.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -150,13 +153,14 @@ private:
       }
       return false;
     case SDL_TEXTINPUT: {
+      // Every character: the machine's keyboard takes the ASCII ones, a path typed on the
+      // start screen any.
       bool any = false;
-      for (const char* c = event.text.text; *c; ++c) {
-        const auto byte = static_cast<unsigned char>(*c);
-        if (byte >= 0x20 && byte < 0x7F) { // the machine's keyboard gives ASCII only
-          platform::keyboard_push(byte);
-          any = true;
-        }
+      const std::string text = event.text.text;
+      for (size_t at = 0; at < text.size();) {
+        const size_t start = at;
+        platform::next_code_point(text, at);
+        any = push_typed_character(text.substr(start, at - start)) || any;
       }
       return any;
     }
@@ -242,11 +246,21 @@ int run_window(const WindowRun& run, const std::function<void()>& program) {
   SDL_SetMainReady();
   // Interrupt and termination signals end the program as usual, not as a window close.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!display_may_exist()) {
+    std::cerr << "tavix-edit: " << no_display_message() << "\n";
+    return NO_WINDOW;
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::cerr << "tavix-edit: cannot open a window: " << SDL_GetError() << "\n";
-    return 1;
+    return NO_WINDOW;
   }
-  int status = 1;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver_shows_window(driver == nullptr ? "" : driver, SDL_getenv("SDL_VIDEODRIVER"))) {
+    SDL_Quit();
+    std::cerr << "tavix-edit: " << no_display_message() << "\n";
+    return NO_WINDOW;
+  }
+  int status = NO_WINDOW;
   {
     WindowHost window;
     if (window.open(run.scale)) {

@@ -8,6 +8,7 @@
 
 #include "host/button_queue.h"
 #include "host/pc_keys.h"
+#include "host/typed_text.h"
 #include "host/window.h"
 #include "host/window_frame.h"
 #include "host/window_pointer.h"
@@ -169,13 +170,24 @@ private:
       return message == WM_KEYDOWN;
     case WM_SYSKEYUP: // F10's release would open the window menu
       return wparam == VK_F10;
-    case WM_CHAR:
-      // The machine's keyboard gives ASCII only; control characters came as WM_KEYDOWN.
-      if (wparam >= 0x20 && wparam < 0x7F) {
-        platform::keyboard_push(static_cast<uint8_t>(wparam));
-        news_ = true;
+    case WM_CHAR: {
+      // Every character: the machine's keyboard takes the ASCII ones, a path typed on the
+      // start screen any. Control characters came as WM_KEYDOWN; a character beyond UTF-16's
+      // first plane comes as two halves.
+      const auto unit = static_cast<wchar_t>(wparam);
+      if (unit >= 0xD800 && unit < 0xDC00) {
+        high_surrogate_ = unit;
+        return true;
       }
+      std::wstring character(1, unit);
+      if (unit >= 0xDC00 && unit < 0xE000) {
+        if (high_surrogate_ == 0) return true; // half a character
+        character.insert(character.begin(), high_surrogate_);
+      }
+      high_surrogate_ = 0;
+      if (push_typed_character(std::filesystem::path(character).u8string())) news_ = true;
       return true;
+    }
     case WM_SETCURSOR:
       if (LOWORD(lparam) == HTCLIENT) { // the emulated pointer is drawn instead
         ::SetCursor(nullptr);
@@ -298,6 +310,7 @@ private:
   WindowPointer pointer_;
   ButtonQueue buttons_; // as the messages left them, changes not yet seen by a mouse query
   bool news_ = false;
+  wchar_t high_surrogate_ = 0; // the first half of a character WM_CHAR gives in two
   bool tracking_ = false;
   std::string shown_title_;
 };
@@ -312,7 +325,7 @@ int run_window(const WindowRun& run, const std::function<void()>& program) {
   WindowHost window;
   if (!window.open(run.scale)) {
     std::cerr << "tavix-edit: cannot open a window (error " << ::GetLastError() << ")\n";
-    return 1;
+    return NO_WINDOW;
   }
   platform::mouse_set_present(run.mouse);
   return platform::run_with_host(window, program);

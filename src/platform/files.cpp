@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/file_lookup.h"
 #include "platform/files_system.h"
 
 namespace platform {
@@ -51,6 +52,18 @@ bool file_replace_whole(const std::filesystem::path& path, const std::vector<uin
   const bool replaced = system_replace_whole(path, bytes, links, why);
   if (!replaced && reason != nullptr) *reason = why;
   return replaced;
+}
+
+bool file_replace_named(const std::string& name, const std::vector<uint8_t>& bytes, std::string* reason,
+                        Links links) {
+  std::string why = "not a plain file name";
+  if (file_name_is_plain(name)) {
+    const FoundName found = find_name(directory, name);
+    if (found.usable()) return file_replace_whole(directory / found.name, bytes, reason, links);
+    why = "several files match it: " + candidates_text(found);
+  }
+  if (reason != nullptr) *reason = why;
+  return false;
 }
 
 bool files_replace_whole(const std::vector<FileReplacement>& files, std::string* reason) {

@@ -1,6 +1,9 @@
 #pragma once
 // DOS-style file services in the current directory, with the program's file number 1
-// opened for binary reading and writing. Names are plain file names, never paths.
+// opened for binary reading and writing. Names are plain file names, never paths, and as on
+// DOS they find a file whatever the case of its letters on disk (platform/file_lookup.h):
+// the exact name first, else the one entry that matches it; where several match and none
+// exactly, the name is refused as if nothing were there, and nothing is created.
 //
 // One interface, one implementation per system: files.cpp holds what every system shares,
 // files_posix.cpp (and beside it a Windows one) the rest. Nothing here names a system type.
@@ -88,6 +91,13 @@ enum class Links { FOLLOW, REFUSE };
 // says why in a few words the user can act on ("it is read-only", "No space left on device").
 bool file_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
                         std::string* reason = nullptr, Links links = Links::FOLLOW);
+
+// file_replace_whole for the plain name `name` in the current directory: the file found under
+// it in any letter case is replaced under its own name (and its temporary file named after
+// it); a missing one is made under `name`. Several files matching and none exactly fail,
+// with the candidates in `reason`.
+bool file_replace_named(const std::string& name, const std::vector<uint8_t>& bytes, std::string* reason = nullptr,
+                        Links links = Links::FOLLOW);
 
 // The start of a file read whole, never waiting on it.
 struct FileRead {

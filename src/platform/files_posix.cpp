@@ -21,6 +21,7 @@
 #include <random>
 #include <set>
 
+#include "platform/file_lookup.h"
 #include "platform/files.h"
 #include "platform/files_system.h"
 
@@ -31,7 +32,12 @@ namespace {
 int descriptor = -1;
 uint32_t position = 0;
 
-std::string path_of(const std::string& name) { return (files_directory() / name).string(); }
+// The path a plain name leads to in the current directory, the file found in any letter case;
+// empty, which names nothing, when several entries match and none exactly.
+std::string path_of(const std::string& name) {
+  const FoundName found = find_name(files_directory(), name);
+  return found.usable() ? (files_directory() / found.name).string() : std::string();
+}
 
 uint32_t advanced(uint32_t from, size_t count) {
   const uint64_t end = static_cast<uint64_t>(from) + count;

@@ -11,8 +11,9 @@ namespace {
 // The longest line a DOS line input takes; further characters are not accepted.
 constexpr size_t LINE_LIMIT = 255;
 
-// Moves the cursor back over the last echoed character and blanks that cell.
-void erase_previous_cell() {
+} // namespace
+
+void text_erase_previous_cell() {
   int row = text_row();
   int column = text_column();
   if (column > 1) {
@@ -24,8 +25,6 @@ void erase_previous_cell() {
   paint_text_cell(row, column, ' ');
   text_locate(row, column);
 }
-
-} // namespace
 
 std::string text_input(bool question_mark, bool stay_on_row) {
   if (question_mark) text_print("? ");
@@ -41,7 +40,7 @@ std::string text_input(bool question_mark, bool stay_on_row) {
     if (character == KEY_BACKSPACE) {
       if (!line.empty()) {
         line.pop_back();
-        erase_previous_cell();
+        text_erase_previous_cell();
       }
     } else if (character >= ' ' && character <= '~' && line.size() < LINE_LIMIT) {
       line += character;

@@ -49,6 +49,9 @@ void text_tab();
 // characters are ignored; a line holds at most 255 characters, as under DOS. With no host
 // and no key waiting the program ends (END_STATUS_NO_INPUT) instead of waiting for ever.
 std::string text_input(bool question_mark, bool stay_on_row = false);
+// Moves the cursor back over the last echoed character (to the end of the row above from
+// column 1) and blanks that cell, as Backspace does in a line input.
+void text_erase_previous_cell();
 
 // Rectangle outline between two pixel corners (any order) in a colour, clipped to the screen.
 void draw_rectangle(int x1, int y1, int x2, int y2, uint8_t colour);

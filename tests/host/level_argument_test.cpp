@@ -11,11 +11,18 @@ namespace fs = std::filesystem;
 
 class LevelArgumentTest : public tavix::test_support::EditorTest {
 protected:
+  // "my game" holds the game's files, in upper case as the game's disks have them.
+  void SetUp() override {
+    EditorTest::SetUp();
+    for (const char* resource : {"TILES.MNI", "MASKTILE.MNI", "ACTRINFO.MNI", "ACTORS.MNI", "FONTS.MNI", "PLAYERS.MNI"})
+      put(resource);
+  }
   fs::path game() { return dir() / "my game"; }
-  fs::path put(const std::string& name) {
-    fs::create_directories(game());
-    std::ofstream(game() / name, std::ios::binary) << "level";
-    return game() / name;
+  fs::path put(const std::string& name, const fs::path& folder = {}) {
+    const fs::path where = folder.empty() ? game() : folder;
+    fs::create_directories(where);
+    std::ofstream(where / name, std::ios::binary) << "level";
+    return where / name;
   }
 };
 
@@ -69,21 +76,47 @@ TEST_F(LevelArgumentTest, OtherFilesAreRefusedWithOneLineSayingWhy) {
   }
 }
 
+// The editor finds the level by its own name in any letter case, as DOS does: "c2.mni",
+// "BONUS3.MNI" or "a1.MNI" opens that level on every system.
 TEST_F(LevelArgumentTest, AnyLetterCaseNamesTheLevelWhereTheEditorFindsIt) {
-  const host::LevelArgument upper = host::check_level_argument(put("BONUS3.MNI"), std::nullopt);
-#ifdef _WIN32
-  ASSERT_TRUE(upper.start) << upper.refusal; // names are the same in any case
-  EXPECT_EQ(upper.start->episode, 2);
-  EXPECT_EQ(upper.start->level, 11);
-#else
-  // The editor reads bonus3.mni, which on this system is another name.
-  EXPECT_FALSE(upper.start);
-  EXPECT_NE(upper.refusal.find("bonus3.mni"), std::string::npos) << upper.refusal;
-#endif
+  const struct {
+    const char* name;
+    int episode, level;
+  } cases[] = {{"c2.mni", 3, 2}, {"BONUS3.MNI", 2, 11}, {"a1.MNI", 1, 1}};
+  for (const auto& c : cases) {
+    const host::LevelArgument checked = host::check_level_argument(put(c.name), std::nullopt);
+    ASSERT_TRUE(checked.start) << c.name << ": " << checked.refusal;
+    EXPECT_EQ(checked.start->episode, c.episode) << c.name;
+    EXPECT_EQ(checked.start->level, c.level) << c.name;
+  }
+  // The name typed finds the file in its folder whatever the case on disk.
+  put("C5.MNI");
+  const host::LevelArgument typed = host::check_level_argument(game() / "c5.mni", std::nullopt);
+  ASSERT_TRUE(typed.start) << typed.refusal;
+  EXPECT_EQ(typed.start->level, 5);
   const std::optional<tavix::LevelNumber> lower = tavix::level_of_file_name("b3.MnI");
   ASSERT_TRUE(lower);
   EXPECT_EQ(lower->episode, 2);
   EXPECT_EQ(lower->level, 3);
+}
+
+// A level with no game files beside it cannot open: refused before any window, naming the
+// first resource file the folder lacks (or that it does not exist).
+TEST_F(LevelArgumentTest, ALevelWithoutTheGameFilesBesideItIsRefused) {
+  const fs::path lone = put("B3.mni", dir() / "somewhere");
+  const host::LevelArgument checked = host::check_level_argument(lone, std::nullopt);
+  EXPECT_FALSE(checked.start);
+  EXPECT_NE(checked.refusal.find("holds no tiles.mni"), std::string::npos) << checked.refusal;
+  EXPECT_EQ(checked.refusal.find('\n'), std::string::npos) << checked.refusal;
+  put("tiles.mni", dir() / "somewhere");
+  EXPECT_NE(host::check_level_argument(lone, std::nullopt).refusal.find("holds no masktile.mni"), std::string::npos);
+}
+
+TEST_F(LevelArgumentTest, TheHintOnLevelNamesFollowsEachEpisodesLevels) {
+  const std::string refusal = host::check_level_argument(put("B11.mni"), std::nullopt).refusal;
+  for (const char* part : {"A1.mni to A11.mni, bonus1.mni and bonus2.mni", "B1.mni to B10.mni, bonus3.mni and bonus4.mni",
+                           "C1.mni to C10.mni, bonus5.mni and bonus6.mni"})
+    EXPECT_NE(refusal.find(part), std::string::npos) << refusal;
 }
 
 } // namespace

@@ -74,6 +74,43 @@ TEST_F(OptionsTest, BadCommandLinesAreRefusedWithAReason) {
   }
 }
 
+// A command line of known options that cannot go together says why alone, on one line; a
+// wrong or unknown option is followed by the usage.
+TEST_F(OptionsTest, OptionsThatCannotGoTogetherGiveTheReasonAlone) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool usage;
+    const char* reason;
+  } cases[] = {
+      {{"A1.mni", "B1.mni"}, false, "more than one level file: A1.mni and B1.mni"},
+      {{"--choose-folder", "A1.mni"}, false, "--choose-folder asks for the folder"},
+      {{"--dir", (dir() / "gone").string()}, false, "no such folder"},
+      {{"--fullscreen"}, true, "unknown option --fullscreen"},
+      {{"--scale", "two"}, true, "--scale two"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = host::parse_options(c.arguments);
+    ASSERT_TRUE(parsed.error) << c.arguments[0];
+    EXPECT_EQ(parsed.show_usage, c.usage) << *parsed.error;
+    EXPECT_NE(parsed.error->find(c.reason), std::string::npos) << *parsed.error;
+    EXPECT_EQ(parsed.error->find('\n'), std::string::npos) << *parsed.error;
+  }
+}
+
+// "--" ends the options: a level file whose name begins with "-" can be named after it.
+TEST_F(OptionsTest, ADoubleDashEndsTheOptions) {
+  const auto dashed = host::parse_options({"--scale", "2", "--", "-old/A1.mni"});
+  ASSERT_FALSE(dashed.error) << *dashed.error;
+  EXPECT_EQ(*dashed.options.level_file, "-old/A1.mni");
+  EXPECT_EQ(dashed.options.scale, 2);
+  const auto option_named = host::parse_options({"--", "--help"});
+  ASSERT_FALSE(option_named.error) << *option_named.error;
+  EXPECT_FALSE(option_named.options.help);
+  EXPECT_EQ(*option_named.options.level_file, "--help");
+  EXPECT_TRUE(host::parse_options({"--", "A1.mni", "B1.mni"}).error);
+  EXPECT_TRUE(host::parse_options({"--", "--"}).options.level_file); // a second "--" is a file's name
+}
+
 TEST_F(OptionsTest, UsageSaysWhenOnlyHeadlessRunsAreBuilt) {
   EXPECT_EQ(host::usage_text(true).find("only --headless"), std::string::npos);
   EXPECT_NE(host::usage_text(false).find("only --headless"), std::string::npos);

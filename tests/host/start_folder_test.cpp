@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <deque>
 #include <fstream>
 #ifndef _WIN32
@@ -54,7 +56,10 @@ public:
     chosen.pop_front();
     return folder;
   }
-  void tell(const std::string& message) override { told.push_back(message); }
+  bool tell(const std::string& message) override {
+    told.push_back(message);
+    return true;
+  }
 };
 
 class StartFolderTest : public tavix::test_support::EditorTest {
@@ -96,6 +101,31 @@ TEST_F(StartFolderTest, AGameFolderHoldsEveryResourceFileWithData) {
   EXPECT_EQ(host::first_missing_resource(game), "fonts.mni");
 }
 
+// A game folder copied from the game's disks holds its files in upper case; one a user
+// renamed, in mixed case. Both are game folders, and a folder that is not there says so.
+TEST_F(StartFolderTest, AGameFolderIsFoundInAnyLetterCase) {
+  const struct {
+    const char* folder;
+    const char* tiles;
+  } cases[] = {{"upper", "TILES.MNI"}, {"lower", "tiles.mni"}, {"mixed", "Tiles.Mni"}};
+  for (const auto& c : cases) {
+    const fs::path game = dir() / c.folder;
+    make_game_folder(game);
+    fs::rename(game / "tiles.mni", game / c.tiles);
+    for (const char* other : {"masktile.mni", "actrinfo.mni", "actors.mni", "fonts.mni", "players.mni"}) {
+      std::string upper = other;
+      for (char& letter : upper) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+      if (std::string(c.folder) == "upper") fs::rename(game / other, game / upper);
+    }
+    EXPECT_TRUE(host::is_game_folder(game)) << c.folder << ": " << host::game_folder_problem(game);
+    EXPECT_EQ(host::game_folder_problem(game), "");
+  }
+  EXPECT_EQ(host::game_folder_problem(dir() / "unplugged"), (dir() / "unplugged").u8string() + " does not exist");
+  EXPECT_EQ(host::game_folder_problem(dir() / "start"), (dir() / "start").u8string() + " does not exist");
+  fs::create_directories(dir() / "empty");
+  EXPECT_EQ(host::game_folder_problem(dir() / "empty"), (dir() / "empty").u8string() + " holds no tiles.mni");
+}
+
 TEST_F(StartFolderTest, AChosenFolderIsCheckedAndRememberedForTheNextStart) {
   const host::StartFolders places = folders();
   put_file(places.remembered_file, (dir() / "gone").string()); // a folder since removed
@@ -110,6 +140,10 @@ TEST_F(StartFolderTest, AChosenFolderIsCheckedAndRememberedForTheNextStart) {
 
   EXPECT_EQ(host::find_start_folder(places, dialogs).folder, game);
   EXPECT_EQ(dialogs.asked.size(), 3u);
+  // The question names the remembered folder that has gone.
+  EXPECT_NE(dialogs.asked[0].find("The folder chosen last time, " + (dir() / "gone").u8string() + " does not exist."),
+            std::string::npos)
+      << dialogs.asked[0];
   ASSERT_EQ(dialogs.told.size(), 1u);
   EXPECT_NE(dialogs.told[0].find("actors.mni"), std::string::npos) << dialogs.told[0];
   EXPECT_EQ(file_text(places.remembered_file), game.string() + "\n");
@@ -247,5 +281,24 @@ TEST_F(StartFolderTest, TheDesktopChooserIsRunWithoutAShell) {
   EXPECT_FALSE(fs::exists("x") || fs::exists(bin / "x"));
 }
 #endif
+
+} // namespace
+
+namespace {
+
+// The user's copy of a sample file stays, in whatever case the user named it: no second file
+// beside it.
+TEST_F(StartFolderTest, TheUsersCopyInAnotherCaseIsKept) {
+  const fs::path from = dir() / "installed", to = dir() / "mine";
+  put_file(from / "A1.mni", "sample");
+  put_file(from / "tiles.mni", "tiles");
+  put_file(to / "A1.MNI", "edited");
+  ASSERT_TRUE(host::copy_missing_files(from, to));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(to)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"A1.MNI", "tiles.mni"}));
+  EXPECT_EQ(file_text(to / "A1.MNI"), "edited");
+}
 
 } // namespace

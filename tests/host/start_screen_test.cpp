@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "host/headless.h"
 #include "host/start_screen.h"
@@ -97,6 +98,47 @@ TEST_F(StartScreenTest, AFolderIsTypedAsAPath) {
                     [&](host::ScreenStartDialogs& dialogs) { folder = dialogs.choose_folder(); }));
     EXPECT_EQ(folder, c.folder) << c.typed;
   }
+}
+
+// A folder's name may hold any character: each one typed is taken as typed (UTF-8), shown in
+// the font's code page 437 glyph where it has one and as "?" otherwise; Backspace takes back
+// a whole character. The message above shows its paths the same way.
+TEST_F(StartScreenTest, ATypedPathTakesEveryCharacterAndShowsItAsTheFontCan) {
+  const std::string typed = "/tmp/j\xc3\xb6rg \xe6\x97\xa5"; // "/tmp/jörg 日"
+  std::optional<fs::path> folder;
+  std::vector<std::vector<uint8_t>> cells;
+  const auto cell = [](int row, int column) {
+    std::vector<uint8_t> bits(platform::TEXT_CELL_HEIGHT);
+    for (int y = 0; y < platform::TEXT_CELL_HEIGHT; ++y)
+      for (int x = 0; x < platform::TEXT_CELL_WIDTH; ++x)
+        if (platform::screen_pixel((column - 1) * platform::TEXT_CELL_WIDTH + x, (row - 1) * platform::TEXT_CELL_HEIGHT + y))
+          bits[y] = static_cast<uint8_t>(bits[y] | (0x80 >> x));
+    return bits;
+  };
+  const auto glyph = [](unsigned char code) {
+    const uint8_t* rows = platform::font_glyph(code);
+    return std::vector<uint8_t>(rows, rows + platform::TEXT_CELL_HEIGHT);
+  };
+  ASSERT_TRUE(run("wait 5\ntype " + typed + "x\xc3\xa9\nkey backspace\nkey backspace\nwait 2\nkey enter\n",
+                  [&](host::ScreenStartDialogs& dialogs) {
+                    folder = dialogs.choose_folder();
+                    for (int column = 8; column <= 15; ++column) cells.push_back(cell(6, column));
+                  }));
+  EXPECT_EQ(folder, fs::absolute(fs::u8path(typed)));
+  ASSERT_EQ(cells.size(), 8u);
+  EXPECT_EQ(cells[0], glyph('j'));
+  EXPECT_EQ(cells[1], glyph(0x94)) << "o with diaeresis in code page 437";
+  EXPECT_NE(glyph(0x94), glyph(' ')) << "the font has it";
+  EXPECT_EQ(cells[5], glyph('?')) << "a character the PC's font lacks";
+  EXPECT_EQ(cells[6], glyph(' ')) << "taken back";
+  EXPECT_EQ(cells[7], glyph(' ')) << "taken back";
+
+  std::vector<uint8_t> message_cell;
+  ASSERT_TRUE(run("wait 5\nkey x\n", [&](host::ScreenStartDialogs& dialogs) {
+    dialogs.tell("\xc3\xa4");
+    message_cell = cell(4, 3);
+  }));
+  EXPECT_EQ(message_cell, glyph(0x84)) << "a with diaeresis";
 }
 
 } // namespace

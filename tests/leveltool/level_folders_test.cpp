@@ -28,6 +28,27 @@ TEST_F(LevelFoldersTest, FolderChecksEveryLevelFileInTheGamesOrder) {
   EXPECT_EQ(out, "");
 }
 
+// A folder copied from the game's disks (upper case) or renamed by hand (mixed case): the
+// walk finds every level in it, under the file's own name, and the graphics with --dir.
+TEST_F(LevelFoldersTest, FoldersInAnyLetterCaseAreWalkedAsTheEditorFindsTheirFiles) {
+  install_upper_case_sample_data("UPPER");
+  std::filesystem::create_directories(dir() / "mixed");
+  write_file("mixed/a7.mni", read_file("A1.mni"));
+  write_file("mixed/Bonus3.Mni", read_file("B1.mni"));
+  std::string out, err;
+  EXPECT_EQ(run_level_tool({"check", path("UPPER"), path("mixed")}, &out, &err), 0) << err;
+  const auto upper = [this](const char* name) { return (dir() / "UPPER" / name).string(); };
+  const auto mixed = [this](const char* name) { return (dir() / "mixed" / name).string(); };
+  EXPECT_EQ(out, upper("A1.MNI") + ": sound\n" + upper("BONUS1.MNI") + ": sound\n" + upper("B1.MNI") + ": sound\n" +
+                     upper("C1.MNI") + ": sound\n" + mixed("a7.mni") + ": sound\n" + mixed("Bonus3.Mni") + ": sound\n" +
+                     "6 levels: 6 sound, 0 with problems\n");
+  EXPECT_EQ(run_level_tool({"info", path("mixed"), "--json"}, &out, &err), 0) << err;
+  EXPECT_NE(out.find(host::json_string(mixed("a7.mni"))), std::string::npos) << out;
+  EXPECT_EQ(run_level_tool({"render", path("mixed/a7.mni"), "-o", path("a7.png"), "--dir", path("UPPER")}, &out, &err), 0)
+      << err;
+  EXPECT_TRUE(file_exists("a7.png"));
+}
+
 TEST_F(LevelFoldersTest, OneBrokenLevelMakesTheFolderFail) {
   std::filesystem::create_directories(dir() / "mod");
   write_file("mod/A2.mni", read_file("A1.mni"));

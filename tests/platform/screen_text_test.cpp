@@ -23,7 +23,9 @@ protected:
   }
 };
 
-TEST_F(ScreenTextTest, FontHasDistinctGlyphsForPrintableAsciiOnly) {
+// Printable ASCII has a glyph each, the control codes none; the upper half is code page 437's
+// where the console font has the character (tests/platform/code_page_437_test.cpp).
+TEST_F(ScreenTextTest, FontHasDistinctGlyphsForPrintableAsciiAndNoneForControlCodes) {
   std::set<std::string> seen;
   for (int code = 33; code <= 126; ++code) {
     const uint8_t* glyph = font_glyph(static_cast<unsigned char>(code));
@@ -31,7 +33,7 @@ TEST_F(ScreenTextTest, FontHasDistinctGlyphsForPrintableAsciiOnly) {
     EXPECT_NE(rows, std::string(16, '\0')) << code;
     EXPECT_TRUE(seen.insert(rows).second) << "glyph of " << char(code) << " repeats";
   }
-  for (int code : {0, 32, 127, 200, 255})
+  for (int code : {0, 10, 31, 32, 127, 255}) // 255 is the no-break space
     EXPECT_EQ(std::string(font_glyph(uint8_t(code)), font_glyph(uint8_t(code)) + 16), std::string(16, '\0'));
 }
 

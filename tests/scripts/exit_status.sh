@@ -36,7 +36,13 @@ script() { # name, then the lines of a script file
 expect 0 "" --help
 grep -q -- "--headless --script FILE" "$work/out" || { echo "FAIL: --help lists no options"; failures=$((failures + 1)); }
 expect 2 "unknown option --bogus" --bogus
-expect 2 "not a directory" --dir "$work/missing" --headless --script s
+expect 2 "no such folder" --dir "$work/missing" --headless --script s
+expect 2 "not a directory" --dir "$work/data/A1.mni" --headless --script s
+# Options that only cannot go together: the reason alone, on one line.
+expect 2 "more than one level file" data/A1.mni data/B1.mni
+[ "$(wc -l <"$work/err")" -eq 1 ] || { echo "FAIL: two level files: not one line"; cat "$work/err"; failures=$((failures + 1)); }
+expect 2 "choose-folder asks for the folder" --choose-folder data/A1.mni
+[ "$(wc -l <"$work/err")" -eq 1 ] || { echo "FAIL: --choose-folder with a file: not one line"; cat "$work/err"; failures=$((failures + 1)); }
 expect 2 "needs --script" --headless
 expect 2 "cannot read script" --headless --script "$work/no-such-script"
 

@@ -11,8 +11,15 @@ EDIT=(${TAVIX_RUNNER:+"$TAVIX_RUNNER"} "${TAVIX_EDIT:-$BUILD_DIR/src/host/tavix-
 SAMPLEDATA="$BUILD_DIR/tools/sampledata/tavix-sampledata"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavix-level-file.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/game" "$work/other"
+mkdir -p "$work/game" "$work/other" "$work/-old" "$work/upper"
 "$SAMPLEDATA" "$work/game" >/dev/null
+"$SAMPLEDATA" "$work/-old" >/dev/null
+# The game's folder as shipped on its disks: every name in upper case.
+for file in "$work/game"/*; do
+  name=$(basename "$file")
+  cp "$file" "$work/upper/$(printf '%s' "$name" | tr '[:lower:]' '[:upper:]')"
+done
+cp "$work/upper/C1.MNI" "$work/upper/C2.MNI"
 cp "$work/game/B1.mni" "$work/game/B3.mni"
 cp "$work/game/bonus1.mni" "$work/game/bonus4.mni"
 printf 'wait 3\ndump state.json\n' >"$work/dump.txt"
@@ -51,11 +58,16 @@ opens 1 12 game/bonus1.mni
 opens 2 12 game/bonus4.mni
 opens 2 3 --dir game game/B3.mni
 opens 2 3 --dir ./game/../game game/B3.mni
+opens 3 2 upper/c2.mni # the editor finds C2.MNI as DOS would
+opens 3 1 upper/C1.MNI
+opens 1 1 -- -old/A1.mni
 refused "graphics file" game/tiles.mni
 refused "not a level's name" game/LIBRARY.TVX
 refused "not a level's name" game/B12.mni
 refused "no such file" game/C3.mni
 refused "not in the folder --dir" --dir other game/B3.mni
+cp "$work/game/B1.mni" "$work/other/B3.mni"
+refused "other holds no tiles.mni" other/B3.mni
 
 # The missing resource file is named (the run still ends with status 0, as documented).
 printf 'wait 3\nkey x\n' >"$work/anykey.txt"

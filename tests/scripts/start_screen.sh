@@ -2,7 +2,8 @@
 # The first start from a menu on an X server without the fonts SDL's message box needs, and
 # without a folder chooser: the window shows the question on the editor's own screen (the
 # headless host's picture of it), a click on "choose a folder" and a typed path open that
-# folder, the S key opens the sample levels, and both choices are remembered.
+# folder (its name beyond ASCII, as typed), the S key opens the sample levels, and both
+# choices are remembered.
 # Usage: start_screen.sh BUILD_DIR
 set -euo pipefail
 BUILD_DIR=$(cd "$1" && pwd)
@@ -15,10 +16,11 @@ xvfb_require_window_host "$BUILD_DIR/src/host/tavix-edit"
 xvfb_scratch
 work="$XVFB_TMP"
 # Installed as the Windows archive lays it out: the sample data beside the program.
-mkdir -p "$work/bin" "$work/empty" "$work/no-chooser" "$work/stub-chooser" "$work/game"
+game="$work/game-"$'\xc3\xa4' # "game-ä"
+mkdir -p "$work/bin" "$work/empty" "$work/no-chooser" "$work/stub-chooser" "$game"
 cp "$BUILD_DIR/src/host/tavix-edit" "$work/bin/"
 "$SAMPLEDATA" "$work/bin/sample-data" >/dev/null
-"$SAMPLEDATA" "$work/game" >/dev/null
+"$SAMPLEDATA" "$game" >/dev/null
 printf '#!/bin/sh\nexit 1\n' >"$work/stub-chooser/kdialog" # a chooser, never asked here
 chmod +x "$work/stub-chooser/kdialog"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
@@ -71,10 +73,10 @@ echo "question: same picture"
 xdotool mousemove --window "$window" 60 120 click 1 # row 8: "C   choose a folder"
 sleep 0.5
 xdotool windowfocus --sync "$window"
-xdotool type --delay 20 "$work/game"
+LC_ALL=C.UTF-8 xdotool type --delay 20 "$game" # xdotool reads its text in the locale
 xdotool key Return
 title_is "Tavix Edit - A1.mni"
-[ "$(cat "$remembered")" = "$work/game" ] || { echo "the typed folder was not remembered"; exit 1; }
+[ "$(cat "$remembered")" = "$game" ] || { echo "the typed folder was not remembered"; exit 1; }
 stop
 echo "a click and a typed path open the folder"
 
@@ -95,3 +97,18 @@ start "$work/stub-chooser"
 title_is "Tavix Edit - A1.mni"
 stop
 echo "the sample choice is remembered"
+
+# A level file with no game files beside it, from a desktop start (no terminal) on this
+# server where no box can be shown: the refusal is told on the own screen, then status 2.
+mkdir -p "$work/lone"
+cp "$game/B1.mni" "$work/lone/B3.mni"
+start "$work/stub-chooser" "$work/lone/B3.mni"
+sleep 1
+xdotool windowfocus --sync "$window"
+xdotool key x
+status=0
+wait "$edit_pid" || status=$?
+edit_pid=""
+[ "$status" -eq 2 ] || { echo "the refused level file ended with $status, expected 2"; cat "$work/window.log"; exit 1; }
+grep -q "lone holds no tiles.mni" "$work/window.log" || { echo "stderr does not name tiles.mni"; cat "$work/window.log"; exit 1; }
+echo "a refused level file is told on the own screen"

@@ -1,8 +1,11 @@
 #include "support/editor_fixture.h"
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "model/globals.h"
 #include "platform/files.h"
@@ -54,6 +57,22 @@ bool EditorTest::file_exists(const std::string& name) const {
 }
 
 void EditorTest::install_sample_data() const { sampledata::write_sample_data(dir_); }
+
+void EditorTest::install_upper_case_sample_data(const std::string& folder) const {
+  const std::filesystem::path where = dir_ / folder;
+  std::filesystem::create_directories(where);
+  sampledata::write_sample_data(where);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(where)) names.push_back(entry.path().filename().string());
+  for (const std::string& name : names) {
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // Through a spare name: on a system that ignores case a rename to the same name in
+    // other letters may do nothing.
+    std::filesystem::rename(where / name, where / (upper + ".renaming"));
+    std::filesystem::rename(where / (upper + ".renaming"), where / upper);
+  }
+}
 
 int EditorTest::pixel(int x, int y) { return platform::screen_pixel(x, y); }
 

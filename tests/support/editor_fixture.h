@@ -21,6 +21,9 @@ protected:
   bool file_exists(const std::string& name) const;
   // Writes the bundled sample data set (resource files, levels, library) into dir().
   void install_sample_data() const;
+  // The sample data set as the game's disks name their files, every name in upper case
+  // (TILES.MNI, A1.MNI), into the folder dir() / folder.
+  void install_upper_case_sample_data(const std::string& folder) const;
 
   // Colour index of a screen pixel, read back from the emulated planes.
   static int pixel(int x, int y);

@@ -53,6 +53,23 @@ export async function openSitePage(shotsDir = null) {
   return { url: server.url, browser, page, problems, session: new PageSession(page, shotsDir), close };
 }
 
+// A new page of `browser` at the site's `url`, as a browser without the File System Access
+// API has it, with the folder `folderDir` given through its file input; resolves, once the
+// editor has settled, with the page, a session over it (screenshots in shotsDir) and the
+// page's problems. The caller closes the page.
+export async function openThroughFileInput(browser, url, folderDir, shotsDir) {
+  const page = await browser.newPage();
+  const problems = watchProblems(page);
+  await page.setViewport({ width: 1400, height: 1100 });
+  await page.goto(url + "index.html");
+  await page.evaluate(() => { window.showDirectoryPicker = undefined; });
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#open-folder")]);
+  await chooser.accept([folderDir]);
+  const session = new PageSession(page, shotsDir);
+  await session.settle();
+  return { page, session, problems };
+}
+
 // The native editor run over `dataDir` with a headless script; screenshots land in `workDir`.
 // With fileSizeLimit (bytes) no file may grow past it: a save of a larger file fails.
 export function runHeadless(editProgram, dataDir, workDir, script, { fileSizeLimit } = {}) {

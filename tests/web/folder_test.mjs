@@ -5,9 +5,9 @@ import assert from "node:assert/strict";
 import { cpSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { openSitePage, runHeadless, scratchDir, waitForFile } from "./browser.mjs";
+import { openSitePage, openThroughFileInput, runHeadless, scratchDir, waitForFile } from "./browser.mjs";
 import { EDIT, SAMPLE_DIR } from "./environment.mjs";
-import { PageSession, changedFiles, filesOf, headlessScript, watchProblems } from "./session.mjs";
+import { changedFiles, filesOf, headlessScript } from "./session.mjs";
 
 // A block of tiles picked and stamped, then a save that the folder refuses.
 const REFUSED_SAVE = [
@@ -126,15 +126,8 @@ test("a kept change does not replace a folder file changed since", async () => {
 });
 
 test("without the API the folder's files are read through the file input", async () => {
-  const plain = await browser.newPage();
-  const plainProblems = watchProblems(plain);
-  await plain.setViewport({ width: 1400, height: 1100 });
-  await plain.goto(opened.url + "index.html");
-  await plain.evaluate(() => { window.showDirectoryPicker = undefined; });
-  const [chooser] = await Promise.all([plain.waitForFileChooser(), plain.click("#open-folder")]);
-  await chooser.accept([SAMPLE_DIR]);
-  const plainSession = new PageSession(plain, work);
-  await plainSession.settle();
+  const { page: plain, session: plainSession, problems: plainProblems } =
+    await openThroughFileInput(browser, opened.url, SAMPLE_DIR, work);
   await plainSession.assertScreenIs("start");
   const [name] = saved.keys();
   assert.ok((await plainSession.fileInPage(name)).equals(readFileSync(path.join(SAMPLE_DIR, name))));

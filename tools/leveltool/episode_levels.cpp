@@ -1,6 +1,7 @@
 #include "leveltool/episode_levels.h"
 
 #include "model/level_names.h"
+#include "platform/file_lookup.h"
 
 namespace leveltools {
 
@@ -12,11 +13,15 @@ std::vector<std::string> episode_level_files(int episode) {
   return names;
 }
 
-std::vector<std::filesystem::path> level_files_in(const std::filesystem::path& folder, int episode) {
-  std::vector<std::filesystem::path> files;
+std::vector<FolderLevel> level_files_in(const std::filesystem::path& folder, int episode) {
+  std::vector<FolderLevel> files;
   for (const std::string& name : episode_level_files(episode)) {
+    const platform::FoundName found = platform::find_name(folder, name);
     std::error_code error;
-    if (std::filesystem::exists(folder / name, error)) files.push_back(folder / name);
+    if (!found.usable())
+      files.push_back({folder / name, (folder / name).u8string() + ": " + platform::ambiguity_text(found)});
+    else if (std::filesystem::exists(folder / found.name, error))
+      files.push_back({folder / found.name, {}});
   }
   return files;
 }
@@ -24,8 +29,10 @@ std::vector<std::filesystem::path> level_files_in(const std::filesystem::path& f
 std::vector<std::filesystem::path> dangling_level_links(const std::filesystem::path& folder, int episode) {
   std::vector<std::filesystem::path> links;
   for (const std::string& name : episode_level_files(episode)) {
+    const platform::FoundName found = platform::find_name(folder, name);
+    if (!found.usable()) continue;
     std::error_code error;
-    const std::filesystem::path path = folder / name;
+    const std::filesystem::path path = folder / found.name;
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)) && !std::filesystem::exists(path, error))
       links.push_back(path);
   }

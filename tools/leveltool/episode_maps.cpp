@@ -13,6 +13,7 @@
 #include "leveltool/tile_mapping.h"
 #include "leveltool/tmx_export.h"
 #include "leveltool/tmx_import.h"
+#include "platform/file_lookup.h"
 
 namespace leveltools {
 
@@ -54,7 +55,9 @@ void export_episode(const std::filesystem::path& level_dir, const std::filesyste
     warnings << "tavix-level: skipped " << link.u8string() << ": a link to nothing\n";
   std::vector<LevelSource> sources;
   std::vector<std::string> map_names;
-  for (const std::filesystem::path& path : level_files_in(level_dir, episode)) {
+  for (const FolderLevel& found : level_files_in(level_dir, episode)) {
+    if (!found.refusal.empty()) throw ToolError{found.refusal};
+    const std::filesystem::path& path = found.path;
     try {
       sources.push_back(read_level(path));
       refuse_unkeepable(sources.back());
@@ -126,20 +129,24 @@ void import_episode(const std::filesystem::path& world, int episode, const std::
       throw ToolError{file + ": " + failure.message};
     }
   }
-  // One batch: a write that fails leaves every level as it was, not the first ones replaced.
+  // One batch, each level replaced under the name it has on disk: a write that fails leaves
+  // every level as it was, not the first ones replaced.
   int unchanged = 0;
   std::vector<platform::FileReplacement> changed;
   std::vector<std::string> written;
   for (const std::string& name : names) {
     const auto found = levels.find(name);
     if (found == levels.end()) continue;
-    platform::FileReplacement file{level_dir / name, found->second};
+    const platform::FoundName on_disk = platform::find_name(level_dir, name);
+    if (!on_disk.usable())
+      throw ToolError{(level_dir / name).u8string() + ": " + platform::ambiguity_text(on_disk)};
+    platform::FileReplacement file{level_dir / on_disk.name, found->second};
     if (file_holds(file)) {
       ++unchanged;
       continue;
     }
     changed.push_back(std::move(file));
-    written.push_back(name);
+    written.push_back(on_disk.name);
   }
   // A rename that fails part-way would leave the first levels replaced: what would fail is
   // refused first.

@@ -26,7 +26,8 @@ constexpr size_t SHOWN_PROBLEMS = 20; // per file, in the text form
 void folder_entries(const std::string& folder, std::vector<LevelEntry>& entries) {
   const size_t first = entries.size();
   for (int episode = 1; episode <= EPISODES; ++episode) {
-    for (const fs::path& file : level_files_in(fs::u8path(folder), episode)) entries.push_back({file.u8string(), {}});
+    for (const FolderLevel& file : level_files_in(fs::u8path(folder), episode))
+      entries.push_back({file.path.u8string(), file.refusal});
     for (const fs::path& link : dangling_level_links(fs::u8path(folder), episode))
       entries.push_back({link.u8string(), link.u8string() + ": a link to nothing"});
   }

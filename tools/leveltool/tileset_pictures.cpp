@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "leveltool/level_graphics.h"
 #include "leveltool/level_source.h"
 #include "leveltool/tile_mapping.h"
 #include "model/actor_geometry.h"
@@ -32,7 +33,7 @@ Image solid_tiles_picture() { return store_tiles(tavix::SOLID_STORE, SOLID_TILE_
 Image masked_tiles_picture(const std::filesystem::path& data_dir) {
   Image image = store_tiles(tavix::MASKED_STORE, MASKED_TILE_COUNT);
   const std::vector<uint8_t> file =
-      read_input(data_dir / "masktile.mni", uint64_t{MASKED_TILE_COUNT} * MASKED_RECORD_BYTES).bytes;
+      read_input(graphics_file(data_dir, "masktile.mni"), uint64_t{MASKED_TILE_COUNT} * MASKED_RECORD_BYTES).bytes;
   for (int t = 0; t < MASKED_TILE_COUNT; ++t) {
     for (int row = 0; row < CELL_PIXELS; ++row) {
       const size_t at = size_t(t) * MASKED_RECORD_BYTES + size_t(row) * MASKED_ROW_BYTES;

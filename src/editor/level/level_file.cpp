@@ -63,13 +63,14 @@ bool SAVELEVEL() {
   if (bytes.empty()) return false;
 
   // A failed save leaves the old level as it was (the platform writes a temporary file and
-  // renames it over the level); a read-only level is refused.
+  // renames it over the level); a read-only level is refused. The level found in any letter
+  // case is replaced under its own name, never joined by a second one.
   const std::string name = level_file_name(TAVIX.EPISODE, TAVIX.LEVEL);
   if (!platform::file_name_is_plain(name)) return false;
-  const std::filesystem::path path = platform::files_directory() / name;
   std::string reason;
-  if (!platform::file_replace_whole(path, bytes, &reason)) {
+  if (!platform::file_replace_named(name, bytes, &reason)) {
     // The screen says only that the save failed; why, which the user may mend, goes to stderr.
+    const std::filesystem::path path = platform::files_directory() / name;
     std::cerr << "tavix-edit: cannot save " << path.u8string() << ": " << reason << "\n";
     return false;
   }

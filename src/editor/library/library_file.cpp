@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "graphics/openfile.h"
 #include "platform/files.h"
 
 namespace tavix {
@@ -26,7 +27,11 @@ uint32_t cell_offset(int32_t row, int32_t column) {
 
 } // namespace
 
-bool open_library() { return platform::file_open(LIBRARY_FILE_NAME); }
+bool open_library() {
+  if (platform::file_open(LIBRARY_FILE_NAME)) return true;
+  report_if_ambiguous(LIBRARY_FILE_NAME);
+  return false;
+}
 void close_library() { platform::file_close(); }
 
 uint16_t read_library_cell(int32_t row, int32_t column) {

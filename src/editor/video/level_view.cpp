@@ -6,6 +6,7 @@
 #include "editor/base/mouse_interface.h"
 #include "editor/video/actor_sprites.h"
 #include "editor/video/view_layout.h"
+#include "graphics/openfile.h"
 #include "graphics/tile_store.h"
 #include "graphics/vga_access.h"
 #include "model/globals.h"
@@ -137,7 +138,11 @@ void SCROLLLEVEL(uint8_t DIRECTION) {
 void DRAWBACKGROUND(int16_t column, int16_t ROW) {
   const BACKGROUNDRECORD* entry = backdrop_entry();
   // Opening creates a missing file; a preview must not leave one behind.
-  if (entry == nullptr || !platform::file_exists(entry->FILENAME)) return;
+  if (entry == nullptr) return;
+  if (!platform::file_exists(entry->FILENAME)) {
+    report_if_ambiguous(entry->FILENAME);
+    return;
+  }
   if (!platform::file_open(entry->FILENAME)) return;
   // Only the bands that start above the tile store are read; a partial last band draws the
   // bytes the file has and leaves the rest of the screen as it was.

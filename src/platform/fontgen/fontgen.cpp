@@ -2,7 +2,9 @@
 // by character code, so the program carries its font and reads nothing at run time.
 // Usage: fontgen <font.psf.gz> <output.cpp>
 // Codes 32..126 take the glyph the font's Unicode table gives for that ASCII code point
-// (without a table, the glyph at that index); every other code is blank.
+// (without a table, the glyph at that index); codes 128..255 the glyph it gives for the code
+// page 437 character of that code, where the font has one (with a table only); every other
+// code is blank.
 #include <zlib.h>
 
 #include <cstdint>
@@ -12,6 +14,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "platform/code_page_437.h"
 
 namespace {
 
@@ -141,6 +145,15 @@ int main(int argc, char** argv) {
       glyph = found->second;
     }
     const uint8_t* rows = data.data() + font.glyphs_offset + size_t(glyph) * font.glyph_bytes;
+    for (int row = 0; row < GLYPH_ROWS; ++row) table[code][row] = rows[row];
+  }
+
+  // The upper half as the PC shows it: accented letters, box drawing, symbols. A character the
+  // font lacks stays blank, and the program shows "?" for it.
+  for (uint32_t code = 128; code <= 255 && !font.glyph_of_code_point.empty(); ++code) {
+    const auto found = font.glyph_of_code_point.find(platform::CODE_PAGE_437_HIGH[code - 128]);
+    if (found == font.glyph_of_code_point.end() || found->second >= font.glyph_count) continue;
+    const uint8_t* rows = data.data() + font.glyphs_offset + size_t(found->second) * font.glyph_bytes;
     for (int row = 0; row < GLYPH_ROWS; ++row) table[code][row] = rows[row];
   }
 

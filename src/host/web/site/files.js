@@ -2,6 +2,8 @@
 // system, and every file the editor changes kept in IndexedDB for that folder, downloadable,
 // and written back into the folder where the browser allows it.
 
+// Every file keeps the name the folder gives it (TILES.MNI from the game's disks): the editor's
+// own lookup finds it in any letter case, and its saves come back here under that name.
 // Only the folder's own files: the editor names plain files, never paths.
 const PLAIN_NAME = /^(?!\.\.?$)[^/\\]+$/;
 

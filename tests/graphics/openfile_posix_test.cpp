@@ -1,0 +1,42 @@
+// A resource file that two files of the folder could be, none under its exact name: the
+// usual "not found" end, and a line on stderr that names both, so the user knows which to
+// rename. Only a case-sensitive system can hold such a pair.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "graphics/openfile.h"
+#include "platform/files.h"
+#include "platform/screen.h"
+#include "support/data_files.h"
+#include "support/editor_fixture.h"
+
+namespace tavix {
+namespace {
+
+class AmbiguousFileTest : public test_support::EditorTest {
+protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    platform::set_host(&keys);
+  }
+  test_support::KeyHost keys;
+};
+
+TEST_F(AmbiguousFileTest, SeveralCandidatesEndAsNotFoundAndAreNamedOnce) {
+  write_file("TILES.MNI", {1});
+  write_file("Tiles.mni", {2});
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(OPENFILE("tiles.mni"), platform::ProgramEnd);
+  EXPECT_FALSE(open_existing_file("tiles.mni"));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(text_row(1).substr(0, 24), "tiles.mni      not found");
+  EXPECT_NE(said.find("tiles.mni: several files in"), std::string::npos) << said;
+  EXPECT_NE(said.find("(TILES.MNI, Tiles.mni)"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line, once: " << said;
+  EXPECT_EQ(read_file("TILES.MNI"), std::vector<uint8_t>{1});
+  EXPECT_EQ(read_file("Tiles.mni"), std::vector<uint8_t>{2});
+}
+
+} // namespace
+} // namespace tavix
