@@ -83,25 +83,21 @@ void LevelHistory::keep(Step&& step) {
   last_move_ = LastMove::NONE;
 }
 
-bool LevelHistory::undo(const LevelParts& level) {
+// The last step of `from` is swapped with the level and goes to the end of `to`.
+template <typename From, typename To>
+bool LevelHistory::move_step(From& from, To& to, const LevelParts& level, LastMove move) {
   end_step(level);
-  if (done_.empty()) return false;
-  swap_with(done_.back(), level);
-  undone_.push_back(std::move(done_.back()));
-  done_.pop_back();
-  last_move_ = LastMove::UNDO;
+  if (from.empty()) return false;
+  swap_with(from.back(), level);
+  to.push_back(std::move(from.back()));
+  from.pop_back();
+  last_move_ = move;
   return true;
 }
 
-bool LevelHistory::redo(const LevelParts& level) {
-  end_step(level);
-  if (undone_.empty()) return false;
-  swap_with(undone_.back(), level);
-  done_.push_back(std::move(undone_.back()));
-  undone_.pop_back();
-  last_move_ = LastMove::REDO;
-  return true;
-}
+bool LevelHistory::undo(const LevelParts& level) { return move_step(done_, undone_, level, LastMove::UNDO); }
+
+bool LevelHistory::redo(const LevelParts& level) { return move_step(undone_, done_, level, LastMove::REDO); }
 
 void LevelHistory::clear() {
   done_.clear();

@@ -108,11 +108,14 @@ private:
   static void swap_with(Step& step, const LevelParts& level);
   void begin(const LevelParts& level);
   void keep(Step&& step);
+  enum class LastMove { NONE, UNDO, REDO };
+  template <typename From, typename To>
+  bool move_step(From& from, To& to, const LevelParts& level, LastMove move);
 
   std::deque<Step> done_;    // oldest first
   std::vector<Step> undone_; // last undone at the back
   size_t kept_bytes_ = 0;    // of done_ and undone_
-  enum class LastMove { NONE, UNDO, REDO } last_move_ = LastMove::NONE;
+  LastMove last_move_ = LastMove::NONE;
   Step open_step_;
   bool open_ = false;
   std::bitset<MAP_CELLS> touched_cells_; // the open step's

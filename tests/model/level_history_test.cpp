@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/actor_lists.h"
+
 namespace tavix {
 namespace {
 
@@ -22,12 +24,7 @@ struct Level {
     const auto fields = [](const Level& l) {
       return std::tie(l.header.BACKGROUND, l.header.MUSIC, l.header.NUMBERACTORS, l.header.XLENGTH);
     };
-    if (fields(*this) != fields(other) || map != other.map || actors.size() != other.actors.size()) return false;
-    for (size_t i = 0; i < actors.size(); ++i)
-      if (std::tie(actors[i].ID, actors[i].XPOSITION, actors[i].YPOSITION) !=
-          std::tie(other.actors[i].ID, other.actors[i].XPOSITION, other.actors[i].YPOSITION))
-        return false;
-    return true;
+    return fields(*this) == fields(other) && map == other.map && test_support::same_actors(actors, other.actors);
   }
   bool operator!=(const Level& other) const { return !(*this == other); }
 

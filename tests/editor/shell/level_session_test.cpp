@@ -18,6 +18,7 @@
 #include "model/startup.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "support/actor_lists.h"
 #include "support/editor_fixture.h"
 
 namespace tavix::test_support {
@@ -34,15 +35,9 @@ struct LevelCopy {
 
   static LevelCopy now() { return LevelCopy{LEVEL.BACKGROUND, LEVEL.MUSIC, LEVEL.NUMBERACTORS, ACTOR, LEVELDATA}; }
   bool operator==(const LevelCopy& other) const {
-    if (std::tie(background, music, number_actors, map) !=
-            std::tie(other.background, other.music, other.number_actors, other.map) ||
-        actors.size() != other.actors.size())
-      return false;
-    for (size_t i = 0; i < actors.size(); ++i)
-      if (std::tie(actors[i].ID, actors[i].XPOSITION, actors[i].YPOSITION) !=
-          std::tie(other.actors[i].ID, other.actors[i].XPOSITION, other.actors[i].YPOSITION))
-        return false;
-    return true;
+    return std::tie(background, music, number_actors, map) ==
+               std::tie(other.background, other.music, other.number_actors, other.map) &&
+           same_actors(actors, other.actors);
   }
   bool operator!=(const LevelCopy& other) const { return !(*this == other); }
 };
@@ -74,7 +69,7 @@ TEST_F(LevelSessionTest, RandomSessionMatchesWholeLevelCopiesAndTheSavedFile) {
   ASSERT_TRUE(SAVELEVEL());
   std::mt19937 random(32);
   std::deque<LevelCopy> undo_copies;
-  std::vector<LevelCopy> redo_copies;
+  std::deque<LevelCopy> redo_copies;
   int saves = 0, saved_marks = 0, placed = 0;
   for (int event = 0; event < 2000; ++event) {
     const LevelCopy before = LevelCopy::now();
@@ -116,21 +111,17 @@ TEST_F(LevelSessionTest, RandomSessionMatchesWholeLevelCopiesAndTheSavedFile) {
     }
 
     const LevelCopy after = LevelCopy::now();
-    if (history_move && undo) {
-      if (undo_copies.empty()) {
-        ASSERT_EQ(after, before) << "event " << event << ": nothing to take back";
+    if (history_move) {
+      // Undo goes back to the newest copy kept for undo and keeps the level for redo; redo
+      // the other way round. With no copy the level stays.
+      auto& from = undo ? undo_copies : redo_copies;
+      auto& to = undo ? redo_copies : undo_copies;
+      if (from.empty()) {
+        ASSERT_EQ(after, before) << "event " << event << ": nothing to move";
       } else {
-        ASSERT_EQ(after, undo_copies.back()) << "event " << event << ": undo";
-        undo_copies.pop_back();
-        redo_copies.push_back(before);
-      }
-    } else if (history_move) {
-      if (redo_copies.empty()) {
-        ASSERT_EQ(after, before) << "event " << event << ": nothing to put back";
-      } else {
-        ASSERT_EQ(after, redo_copies.back()) << "event " << event << ": redo";
-        redo_copies.pop_back();
-        undo_copies.push_back(before);
+        ASSERT_EQ(after, from.back()) << "event " << event << (undo ? ": undo" : ": redo");
+        from.pop_back();
+        to.push_back(before);
       }
     } else if (after != before) {
       undo_copies.push_back(before);
