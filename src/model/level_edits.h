@@ -18,7 +18,9 @@ extern std::vector<uint8_t> saved_level_bytes;
 LevelParts open_level();
 // What a save would write now (empty when the level cannot be saved).
 std::vector<uint8_t> open_level_bytes();
-// The level as it is now is the saved state: after a load, a save or a new level.
+// The level as it is now is the saved state: after a load, a save or a new level. (A level
+// opened from other bytes than its file's, a recovered one, instead clears the history, sets
+// saved_level_bytes to the file's bytes and calls refresh_saved_mark.)
 void mark_level_saved();
 // LEVELSAVED from a comparison with the saved state.
 void refresh_saved_mark();

@@ -79,8 +79,6 @@ void save_as_command() {
   PRINTTEXT();
 }
 
-// Unsaved changes are offered for saving before another level replaces them; a failed
-// save goes back to editing.
 bool offer_save_first() {
   CLEARTEXTLINE();
   if (!save_wanted()) return true;

@@ -15,4 +15,9 @@ bool save_wanted();
 // the caller goes back to editing so that the changes in memory are not lost.
 bool offer_save();
 
+// What every command that replaces the open level does first ("L", "N"): clears the text
+// line and, when save_wanted, offers the save and clears it again. FALSE when the save
+// failed, and the caller then goes back to editing.
+bool offer_save_first();
+
 } // namespace tavix
