@@ -115,12 +115,17 @@ TEST_F(QuitCommandTest, SaveBeforeQuittingWritesTheLevelThenShowsTheExitScreen) 
 namespace tavix::test_support {
 namespace {
 
-// A changed new level is not lost: quitting offers the save, and "Y" asks for the episode
-// and level as "S" does for a new level, writes it there and ends.
+// A changed new level is not lost: quitting or loading offers the save, and "Y" asks for
+// the episode and level as "S" does for a new level, writes it there and goes on.
 TEST_F(QuitCommandTest, ChangedNewLevelIsSavedThroughTheSaveAsPrompts) {
   const std::string new_level = PICK_TILE_41 + std::string("key n\nline 1\n" EVENT_HANDLED) + STAMP;
-  ASSERT_EQ(run(new_level + "key q\nline y\nline y\n"), RAN_OUT);
-  EXPECT_EQ(text_from(1, 1), "Save As: Episode:");
+  for (const char* leave : {"key q\nline y\n", "key l\n"}) {
+    SCOPED_TRACE(leave);
+    ASSERT_EQ(run(new_level + leave), RAN_OUT);
+    EXPECT_EQ(text_from(1, 1), "Save Y/N");
+    ASSERT_EQ(run(new_level + leave + "line y\n"), RAN_OUT);
+    EXPECT_EQ(text_from(1, 1), "Save As: Episode:");
+  }
   EXPECT_EQ(run(new_level + "key q\nline y\nline y\nline 2\nline 3\n" + SETTLE + "key x\n"), ENDED);
   std::array<uint16_t, MAP_CELLS> expected{};
   EXPECT_EQ(level_file("B3.mni").map, painted_cell(expected, 512));
