@@ -30,7 +30,7 @@ void show_last_move() {
 }
 
 // Undo and redo change the level, so the saved mark follows; the brush stays. With a button
-// held they wait (a key typed mid-stroke would split the stroke), and with nothing to take
+// held they do nothing (a key typed mid-stroke would split the stroke), and with nothing to take
 // back or put back the screen already shows the level, so it is not drawn again.
 void move_through_history(bool (LevelHistory::*move)(const LevelParts&)) {
   if (mouse_button_down()) return;
