@@ -172,6 +172,18 @@ TEST(LevelHistory, KeepsTheLastStepsUpToItsLimitAndClearEmptiesIt) {
   history.clear();
   EXPECT_FALSE(history.redo(level.parts()));
   EXPECT_EQ(history.undo_steps() + history.redo_steps(), 0u);
+
+  // A level opened during a step (a key typed with the button held): the new level's first
+  // step notes the same cell and entry afresh.
+  level.paint(history, {{3, 16}});
+  level.place(history, 5, 1, 1);
+  history.clear();
+  const Level opened = level;
+  level.paint(history, {{3, 24}});
+  level.place(history, 6, 1, 1);
+  history.end_step(level.parts());
+  ASSERT_TRUE(history.undo(level.parts()));
+  EXPECT_EQ(level, opened);
 }
 
 // The places of the step last moved, for bringing it into view: its cells as (column, row)
