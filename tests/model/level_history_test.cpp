@@ -179,7 +179,8 @@ TEST(LevelHistory, KeepsTheLastStepsUpToItsLimitAndClearEmptiesIt) {
   level.place(history, 5, 1, 1);
   history.clear();
   const Level opened = level;
-  level.paint(history, {{3, 24}});
+  level.paint(history, {{4, 40}, {3, 24}});
+  level.place(history, 7, 2, 2);
   level.place(history, 6, 1, 1);
   history.end_step(level.parts());
   ASSERT_TRUE(history.undo(level.parts()));
