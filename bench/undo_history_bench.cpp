@@ -100,7 +100,7 @@ void BM_UndoHistorySession(benchmark::State& state) {
   state.counters["history_bytes_most"] = static_cast<double>(most_bytes);
   state.counters["history_bytes_bound"] = static_cast<double>(tavix::LevelHistory::MAX_RECORD_BYTES);
   state.counters["heap_growth_most"] = static_cast<double>(most_heap);
-  state.counters["strokes_kept"] = static_cast<double>(tavix::level_history.undo_steps() +
+  state.counters["steps_kept"] = static_cast<double>(tavix::level_history.undo_steps() +
                                                        tavix::level_history.redo_steps());
   if (most_bytes > tavix::LevelHistory::MAX_RECORD_BYTES) state.SkipWithError("the history outgrew its bound");
 }
