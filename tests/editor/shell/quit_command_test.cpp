@@ -1,4 +1,6 @@
+#include <array>
 #include <string>
+#include <vector>
 
 #include "model/globals.h"
 #include "platform/mouse.h"
@@ -56,9 +58,9 @@ TEST_F(QuitCommandTest, ExitScreenShowsTheCreditsWithTheContactAddress) {
   EXPECT_FALSE(platform::mouse_pointer_visible());
 }
 
-// The save is offered only for a changed level that has a number; background, music, undo
-// and a new level do not count as changes of a numbered level.
-TEST_F(QuitCommandTest, SaveIsOfferedOnlyForAChangedNumberedLevel) {
+// The save is offered exactly while the level differs from what was loaded: background and
+// music count, a stroke undone does not, and a changed new level is offered too.
+TEST_F(QuitCommandTest, SaveIsOfferedExactlyForAChangedLevel) {
   struct Case {
     const char* name;
     std::string before;
@@ -66,11 +68,15 @@ TEST_F(QuitCommandTest, SaveIsOfferedOnlyForAChangedNumberedLevel) {
   };
   const Case cases[] = {
       {"unchanged", "", false},
-      {"stamped", STAMP, true},
+      {"stamped", PAINT_CELL, true},
+      {"an empty brush stamped", STAMP, false},
       {"actor placed", "key e\n" + std::string(STAMP), true},
       {"only undo", "key u\n", false},
-      {"only background and music", "key 5\nline 3\nkey 6\nline 2\n", false},
-      {"new level, stamped", "key n\nline 1\n" + std::string(STAMP), false},
+      {"stamped and undone", PAINT_CELL + std::string("key u\n" EVENT_HANDLED), false},
+      {"stamped, undone and redone", PAINT_CELL + std::string("key u\n" EVENT_HANDLED "key r\n" EVENT_HANDLED), true},
+      {"only background and music", "key 5\nline 3\nkey 6\nline 2\n", true},
+      {"new level", "key n\nline 1\n", false},
+      {"new level, stamped", PICK_TILE_41 + std::string("key n\nline 1\n") + STAMP, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,6 +107,45 @@ TEST_F(QuitCommandTest, SaveBeforeQuittingWritesTheLevelThenShowsTheExitScreen) 
                 "key q\nline y\nline n\nkey x\n"),
             ENDED);
   EXPECT_EQ(read_file("A1.mni"), first_save);
+}
+
+} // namespace
+} // namespace tavix::test_support
+
+namespace tavix::test_support {
+namespace {
+
+// A changed new level is not lost: quitting or loading offers the save, and "Y" asks for
+// the episode and level as "S" does for a new level, writes it there and goes on.
+TEST_F(QuitCommandTest, ChangedNewLevelIsSavedThroughTheSaveAsPrompts) {
+  const std::string new_level = PICK_TILE_41 + std::string("key n\nline 1\n" EVENT_HANDLED) + STAMP;
+  for (const char* leave : {"key q\nline y\n", "key l\n"}) {
+    SCOPED_TRACE(leave);
+    ASSERT_EQ(run(new_level + leave), RAN_OUT);
+    EXPECT_EQ(text_from(1, 1), "Save Y/N");
+    ASSERT_EQ(run(new_level + leave + "line y\n"), RAN_OUT);
+    EXPECT_EQ(text_from(1, 1), "Save As: Episode:");
+  }
+  EXPECT_EQ(run(new_level + "key q\nline y\nline y\nline 2\nline 3\n" + SETTLE + "key x\n"), ENDED);
+  std::array<uint16_t, MAP_CELLS> expected{};
+  EXPECT_EQ(level_file("B3.mni").map, painted_cell(expected, 512));
+}
+
+// "N" with unsaved changes asks first, as "L" does: "Y" saves them, anything else lets them go.
+TEST_F(QuitCommandTest, NewLevelOffersToSaveUnsavedChangesFirst) {
+  const std::vector<uint8_t> original = read_file("A1.mni");
+  ASSERT_EQ(run(std::string(PAINT_CELL) + "key n\n"), RAN_OUT);
+  EXPECT_EQ(text_from(1, 1), "Save Y/N");
+  for (const char* reply : {"y", "n"}) {
+    SCOPED_TRACE(reply);
+    write_file("A1.mni", original);
+    ASSERT_EQ(run(std::string(PAINT_CELL) + "key n\nline " + reply + "\nline 2\n" + SETTLE), RAN_OUT);
+    EXPECT_EQ(LEVEL.XLENGTH, 256) << "the new level follows";
+    const LevelFile before = decode_level_file(original.data(), original.size());
+    EXPECT_EQ(level_file("A1.mni").map, *reply == 'y' ? painted_cell(before.map, before.header.XLENGTH) : before.map);
+  }
+  ASSERT_EQ(run(EDITOR_STARTED + std::string("key n\n")), RAN_OUT);
+  EXPECT_EQ(text_from(1, 1), "Select Dimensions (WidthXHeight):") << "nothing to save: no question";
 }
 
 } // namespace

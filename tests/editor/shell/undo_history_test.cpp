@@ -77,7 +77,7 @@ TEST_F(UndoHistoryTest, UndoAndRedoStepThroughTheStrokes) {
     SCOPED_TRACE(c.keys);
     ASSERT_EQ(run(STROKES + keys(c.keys)), RAN_OUT);
     EXPECT_EQ(LEVELDATA, after(c.strokes));
-    EXPECT_EQ(LEVELSAVED, FALSE) << "undo leaves LEVELSAVED as the stamps set it";
+    EXPECT_EQ(LEVELSAVED, c.strokes == 0 ? TRUE : FALSE) << "unsaved exactly while the map differs";
     EXPECT_EQ(BUFFER[0], TILE_41) << "the brush stays";
     expect_view_is_current();
   }
@@ -115,7 +115,7 @@ TEST_F(UndoHistoryTest, NothingToTakeBackBeforeAnyStrokeOrAfterALoadOrANewLevel)
   } cases[] = {
       {"at start", EDITOR_STARTED + keys("u r ctrl+z"), &after(0), TRUE},
       {"after a load", STROKES + "key l\nline y\nline 2\nline 1\n" + SETTLE + keys("u u r"), &second.map, TRUE},
-      {"after a new level", STROKES + "key n\nline 2\n" + SETTLE + keys("u u r"), &empty, FALSE},
+      {"after a new level", STROKES + "key n\nline n\nline 2\n" + SETTLE + keys("u u r"), &empty, TRUE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,17 +126,82 @@ TEST_F(UndoHistoryTest, NothingToTakeBackBeforeAnyStrokeOrAfterALoadOrANewLevel)
   }
 }
 
-// Actors are not part of the history: an actor placed after the strokes stays through undo
-// and redo.
-TEST_F(UndoHistoryTest, UndoAndRedoLeaveTheActorsAlone) {
-  ASSERT_EQ(run(STROKES + "key e\n" EVENT_HANDLED "mouse 8 40 l\n" EVENT_HANDLED "mouse 8 40\n" EVENT_HANDLED +
-                keys("e u u u r")),
-            RAN_OUT);
-  EXPECT_EQ(LEVELDATA, after(1));
+// Actors are in the same history: an actor placed after the strokes is taken back first,
+// then the strokes, and put back last.
+TEST_F(UndoHistoryTest, ActorsAreTakenBackAndPutBackInTurnWithTheStrokes) {
   const LevelFile original = level_file("A1.mni");
-  ASSERT_EQ(LEVEL.NUMBERACTORS, original.header.NUMBERACTORS + 1);
-  EXPECT_EQ(ACTOR[static_cast<size_t>(LEVEL.NUMBERACTORS)].XPOSITION, 1);
-  EXPECT_EQ(ACTOR[static_cast<size_t>(LEVEL.NUMBERACTORS)].YPOSITION, 3);
+  const std::string placed = STROKES + "key e\n" EVENT_HANDLED "mouse 8 40 l\n" EVENT_HANDLED "mouse 8 40\n" EVENT_HANDLED;
+  const struct {
+    const char* keys;
+    int strokes;
+    bool actor;
+  } cases[] = {{"u", 3, false}, {"u u", 2, false}, {"u u r", 3, false}, {"u u r r", 3, true}, {"u r", 3, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ASSERT_EQ(run(placed + keys(c.keys)), RAN_OUT);
+    EXPECT_EQ(LEVELDATA, after(c.strokes));
+    ASSERT_EQ(LEVEL.NUMBERACTORS, original.header.NUMBERACTORS + (c.actor ? 1 : 0));
+    ASSERT_EQ(ACTOR.size(), original.actors.size() + (c.actor ? 1 : 0));
+    if (c.actor) {
+      EXPECT_EQ(ACTOR.back().XPOSITION, 1);
+      EXPECT_EQ(ACTOR.back().YPOSITION, 3);
+    }
+  }
+}
+
+} // namespace
+} // namespace tavix::test_support
+
+namespace tavix::test_support {
+namespace {
+
+// "U" and "R" typed while a button is held do nothing: the held stroke stays whole, and
+// one "U" after the release takes all of it back.
+TEST_F(UndoHistoryTest, UndoAndRedoWithAButtonHeldDoNothing) {
+  const std::string held = std::string(PAINT_CELL) + "mouse 300 256 l\n" EVENT_HANDLED;
+  const std::string release = "mouse 308 256 l\n" EVENT_HANDLED "mouse 308 256\n" EVENT_HANDLED;
+  const struct {
+    const char* name;
+    std::string script;
+    int strokes; // as after(), or -1: the first stroke and the held one on (37, 30) and (38, 30)
+  } cases[] = {
+      {"u held", held + keys("u") + release, -1},
+      {"ctrl+z held, then u", held + keys("ctrl+z r ctrl+y") + release + keys("u"), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(run(c.script), RAN_OUT);
+    if (c.strokes < 0)
+      EXPECT_EQ(LEVELDATA, with(after(1), {{37, 30}, {38, 30}}));
+    else
+      EXPECT_EQ(LEVELDATA, after(c.strokes));
+  }
+}
+
+// A step taken back or put back outside the view brings the view to it, as the overview's
+// jump does; one the view shows leaves the view where it is.
+TEST_F(UndoHistoryTest, AStepOutsideTheViewIsBroughtIntoView) {
+  const std::string scrolled = STROKES + keys("right right right right right");
+  const struct {
+    const char* keys;
+    int16_t x; // the view's top-left afterwards
+    int32_t y;
+  } cases[] = {
+      {"", 100, 0},
+      // (37, 30) and (38, 30) to the view's middle: row 1, and the map's left edge holds x
+      {"u", 0, 1},
+      {"u right right right right right r", 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ASSERT_EQ(run(scrolled + (*c.keys ? keys(c.keys) : std::string())), RAN_OUT);
+    EXPECT_EQ(LEVELPOSITION.X, c.x);
+    EXPECT_EQ(LEVELPOSITION.Y, c.y);
+    expect_view_is_current();
+  }
+  // A stroke the view still shows part of stays where it is.
+  ASSERT_EQ(run(STROKES + keys("right u")), RAN_OUT);
+  EXPECT_EQ(LEVELPOSITION.X, 20);
 }
 
 } // namespace
