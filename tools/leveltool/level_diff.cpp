@@ -46,14 +46,18 @@ void compare_cells(const tavix::LevelFile& before, const tavix::LevelFile& after
     const size_t i = index(x, y);
     return i < size_t(tavix::MAP_CELLS) && before.map[i] != after.map[i];
   };
-  std::vector<bool> covered(size_t(width) * height, false);
+  // Bytes, not bits: every cell of the map is looked up here; made at the first change, so
+  // that equal maps need none.
+  std::vector<uint8_t> covered;
   const auto same_change = [&](int x, int y, size_t first) {
     return !covered[index(x, y)] && changed(x, y) && before.map[index(x, y)] == before.map[first] &&
            after.map[index(x, y)] == after.map[first];
   };
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (covered[index(x, y)] || !changed(x, y)) continue;
+      if (!changed(x, y)) continue;
+      if (covered.empty()) covered.assign(size_t(width) * height, 0);
+      if (covered[index(x, y)]) continue;
       const size_t first = index(x, y);
       int right = x;
       while (right + 1 < width && same_change(right + 1, y, first)) ++right;
@@ -65,7 +69,7 @@ void compare_cells(const tavix::LevelFile& before, const tavix::LevelFile& after
       };
       while (bottom + 1 < height && whole_row(bottom + 1)) ++bottom;
       for (int row = y; row <= bottom; ++row)
-        for (int column = x; column <= right; ++column) covered[index(column, row)] = true;
+        for (int column = x; column <= right; ++column) covered[index(column, row)] = 1;
       changes.push_back({x, y, right, bottom, before.map[first], after.map[first]});
     }
   }
@@ -73,6 +77,7 @@ void compare_cells(const tavix::LevelFile& before, const tavix::LevelFile& after
 
 std::vector<tavix::ACTORRECORD> live_actors(const tavix::LevelFile& level) {
   std::vector<tavix::ACTORRECORD> live;
+  live.reserve(level.actors.size());
   for (size_t i = 1; i < level.actors.size(); ++i)
     if (level.actors[i].ID >= 0) live.push_back(level.actors[i]);
   return live;
@@ -86,6 +91,10 @@ bool same_actor(const tavix::ACTORRECORD& a, const tavix::ACTORRECORD& b) {
 template <typename Key>
 void pair_by(const std::vector<tavix::ACTORRECORD>& before, const std::vector<tavix::ACTORRECORD>& after,
              std::vector<int>& partner_of_before, std::vector<bool>& after_paired, Key key) {
+  // Nothing to pair on one side (a level against an empty one): no table of the other side.
+  if (std::find(partner_of_before.begin(), partner_of_before.end(), -1) == partner_of_before.end() ||
+      std::find(after_paired.begin(), after_paired.end(), false) == after_paired.end())
+    return;
   std::map<decltype(key(after[0])), std::deque<size_t>> waiting;
   for (size_t j = 0; j < after.size(); ++j)
     if (!after_paired[j]) waiting[key(after[j])].push_back(j);
@@ -134,19 +143,43 @@ void compare_actors(const tavix::LevelFile& before_level, const tavix::LevelFile
     }
 }
 
-std::string at(const tavix::ACTORRECORD& actor) { return cell_position(actor.XPOSITION, actor.YPOSITION); }
+void append_at(std::string& out, const tavix::ACTORRECORD& actor) {
+  append_cell_position(out, actor.XPOSITION, actor.YPOSITION);
+}
 
-std::string actor_line(const ActorChange& change) {
+// Appended to `out`: a level against an empty one lists every actor.
+void append_actor_line(std::string& out, const ActorChange& change) {
   switch (change.kind) {
-  case ActorChangeKind::REMOVED: return "actor removed: " + actor_type_label(change.before.ID) + " at " + at(change.before);
-  case ActorChangeKind::ADDED: return "actor added: " + actor_type_label(change.after.ID) + " at " + at(change.after);
+  case ActorChangeKind::REMOVED:
+    out += "actor removed: ";
+    append_actor_type_label(out, change.before.ID);
+    out += " at ";
+    append_at(out, change.before);
+    break;
+  case ActorChangeKind::ADDED:
+    out += "actor added: ";
+    append_actor_type_label(out, change.after.ID);
+    out += " at ";
+    append_at(out, change.after);
+    break;
   case ActorChangeKind::MOVED:
-    return "actor moved: " + actor_type_label(change.after.ID) + " from " + at(change.before) + " to " + at(change.after);
+    out += "actor moved: ";
+    append_actor_type_label(out, change.after.ID);
+    out += " from ";
+    append_at(out, change.before);
+    out += " to ";
+    append_at(out, change.after);
+    break;
   case ActorChangeKind::RETYPED:
-    return "actor retyped at " + at(change.after) + ": " + actor_type_label(change.before.ID) + " -> " +
-           actor_type_label(change.after.ID);
+    out += "actor retyped at ";
+    append_at(out, change.after);
+    out += ": ";
+    append_actor_type_label(out, change.before.ID);
+    out += " -> ";
+    append_actor_type_label(out, change.after.ID);
+    break;
   }
-  return {};
+  out += '\n';
 }
 
 // A one-pixel frame around the pixels (left, top)..(right, bottom), as far as it is on the picture.
@@ -220,7 +253,7 @@ std::string difference_lines(const LevelDifferences& differences) {
                 : "cells " + cell_position(cells.left, cells.top) + "-" + cell_position(cells.right, cells.bottom)) +
            ": " + cell_value_name(cells.from) + " -> " + cell_value_name(cells.to) + "\n";
   }
-  for (const ActorChange& change : differences.actors) out += actor_line(change) + "\n";
+  for (const ActorChange& change : differences.actors) append_actor_line(out, change);
   return out;
 }
 

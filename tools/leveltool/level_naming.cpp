@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "leveltool/tile_mapping.h"
 #include "model/actor_table.h"
@@ -9,14 +10,35 @@
 namespace leveltools {
 
 std::string cell_value_name(uint16_t value) {
-  if (!names_tile_exactly(value)) return "value " + std::to_string(value);
-  const CellTile tile = *drawn_tile(value);
-  return (tile.set == TileSet::SOLID ? "tile " : "masked ") + std::to_string(tile.id);
+  const std::optional<CellTile> tile = exact_tile(value);
+  if (!tile) return "value " + std::to_string(value);
+  return (tile->set == TileSet::SOLID ? "tile " : "masked ") + std::to_string(tile->id);
 }
 
 std::string actor_type_label(int type) {
+  std::string label;
+  append_actor_type_label(label, type);
+  return label;
+}
+
+void append_number(std::string& out, long long number) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+void append_actor_type_label(std::string& out, int type) {
   const char* description = tavix::actor_description(type);
-  return std::to_string(type) + " " + (description ? description : "unknown type");
+  append_number(out, type);
+  out += ' ';
+  out += description ? description : "unknown type";
+}
+
+void append_cell_position(std::string& out, int x, int y) {
+  out += '(';
+  append_number(out, x);
+  out += ',';
+  append_number(out, y);
+  out += ')';
 }
 
 std::string lower_case(std::string text) {
@@ -25,7 +47,11 @@ std::string lower_case(std::string text) {
   return text;
 }
 
-std::string cell_position(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+std::string cell_position(int x, int y) {
+  std::string position;
+  append_cell_position(position, x, y);
+  return position;
+}
 
 std::string plural(size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);

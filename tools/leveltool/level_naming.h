@@ -16,6 +16,11 @@ std::string actor_type_label(int type);
 std::string lower_case(std::string text);
 // "(10,8)": a map cell as the diff and the text form write it.
 std::string cell_position(int x, int y);
+// The number, the label and the cell appended to `out`, for lists as long as a level's
+// 21,845 actors: no string of their own for each.
+void append_number(std::string& out, long long number);
+void append_actor_type_label(std::string& out, int type);
+void append_cell_position(std::string& out, int x, int y);
 // "1 level", "3 levels": the count with the word for one or for many.
 std::string plural(size_t count, const char* one, const char* many);
 // "A1.MNI, A2.MNI": the names with a comma between each two.
