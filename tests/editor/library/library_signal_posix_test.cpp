@@ -21,7 +21,7 @@ TEST_F(LibraryTest, ASignalDuringALibraryWriteEndsTheProgramOnlyOnceTheBlockIsWh
       write_file(LIBRARY, {});
       const auto started = [&] { return std::filesystem::file_size(dir() / LIBRARY) >= block_bytes; };
       ASSERT_TRUE(test_support::end_child_by_signal(signal_number, std::chrono::milliseconds(2 + 3 * round), started, [] {
-        if (!open_library()) return;
+        if (!library_opens()) return;
         for (uint16_t value = LIBRARY_TILE;; value = value == LIBRARY_TILE ? LEVEL_TILE : LIBRARY_TILE) {
           CLEARBUFFER();
           store_buffer_block(BLOCK_COLUMNS, BLOCK_ROWS, [value](int, int) { return value; });
