@@ -1,11 +1,11 @@
 // The start dialogs of the SDL window host: SDL's message boxes, and the desktop's folder
 // chooser. Without a chooser, or when the box cannot be shown (an X server without its
 // fonts), the question is left to the editor's own screen.
-#include <iostream>
 #include <vector>
 
 #include <SDL.h>
 
+#include "editor/base/message_line.h"
 #include "host/folder_chooser.h"
 #include "host/start_folder.h"
 #include "host/text_wrap.h"
@@ -54,7 +54,7 @@ public:
   void tell(const std::string& message) override {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, DIALOG_TITLE, box_text(message).c_str(),
                                  nullptr) != 0)
-      std::cerr << "tavix-edit: " << message << "\n";
+      tavix::print_message_line(message);
   }
 
 private:

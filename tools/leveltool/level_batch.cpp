@@ -12,6 +12,7 @@
 #include "model/actor_table.h"
 #include "model/startup.h"
 #include "output/json_text.h"
+#include "platform/printable_text.h"
 
 namespace leveltools {
 
@@ -73,7 +74,7 @@ int check_levels(const LevelsRequest& request, std::ostream& out, std::ostream& 
       warnings = check_codes(source, fs::u8path(entry.path).filename().u8string());
     } catch (const ToolError& error) {
       ++unreadable;
-      err << "tavix-level: " << error.message << "\n";
+      report_error(err, error.message);
       if (request.json) out << json_record(entry.path, "\"error\": " + host::json_string(error.message));
       continue;
     }
@@ -84,10 +85,11 @@ int check_levels(const LevelsRequest& request, std::ostream& out, std::ostream& 
                                          ", \"warnings\": " + json_list(warnings));
       continue;
     }
-    for (const std::string& problem : problems) out << entry.path << ": " << problem << "\n";
+    const std::string shown = platform::printable_text(entry.path);
+    for (const std::string& problem : problems) out << shown << ": " << problem << "\n";
     // A warning names a code the game may not play or show; the level is sound all the same.
-    for (const std::string& warning : warnings) out << entry.path << ": " << warning << "\n";
-    if (problems.empty() && !request.quiet) out << entry.path << ": sound\n";
+    for (const std::string& warning : warnings) out << shown << ": " << warning << "\n";
+    if (problems.empty() && !request.quiet) out << shown << ": sound\n";
   }
   if (!request.json && !request.quiet && several(request, entries)) {
     out << plural(entries.size(), "level", "levels") << ": " << sound << " sound, " << with_problems
@@ -115,10 +117,10 @@ int inform_levels(const LevelsRequest& request, std::ostream& out, std::ostream&
       } else text = request.text ? level_text(source) : level_info_text(source);
     } catch (const ToolError& error) {
       unreadable = true;
-      err << "tavix-level: " << error.message << "\n";
+      report_error(err, error.message);
       continue;
     }
-    if (headed) out << (first ? "" : "\n") << "file: " << entry.path << "\n";
+    if (headed) out << (first ? "" : "\n") << "file: " << platform::printable_text(entry.path) << "\n";
     first = false;
     out << text;
   }

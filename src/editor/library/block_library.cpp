@@ -1,10 +1,10 @@
 #include "editor/library/block_library.h"
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 #include <vector>
 
+#include "editor/base/message_line.h"
 #include "editor/base/mouse_interface.h"
 #include "editor/base/upper_case.h"
 #include "editor/editing/brush.h"
@@ -16,7 +16,6 @@
 #include "graphics/vga_access.h"
 #include "model/globals.h"
 #include "platform/files.h"
-#include "platform/printable_text.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 
@@ -46,7 +45,7 @@ void leave_with_clear_screen() {
 // The text line says only that the library failed; why, which the user may mend, goes to
 // stderr as a failed save's reason does.
 void report_why(const char* failed, const std::string& reason) {
-  std::cerr << "tavix-edit: " << failed << " " << platform::printable_path(library_path()) << ": " << reason << "\n";
+  print_message_line(std::string(failed) + " " + library_path().u8string() + ": " + reason);
 }
 
 } // namespace
