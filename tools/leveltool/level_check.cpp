@@ -19,17 +19,9 @@ bool well_formed_cell(uint16_t value) {
   return offset % tavix::MASKED_VALUE_STEP == 0 && offset / tavix::MASKED_VALUE_STEP < tavix::MASKED_TILES;
 }
 
-void append_cell_text(std::string& out, int x, int y) {
-  out += '(';
-  append_number(out, x);
-  out += ", ";
-  append_number(out, y);
-  out += ')';
-}
-
 std::string cell_text(int x, int y) {
   std::string text;
-  append_cell_text(text, x, y);
+  append_cell_position(text, x, y, ", ");
   return text;
 }
 
@@ -98,7 +90,7 @@ void check_actors(const tavix::LevelFile& level, std::vector<std::string>& probl
       line += ')';
       return line;
     };
-    const auto at_cell = [&](std::string& line) { append_cell_text(line, actor.XPOSITION, actor.YPOSITION); };
+    const auto at_cell = [&](std::string& line) { append_cell_position(line, actor.XPOSITION, actor.YPOSITION, ", "); };
     if (actor.ID == 0) ++heroes;
     if (!tavix::actor_description(actor.ID)) {
       std::string line = problem();

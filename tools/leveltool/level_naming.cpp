@@ -33,10 +33,10 @@ void append_actor_type_label(std::string& out, int type) {
   out += description ? description : "unknown type";
 }
 
-void append_cell_position(std::string& out, int x, int y) {
+void append_cell_position(std::string& out, int x, int y, const char* between) {
   out += '(';
   append_number(out, x);
-  out += ',';
+  out += between;
   append_number(out, y);
   out += ')';
 }
