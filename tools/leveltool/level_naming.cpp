@@ -28,17 +28,23 @@ void append_number(std::string& out, long long number) {
 
 void append_actor_type_label(std::string& out, int type) {
   const char* description = tavix::actor_description(type);
-  append_number(out, type);
-  out += ' ';
+  char number[16];
+  char* at = std::to_chars(number, number + sizeof number - 1, type).ptr;
+  *at++ = ' ';
+  out.append(number, at);
   out += description ? description : "unknown type";
 }
 
 void append_cell_position(std::string& out, int x, int y, const char* between) {
-  out += '(';
-  append_number(out, x);
-  out += between;
-  append_number(out, y);
-  out += ')';
+  // Put together first and appended once: a list of actors has one for each.
+  char text[64];
+  char* at = text;
+  *at++ = '(';
+  at = std::to_chars(at, text + 24, x).ptr;
+  for (const char* c = between; *c && at < text + 36; ++c) *at++ = *c;
+  at = std::to_chars(at, text + 60, y).ptr;
+  *at++ = ')';
+  out.append(text, at);
 }
 
 std::string lower_case(std::string text) {
