@@ -9,6 +9,7 @@
 #include "host/folder_chooser.h"
 #include "host/start_folder.h"
 #include "host/text_wrap.h"
+#include "platform/printable_text.h"
 
 namespace host {
 namespace {
@@ -17,9 +18,10 @@ constexpr const char* DIALOG_TITLE = "Tavix Edit";
 // SDL's own box on X does not break lines: a long message would run off the screen.
 constexpr size_t BOX_LINE_WIDTH = 64;
 
+// A folder's name may hold a newline: the box breaks lines only where the wrapping does.
 std::string box_text(const std::string& message) {
   std::string text;
-  for (const std::string& line : wrap_text(message, BOX_LINE_WIDTH)) text += (text.empty() ? "" : "\n") + line;
+  for (const std::string& line : wrap_text(platform::printable_text(message), BOX_LINE_WIDTH)) text += (text.empty() ? "" : "\n") + line;
   return text;
 }
 

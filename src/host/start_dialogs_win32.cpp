@@ -4,6 +4,7 @@
 #include <shobjidl.h>
 
 #include "host/start_folder.h"
+#include "platform/printable_text.h"
 
 namespace host {
 namespace {
@@ -19,7 +20,8 @@ public:
   // A message box has at most three buttons with fixed names, so the text says what each
   // one does.
   StartChoice ask(const std::string& message, bool offer_folder, bool offer_samples) override {
-    std::string text = message + "\n\n";
+    // A folder's name may hold a newline: the box breaks lines only where the text does.
+    std::string text = platform::printable_text(message) + "\n\n";
     UINT buttons = MB_OKCANCEL;
     if (offer_folder && offer_samples) {
       text += "Yes: choose the game's folder.\nNo: open the sample levels.\nCancel: quit.";
@@ -29,7 +31,7 @@ public:
     } else if (offer_samples) {
       text += "OK: open the sample levels.\nCancel: quit.";
     } else {
-      MessageBoxW(nullptr, wide(message).c_str(), DIALOG_TITLE, MB_OK | MB_ICONINFORMATION);
+      MessageBoxW(nullptr, wide(platform::printable_text(message)).c_str(), DIALOG_TITLE, MB_OK | MB_ICONINFORMATION);
       return StartChoice::QUIT;
     }
     switch (MessageBoxW(nullptr, wide(text).c_str(), DIALOG_TITLE, buttons | MB_ICONQUESTION)) {
@@ -66,7 +68,7 @@ public:
   }
 
   void tell(const std::string& message) override {
-    MessageBoxW(nullptr, wide(message).c_str(), DIALOG_TITLE, MB_OK | MB_ICONINFORMATION);
+    MessageBoxW(nullptr, wide(platform::printable_text(message)).c_str(), DIALOG_TITLE, MB_OK | MB_ICONINFORMATION);
   }
 };
 
