@@ -40,8 +40,9 @@ public:
     bytes_[at + 1] = static_cast<uint8_t>(value >> 8);
   }
 
-private:
   static uint64_t offset(int64_t row, int64_t column) { return (uint64_t(row) * LIBRARY_COLUMNS + uint64_t(column)) * 2; }
+
+private:
   uint8_t byte(uint64_t at) const {
     const auto found = bytes_.find(at);
     return found == bytes_.end() ? 0 : found->second;
@@ -76,8 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::vector<LibraryCell> block(input.ConsumeIntegralInRange<size_t>(1, 4));
       for (size_t k = 0; k < block.size(); ++k)
         block[k] = {row, int32_t(int64_t{column} + int64_t(k)), input.ConsumeIntegral<uint16_t>()};
-      if (!write_library_block(block, reason)) std::abort();
-      for (const LibraryCell& cell : block) model.write(cell.row, cell.column, cell.value);
+      // A block reaching past the longest sheet written is refused whole.
+      bool too_long = false;
+      for (const LibraryCell& cell : block)
+        too_long = too_long || (LibraryModel::on_sheet(cell.row, cell.column) &&
+                                LibraryModel::offset(cell.row, cell.column) + 2 > LIBRARY_REWRITE_LIMIT);
+      if (write_library_block(block, reason) == too_long) std::abort();
+      if (!too_long)
+        for (const LibraryCell& cell : block) model.write(cell.row, cell.column, cell.value);
       break;
     }
     default: {

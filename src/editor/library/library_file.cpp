@@ -24,10 +24,6 @@ uint32_t cell_offset(int32_t row, int32_t column) {
   return (static_cast<uint32_t>(row) * LIBRARY_COLUMNS + static_cast<uint32_t>(column)) * CELL_BYTES;
 }
 
-// A sheet so long that rewriting it whole would take more memory than a library should: the
-// screen reaches row 1,998 (320 KB), a brush written from there a few hundred rows more.
-constexpr uint64_t LARGEST_REWRITTEN = uint64_t{256} << 20;
-
 } // namespace
 
 std::filesystem::path library_path() { return platform::files_directory() / LIBRARY_FILE_NAME; }
@@ -59,12 +55,12 @@ uint16_t read_library_cell(int32_t row, int32_t column) {
 
 bool write_library_block(const std::vector<LibraryCell>& cells, std::string& reason) {
   const std::filesystem::path path = library_path();
-  platform::FileRead read = platform::file_read_regular(path, LARGEST_REWRITTEN);
+  platform::FileRead read = platform::file_read_regular(path, LIBRARY_REWRITE_LIMIT);
   if (!read.failure.empty()) {
     reason = read.failure;
     return false;
   }
-  if (read.size > LARGEST_REWRITTEN) {
+  if (read.size > LIBRARY_REWRITE_LIMIT) {
     reason = "it is too large to rewrite whole";
     return false;
   }
@@ -73,7 +69,7 @@ bool write_library_block(const std::vector<LibraryCell>& cells, std::string& rea
   for (const LibraryCell& cell : cells) {
     if (!cell_on_sheet(cell.row, cell.column)) continue;
     const size_t at = cell_offset(cell.row, cell.column);
-    if (at + CELL_BYTES > LARGEST_REWRITTEN) {
+    if (at + CELL_BYTES > LIBRARY_REWRITE_LIMIT) {
       reason = "the block would make it too large to rewrite whole";
       return false;
     }

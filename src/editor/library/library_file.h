@@ -29,10 +29,15 @@ struct LibraryCell {
   int32_t column;
   uint16_t value;
 };
+// The longest sheet a block is written into (16 MiB, over 100,000 rows): the screen shows rows
+// up to 1,998 (320 KB), and a brush written from there reaches a few hundred rows further.
+constexpr uint32_t LIBRARY_REWRITE_LIMIT = uint32_t{16} << 20;
+
 // Writes the cells into the file whole or not at all: a new file with every cell in its place
 // replaces the old in one step, so a full disk, a failed flush or the program's end leaves
 // the old file as it was. The gap a write past the end leaves reads 0; the open file is then
-// the new one. False when the file could not be written, with why in `reason`.
+// the new one. False when the file could not be written, with why in `reason`, also for a
+// file or a block reaching past LIBRARY_REWRITE_LIMIT bytes.
 bool write_library_block(const std::vector<LibraryCell>& cells, std::string& reason);
 // rows whole rows from top_row into cells (rows x 80 values), 0 past the end and for rows
 // off the sheet.
