@@ -1,4 +1,4 @@
-// The block library file of any content, read and written cell by cell and row by row at
+// The block library file of any content, read cell by cell and row by row and written in blocks at
 // any row and column: every answer must match a model of the file kept beside it (cells off
 // the sheet read 0 and take no writes; a gap left by a write past the end reads 0).
 //
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "editor/library/library_file.h"
@@ -39,8 +40,9 @@ public:
     bytes_[at + 1] = static_cast<uint8_t>(value >> 8);
   }
 
-private:
   static uint64_t offset(int64_t row, int64_t column) { return (uint64_t(row) * LIBRARY_COLUMNS + uint64_t(column)) * 2; }
+
+private:
   uint8_t byte(uint64_t at) const {
     const auto found = bytes_.find(at);
     return found == bytes_.end() ? 0 : found->second;
@@ -60,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> initial = input.ConsumeBytes<uint8_t>(input.ConsumeIntegralInRange<size_t>(0, 4096));
   const fuzzing::ScratchDirectory& directory = fuzzing::ScratchDirectory::get();
   directory.write("LIBRARY.TVX", initial.data(), initial.size());
-  if (!open_library()) std::abort();
+  std::string reason;
+  if (!open_library(reason)) std::abort();
   LibraryModel model(initial);
   while (input.remaining_bytes() > 0) {
     const int32_t row = pick(input, -2, 70);
@@ -70,9 +73,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (read_library_cell(row, column) != model.read(row, column)) std::abort();
       break;
     case 1: {
-      const uint16_t value = input.ConsumeIntegral<uint16_t>();
-      if (!write_library_cell(row, column, value)) std::abort();
-      model.write(row, column, value);
+      // A block of a few cells from (row, column) on, rightwards, some of them off the sheet.
+      std::vector<LibraryCell> block(input.ConsumeIntegralInRange<size_t>(1, 4));
+      for (size_t k = 0; k < block.size(); ++k)
+        block[k] = {row, int32_t(int64_t{column} + int64_t(k)), input.ConsumeIntegral<uint16_t>()};
+      // A block reaching past the longest sheet written is refused whole.
+      bool too_long = false;
+      for (const LibraryCell& cell : block)
+        too_long = too_long || (LibraryModel::on_sheet(cell.row, cell.column) &&
+                                LibraryModel::offset(cell.row, cell.column) + 2 > LIBRARY_REWRITE_LIMIT);
+      if (write_library_block(block, reason) == too_long) std::abort();
+      if (!too_long)
+        for (const LibraryCell& cell : block) model.write(cell.row, cell.column, cell.value);
       break;
     }
     default: {

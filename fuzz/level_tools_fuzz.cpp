@@ -5,6 +5,7 @@
 // RENDERED_COLUMNS x RENDERED_ROWS cells) so an input costs milliseconds, not seconds.
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "fuzz_support.h"
 #include "leveltool/level_check.h"
@@ -65,11 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)written;
   // A level is equal to itself, whatever it holds; against an empty file every part differs.
   if (!leveltools::compare_levels(source, source).empty()) std::abort();
-  volatile size_t listed =
-      leveltools::difference_lines(leveltools::compare_levels(leveltools::decode_level({}), source)).size();
+  static const leveltools::LevelSource empty = leveltools::decode_level({});
+  volatile size_t listed = leveltools::difference_lines(leveltools::compare_levels(empty, source)).size();
   (void)listed;
 
-  tavix::LevelFile corner = source.level;
+  // The last use of the level: its map is taken, not copied.
+  tavix::LevelFile corner = std::move(source.level);
   corner.header.XLENGTH = std::min(corner.header.XLENGTH, RENDERED_COLUMNS);
   corner.header.YLENGTH = std::min(corner.header.YLENGTH, RENDERED_ROWS);
   try {

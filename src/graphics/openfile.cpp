@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/printable_text.h"
 #include "platform/screen.h"
 
 namespace tavix {
@@ -17,8 +18,11 @@ void report_if_ambiguous(const std::string& FILENAME) {
   if (!platform::file_name_is_plain(FILENAME)) return;
   const platform::FoundName found = platform::find_name(platform::files_directory(), FILENAME);
   if (found.usable() || !reported.emplace(platform::files_directory().u8string(), FILENAME).second) return;
-  std::cerr << "tavix-edit: " << FILENAME << ": several files in " << platform::files_directory().u8string()
-            << " match it and none exactly (" << platform::candidates_text(found) << "): rename all but one\n";
+  std::cerr << "tavix-edit: "
+            << platform::printable_text(FILENAME + ": several files in " + platform::files_directory().u8string() +
+                                        " match it and none exactly (" + platform::candidates_text(found) +
+                                        "): rename all but one")
+            << "\n";
 }
 
 bool open_existing_file(const std::string& FILENAME) {

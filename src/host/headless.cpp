@@ -1,10 +1,11 @@
 #include "host/headless.h"
 
 #include <cstdint>
-#include <iostream>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "editor/base/message_line.h"
 #include "editor/shell/editor_start.h"
 #include "host/screenshot.h"
 #include "host/script.h"
@@ -92,9 +93,10 @@ private:
 
   void write_output(const ScriptStep& step, const std::vector<uint8_t>& bytes) const {
     const std::filesystem::path path = start_dir_ / std::filesystem::u8path(step.file); // an absolute file stays as it is
-    if (write_file_replacing(path, bytes)) return;
-    std::cerr << "tavix-edit: script line " << step.line_number << ": cannot write " << path.u8string()
-              << "\n";
+    std::string reason;
+    if (write_file_replacing(path, bytes, &reason)) return;
+    tavix::print_message_line("script line " + std::to_string(step.line_number) + ": cannot write " + path.u8string() +
+                              ": " + reason);
     throw platform::ProgramEnd{STATUS_BAD_SCRIPT};
   }
 
@@ -114,7 +116,7 @@ int run_headless(const HeadlessRun& run) {
 int run_headless(const HeadlessRun& run, const std::function<void()>& program) {
   const ParsedScript script = parse_script(run.script);
   if (script.error) {
-    std::cerr << "tavix-edit: " << script.error->message() << "\n";
+    tavix::print_message_line(script.error->message());
     return STATUS_BAD_SCRIPT;
   }
   HeadlessHost headless(script.steps, run.start_dir);

@@ -1,5 +1,7 @@
 // tavix-edit: reads the host's options, then runs the editor under the window or the
 // headless host.
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -11,6 +13,7 @@
 
 #include "arguments/arguments.h"
 #include "arguments/program_version.h"
+#include "editor/base/message_line.h"
 #include "editor/shell/editor_start.h"
 #include "host/headless.h"
 #include "host/level_argument.h"
@@ -67,7 +70,7 @@ void refuse_level_file(const std::string& why, const host::Options& options) {
   }
 #endif
   (void)options;
-  std::cerr << "tavix-edit: " << why << "\n";
+  tavix::print_message_line(why);
 }
 
 int run_script(const host::Options& options, const fs::path& start_dir, const fs::path& data_dir,
@@ -76,7 +79,7 @@ int run_script(const host::Options& options, const fs::path& start_dir, const fs
   std::stringstream text;
   text << in.rdbuf();
   if (!in) {
-    std::cerr << "tavix-edit: cannot read script " << options.script->u8string() << "\n";
+    tavix::print_message_line("cannot read script " + options.script->u8string() + ": " + std::strerror(errno));
     return STATUS_BAD_OPTION;
   }
   host::HeadlessRun run;
@@ -100,15 +103,14 @@ int run_script(const host::Options& options, const fs::path& start_dir, const fs
   // The editor says so only on its own screen, which nobody sees here.
   const std::string missing = host::first_missing_resource(platform::files_directory());
   if (!missing.empty())
-    std::cerr << "tavix-edit: the editor ended: " << platform::files_directory().u8string()
-              << " holds no " << missing << "\n";
+    tavix::print_message_line("the editor ended: " + platform::files_directory().u8string() + " holds no " + missing);
   return status;
 }
 
 int run_program(int argc, char** argv) {
   const host::ParsedOptions parsed = host::parse_options(platform::program_arguments(argc, argv));
   if (parsed.error) {
-    std::cerr << "tavix-edit: " << *parsed.error << "\n";
+    tavix::print_message_line(*parsed.error);
     if (parsed.show_usage) std::cerr << host::usage_text(host::window_available());
     return STATUS_BAD_OPTION;
   }

@@ -1,6 +1,6 @@
 #include "host/start_dialogs_console.h"
 
-#include <iostream>
+#include "editor/base/message_line.h"
 
 namespace host {
 
@@ -10,7 +10,7 @@ StartChoice ConsoleStartDialogs::ask(const std::string& message, bool, bool) {
 }
 
 bool ConsoleStartDialogs::tell(const std::string& message) {
-  std::cerr << "tavix-edit: " << message << "\n";
+  tavix::print_message_line(message);
   return false; // stderr is no box anybody is sure to see
 }
 

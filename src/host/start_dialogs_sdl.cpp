@@ -1,15 +1,16 @@
 // The start dialogs of the SDL window host: SDL's message boxes, and the desktop's folder
 // chooser. Without a chooser, or when the box cannot be shown (an X server without its
 // fonts), the question is left to the editor's own screen.
-#include <iostream>
 #include <vector>
 
 #include <SDL.h>
 
+#include "editor/base/message_line.h"
 #include "host/folder_chooser.h"
 #include "host/start_folder.h"
 #include "host/text_wrap.h"
 #include "host/video_driver.h"
+#include "platform/printable_text.h"
 
 namespace host {
 namespace {
@@ -18,9 +19,10 @@ constexpr const char* DIALOG_TITLE = "Tavix Edit";
 // SDL's own box on X does not break lines: a long message would run off the screen.
 constexpr size_t BOX_LINE_WIDTH = 64;
 
+// A folder's name may hold a newline: the box breaks lines only where the wrapping does.
 std::string box_text(const std::string& message) {
   std::string text;
-  for (const std::string& line : wrap_text(message, BOX_LINE_WIDTH)) text += (text.empty() ? "" : "\n") + line;
+  for (const std::string& line : wrap_text(platform::printable_text(message), BOX_LINE_WIDTH)) text += (text.empty() ? "" : "\n") + line;
   return text;
 }
 
@@ -66,7 +68,7 @@ public:
     if (display_at_hand() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, DIALOG_TITLE,
                                                       box_text(message).c_str(), nullptr) == 0)
       return true;
-    std::cerr << "tavix-edit: " << message << "\n";
+    tavix::print_message_line(message);
     return false;
   }
 

@@ -5,6 +5,8 @@
 #include <shobjidl.h>
 
 #include "host/start_folder.h"
+#include "editor/base/message_line.h"
+#include "platform/printable_text.h"
 
 namespace host {
 namespace {
@@ -20,7 +22,8 @@ public:
   // A message box has at most three buttons with fixed names, so the text says what each
   // one does.
   StartChoice ask(const std::string& message, bool offer_folder, bool offer_samples) override {
-    std::string text = message + "\n\n";
+    // A folder's name may hold a newline: the box breaks lines only where the text does.
+    std::string text = platform::printable_text(message) + "\n\n";
     UINT buttons = MB_OKCANCEL;
     if (offer_folder && offer_samples) {
       text += "Yes: choose the game's folder.\nNo: open the sample levels.\nCancel: quit.";
@@ -30,7 +33,7 @@ public:
     } else if (offer_samples) {
       text += "OK: open the sample levels.\nCancel: quit.";
     } else {
-      MessageBoxW(nullptr, wide(message).c_str(), DIALOG_TITLE, MB_OK | MB_ICONINFORMATION);
+      MessageBoxW(nullptr, wide(platform::printable_text(message)).c_str(), DIALOG_TITLE, MB_OK | MB_ICONINFORMATION);
       return StartChoice::QUIT;
     }
     switch (MessageBoxW(nullptr, wide(text).c_str(), DIALOG_TITLE, buttons | MB_ICONQUESTION)) {
@@ -67,8 +70,9 @@ public:
   }
 
   bool tell(const std::string& message) override {
-    if (MessageBoxW(nullptr, wide(message).c_str(), DIALOG_TITLE, MB_OK | MB_ICONINFORMATION) != 0) return true;
-    std::cerr << "tavix-edit: " << message << "\n";
+    if (MessageBoxW(nullptr, wide(platform::printable_text(message)).c_str(), DIALOG_TITLE, MB_OK | MB_ICONINFORMATION) != 0)
+      return true;
+    tavix::print_message_line(message);
     return false;
   }
 };

@@ -12,6 +12,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
+#include "platform/printable_text.h"
 #include "platform/screen.h"
 #include "platform/vga.h"
 
@@ -33,7 +34,8 @@ int show_message(const std::string& message) {
   platform::text_locate(2, LEFT_COLUMN);
   platform::text_print(std::string("Tavix Edit ") + platform::PROGRAM_VERSION);
   int row = 4;
-  for (const std::string& line : wrap_text(platform::screen_text_of(message), TEXT_WIDTH)) {
+  // A folder's name may hold a newline or an escape, which would move the cursor.
+  for (const std::string& line : wrap_text(platform::screen_text_of(platform::printable_text(message)), TEXT_WIDTH)) {
     platform::text_locate(row++, LEFT_COLUMN);
     platform::text_print(line);
   }

@@ -1,5 +1,7 @@
 #include "model/actor_table.h"
 
+#include <array>
+
 #include "model/globals.h"
 
 namespace tavix {
@@ -242,9 +244,14 @@ void READACTORS() {
 }
 
 const char* actor_description(int type) {
-  for (const ActorTableRow& row : ACTOR_TABLE)
-    if (row.type == type) return row.description;
-  return nullptr;
+  // Looked up for every actor of a level (up to 21,845), so by index rather than by a search.
+  static const std::array<const char*, ACTOR_TYPES> by_type = [] {
+    std::array<const char*, ACTOR_TYPES> table{};
+    for (const ActorTableRow& row : ACTOR_TABLE)
+      if (row.type >= 0 && row.type < ACTOR_TYPES) table[size_t(row.type)] = row.description;
+    return table;
+  }();
+  return type >= 0 && type < ACTOR_TYPES ? by_type[size_t(type)] : nullptr;
 }
 
 } // namespace tavix

@@ -115,8 +115,8 @@ std::vector<uint8_t> encode_png_indexed(int width, int height, const uint8_t* in
                 });
 }
 
-bool write_file_replacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  return platform::file_replace_whole(path, bytes);
+bool write_file_replacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* reason) {
+  return platform::file_replace_whole(path, bytes, reason);
 }
 
 } // namespace host

@@ -17,7 +17,9 @@ std::vector<uint8_t> encode_png_indexed(int width, int height, const uint8_t* in
                                         const uint32_t* palette, int palette_size, int transparent_index = -1);
 
 // Replaces the file at `path` by the bytes in one step (platform::file_replace_whole), so that
-// a failed write never leaves a truncated picture. False when any step fails.
-bool write_file_replacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+// a failed write never leaves a truncated picture. False when any step fails, with why in
+// `reason` when given.
+bool write_file_replacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                          std::string* reason = nullptr);
 
 } // namespace host

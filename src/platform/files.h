@@ -71,6 +71,14 @@ bool file_rename(const std::string& from, const std::string& to);
 // which a link must never steer elsewhere).
 enum class Links { FOLLOW, REFUSE };
 
+// Whether a symbolic link under `path` may be followed when writing: only a link that belongs
+// to the user running the program or to the owner of the folder holding it, and so on for
+// each link it leads to (the rule the kernel gives sticky folders, here in every folder), so
+// that nobody else who may write into a folder can steer a save to another of the user's
+// files, the administrator's included. True for a name that is no link or is missing; else
+// false with why in `reason`. Windows keeps its links as they are: always true there.
+bool link_is_trusted(const std::filesystem::path& path, std::string* reason = nullptr);
+
 // Replaces the whole file at `path` (any path, not only a plain name) by `bytes`, so that
 // whatever happens the file holds either its old or its new contents:
 // - the bytes go to a temporary file beside the file, created exclusively under the
@@ -79,8 +87,8 @@ enum class Links { FOLLOW, REFUSE };
 // - the replacement keeps the old file's mode, and its owner and group where the program
 //   may set them;
 // - through a symbolic link the link's target is replaced and the link stays (with
-//   Links::REFUSE a link fails); a link to nothing, or a name that is not a regular file,
-//   fails and nothing is created;
+//   Links::REFUSE a link fails); a link to nothing, a link link_is_trusted refuses, or a
+//   name that is not a regular file, fails and nothing is created;
 // - an existing file the program may not write, or one without any write permission (also
 //   for an administrator), fails and is left alone;
 // - temporary files of this name left by an earlier run that was killed are removed; one

@@ -20,6 +20,8 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/file_lookup.h"
 #include "platform/files.h"
@@ -196,6 +198,42 @@ bool file_rename(const std::string& from, const std::string& to) {
          std::rename(path_of(from).c_str(), path_of(to).c_str()) == 0;
 }
 
+// ---- links of other users ----
+
+namespace {
+
+// The most links a path resolves through, as the system's own limit.
+constexpr int MOST_LINKS = 40;
+
+std::filesystem::path link_target(const std::filesystem::path& link, const std::filesystem::path& folder) {
+  std::vector<char> text(PATH_MAX + 1);
+  const ssize_t length = ::readlink(link.c_str(), text.data(), text.size() - 1);
+  if (length <= 0) return {};
+  const std::filesystem::path target(std::string(text.data(), static_cast<size_t>(length)));
+  return target.is_absolute() ? target : folder / target;
+}
+
+} // namespace
+
+bool link_is_trusted(const std::filesystem::path& path, std::string* reason) {
+  std::filesystem::path at = path;
+  for (int hop = 0; hop < MOST_LINKS && !at.empty(); ++hop) {
+    struct stat link {};
+    if (::lstat(at.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return true;
+    const std::filesystem::path folder = at.has_parent_path() ? at.parent_path() : std::filesystem::path(".");
+    struct stat holder {};
+    const bool folder_owner = ::stat(folder.c_str(), &holder) == 0 && holder.st_uid == link.st_uid;
+    if (link.st_uid != ::geteuid() && !folder_owner) {
+      if (reason != nullptr)
+        *reason = "it is a symbolic link of another user (uid " + std::to_string(link.st_uid) +
+                  "), who does not own its folder";
+      return false;
+    }
+    at = link_target(at, folder);
+  }
+  return true; // a loop of links: opening it fails on its own
+}
+
 // ---- holding end requests ----
 
 namespace {
@@ -263,7 +301,8 @@ const char* not_regular_reason(mode_t mode) {
 }
 
 // Follows links (unless refused) to the file that is really replaced; false for a link to
-// nothing, a name that is not a regular file, or an existing file the program may not write.
+// nothing or of another user, a name that is not a regular file, or an existing file the
+// program may not write.
 bool find_target(const std::filesystem::path& path, Links links, ReplacementTarget& target, std::string& reason) {
   std::string real = path.string();
   struct stat status {};
@@ -272,6 +311,7 @@ bool find_target(const std::filesystem::path& path, Links links, ReplacementTarg
   } else {
     if (S_ISLNK(status.st_mode)) {
       if (links == Links::REFUSE) return failed(reason, not_regular_reason(status.st_mode));
+      if (!link_is_trusted(path, &reason)) return false;
       char resolved[PATH_MAX];
       if (::realpath(real.c_str(), resolved) == nullptr)
         return errno == ENOENT ? failed(reason, "a link to nothing") : failed_with_errno(reason);

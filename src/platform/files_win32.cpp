@@ -141,6 +141,9 @@ bool open_file_one(const std::string& name, bool create) {
 
 } // namespace
 
+// Links on Windows stay as they are: who made one is not what decides there.
+bool link_is_trusted(const std::filesystem::path&, std::string*) { return true; }
+
 bool file_open(const std::string& name) { return open_file_one(name, true); }
 bool file_open_existing(const std::string& name) { return open_file_one(name, false); }
 

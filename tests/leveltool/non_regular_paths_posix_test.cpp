@@ -14,6 +14,7 @@
 #include "leveltool/level_tool_run.h"
 #include "support/editor_fixture.h"
 #include "support/non_regular_files.h"
+#include "support/planted_links.h"
 
 namespace tavix::test_support {
 namespace {
@@ -216,7 +217,8 @@ TEST_F(LevelToolPathTest, AFileWhoseReadingFailsEndsEveryCommandOnOneLine) {
   const std::string out = " -o " + (dir() / "out").string();
   const std::vector<std::string> commands = {"info", "check", "render /proc/self/mem" + out + ".png",
                                              "export-tmx /proc/self/mem" + out + ".tmx",
-                                             "import-tmx /proc/self/mem" + out + ".mni"};
+                                             "import-tmx /proc/self/mem" + out + ".mni",
+                                             "import-episode /proc/self/mem --episode 1" + out};
   for (const std::string& command : commands) {
     SCOPED_TRACE(command);
     std::string err;
@@ -234,6 +236,31 @@ TEST_F(LevelToolPathTest, AFileWhoseReadingFailsEndsEveryCommandOnOneLine) {
   EXPECT_NE(err.find("/proc/self/mem"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_FALSE(file_exists("out.mni"));
+}
+
+// An output in a folder anyone may write into, with a newline in its name: another user's
+// link under the output's name is not followed, for root too, and the refusal is one line
+// with the name escaped; the user's own link is followed.
+TEST_F(LevelToolPathTest, AnOutputThroughAnotherUsersLinkIsRefusedOnOneLine) {
+  if (!can_plant_links()) GTEST_SKIP() << "only root may make links of another user";
+  install_sample_data();
+  const std::vector<uint8_t> own = {1, 2, 3};
+  write_file("own.png", own);
+  ASSERT_TRUE(make_sticky_folder(dir() / "shared\nout", ::geteuid()));
+  const std::filesystem::path link = dir() / "shared\nout" / "out.png";
+  const std::string render = "render " + (dir() / "A1.mni").string() + " -o '" + link.string() + "'";
+  ASSERT_TRUE(plant_link((dir() / "own.png").string(), link, OTHER_USER));
+  std::string err;
+  EXPECT_EQ(run_program(render, err), 2);
+  EXPECT_EQ(err, "tavix-level: cannot write " + dir().string() + "/shared\\nout/out.png: it is a symbolic link of " +
+                     "another user (uid 65534), who does not own its folder\n");
+  EXPECT_EQ(read_file("own.png"), own);
+
+  std::filesystem::remove(link);
+  ASSERT_TRUE(plant_link((dir() / "own.png").string(), link, ::geteuid()));
+  EXPECT_EQ(run_program(render, err), 0) << err;
+  EXPECT_NE(read_file("own.png"), own);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
 }
 
 // Outputs named up to the longest name the file system takes are written.

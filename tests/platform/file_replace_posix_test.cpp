@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "support/editor_fixture.h"
 #include "support/non_regular_files.h"
+#include "support/planted_links.h"
 #include "support/signalled_child.h"
 
 namespace tavix::test_support {
@@ -49,6 +50,51 @@ TEST_F(FileReplaceTest, ThroughALinkTheTargetInAnotherDirectoryIsReplacedAndTheL
   EXPECT_EQ(read_file("levels/A1.mni"), OLD_BYTES);
   EXPECT_EQ(entry_names(dir() / "levels"), std::vector<std::string>{"A1.mni"});
   EXPECT_EQ(entry_names(dir() / "work"), (std::vector<std::string>{"A1.mni", "B1.mni"}));
+}
+
+// In a sticky folder anyone may leave a link under a level's name: a save follows only the
+// user's own links and the folder owner's, link after link, also when run as root.
+TEST_F(FileReplaceTest, ALinkIsFollowedOnlyWhenItIsTheUsersOwnOrTheFolderOwners) {
+  if (!can_plant_links()) GTEST_SKIP() << "only root may make links of another user";
+  const uid_t self = ::geteuid();
+  const struct {
+    const char* what;
+    uid_t folder_owner;
+    uid_t link_owner;
+    uid_t second_link_owner; // of a link the first leads to; self: no second link
+    bool followed;
+  } cases[] = {
+      {"another user's link", self, OTHER_USER, self, false},
+      {"the user's own link", self, self, self, true},
+      {"a link of the folder's owner", OTHER_USER, OTHER_USER, self, true},
+      {"the user's own link to another user's link", self, self, OTHER_USER, false},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string n = std::to_string(++number);
+    const std::filesystem::path folder = dir() / ("shared" + n);
+    ASSERT_TRUE(make_sticky_folder(folder, c.folder_owner));
+    write_file("own" + n + ".mni", OLD_BYTES);
+    const std::string target = (dir() / ("own" + n + ".mni")).string();
+    if (c.second_link_owner == self) {
+      ASSERT_TRUE(plant_link(target, folder / "A1.mni", c.link_owner));
+    } else {
+      ASSERT_TRUE(plant_link(target, folder / "B1.mni", c.second_link_owner));
+      ASSERT_TRUE(plant_link("B1.mni", folder / "A1.mni", c.link_owner));
+    }
+    std::string reason;
+    EXPECT_EQ(file_replace_whole(folder / "A1.mni", NEW_BYTES, &reason), c.followed) << reason;
+    EXPECT_EQ(read_file("own" + n + ".mni"), c.followed ? NEW_BYTES : OLD_BYTES);
+    EXPECT_EQ(std::filesystem::is_symlink(folder / "A1.mni"), true);
+    if (!c.followed) {
+      EXPECT_EQ(reason, "it is a symbolic link of another user (uid 65534), who does not own its folder");
+      std::string batch_reason;
+      EXPECT_FALSE(platform::files_replace_whole({{folder / "A1.mni", NEW_BYTES}}, &batch_reason));
+      EXPECT_EQ(batch_reason, (folder / "A1.mni").string() + ": " + reason);
+      EXPECT_EQ(read_file("own" + n + ".mni"), OLD_BYTES);
+    }
+  }
 }
 
 TEST_F(FileReplaceTest, ANameThatIsNotARegularFileFailsAndNothingIsCreated) {

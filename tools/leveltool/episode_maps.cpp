@@ -9,6 +9,7 @@
 #include "leveltool/episode_levels.h"
 #include "leveltool/level_naming.h"
 #include "leveltool/map_layout.h"
+#include "platform/printable_text.h"
 #include "leveltool/output_files.h"
 #include "leveltool/tile_mapping.h"
 #include "leveltool/tmx_export.h"
@@ -88,8 +89,9 @@ void export_episode(const std::filesystem::path& level_dir, const std::filesyste
   maps.after.push_back({out_dir / world_name(episode), std::vector<uint8_t>(world_text.begin(), world_text.end()),
                         platform::Links::REFUSE});
   export_maps(maps, data_dir);
-  for (const std::string& map : map_names) report << "exported " << stem_of(map) << ".mni to " << map << "\n";
-  report << "world: " << (out_dir / world_name(episode)).u8string() << "\n";
+  for (const std::string& map : map_names)
+    report << "exported " << platform::printable_text(stem_of(map)) << ".mni to " << platform::printable_text(map) << "\n";
+  report << "world: " << platform::printable_path(out_dir / world_name(episode)) << "\n";
 }
 
 void import_episode(const std::filesystem::path& world, int episode, const std::filesystem::path& level_dir,
@@ -99,8 +101,9 @@ void import_episode(const std::filesystem::path& world, int episode, const std::
   if (episode == 0) throw ToolError{place + ": cannot tell its episode; name it episode-N.world or give --episode N"};
   const std::vector<std::string> names = episode_files(episode);
 
-  const auto text = read_map_text(world);
-  if (!text) throw ToolError{"cannot read " + world.string()};
+  std::string failure;
+  const auto text = read_map_text(world, &failure);
+  if (!text) throw ToolError{"cannot read " + world.u8string() + ": " + failure};
   const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
   if (document.is_discarded() || !document.is_object() || !document.contains("maps") || !document["maps"].is_array())
     throw ToolError{place + ": not a Tiled world (a JSON object with a list of maps)"};

@@ -12,6 +12,7 @@
 #include "model/actor_table.h"
 #include "model/startup.h"
 #include "output/json_text.h"
+#include "platform/printable_text.h"
 
 namespace leveltools {
 
@@ -78,7 +79,7 @@ int check_levels(const LevelsRequest& request, std::ostream& out, std::ostream& 
       warnings = check_codes(source, fs::u8path(entry.path).filename().u8string());
     } catch (const ToolError& error) {
       ++unreadable;
-      err << "tavix-level: " << error.message << "\n";
+      report_error(err, error.message);
       if (request.json) out << json_record(entry.path, "\"error\": " + host::json_string(error.message));
       continue;
     }
@@ -91,12 +92,12 @@ int check_levels(const LevelsRequest& request, std::ostream& out, std::ostream& 
     }
     // A few problems say what is wrong; thousands (one changed header word can misplace every
     // actor) would bury the other files. --json keeps them all.
-    for (size_t i = 0; i < problems.size() && i < SHOWN_PROBLEMS; ++i) out << entry.path << ": " << problems[i] << "\n";
-    if (problems.size() > SHOWN_PROBLEMS)
-      out << entry.path << ": ... and " << problems.size() - SHOWN_PROBLEMS << " more\n";
+    const std::string shown = platform::printable_text(entry.path);
+    for (size_t i = 0; i < problems.size() && i < SHOWN_PROBLEMS; ++i) out << shown << ": " << problems[i] << "\n";
+    if (problems.size() > SHOWN_PROBLEMS) out << shown << ": ... and " << problems.size() - SHOWN_PROBLEMS << " more\n";
     // A warning names a code the game may not play or show; the level is sound all the same.
-    for (const std::string& warning : warnings) out << entry.path << ": " << warning << "\n";
-    if (problems.empty() && !request.quiet) out << entry.path << ": sound\n";
+    for (const std::string& warning : warnings) out << shown << ": " << warning << "\n";
+    if (problems.empty() && !request.quiet) out << shown << ": sound\n";
   }
   if (!request.json && !request.quiet && several(request, entries)) {
     out << plural(entries.size(), "level", "levels") << ": " << sound << " sound, " << with_problems
@@ -124,10 +125,10 @@ int inform_levels(const LevelsRequest& request, std::ostream& out, std::ostream&
       } else text = request.text ? level_text(source) : level_info_text(source);
     } catch (const ToolError& error) {
       unreadable = true;
-      err << "tavix-level: " << error.message << "\n";
+      report_error(err, error.message);
       continue;
     }
-    if (headed) out << (first ? "" : "\n") << "file: " << entry.path << "\n";
+    if (headed) out << (first ? "" : "\n") << "file: " << platform::printable_text(entry.path) << "\n";
     first = false;
     out << text;
   }

@@ -1,7 +1,9 @@
 #include "leveltool/level_check.h"
 
-#include <map>
+#include <algorithm>
 #include <utility>
+
+#include "leveltool/level_naming.h"
 
 #include "model/actor_table.h"
 #include "model/globals.h"
@@ -17,7 +19,11 @@ bool well_formed_cell(uint16_t value) {
   return offset % tavix::MASKED_VALUE_STEP == 0 && offset / tavix::MASKED_VALUE_STEP < tavix::MASKED_TILES;
 }
 
-std::string cell_text(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string cell_text(int x, int y) {
+  std::string text;
+  append_cell_position(text, x, y, ", ");
+  return text;
+}
 
 void check_header(const LevelSource& source, std::vector<std::string>& problems) {
   const tavix::LevelFile& level = source.level;
@@ -48,22 +54,63 @@ void check_cells(const tavix::LevelFile& level, std::vector<std::string>& proble
                      cell_text(first % width, first / width) + " with " + std::to_string(level.map[first]));
 }
 
+// For each actor, the first one before it on its cell, or 0 when it is the first there. One
+// sort of the list instead of a tree of cells: a level holds up to 21,845 actors. Each key
+// is the cell, then the list position, in one number.
+std::vector<size_t> first_on_same_cell(const std::vector<tavix::ACTORRECORD>& actors) {
+  std::vector<uint64_t> keys;
+  keys.reserve(actors.size());
+  const auto cell_of = [](uint64_t key) { return key >> 32; };
+  for (size_t i = 1; i < actors.size(); ++i)
+    keys.push_back(uint64_t{uint16_t(actors[i].XPOSITION)} << 48 | uint64_t{uint16_t(actors[i].YPOSITION)} << 32 | i);
+  std::sort(keys.begin(), keys.end());
+  std::vector<size_t> first(actors.size(), 0);
+  size_t head = 0;
+  for (size_t k = 0; k < keys.size(); ++k) {
+    const size_t i = size_t(keys[k] & 0xFFFFFFFFu);
+    if (k > 0 && cell_of(keys[k]) == cell_of(keys[k - 1])) first[i] = head;
+    else head = i;
+  }
+  return first;
+}
+
 void check_actors(const tavix::LevelFile& level, std::vector<std::string>& problems) {
   int heroes = 0;
-  std::map<std::pair<int, int>, int> first_on_cell;
+  const std::vector<size_t> shares_with = first_on_same_cell(level.actors);
   for (size_t i = 1; i < level.actors.size(); ++i) {
     const tavix::ACTORRECORD& actor = level.actors[i];
-    // Named only when there is a problem to name it in: a level holds up to 21,845 actors.
-    const auto name = [&] { return "actor " + std::to_string(i) + " (type " + std::to_string(actor.ID) + ")"; };
+    // Named only when there is a problem to name it in, each problem one string.
+    const auto problem = [&] {
+      std::string line;
+      line.reserve(64); // room for the longest problem: one allocation each
+      line += "actor ";
+      append_number(line, static_cast<long long>(i));
+      line += " (type ";
+      append_number(line, actor.ID);
+      line += ')';
+      return line;
+    };
+    const auto at_cell = [&](std::string& line) { append_cell_position(line, actor.XPOSITION, actor.YPOSITION, ", "); };
     if (actor.ID == 0) ++heroes;
-    if (!tavix::actor_description(actor.ID)) problems.push_back(name() + " is of an unknown type");
+    if (!tavix::actor_description(actor.ID)) {
+      std::string line = problem();
+      problems.push_back(std::move(line += " is of an unknown type"));
+    }
     if (actor.XPOSITION < 0 || actor.XPOSITION >= level.header.XLENGTH || actor.YPOSITION < 0 ||
-        actor.YPOSITION >= level.header.YLENGTH)
-      problems.push_back(name() + " at " + cell_text(actor.XPOSITION, actor.YPOSITION) + " is outside the map");
-    const auto [it, fresh] = first_on_cell.emplace(std::make_pair(actor.XPOSITION, actor.YPOSITION), int(i));
-    if (!fresh)
-      problems.push_back(name() + " shares cell " + cell_text(actor.XPOSITION, actor.YPOSITION) + " with actor " +
-                         std::to_string(it->second));
+        actor.YPOSITION >= level.header.YLENGTH) {
+      std::string line = problem();
+      line += " at ";
+      at_cell(line);
+      problems.push_back(std::move(line += " is outside the map"));
+    }
+    if (shares_with[i] != 0) {
+      std::string line = problem();
+      line += " shares cell ";
+      at_cell(line);
+      line += " with actor ";
+      append_number(line, static_cast<long long>(shares_with[i]));
+      problems.push_back(std::move(line));
+    }
   }
   if (heroes != 1) problems.push_back("the level has " + std::to_string(heroes) + " heroes instead of one");
 }

@@ -152,12 +152,12 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
     request.quiet = parsed.quiet;
     return parsed.command == "info" ? inform_levels(request, out, err) : check_levels(request, out, err);
   } catch (const ToolError& error) {
-    err << "tavix-level: " << error.message << "\n";
+    report_error(err, error.message);
     if (error.show_usage) err << USAGE;
     return 2;
   } catch (const std::exception& error) {
     // Whatever else the system refuses (memory, a file) still ends in one line, never an abort.
-    err << "tavix-level: " << error.what() << "\n";
+    report_error(err, error.what());
     return 2;
   }
 }

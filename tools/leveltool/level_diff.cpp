@@ -47,6 +47,10 @@ std::vector<size_t> live_entries(const tavix::LevelFile& level) {
 // Pairs each unpaired old actor with the first unpaired new one of the same key, in list order.
 template <typename Key>
 void pair_by(const ActorPairing& pairing, std::vector<int>& partner, std::vector<bool>& after_paired, Key key) {
+  // Nothing to pair on one side (a level against an empty one): no table of the other side.
+  if (std::find(partner.begin(), partner.end(), -1) == partner.end() ||
+      std::find(after_paired.begin(), after_paired.end(), false) == after_paired.end())
+    return;
   std::map<decltype(key(tavix::ACTORRECORD{})), std::deque<size_t>> waiting;
   for (size_t j = 0; j < pairing.after.size(); ++j)
     if (!after_paired[j]) waiting[key(pairing.after_actor(j))].push_back(j);
@@ -203,14 +207,18 @@ std::vector<CellChange> changed_cells(const tavix::LevelFile& before, const tavi
     const size_t i = index(x, y);
     return i < size_t(tavix::MAP_CELLS) && before.map[i] != after.map[i];
   };
-  std::vector<bool> covered(size_t(width) * height, false);
+  // Bytes, not bits: every cell of the map is looked up here; made at the first change, so
+  // that equal maps need none.
+  std::vector<uint8_t> covered;
   const auto same_change = [&](int x, int y, size_t first) {
     return !covered[index(x, y)] && changed(x, y) && before.map[index(x, y)] == before.map[first] &&
            after.map[index(x, y)] == after.map[first];
   };
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (covered[index(x, y)] || !changed(x, y)) continue;
+      if (!changed(x, y)) continue;
+      if (covered.empty()) covered.assign(size_t(width) * height, 0);
+      if (covered[index(x, y)]) continue;
       const size_t first = index(x, y);
       int right = x;
       while (right + 1 < width && same_change(right + 1, y, first)) ++right;
@@ -222,7 +230,7 @@ std::vector<CellChange> changed_cells(const tavix::LevelFile& before, const tavi
       };
       while (bottom + 1 < height && whole_row(bottom + 1)) ++bottom;
       for (int row = y; row <= bottom; ++row)
-        for (int column = x; column <= right; ++column) covered[index(column, row)] = true;
+        for (int column = x; column <= right; ++column) covered[index(column, row)] = 1;
       changes.push_back({x, y, right, bottom, before.map[first], after.map[first]});
     }
   }

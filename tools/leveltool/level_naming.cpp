@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "leveltool/tile_mapping.h"
 #include "model/actor_table.h"
@@ -9,14 +10,41 @@
 namespace leveltools {
 
 std::string cell_value_name(uint16_t value) {
-  if (!names_tile_exactly(value)) return "value " + std::to_string(value);
-  const CellTile tile = *drawn_tile(value);
-  return (tile.set == TileSet::SOLID ? "tile " : "masked ") + std::to_string(tile.id);
+  const std::optional<CellTile> tile = exact_tile(value);
+  if (!tile) return "value " + std::to_string(value);
+  return (tile->set == TileSet::SOLID ? "tile " : "masked ") + std::to_string(tile->id);
 }
 
 std::string actor_type_label(int type) {
+  std::string label;
+  append_actor_type_label(label, type);
+  return label;
+}
+
+void append_number(std::string& out, long long number) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+void append_actor_type_label(std::string& out, int type) {
   const char* description = tavix::actor_description(type);
-  return std::to_string(type) + " " + (description ? description : "unknown type");
+  char number[16];
+  char* at = std::to_chars(number, number + sizeof number - 1, type).ptr;
+  *at++ = ' ';
+  out.append(number, at);
+  out += description ? description : "unknown type";
+}
+
+void append_cell_position(std::string& out, int x, int y, const char* between) {
+  // Put together first and appended once: a list of actors has one for each.
+  char text[64];
+  char* at = text;
+  *at++ = '(';
+  at = std::to_chars(at, text + 24, x).ptr;
+  for (const char* c = between; *c && at < text + 36; ++c) *at++ = *c;
+  at = std::to_chars(at, text + 60, y).ptr;
+  *at++ = ')';
+  out.append(text, at);
 }
 
 std::string lower_case(std::string text) {
@@ -25,7 +53,11 @@ std::string lower_case(std::string text) {
   return text;
 }
 
-std::string cell_position(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+std::string cell_position(int x, int y) {
+  std::string position;
+  append_cell_position(position, x, y);
+  return position;
+}
 
 std::string cell_rectangle(int left, int top, int right, int bottom) {
   if (left == right && top == bottom) return "cell " + cell_position(left, top);

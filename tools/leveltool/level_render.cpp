@@ -16,12 +16,28 @@ namespace {
 
 constexpr uint8_t GRID_COLOUR = 8;
 
-// The colour of pixel `bit` (7 = leftmost) from four plane bytes.
-uint8_t plane_colour(const uint8_t planes[4], int bit) {
-  uint8_t colour = 0;
-  for (int p = 0; p < 4; ++p) colour = static_cast<uint8_t>(colour | (((planes[p] >> bit) & 1) << p));
-  return colour;
+// Each bit of a byte spread to the low bit of its own byte, leftmost pixel (bit 7) first in
+// memory: four plane bytes make eight pixels' colours in one step.
+constexpr uint64_t spread_bits(uint8_t byte) {
+  uint64_t spread = 0;
+  for (int bit = 0; bit < 8; ++bit) spread |= uint64_t{(byte >> bit) & 1u} << (8 * (7 - bit));
+  return spread;
 }
+
+struct SpreadTable {
+  uint64_t of[256];
+  constexpr SpreadTable() : of() {
+    for (int byte = 0; byte < 256; ++byte) of[byte] = spread_bits(uint8_t(byte));
+  }
+};
+constexpr SpreadTable SPREAD{};
+
+// The colours of the eight pixels of four plane bytes, leftmost first, one a byte.
+uint64_t row_colours(const uint8_t planes[4]) {
+  return SPREAD.of[planes[0]] | SPREAD.of[planes[1]] << 1 | SPREAD.of[planes[2]] << 2 | SPREAD.of[planes[3]] << 3;
+}
+
+uint8_t pixel_of(uint64_t colours, int column) { return uint8_t(colours >> (8 * column)); }
 
 void draw_tiles(Image& image) {
   for (int y = 0; y < tavix::LEVEL.YLENGTH; ++y) {
@@ -36,24 +52,28 @@ void draw_tiles(Image& image) {
 // One cell of frame data (40 bytes: per pixel row a mask byte and four plane bytes) at pixel
 // (left, top), with the view's rule per plane: keep the bits the mask keeps, OR the colour in.
 void draw_cell(Image& image, const uint8_t* cell, int left, int top, bool upside_down, bool opaque) {
-  // Most actors of a large level miss a small picture altogether.
   if (left <= -8 || left >= image.width || top <= -8 || top >= image.height) return;
   for (int k = 0; k < 8; ++k) {
     const int y = top + k;
     if (y < 0 || y >= image.height) continue;
     const uint8_t* row = cell + 5 * (upside_down ? 7 - k : k);
-    for (int bit = 7; bit >= 0; --bit) {
-      const int x = left + 7 - bit;
+    const uint64_t colours = row_colours(row + 1);
+    const uint64_t kept = opaque ? 0 : SPREAD.of[row[0]] * 0xFF; // 0xFF in each byte whose pixel shows through
+    uint8_t* pixels = &image.pixels[size_t(y) * image.width];
+    for (int column = 0; column < 8; ++column) {
+      const int x = left + column;
       if (x < 0 || x >= image.width) continue;
-      uint8_t& pixel = image.pixels[size_t(y) * image.width + x];
-      const uint8_t colour = plane_colour(row + 1, bit);
-      const bool keep = !opaque && ((row[0] >> bit) & 1);
-      pixel = static_cast<uint8_t>((keep ? pixel : 0) | colour);
+      pixels[x] = static_cast<uint8_t>((pixels[x] & pixel_of(kept, column)) | pixel_of(colours, column));
     }
   }
 }
 
 void draw_part(Image& image, const tavix::SpritePart& part, int anchor_x, int anchor_y) {
+  // Most actors of a large level miss a small picture altogether: their parts are not walked.
+  const int64_t left = (int64_t{anchor_x} + part.dx) * 8, top = (int64_t{anchor_y} + part.dy) * 8;
+  if (left + int64_t{part.width} * 8 <= 0 || left >= image.width || top + int64_t{part.height} * 8 <= 0 ||
+      top >= image.height)
+    return;
   for (int j = 0; j < part.height; ++j) {
     const int source_row = part.upside_down ? part.height - 1 - j : j;
     for (int i = 0; i < part.width; ++i) {
@@ -66,9 +86,17 @@ void draw_part(Image& image, const tavix::SpritePart& part, int anchor_x, int an
 }
 
 void draw_actors(Image& image) {
+  // Every pixel drawn becomes (pixel AND kept) OR colour, which gives the same again a second
+  // time: an actor equal to the one drawn just before changes nothing. So a run of equal
+  // actors, such as the zero-filled list of a short file, is drawn once.
+  const tavix::ACTORRECORD* drawn = nullptr;
   for (int i = 1; i <= tavix::LEVEL.NUMBERACTORS; ++i) {
     const tavix::ACTORRECORD& actor = tavix::ACTOR[i];
-    if (actor.ID >= 0) draw_actor(image, actor.ID, actor.XPOSITION, actor.YPOSITION);
+    if (actor.ID < 0) continue;
+    if (drawn && drawn->ID == actor.ID && drawn->XPOSITION == actor.XPOSITION && drawn->YPOSITION == actor.YPOSITION)
+      continue;
+    draw_actor(image, actor.ID, actor.XPOSITION, actor.YPOSITION);
+    drawn = &actor;
   }
 }
 
@@ -84,8 +112,9 @@ void draw_store_tile(Image& image, int32_t address, int left, int top) {
   for (int row = 0; row < 8; ++row) {
     uint8_t planes[4];
     for (int p = 0; p < 4; ++p) planes[p] = platform::vga_plane_byte(p, address + row);
+    const uint64_t colours = row_colours(planes);
     uint8_t* out = &image.pixels[(size_t(top) + row) * image.width + size_t(left)];
-    for (int bit = 7; bit >= 0; --bit) *out++ = plane_colour(planes, bit);
+    for (int column = 0; column < 8; ++column) out[column] = pixel_of(colours, column);
   }
 }
 

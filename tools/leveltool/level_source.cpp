@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/printable_text.h"
+
 namespace leveltools {
 
 LevelSource read_level(const std::filesystem::path& path) {
@@ -27,6 +29,10 @@ LevelSource decode_level(std::vector<uint8_t> bytes) {
 
 uint64_t implied_file_size(const tavix::LevelFile& level) {
   return uint64_t{level.map_offset} + 2u * tavix::MAP_CELLS;
+}
+
+void report_error(std::ostream& err, const std::string& message) {
+  err << "tavix-level: " << platform::printable_text(message) << "\n";
 }
 
 const std::string& option_value(const std::vector<std::string>& args, size_t& i) {

@@ -1,6 +1,7 @@
 #pragma once
 // A level file as the tools see it: its bytes and the editor's reading of them.
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct ToolError {
   std::string message;
   bool show_usage = false; // a command line of the wrong shape: the usage follows
 };
+
+// "tavix-level: MESSAGE" and a newline on `err`, a control character in it (a path's
+// newline) escaped, so that every message stays one line.
+void report_error(std::ostream& err, const std::string& message);
 
 // The value of the option at args[i], stepping i past it; throws ToolError when the option
 // is the last argument.

@@ -1,6 +1,7 @@
 #include "leveltool/level_text.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "leveltool/level_naming.h"
 #include "leveltool/tile_mapping.h"
@@ -12,9 +13,19 @@ namespace {
 // Short enough that a row of 512 cells stays readable: "5" solid tile 5, "m3" masked tile 3,
 // "=12345" a value that names no tile.
 std::string cell_token(uint16_t value) {
-  if (!names_tile_exactly(value)) return "=" + std::to_string(value);
-  const CellTile tile = *drawn_tile(value);
-  return (tile.set == TileSet::SOLID ? "" : "m") + std::to_string(tile.id);
+  const std::optional<CellTile> tile = exact_tile(value);
+  if (!tile) return "=" + std::to_string(value);
+  return (tile->set == TileSet::SOLID ? "" : "m") + std::to_string(tile->id);
+}
+
+// A map has 32,767 cells and a value only 65,536 tokens: each is made once.
+const std::string& token_of(uint16_t value) {
+  static const std::vector<std::string> tokens = [] {
+    std::vector<std::string> all(size_t{1} << 16);
+    for (size_t v = 0; v < all.size(); ++v) all[v] = cell_token(static_cast<uint16_t>(v));
+    return all;
+  }();
+  return tokens[value];
 }
 
 } // namespace
@@ -31,7 +42,11 @@ std::string level_text(const LevelSource& source) {
   for (size_t i = 1; i < level.actors.size(); ++i) {
     const tavix::ACTORRECORD& actor = level.actors[i];
     if (actor.ID < 0) continue;
-    out += "actor " + actor_type_label(actor.ID) + " at " + cell_position(actor.XPOSITION, actor.YPOSITION) + "\n";
+    out += "actor ";
+    append_actor_type_label(out, actor.ID);
+    out += " at ";
+    append_cell_position(out, actor.XPOSITION, actor.YPOSITION);
+    out += '\n';
   }
   const size_t width = level.header.XLENGTH;
   for (size_t y = 0; y < level.header.YLENGTH; ++y)
@@ -39,7 +54,7 @@ std::string level_text(const LevelSource& source) {
       out += "row " + std::to_string(y) + " col " + std::to_string(first) + ":";
       // The grid's cells past the 32,767 stored ones have no value to show.
       for (size_t x = first; x < std::min(width, first + TEXT_PIECE_CELLS) && y * width + x < size_t(tavix::MAP_CELLS); ++x)
-        out += " " + cell_token(level.map[y * width + x]);
+        (out += ' ') += token_of(level.map[y * width + x]);
       out += "\n";
     }
   return out;

@@ -19,9 +19,12 @@ uint16_t tile_value(CellTile tile) {
   return tile.set == TileSet::SOLID ? tavix::solid_tile_value(tile.id) : tavix::masked_tile_value(tile.id);
 }
 
-bool names_tile_exactly(uint16_t value) {
+bool names_tile_exactly(uint16_t value) { return exact_tile(value).has_value(); }
+
+std::optional<CellTile> exact_tile(uint16_t value) {
   const auto tile = drawn_tile(value);
-  return tile && tile_value(*tile) == value;
+  if (tile && tile_value(*tile) == value) return tile;
+  return std::nullopt;
 }
 
 } // namespace leveltools

@@ -34,5 +34,7 @@ std::optional<CellTile> drawn_tile(uint16_t value);
 uint16_t tile_value(CellTile tile);
 // Whether the value is the one its drawn tile is named by (what the pickers produce).
 bool names_tile_exactly(uint16_t value);
+// That tile, or nullopt when the value names none exactly.
+std::optional<CellTile> exact_tile(uint16_t value);
 
 } // namespace leveltools

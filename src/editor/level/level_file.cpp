@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
 
+#include "editor/base/message_line.h"
 #include "editor/level/unknown_actors.h"
 #include "editor/video/level_view.h"
 #include "editor/video/text_line.h"
@@ -74,8 +74,7 @@ bool SAVELEVEL() {
   std::string reason;
   if (!platform::file_replace_named(name, bytes, &reason)) {
     // The screen says only that the save failed; why, which the user may mend, goes to stderr.
-    const std::filesystem::path path = platform::files_directory() / name;
-    std::cerr << "tavix-edit: cannot save " << path.u8string() << ": " << reason << "\n";
+    print_message_line("cannot save " + (platform::files_directory() / name).u8string() + ": " + reason);
     return false;
   }
   // As after the old in-place save: DATASTART holds the word count just written; the list

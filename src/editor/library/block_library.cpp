@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "editor/base/message_line.h"
 #include "editor/base/mouse_interface.h"
 #include "editor/base/upper_case.h"
 #include "editor/editing/brush.h"
@@ -40,10 +42,18 @@ void leave_with_clear_screen() {
   PRINTTEXT();
 }
 
+// The text line says only that the library failed; why, which the user may mend, goes to
+// stderr as a failed save's reason does.
+void report_why(const char* failed, const std::string& reason) {
+  print_message_line(std::string(failed) + " " + library_path().u8string() + ": " + reason);
+}
+
 } // namespace
 
 void SELECTLIBRARY() {
-  if (!open_library()) {
+  std::string reason;
+  if (!open_library(reason)) {
+    report_why("cannot open the library", reason);
     report_on_text_line("Library Not Available - Press Any Key");
     PRINTTEXT();
     return;
@@ -105,18 +115,16 @@ void DRAWLIBRARY() {
 void PUTBUFFERLIBRARY(int16_t X, int16_t Y) {
   const int32_t first_row = LIBRARYPOSITION + round_down_to_cell(Y) / 8 - FIRST_VIEW_ROW;
   const int32_t first_column = round_down_to_cell(X) / 8;
-  bool written = true;
-  {
-    // A request to end the program waits until the whole block is in the file and on the
-    // disk, so the library never keeps half a block.
-    const platform::EndRequestHold hold;
-    // Each cell goes to the file at once; after a refused write the rest is not tried.
-    walk_buffer([&](int row, int column, uint16_t value) {
-      if (written) written = write_library_cell(first_row + row, first_column + column, value);
-    });
-    if (written) written = flush_library();
+  std::vector<LibraryCell> cells;
+  walk_buffer([&](int row, int column, uint16_t value) {
+    cells.push_back({first_row + row, first_column + column, value});
+  });
+  // The whole block goes into the file in one step, so the library never keeps half of it.
+  std::string reason;
+  if (!write_library_block(cells, reason)) {
+    report_why("cannot write the library", reason);
+    write_failed = true;
   }
-  if (!written) write_failed = true;
   DRAWLIBRARY();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "graphics/openfile.h"
+#include "platform/file_lookup.h"
 #include "platform/files.h"
 
 namespace tavix {
@@ -27,11 +27,35 @@ uint32_t cell_offset(int32_t row, int32_t column) {
 
 } // namespace
 
-bool open_library() {
-  if (platform::file_open(LIBRARY_FILE_NAME)) return true;
-  report_if_ambiguous(LIBRARY_FILE_NAME);
+// The sheet's file as the folder holds it, in any letter case; a missing one is made under
+// the program's name.
+std::filesystem::path library_path() {
+  const platform::FoundName found = platform::find_name(platform::files_directory(), LIBRARY_FILE_NAME);
+  return platform::files_directory() / (found.found() ? found.name : std::string(LIBRARY_FILE_NAME));
+}
+
+bool open_library(std::string& reason) {
+  close_library();
+  const platform::FoundName found = platform::find_name(platform::files_directory(), LIBRARY_FILE_NAME);
+  if (!found.usable()) {
+    reason = platform::ambiguity_text(found);
+    return false;
+  }
+  const std::filesystem::path path = library_path();
+  if (!platform::link_is_trusted(path, &reason)) return false;
+  const platform::FileRead probe = platform::file_read_regular(path, 0);
+  // Made as any save makes a file, so that a link to nothing or a folder that refuses it
+  // says why.
+  if (probe.missing && !platform::file_replace_whole(path, {}, &reason)) return false;
+  if (!probe.missing && !probe.failure.empty()) {
+    reason = probe.failure;
+    return false;
+  }
+  if (platform::file_open_existing(LIBRARY_FILE_NAME)) return true;
+  reason = "it cannot be opened";
   return false;
 }
+
 void close_library() { platform::file_close(); }
 
 uint16_t read_library_cell(int32_t row, int32_t column) {
@@ -40,13 +64,40 @@ uint16_t read_library_cell(int32_t row, int32_t column) {
   return platform::file_read_word();
 }
 
-bool write_library_cell(int32_t row, int32_t column, uint16_t value) {
-  if (!cell_on_sheet(row, column)) return true;
-  platform::file_seek(cell_offset(row, column));
-  return platform::file_write_word(value);
+bool write_library_block(const std::vector<LibraryCell>& cells, std::string& reason) {
+  const std::filesystem::path path = library_path();
+  platform::FileRead read = platform::file_read_regular(path, LIBRARY_REWRITE_LIMIT);
+  if (!read.failure.empty()) {
+    reason = read.failure;
+    return false;
+  }
+  if (read.size > LIBRARY_REWRITE_LIMIT) {
+    reason = "it is too large to rewrite whole";
+    return false;
+  }
+  std::vector<uint8_t>& bytes = read.bytes;
+  bool changed = false;
+  for (const LibraryCell& cell : cells) {
+    if (!cell_on_sheet(cell.row, cell.column)) continue;
+    const size_t at = cell_offset(cell.row, cell.column);
+    if (at + CELL_BYTES > LIBRARY_REWRITE_LIMIT) {
+      reason = "the block would make it too large to rewrite whole";
+      return false;
+    }
+    if (bytes.size() < at + CELL_BYTES) bytes.resize(at + CELL_BYTES, 0);
+    const uint8_t low = static_cast<uint8_t>(cell.value & 0xFF), high = static_cast<uint8_t>(cell.value >> 8);
+    changed = changed || bytes[at] != low || bytes[at + 1] != high || bytes.size() != read.size;
+    bytes[at] = low;
+    bytes[at + 1] = high;
+  }
+  // A block that changes nothing needs no disk space, even on a full disk.
+  if (!changed) return true;
+  if (!platform::file_replace_whole(path, bytes, &reason)) return false;
+  // The open file was the old one; the screen reads the new one from now on.
+  if (platform::file_open_existing(LIBRARY_FILE_NAME)) return true;
+  reason = "it was written but cannot be opened again";
+  return false;
 }
-
-bool flush_library() { return platform::file_flush(); }
 
 void read_library_rows(int32_t top_row, int rows, uint16_t* cells) {
   // Row by row: rows before the sheet or past its last possible row read 0, the others as stored.

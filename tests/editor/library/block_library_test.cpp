@@ -34,7 +34,7 @@ TEST_F(LibraryTest, BrushCellsLandAtTheirOffsetsAndNothingElseChanges) {
     write_file(LIBRARY, std::vector<uint8_t>(c.initial, 0xAA));
     LIBRARYPOSITION = c.position;
     brush(c.w, c.h);
-    ASSERT_TRUE(open_library());
+    ASSERT_TRUE(library_opens());
     PUTBUFFERLIBRARY(static_cast<int16_t>(px(c.column)), static_cast<int16_t>(py(c.row)));
     close_library();
 
@@ -56,7 +56,7 @@ TEST_F(LibraryTest, BrushCellsLandAtTheirOffsetsAndNothingElseChanges) {
 TEST_F(LibraryTest, RowsWrittenBelowTheScreenShowAfterScrolling) {
   CLEARBUFFER();
   store_buffer_block(1, 3, [](int, int) { return LIBRARY_TILE; });
-  ASSERT_TRUE(open_library());
+  ASSERT_TRUE(library_opens());
   PUTBUFFERLIBRARY(static_cast<int16_t>(px(10)), static_cast<int16_t>(py(57)));
   EXPECT_EQ(view_colour(10, 57), 4);
   LIBRARYPOSITION = 15;
@@ -69,7 +69,7 @@ TEST_F(LibraryTest, RowsWrittenBelowTheScreenShowAfterScrolling) {
 
 TEST_F(LibraryTest, DrawingTheSheetLeavesTheRestingRegistersAndShowsThePointerAgain) {
   write_file(LIBRARY, cells({LIBRARY_TILE, LIBRARY_TILE}));
-  ASSERT_TRUE(open_library());
+  ASSERT_TRUE(library_opens());
   SHOWCURSOR();
   ASSERT_TRUE(platform::mouse_pointer_visible());
   DRAWLIBRARY();
@@ -93,7 +93,7 @@ TEST_F(LibraryTest, ABlockIsReadFromTheShownRowsAndIsZeroPastTheEnd) {
     SCOPED_TRACE(c.position);
     LIBRARYPOSITION = c.position;
     BUFFER.fill(7);
-    ASSERT_TRUE(open_library());
+    ASSERT_TRUE(library_opens());
     {
       ScriptHost host;
       // Press in view cell (2, 1), release inside (4, 2): columns 2-4 of view rows 1-2.
@@ -122,7 +122,7 @@ TEST_F(LibraryTest, RowsOffTheSheetReadZeroAndTakeNoWritesWhereverTheyStart) {
   stored[1] = 12;
   stored[32] = 55; // where the wrapping row's offset would land
   write_file(LIBRARY, cells(stored));
-  ASSERT_TRUE(open_library());
+  ASSERT_TRUE(library_opens());
   // Rows -1 .. 1: the row before the sheet reads 0, the sheet's own rows as stored.
   std::vector<uint16_t> rows(3 * LIBRARY_COLUMNS, 0xDEAD);
   read_library_rows(-1, 3, rows.data());
@@ -132,7 +132,8 @@ TEST_F(LibraryTest, RowsOffTheSheetReadZeroAndTakeNoWritesWhereverTheyStart) {
   EXPECT_EQ(rows[2 * LIBRARY_COLUMNS], 0);
   // A row whose offset passes 4 GiB is off the sheet, not row 0 again.
   const int32_t wrapping_row = 26843546; // (row * 80) * 2 is just over 2^32
-  EXPECT_TRUE(write_library_cell(wrapping_row, 0, 99));
+  std::string reason;
+  EXPECT_TRUE(write_library_block({{wrapping_row, 0, 99}}, reason)) << reason;
   EXPECT_EQ(read_library_cell(wrapping_row, 0), 0);
   read_library_rows(wrapping_row - 1, 2, rows.data());
   EXPECT_EQ(rows[LIBRARY_COLUMNS], 0);

@@ -45,6 +45,12 @@ inline std::vector<uint8_t> cells(const std::vector<uint16_t>& values) {
   return bytes;
 }
 
+// Opens the library as the screen does, its reason dropped.
+inline bool library_opens() {
+  std::string reason;
+  return open_library(reason);
+}
+
 class LibraryTest : public test_support::EditorTest {
 protected:
   void SetUp() override {

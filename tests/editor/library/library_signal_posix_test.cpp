@@ -1,5 +1,6 @@
 // A request to end the editor while a brush block goes into the library: the block is written
-// whole (and flushed) before the program ends, never half of it.
+// whole (and flushed) before the program ends, never half of it; a kill, which cannot wait,
+// leaves the library as it was before the block or after it.
 #include <chrono>
 
 #include "editor/library/library_fixture.h"
@@ -15,13 +16,13 @@ constexpr int BLOCK_ROWS = 58; // the largest brush: the whole view
 // one value, then another, until a signal ends it.
 TEST_F(LibraryTest, ASignalDuringALibraryWriteEndsTheProgramOnlyOnceTheBlockIsWhole) {
   const size_t block_bytes = size_t{2} * BLOCK_COLUMNS * BLOCK_ROWS;
-  for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+  for (const int signal_number : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
     SCOPED_TRACE(strsignal(signal_number));
     for (int round = 0; round < 6; ++round) {
       write_file(LIBRARY, {});
       const auto started = [&] { return std::filesystem::file_size(dir() / LIBRARY) >= block_bytes; };
       ASSERT_TRUE(test_support::end_child_by_signal(signal_number, std::chrono::milliseconds(2 + 3 * round), started, [] {
-        if (!open_library()) return;
+        if (!library_opens()) return;
         for (uint16_t value = LIBRARY_TILE;; value = value == LIBRARY_TILE ? LEVEL_TILE : LIBRARY_TILE) {
           CLEARBUFFER();
           store_buffer_block(BLOCK_COLUMNS, BLOCK_ROWS, [value](int, int) { return value; });
