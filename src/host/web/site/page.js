@@ -50,8 +50,23 @@ function fitScale() {
   const scale = Math.max(1, Math.floor(Math.min(width * ratio / SCREEN_WIDTH,
                                                 (window.innerHeight - CONTROLS_HEIGHT) * ratio / SCREEN_HEIGHT)));
   stage.style.setProperty("--pixel", `${scale / ratio}px`);
-  const spare = Math.max(0, Math.floor((width * ratio - SCREEN_WIDTH * scale) / 2));
+  const spare = exactlyPlaced(Math.max(0, Math.floor((width * ratio - SCREEN_WIDTH * scale) / 2)), ratio);
   stage.style.marginLeft = `${spare / ratio}px`;
+}
+
+// A stage whose left edge falls between two whole CSS pixels is drawn a fraction of a device
+// pixel aside, or resampled, its pixels blended with their neighbours or the page's; the
+// browser lays the page out in 64ths of a CSS pixel. So the stage starts on the nearest device
+// pixel to the left of `spare` that is a whole CSS pixel (every fifth at ratio 1.25, every third
+// at 1.5), else a whole 64th of one, else on `spare` itself where neither is near.
+function exactlyPlaced(spare, ratio) {
+  for (const parts of [1, 64]) {
+    for (let left = spare; left >= 0 && left > spare - 64; left--) {
+      const cssParts = left / ratio * parts;
+      if (Math.abs(cssParts - Math.round(cssParts)) < 1e-6) return left;
+    }
+  }
+  return spare;
 }
 window.addEventListener("resize", fitScale);
 fitScale();
