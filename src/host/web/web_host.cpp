@@ -3,6 +3,7 @@
 // Emscripten and the browser are confined to this file and the page.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,10 +28,14 @@ namespace {
 constexpr int SCREEN_PIXELS = platform::SCREEN_WIDTH * platform::SCREEN_HEIGHT;
 // How long a busy editor keeps the browser from drawing and taking events.
 constexpr double FRAME_INTERVAL_MS = 16;
-// With nothing to do the editor waits for the next event. The timeout lets a pass that needs
-// no input (a button still held when a picker returns) go on, and bounds how long the page's
-// upkeep (keeping changed files) is put off; ten wake-ups a second cost next to nothing.
-constexpr int IDLE_WAIT_MS = 100;
+// With nothing to do the editor waits for the next event. Nothing in the editor goes on by time
+// alone, and the page looks after its files at the start of a wait, so the timeout is only a
+// wake-up now and then that costs nothing.
+constexpr int IDLE_WAIT_MS = 1000;
+// A pass of a loop may poll more than once before it draws what the last one led to (the main
+// loop reads the keys, then the mouse, then prints the pointer's cell), so it waits for events
+// only after this many polls in a row with no input and nothing drawn.
+constexpr int QUIET_POLLS = 8;
 constexpr size_t KEY_NAME_SIZE = 16;
 
 // What the page's queue can hold, as its script numbers them.
@@ -113,6 +118,9 @@ public:
       keys_came = keys_came || event.kind == EventKind::Key;
       buttons_came = buttons_came || event.kind == EventKind::Buttons;
     }
+    const uint64_t generation = platform::vga_screen_generation();
+    quiet_polls_ = news || generation != polled_generation_ ? 0 : std::min(quiet_polls_ + 1, QUIET_POLLS);
+    polled_generation_ = generation;
     const bool mouse_query = source == platform::PollSource::MouseQuery;
     if (mouse_query) buttons_.deliver();
     uptake_.poll(platform::keyboard_pending(), keys_came, buttons_came, mouse_query);
@@ -124,10 +132,10 @@ public:
     // (keys in a loop that reads only the mouse) is no reason not to wait.
     const bool keys_unread = platform::keyboard_pending() > 0;
     const bool input_taken = (keys_unread && uptake_.keys_taken()) || (!buttons_.empty() && uptake_.buttons_taken());
-    if (!news && !input_taken) {
-      // Something the next passes will take (a click waits for the next mouse query) or show
-      // comes within a frame; otherwise the wait ends with the next event.
-      const bool nothing_pending = buttons_.empty() && !keys_unread && !present_pending();
+    if (!news && !input_taken && (quiet_polls_ >= QUIET_POLLS || present_pending())) {
+      // A picture not yet shown waits for the display's next frame; otherwise the wait ends
+      // with the next event. Input the loop leaves alone is no reason to wake sooner.
+      const bool nothing_pending = !present_pending();
       page_wait_for_event(nothing_pending ? IDLE_WAIT_MS : static_cast<int>(FRAME_INTERVAL_MS),
                           nothing_pending, present_pending());
       last_yield_ms_ = emscripten_get_now();
@@ -212,6 +220,8 @@ private:
   std::vector<uint32_t> frame_ = std::vector<uint32_t>(SCREEN_PIXELS);
   uint64_t shown_generation_ = ~uint64_t{0};
   double last_yield_ms_ = 0;
+  uint64_t polled_generation_ = ~uint64_t{0}; // the screen's generation at the last poll
+  int quiet_polls_ = 0;
   InputUptake uptake_;
   std::string shown_title_;
   bool pointer_inside_ = false;
