@@ -35,6 +35,14 @@
 #define TAVIX_VGA_RARELY(condition) (condition)
 #endif
 
+// For the per-cell steps of a run, which a compiler may otherwise leave as a call per cell (the
+// WebAssembly build's did), each call costing more than the cell's work.
+#if defined(__GNUC__)
+#define TAVIX_VGA_INLINE inline __attribute__((always_inline))
+#else
+#define TAVIX_VGA_INLINE inline
+#endif
+
 namespace platform {
 namespace vga_internal {
 
@@ -430,7 +438,7 @@ namespace vga_internal {
 // The fast path of a four-plane masked run over addresses inside the window under plain byte
 // writes: each address's planes updated at once. Leaves the last address's word as it was
 // before and after its update.
-inline void four_plane_masked_column(uint32_t first, uint32_t step, int count, const uint8_t* masks,
+TAVIX_VGA_INLINE void four_plane_masked_column(uint32_t first, uint32_t step, int count, const uint8_t* masks,
                                      const uint8_t* planes, ptrdiff_t byte_step, uint32_t& before, uint32_t& after) {
   uint32_t* const words = memory.data();
   const auto update = [&](int k) {
