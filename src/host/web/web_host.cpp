@@ -26,8 +26,11 @@
 namespace {
 
 constexpr int SCREEN_PIXELS = platform::SCREEN_WIDTH * platform::SCREEN_HEIGHT;
-// How long a busy editor keeps the browser from drawing and taking events.
+// How long a busy editor keeps the browser from drawing and taking events; while input waits
+// that the loop takes (a burst of keys), longer: each turn costs the browser a frame drawn, and
+// the input is there already.
 constexpr double FRAME_INTERVAL_MS = 16;
+constexpr double QUEUED_INPUT_TURN_MS = 50;
 // With nothing to do the editor waits for the next event. Nothing in the editor goes on by time
 // alone, and the page looks after its files at the start of a wait, so the timeout is only a
 // wake-up now and then that costs nothing.
@@ -139,7 +142,7 @@ public:
       page_wait_for_event(nothing_pending ? IDLE_WAIT_MS : static_cast<int>(FRAME_INTERVAL_MS),
                           nothing_pending, present_pending());
       last_yield_ms_ = emscripten_get_now();
-    } else if (emscripten_get_now() - last_yield_ms_ >= FRAME_INTERVAL_MS) {
+    } else if (emscripten_get_now() - last_yield_ms_ >= (input_taken ? QUEUED_INPUT_TURN_MS : FRAME_INTERVAL_MS)) {
       page_yield(); // busy: still let the browser draw and take events
       last_yield_ms_ = emscripten_get_now();
     }
