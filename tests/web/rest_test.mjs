@@ -51,14 +51,17 @@ async function busyMs() {
 }
 
 test("the first screen, level and text line, is the native one", async () => {
-  await page.goto(opened.url + "index.html?sample");
-  await page.waitForFunction(() => window.tavixPage && window.tavixPage.state.firstIdleSince > 0,
-                             { polling: 10, timeout: 30000 });
-  const firstMs = await page.evaluate(() => window.tavixPage.state.firstIdleSince);
-  // A figure to report, not a pass mark.
-  console.log(`# the first screen whole ${firstMs.toFixed(0)} ms after navigation`);
-  await session.settle();
-  await session.assertScreenIs("start");
+  // The first visit compiles the program; the second finds it in the browser's cache.
+  for (const visit of ["first", "second"]) {
+    await page.goto(opened.url + "index.html?sample");
+    await page.waitForFunction(() => window.tavixPage && window.tavixPage.state.firstIdleSince > 0,
+                               { polling: 10, timeout: 30000 });
+    const firstMs = await page.evaluate(() => window.tavixPage.state.firstIdleSince);
+    // A figure to report, not a pass mark.
+    console.log(`# ${visit} visit: the first screen whole ${firstMs.toFixed(0)} ms after navigation`);
+    await session.settle();
+    await session.assertScreenIs("start");
+  }
 });
 
 test("at rest the editor wakes once a second and leaves its folder alone", async () => {
