@@ -202,6 +202,11 @@ private:
 
   void show_title() {
     const bool saved = tavix::LEVELSAVED != tavix::FALSE;
+    // The title follows the episode, the level and whether it is saved: worked out again only
+    // when one of them changed, not at every poll.
+    const TitleSource source{tavix::TAVIX.EPISODE, tavix::TAVIX.LEVEL, saved};
+    if (title_source_ && *title_source_ == source) return;
+    title_source_ = source;
     std::string title = window_title();
     if (title == shown_title_) return;
     page_set_title(title.c_str(), saved ? 0 : 1);
@@ -226,6 +231,15 @@ private:
   uint64_t polled_generation_ = ~uint64_t{0}; // the screen's generation at the last poll
   int quiet_polls_ = 0;
   InputUptake uptake_;
+  struct TitleSource {
+    decltype(tavix::TAVIX.EPISODE) episode;
+    decltype(tavix::TAVIX.LEVEL) level;
+    bool saved;
+    bool operator==(const TitleSource& other) const {
+      return episode == other.episode && level == other.level && saved == other.saved;
+    }
+  };
+  std::optional<TitleSource> title_source_;
   std::string shown_title_;
   bool pointer_inside_ = false;
   bool shown_pointer_ = false;
