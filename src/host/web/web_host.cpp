@@ -116,11 +116,14 @@ class WebHost : public platform::Host {
 public:
   void poll(platform::PollSource source) override {
     bool news = false, keys_came = false, buttons_came = false;
-    for (Event event; take(event);) {
+    // The page's scripts queue events and open frames only while the browser has a turn, so
+    // between two turns one look at each is enough (each look is a call out of the program).
+    for (Event event; events_may_wait_ && take(event);) {
       news = handle(event) || news;
       keys_came = keys_came || event.kind == EventKind::Key;
       buttons_came = buttons_came || event.kind == EventKind::Buttons;
     }
+    events_may_wait_ = false;
     const uint64_t generation = platform::vga_screen_generation();
     quiet_polls_ = news || generation != polled_generation_ ? 0 : std::min(quiet_polls_ + 1, QUIET_POLLS);
     polled_generation_ = generation;
@@ -141,10 +144,10 @@ public:
       const bool nothing_pending = !present_pending();
       page_wait_for_event(nothing_pending ? IDLE_WAIT_MS : static_cast<int>(FRAME_INTERVAL_MS),
                           nothing_pending, present_pending());
-      last_yield_ms_ = emscripten_get_now();
+      browser_had_a_turn();
     } else if (emscripten_get_now() - last_yield_ms_ >= (input_taken ? QUEUED_INPUT_TURN_MS : FRAME_INTERVAL_MS)) {
       page_yield(); // busy: still let the browser draw and take events
-      last_yield_ms_ = emscripten_get_now();
+      browser_had_a_turn();
     }
   }
 
@@ -189,7 +192,15 @@ private:
 
   // However many passes the editor makes between two display frames, one picture each.
   void present_if_due() {
-    if (present_pending() && page_frame_open()) present();
+    if (!present_pending() || !frame_may_be_open_) return;
+    if (page_frame_open()) present();
+    frame_may_be_open_ = false; // presented, or not open until the browser's next turn
+  }
+
+  void browser_had_a_turn() {
+    last_yield_ms_ = emscripten_get_now();
+    events_may_wait_ = true;
+    frame_may_be_open_ = true;
   }
 
   void present() {
@@ -228,6 +239,8 @@ private:
   std::vector<uint32_t> frame_ = std::vector<uint32_t>(SCREEN_PIXELS);
   uint64_t shown_generation_ = ~uint64_t{0};
   double last_yield_ms_ = 0;
+  bool events_may_wait_ = true;   // none taken since the browser's last turn
+  bool frame_may_be_open_ = true; // not found closed (or presented in) since then
   uint64_t polled_generation_ = ~uint64_t{0}; // the screen's generation at the last poll
   int quiet_polls_ = 0;
   InputUptake uptake_;
