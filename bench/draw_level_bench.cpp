@@ -46,10 +46,10 @@ void run_redraws(benchmark::State& state, int actors) {
 }
 
 void BM_DrawLevelWithActors(benchmark::State& state) { run_redraws(state, 200); }
-BENCHMARK(BM_DrawLevelWithActors)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawLevelWithActors)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_DrawLevelTilesOnly(benchmark::State& state) { run_redraws(state, 0); }
-BENCHMARK(BM_DrawLevelTilesOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawLevelTilesOnly)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_MemcpyVisiblePlanes(benchmark::State& state) {
   std::vector<uint8_t> from(4 * platform::VGA_VISIBLE_BYTES, 0x5A), to(from.size());

@@ -27,7 +27,7 @@ void BM_ScreenToRgb(benchmark::State& state) {
     benchmark::DoNotOptimize(pixels.data());
   });
 }
-BENCHMARK(BM_ScreenToRgb)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScreenToRgb)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 void BM_ScreenToIndexed(benchmark::State& state) {
   fill_screen_with_pattern();
@@ -37,7 +37,7 @@ void BM_ScreenToIndexed(benchmark::State& state) {
     benchmark::DoNotOptimize(pixels.data());
   });
 }
-BENCHMARK(BM_ScreenToIndexed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScreenToIndexed)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // A host's refresh after one text row (16 pixel rows) changed, as a typed line does.
 void BM_RgbScreenRefreshOneTextRow(benchmark::State& state) {
@@ -52,6 +52,6 @@ void BM_RgbScreenRefreshOneTextRow(benchmark::State& state) {
     benchmark::DoNotOptimize(screen.refresh());
   });
 }
-BENCHMARK(BM_RgbScreenRefreshOneTextRow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RgbScreenRefreshOneTextRow)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace

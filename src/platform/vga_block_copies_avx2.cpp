@@ -22,10 +22,19 @@ __attribute__((target("avx2"))) __m256i rows_of_two_blocks(const uint32_t* words
 } // namespace
 
 __attribute__((target("avx2"))) int copy_blocks_of_eight_by_eight(uint32_t* words, const int32_t* sources,
-                                                                  int count, uint32_t first, uint32_t step) {
+                                                                  int count, uint32_t first, uint32_t step,
+                                                                  const ApartBounds& bounds) {
+  const __m256i minus_one = _mm256_set1_epi32(-1), before = _mm256_set1_epi32(bounds.ends_before);
+  const __m256i after = _mm256_set1_epi32(bounds.starts_after), last = _mm256_set1_epi32(bounds.last_start);
   int b = 0;
   for (; b + 8 <= count; b += 8) {
     const int32_t* const group = sources + b;
+    // The eight sources' test of ApartBounds::clashes at once.
+    const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(group));
+    const __m256i among = _mm256_andnot_si256(
+        _mm256_cmpgt_epi32(eight, after),
+        _mm256_and_si256(_mm256_cmpgt_epi32(eight, minus_one), _mm256_cmpgt_epi32(eight, before)));
+    if (_mm256_movemask_epi8(_mm256_or_si256(among, _mm256_cmpgt_epi32(eight, last))) != 0) break;
     int32_t any_negative = 0;
     for (int i = 0; i < 8; ++i) any_negative |= group[i];
     if (any_negative < 0) { // a cell without a tile: block by block

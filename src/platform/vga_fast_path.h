@@ -35,6 +35,14 @@
 #define TAVIX_VGA_RARELY(condition) (condition)
 #endif
 
+// For the per-cell steps of a run, which a compiler may otherwise leave as a call per cell (the
+// WebAssembly build's did), each call costing more than the cell's work.
+#if defined(__GNUC__)
+#define TAVIX_VGA_INLINE inline __attribute__((always_inline))
+#else
+#define TAVIX_VGA_INLINE inline
+#endif
+
 namespace platform {
 namespace vga_internal {
 
@@ -318,47 +326,45 @@ inline void leave_read_map_on_plane_3() {
     set_read_map(3);
 }
 
-// Whether no block's source rows are among the targets' span, so that no copy reads what
-// another wrote, and every address lies in the window. Bit operations rather than branches,
-// so that the compiler makes the loop wide.
-inline bool blocks_apart(const int32_t* sources, int count, uint32_t first, uint32_t step, int rows) {
-  const int64_t target_end = int64_t{first} + int64_t{step} * (rows - 1) + count;
-  if (target_end > int64_t{VGA_WINDOW_BYTES}) return false;
-  // Signed 32-bit bounds: a source (negative: no copy) ending at or before the first target,
-  // starting at or after the last one, and starting where its rows stay in the window.
-  const int32_t ends_before = static_cast<int32_t>(first) - rows;
-  const int32_t starts_after = static_cast<int32_t>(target_end) - 1;
-  const int32_t last_start = static_cast<int32_t>(VGA_WINDOW_BYTES) - rows;
-  const auto clashes = [&](int32_t source) {
-    return (static_cast<int32_t>(source >= 0) & static_cast<int32_t>(source > ends_before) &
-            static_cast<int32_t>(source <= starts_after)) |
-           static_cast<int32_t>(source > last_start);
-  };
-  int32_t clash = 0;
-  int b = 0;
-#ifdef TAVIX_VGA_WITH_SSE2
-  // The same tests four sources at a time: each compare gives all ones where it holds.
-  const __m128i minus_one = _mm_set1_epi32(-1), before = _mm_set1_epi32(ends_before);
-  const __m128i after = _mm_set1_epi32(starts_after), last = _mm_set1_epi32(last_start);
-  __m128i clashing = _mm_setzero_si128();
-  for (; b + 4 <= count; b += 4) {
-    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sources + b));
-    const __m128i among = _mm_andnot_si128(_mm_cmpgt_epi32(four, after),
-                                           _mm_and_si128(_mm_cmpgt_epi32(four, minus_one),
-                                                         _mm_cmpgt_epi32(four, before)));
-    clashing = _mm_or_si128(clashing, _mm_or_si128(among, _mm_cmpgt_epi32(four, last)));
-  }
-  clash = _mm_movemask_epi8(clashing);
-#endif
-  for (; b < count; ++b) clash |= clashes(sources[b]);
-  return clash == 0;
+// Whether every target of count blocks of rows lies in the window.
+inline bool block_targets_in_window(int count, uint32_t first, uint32_t step, int rows) {
+  return int64_t{first} + int64_t{step} * (rows - 1) + count <= int64_t{VGA_WINDOW_BYTES};
 }
 
+// Where a block's source may start for its copy to read none of the targets' span, so that
+// no copy reads what another wrote, and to stay in the window (a negative source copies
+// nothing). Signed 32-bit bounds: ending at or before the first target, starting after the
+// last one, and starting where its rows stay in the window. For targets in the window.
+struct ApartBounds {
+  int32_t ends_before, starts_after, last_start;
+
+  ApartBounds(int count, uint32_t first, uint32_t step, int rows)
+      : ends_before(static_cast<int32_t>(first) - rows),
+        starts_after(static_cast<int32_t>(first + step * static_cast<uint32_t>(rows - 1)) + count - 1),
+        last_start(static_cast<int32_t>(VGA_WINDOW_BYTES) - rows) {}
+
+  bool clashes(int32_t source) const {
+    return (source >= 0 && source > ends_before && source <= starts_after) || source > last_start;
+  }
+};
+
+#ifdef TAVIX_VGA_WITH_SSE2
+// The same test for four sources at once: each compare gives all ones where it holds.
+inline bool four_apart(const ApartBounds& bounds, const int32_t* sources) {
+  const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sources));
+  const __m128i among = _mm_andnot_si128(_mm_cmpgt_epi32(four, _mm_set1_epi32(bounds.starts_after)),
+                                         _mm_and_si128(_mm_cmpgt_epi32(four, _mm_set1_epi32(-1)),
+                                                       _mm_cmpgt_epi32(four, _mm_set1_epi32(bounds.ends_before))));
+  return _mm_movemask_epi8(_mm_or_si128(among, _mm_cmpgt_epi32(four, _mm_set1_epi32(bounds.last_start)))) == 0;
+}
+#endif
+
 #ifdef TAVIX_WITH_AVX2
-// The blocks of eight rows, eight at a time from the first on, as far as whole eights go; how
-// many that is. A negative source copies nothing. Only where the processor has AVX2.
+// The blocks of eight rows, eight at a time from the first on, as far as whole eights go and
+// every source of an eight lies apart (bounds); how many that is. A negative source copies
+// nothing. Only where the processor has AVX2.
 int copy_blocks_of_eight_by_eight(uint32_t* words, const int32_t* sources, int count, uint32_t first,
-                                  uint32_t step);
+                                  uint32_t step, const ApartBounds& bounds);
 #endif
 
 #ifdef TAVIX_VGA_WITH_SSE2
@@ -386,14 +392,19 @@ inline void copy_four_blocks_of_eight(uint32_t* words, const int32_t* sources, u
 inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t first, uint32_t step, int rows) {
   using namespace vga_internal;
   if (count <= 0 || rows <= 0) return;
-  if (TAVIX_VGA_RARELY(access.write.path != WritePath::LATCHES_ALL_PLANES ||
-                       !blocks_apart(sources, count, first, step, rows))) {
-    for (int b = 0; b < count; ++b)
+  const auto one_by_one = [&](int b) {
+    for (; b < count; ++b)
       if (sources[b] >= 0) vga_latched_copies(static_cast<uint32_t>(sources[b]), first + static_cast<uint32_t>(b), step, rows);
+  };
+  if (TAVIX_VGA_RARELY(access.write.path != WritePath::LATCHES_ALL_PLANES ||
+                       !block_targets_in_window(count, first, step, rows))) {
+    one_by_one(0);
     return;
   }
-  // Apart, each copy reads the store as the one before it left it: row by row across the
-  // blocks rather than block by block gives the same planes.
+  // While the sources lie apart, each copy reads the store as the one before it left it: row by
+  // row across the blocks rather than block by block gives the same planes. The blocks from the
+  // first source that does not on are copied one after another.
+  const ApartBounds bounds(count, first, step, rows);
   uint32_t* const words = memory.data();
   const auto copy_block = [&](int b) {
     const int32_t source = sources[b];
@@ -403,11 +414,11 @@ inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t
   };
   int b = 0;
 #ifdef TAVIX_WITH_AVX2
-  if (rows == 8 && processor_has_avx2()) b = copy_blocks_of_eight_by_eight(words, sources, count, first, step);
+  if (rows == 8 && processor_has_avx2()) b = copy_blocks_of_eight_by_eight(words, sources, count, first, step, bounds);
 #endif
 #ifdef TAVIX_VGA_WITH_SSE2
   if (rows == 8) {
-    for (; b + 4 <= count; b += 4) {
+    for (; b + 4 <= count && four_apart(bounds, sources + b); b += 4) {
       if ((sources[b] | sources[b + 1] | sources[b + 2] | sources[b + 3]) >= 0) {
         copy_four_blocks_of_eight(words, sources + b, first + static_cast<uint32_t>(b), step);
       } else {
@@ -416,12 +427,18 @@ inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t
     }
   }
 #endif
-  for (; b < count; ++b) copy_block(b);
-  int first_copied = 0, last_copied = count - 1;
-  while (first_copied < count && sources[first_copied] < 0) ++first_copied;
+  for (; b < count && !bounds.clashes(sources[b]); ++b) copy_block(b);
+  const int apart = b;
+  one_by_one(apart);
+  int first_copied = 0, last_copied = apart - 1;
+  while (first_copied < apart && sources[first_copied] < 0) ++first_copied;
   while (last_copied >= 0 && sources[last_copied] < 0) --last_copied;
   if (last_copied < 0) return;
-  latches = words[sources[last_copied] + rows - 1];
+  // No later copy wrote an apart block's source, so its last row is what its last read loaded;
+  // a later block copied one by one left the latches itself.
+  bool copied_later = false;
+  for (int later = apart; later < count; ++later) copied_later = copied_later || sources[later] >= 0;
+  if (!copied_later) latches = words[sources[last_copied] + rows - 1];
   note_write(first + static_cast<uint32_t>(first_copied));
 }
 
@@ -430,7 +447,7 @@ namespace vga_internal {
 // The fast path of a four-plane masked run over addresses inside the window under plain byte
 // writes: each address's planes updated at once. Leaves the last address's word as it was
 // before and after its update.
-inline void four_plane_masked_column(uint32_t first, uint32_t step, int count, const uint8_t* masks,
+TAVIX_VGA_INLINE void four_plane_masked_column(uint32_t first, uint32_t step, int count, const uint8_t* masks,
                                      const uint8_t* planes, ptrdiff_t byte_step, uint32_t& before, uint32_t& after) {
   uint32_t* const words = memory.data();
   const auto update = [&](int k) {

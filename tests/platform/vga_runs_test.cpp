@@ -292,6 +292,11 @@ std::vector<int32_t> view_row_sources(int count) {
   return sources;
 }
 
+std::vector<int32_t> joined(std::vector<int32_t> sources, const std::vector<int32_t>& more) {
+  sources.insert(sources.end(), more.begin(), more.end());
+  return sources;
+}
+
 TEST_F(VgaRunsTest, BlockAndFourPlaneRunsMatchTheirAccessesAndRegisterWritesOneAtATime) {
   const CombinedCase cases[] = {
       {"a view row of tile copies", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80, 80, 5, view_row_sources(80)},
@@ -308,6 +313,12 @@ TEST_F(VgaRunsTest, BlockAndFourPlaneRunsMatchTheirAccessesAndRegisterWritesOneA
       {"tile copies past the window", Combined::BLOCK_COPIES, latched_all_planes, 65000, 80, 8, 5, view_row_sources(8)},
       {"tile copies from past the window", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80, 4, 5,
        {41536, 65530, 41544, 41552}},
+      {"tile copies apart, then some reading what others wrote", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80,
+       16, 5, joined(view_row_sources(11), {1281, 41536, 1290, -1, 41544})},
+      {"tile copies apart, then the last reading what an earlier one wrote", Combined::BLOCK_COPIES,
+       latched_all_planes, 1280, 80, 10, 5, joined(view_row_sources(9), {1282})},
+      {"tile copies apart, then the last from past the window", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80,
+       7, 5, joined(view_row_sources(6), {65530})},
       {"a sprite cell's planes written", Combined::FOUR_PLANE_WRITES, plain_writes, 2000, 80, 8},
       {"a sprite cell's planes written upside down", Combined::FOUR_PLANE_WRITES, plain_writes, 2000, 80, 8, -5},
       {"the store's repair", Combined::FOUR_PLANE_WRITES, plain_writes, 41536, 1, 1280, 4},

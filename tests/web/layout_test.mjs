@@ -55,6 +55,8 @@ test("a folder the browser refuses to open is said so on the first page", async 
 });
 
 // The canvas's pixels as the page shows them, from a screenshot of the window in device pixels.
+// Its size is in 64ths of a CSS pixel, which a screen pixel of 2/3 of a device pixel (ratio
+// 1.5) is not: the nearest device pixel within one of them.
 async function shownPixels(ratio) {
   const box = await page.evaluate(() => {
     const rect = document.getElementById("screen").getBoundingClientRect();
@@ -62,38 +64,43 @@ async function shownPixels(ratio) {
   });
   const shot = readPng(Buffer.from(await page.screenshot({ encoding: "base64" }), "base64"));
   const device = Object.fromEntries(Object.entries(box).map(([key, value]) => [key, value * ratio]));
+  for (const side of ["width", "height"]) {
+    const whole = Math.round(device[side]);
+    if (Math.abs(device[side] - whole) <= ratio / 64) device[side] = whole;
+  }
   return { shot, device };
 }
 
-test("every screen pixel is the same whole number of device pixels at any device-pixel ratio", async () => {
-  for (const ratio of [1, 1.25, 1.5, 2]) {
-    await page.setViewport({ width: 1400, height: 1100, deviceScaleFactor: ratio });
+test("every screen pixel is the same whole number of device pixels at any window size and device-pixel ratio", async () => {
+  for (const [width, height] of [[1400, 1100], [1000, 700], [701, 555], [1366, 768]]) for (const ratio of [1, 1.25, 1.5, 2]) {
+    const at = `${width} x ${height} at ratio ${ratio}`;
+    await page.setViewport({ width, height, deviceScaleFactor: ratio });
     await page.goto(opened.url + "index.html?sample");
     await session.settle();
     const canvas = await session.canvasPixels();
     const { shot, device } = await shownPixels(ratio);
     const scale = device.width / SCREEN.width;
-    assert.ok(Number.isInteger(scale) && scale >= 1, `ratio ${ratio}: ${scale} device pixels a screen pixel`);
-    assert.equal(device.height, SCREEN.height * scale, `ratio ${ratio}`);
+    assert.ok(Number.isInteger(scale) && scale >= 1, `${at}: ${scale} device pixels a screen pixel`);
+    assert.equal(device.height, SCREEN.height * scale, at);
     // The largest that fits: the page keeps 72 CSS pixels under the screen for its controls.
-    assert.ok(SCREEN.width * (scale + 1) > 1400 * ratio || SCREEN.height * (scale + 1) > (1100 - 72) * ratio,
-              `ratio ${ratio}: ${scale} could be larger`);
+    assert.ok(SCREEN.width * (scale + 1) > width * ratio || SCREEN.height * (scale + 1) > (height - 72) * ratio,
+              `${at}: ${scale} could be larger`);
     for (const edge of ["left", "top"]) {
-      assert.ok(Math.abs(device[edge] - Math.round(device[edge])) < 1e-6, `ratio ${ratio}: ${edge} ${device[edge]}`);
+      assert.ok(Math.abs(device[edge] - Math.round(device[edge])) < 1e-6, `${at}: ${edge} ${device[edge]}`);
     }
     // Each device pixel shows the canvas pixel it covers.
     let differing = 0, first = null;
     for (let y = 0; y < device.height; y++) {
       for (let x = 0; x < device.width; x++) {
-        const at = 4 * ((Math.round(device.top) + y) * shot.width + Math.round(device.left) + x);
+        const shown = 4 * ((Math.round(device.top) + y) * shot.width + Math.round(device.left) + x);
         const from = 4 * (Math.floor(y / scale) * SCREEN.width + Math.floor(x / scale));
-        if (shot.rgba.readUInt32BE(at) !== canvas.readUInt32BE(from)) {
+        if (shot.rgba.readUInt32BE(shown) !== canvas.readUInt32BE(from)) {
           differing++;
           first = first || [x, y];
         }
       }
     }
-    assert.equal(differing, 0, `ratio ${ratio}: ${differing} device pixels differ, the first at ${first}`);
+    assert.equal(differing, 0, `${at}: ${differing} device pixels differ, the first at ${first}`);
   }
 });
 

@@ -6,7 +6,7 @@ import path from "node:path";
 import { readPng } from "./png.mjs";
 
 export const WAIT_POLLS = 10; // headless polls after each input: enough for any reaction to finish
-const QUIET_WAITS = 3; // idle waits in a row with nothing new: the editor is done
+const HELD_TIMEOUTS = 3; // waits for a frame that timed out, with a button held: passes went by
 const SCREEN = { width: 640, height: 480 };
 const BROWSER_KEYS = { esc: "Escape", enter: "Enter", space: " ", up: "ArrowUp", down: "ArrowDown",
                        left: "ArrowLeft", right: "ArrowRight" };
@@ -61,17 +61,18 @@ export class PageSession {
     this.buttons = "";
   }
 
-  // Until the editor has taken every event and gone quiet. A left button held over the level
-  // stamps on every pass, so there it is enough that a few passes went by with no new event.
+  // Until the editor has taken every event and rests (waits with nothing pending). A left button
+  // held over the level stamps on every pass, so there it is enough that a few passes went by
+  // with no new event.
   async settle(held = false) {
     const timeouts = await this.page.evaluate(() => window.tavixPage && window.tavixPage.state.timeouts);
     await this.page.waitForFunction(
-      (quiet, held, timeouts) => {
+      (passes, held, timeouts) => {
         const { state, queueLength } = window.tavixPage || {};
         if (!state || !state.running || queueLength() !== 0) return false;
-        return held ? state.timeouts >= timeouts + quiet : state.quietWaits >= quiet;
+        return held ? state.timeouts >= timeouts + passes : state.resting;
       },
-      { polling: 20, timeout: 30000 }, QUIET_WAITS, held, timeouts);
+      { polling: 20, timeout: 30000 }, HELD_TIMEOUTS, held, timeouts);
   }
 
   async canvasPixels() {

@@ -70,30 +70,33 @@ bool whole_frame_drawn(size_t data_bytes, int w, int h, int c0, int r0, FrameCli
   return cell_writable(c0, r0) && cell_writable(c0 + w - 1, r0 + h - 1);
 }
 
-// The parts of the types one pass has met, kept by type: a level's actors share a few types,
-// and nothing the parts come from changes during the pass.
+// The parts of the types one pass has met, kept for every type there is: a level's actors share
+// a few dozen types, some levels a couple of hundred, and nothing the parts come from
+// changes during the pass.
 class PassParts {
 public:
   int parts(int16_t type, const SpritePart*& parts) {
-    Kept& kept = kept_[static_cast<uint16_t>(type) % KEPT_TYPES];
-    if (!kept.filled || kept.type != type) {
+    if (type < 0 || type >= ACTOR_TYPES) { // no parts, as actor_parts says; worked out each time
+      parts = other_.parts;
+      return actor_parts(type, other_.parts);
+    }
+    Kept& kept = kept_[type];
+    if (!filled_[type]) {
       kept.count = actor_parts(type, kept.parts);
-      kept.type = type;
-      kept.filled = true;
+      filled_[type] = true;
     }
     parts = kept.parts;
     return kept.count;
   }
 
 private:
-  static constexpr int KEPT_TYPES = 32;
   struct Kept {
-    bool filled = false;
-    int16_t type = 0;
-    int count = 0;
+    int count;
     SpritePart parts[MAX_ACTOR_PARTS];
   };
-  Kept kept_[KEPT_TYPES];
+  bool filled_[ACTOR_TYPES] = {};
+  Kept kept_[ACTOR_TYPES]; // read only where filled_ says
+  Kept other_;
 };
 
 } // namespace

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h> // on WebAssembly too, built with -msimd128 -msse2
+#endif
+
 #include "editor/base/mouse_interface.h"
 #include "editor/video/actor_sprites.h"
 #include "editor/video/view_layout.h"
@@ -38,35 +42,75 @@ const BACKGROUNDRECORD* backdrop_entry() {
 
 namespace {
 
-// The store address of each cell value that is a multiple of 8, as every value of a solid or
-// a masked tile is, worked out once: a redraw looks up all 4,640 cells of the view, and a read
-// of this 32 KiB table costs a fraction of the rounding divisions.
-constexpr int EXACT_VALUES = (UINT16_MAX + 1) / SOLID_VALUE_STEP;
+// The store address of a cell value worked out without a division or a table, so that the
+// compiler makes the loop over a view row wide: a solid tile's value is a multiple of 8 below
+// the masked ones, a masked tile's a multiple of 40 from FIRST_MASKED_VALUE on. A value of
+// neither kind, which only a file can hold, sets `inexact` and is worked out by the rounding
+// rule afterwards.
+constexpr uint32_t MASKED_VALUES_END = FIRST_MASKED_VALUE + uint32_t{MASKED_TILES} * MASKED_VALUE_STEP;
+constexpr uint32_t VALUE_STEPS_A_MASKED_TILE = MASKED_VALUE_STEP / SOLID_VALUE_STEP;
+// Multiplied by this and shifted right 16, a number below 8192 is divided by 5, exactly.
+constexpr uint32_t FIFTH = 13108;
+static_assert(SOLID_VALUE_STEP == TILE_ROWS && VALUE_STEPS_A_MASKED_TILE == 5 &&
+                  FIRST_MASKED_VALUE % SOLID_VALUE_STEP == 0 && MASKED_VALUES_END <= UINT16_MAX + 1,
+              "a solid tile's address is SOLID_STORE plus its value; a masked tile's row is an eighth "
+              "of its value's distance from the first, divided by 5");
 
-const int32_t* exact_store_addresses() {
-  static const std::vector<int32_t> table = [] {
-    std::vector<int32_t> addresses(EXACT_VALUES);
-    for (int k = 0; k < EXACT_VALUES; ++k) addresses[k] = tile_store_address(static_cast<uint16_t>(k * SOLID_VALUE_STEP));
-    return addresses;
-  }();
-  return table.data();
+inline int32_t exact_store_address(uint16_t value, uint32_t& inexact) {
+  const uint32_t masked_steps = static_cast<uint16_t>(value - FIRST_MASKED_VALUE) / SOLID_VALUE_STEP;
+  const uint32_t masked_tile = masked_steps * FIFTH >> 16;
+  const bool solid = value < FIRST_MASKED_VALUE;
+  inexact |= (value % SOLID_VALUE_STEP) | (solid ? 0 : masked_steps - VALUE_STEPS_A_MASKED_TILE * masked_tile);
+  const int32_t masked = value < MASKED_VALUES_END ? static_cast<int32_t>(MASKED_STORE + TILE_ROWS * masked_tile) : -1;
+  return solid ? static_cast<int32_t>(SOLID_STORE + value) : masked;
 }
 
+#ifdef __SSE2__
+// The same for eight values at once (16-bit lanes, the addresses fit), widened to addresses.
+inline void eight_exact_store_addresses(const uint16_t* values, int32_t* sources, __m128i& inexact) {
+  const auto lanes = [](uint32_t value) { return _mm_set1_epi16(static_cast<short>(static_cast<uint16_t>(value))); };
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i value = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values));
+  const __m128i masked_steps = _mm_srli_epi16(_mm_sub_epi16(value, lanes(FIRST_MASKED_VALUE)), 3);
+  const __m128i masked_tile = _mm_mulhi_epu16(masked_steps, lanes(FIFTH));
+  const __m128i remainder = _mm_sub_epi16(masked_steps, _mm_add_epi16(_mm_slli_epi16(masked_tile, 2), masked_tile));
+  // All ones where value <= limit: the saturated difference is 0.
+  const auto at_most = [&](uint32_t limit) { return _mm_cmpeq_epi16(_mm_subs_epu16(value, lanes(limit)), zero); };
+  const __m128i solid = at_most(FIRST_MASKED_VALUE - 1u);
+  const __m128i stored = _mm_or_si128(solid, at_most(MASKED_VALUES_END - 1u));
+  inexact = _mm_or_si128(inexact, _mm_or_si128(_mm_and_si128(value, lanes(SOLID_VALUE_STEP - 1u)),
+                                               _mm_andnot_si128(solid, remainder)));
+  const __m128i solid_address = _mm_add_epi16(value, lanes(SOLID_STORE));
+  const __m128i masked_address = _mm_add_epi16(_mm_slli_epi16(masked_tile, 3), lanes(MASKED_STORE));
+  const __m128i missing = _mm_cmpeq_epi16(stored, zero); // -1 in both halves of the address
+  const __m128i address = _mm_or_si128(
+      _mm_or_si128(_mm_and_si128(solid, solid_address), _mm_andnot_si128(solid, masked_address)), missing);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(sources), _mm_unpacklo_epi16(address, missing));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(sources + 4), _mm_unpackhi_epi16(address, missing));
+}
+#endif
+
 // The store addresses of count cells from map index `index` on; a cell without storage reads
-// as 0. Other values than multiples of 8, which only a file can hold, are worked out afterwards.
-void view_row_sources(const int32_t* exact, int64_t index, int count, int32_t* sources) {
+// as 0.
+void view_row_sources(int64_t index, int count, int32_t* sources) {
   // Only the last row of a full map runs past the stored cells.
   const int stored = static_cast<int>(std::clamp<int64_t>(MAP_CELLS - index, 0, count));
   const uint16_t* const values = LEVELDATA.data() + (stored > 0 ? index : 0);
   uint32_t inexact = 0;
-  for (int column = 0; column < stored; ++column) {
-    inexact |= values[column] % SOLID_VALUE_STEP;
-    sources[column] = exact[values[column] / SOLID_VALUE_STEP];
-  }
-  for (int column = stored; column < count; ++column) sources[column] = exact[0];
+  int column = 0;
+#ifdef __SSE2__
+  __m128i inexact_lanes = _mm_setzero_si128();
+  for (; column + 8 <= stored; column += 8) eight_exact_store_addresses(values + column, sources + column, inexact_lanes);
+  inexact = _mm_movemask_epi8(_mm_cmpeq_epi16(inexact_lanes, _mm_setzero_si128())) != 0xFFFF;
+#endif
+  for (; column < stored; ++column) sources[column] = exact_store_address(values[column], inexact);
+  for (column = stored; column < count; ++column) sources[column] = tile_store_address(0);
   if (inexact == 0) return;
-  for (int column = 0; column < stored; ++column)
-    if (values[column] % SOLID_VALUE_STEP != 0) sources[column] = tile_store_address(values[column]);
+  for (column = 0; column < stored; ++column) {
+    uint32_t this_one = 0;
+    exact_store_address(values[column], this_one);
+    if (this_one != 0) sources[column] = tile_store_address(values[column]);
+  }
 }
 
 // The eight latched copies of one cell already known to lie in the view.
@@ -93,14 +137,13 @@ void DRAWLEVEL() {
   const int32_t first_column = std::max<int32_t>(0, -int32_t{LEVELPOSITION.X});
   const int32_t end_column =
       std::max<int32_t>(first_column, std::min<int32_t>(VIEW_COLUMNS, int32_t{LEVEL.XLENGTH} - LEVELPOSITION.X));
-  const int32_t* const exact = exact_store_addresses();
   for (int row = 0; row < VIEW_ROWS; ++row) {
     const int32_t y = LEVELPOSITION.Y + row;
     if (!map_cell_in_grid(LEVELPOSITION.X + first_column, y)) continue;
     const int64_t row_index = int64_t{y} * LEVEL.XLENGTH + LEVELPOSITION.X;
     // A view row's cells at once: the platform may copy several tiles' rows together.
     int32_t sources[VIEW_COLUMNS];
-    view_row_sources(exact, row_index + first_column, end_column - first_column, sources);
+    view_row_sources(row_index + first_column, end_column - first_column, sources);
     platform::vga_latched_block_copies(sources, end_column - first_column,
                                        VIEW_START + LINE_BYTES * TILE_ROWS * row + first_column, LINE_BYTES,
                                        TILE_ROWS);

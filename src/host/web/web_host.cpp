@@ -3,6 +3,7 @@
 // Emscripten and the browser are confined to this file and the page.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,12 +26,19 @@
 namespace {
 
 constexpr int SCREEN_PIXELS = platform::SCREEN_WIDTH * platform::SCREEN_HEIGHT;
-// How long a busy editor keeps the browser from drawing and taking events.
+// How long a busy editor keeps the browser from drawing and taking events; while input waits
+// that the loop takes (a burst of keys), longer: each turn costs the browser a frame drawn, and
+// the input is there already.
 constexpr double FRAME_INTERVAL_MS = 16;
-// With nothing to do the editor waits for the next event. The timeout lets a pass that needs
-// no input (a button still held when a picker returns) go on, and bounds how long the page's
-// upkeep (keeping changed files) is put off; ten wake-ups a second cost next to nothing.
-constexpr int IDLE_WAIT_MS = 100;
+constexpr double QUEUED_INPUT_TURN_MS = 50;
+// With nothing to do the editor waits for the next event. Nothing in the editor goes on by time
+// alone, and the page looks after its files at the start of a wait, so the timeout is only a
+// wake-up now and then that costs nothing.
+constexpr int IDLE_WAIT_MS = 1000;
+// A pass of a loop may poll more than once before it draws what the last one led to (the main
+// loop reads the keys, then the mouse, then prints the pointer's cell), so it waits for events
+// only after this many polls in a row with no input and nothing drawn.
+constexpr int QUIET_POLLS = 8;
 constexpr size_t KEY_NAME_SIZE = 16;
 
 // What the page's queue can hold, as its script numbers them.
@@ -108,11 +116,17 @@ class WebHost : public platform::Host {
 public:
   void poll(platform::PollSource source) override {
     bool news = false, keys_came = false, buttons_came = false;
-    for (Event event; take(event);) {
+    // The page's scripts queue events and open frames only while the browser has a turn, so
+    // between two turns one look at each is enough (each look is a call out of the program).
+    for (Event event; events_may_wait_ && take(event);) {
       news = handle(event) || news;
       keys_came = keys_came || event.kind == EventKind::Key;
       buttons_came = buttons_came || event.kind == EventKind::Buttons;
     }
+    events_may_wait_ = false;
+    const uint64_t generation = platform::vga_screen_generation();
+    quiet_polls_ = news || generation != polled_generation_ ? 0 : std::min(quiet_polls_ + 1, QUIET_POLLS);
+    polled_generation_ = generation;
     const bool mouse_query = source == platform::PollSource::MouseQuery;
     if (mouse_query) buttons_.deliver();
     uptake_.poll(platform::keyboard_pending(), keys_came, buttons_came, mouse_query);
@@ -124,16 +138,16 @@ public:
     // (keys in a loop that reads only the mouse) is no reason not to wait.
     const bool keys_unread = platform::keyboard_pending() > 0;
     const bool input_taken = (keys_unread && uptake_.keys_taken()) || (!buttons_.empty() && uptake_.buttons_taken());
-    if (!news && !input_taken) {
-      // Something the next passes will take (a click waits for the next mouse query) or show
-      // comes within a frame; otherwise the wait ends with the next event.
-      const bool nothing_pending = buttons_.empty() && !keys_unread && !present_pending();
+    if (!news && !input_taken && (quiet_polls_ >= QUIET_POLLS || present_pending())) {
+      // A picture not yet shown waits for the display's next frame; otherwise the wait ends
+      // with the next event. Input the loop leaves alone is no reason to wake sooner.
+      const bool nothing_pending = !present_pending();
       page_wait_for_event(nothing_pending ? IDLE_WAIT_MS : static_cast<int>(FRAME_INTERVAL_MS),
                           nothing_pending, present_pending());
-      last_yield_ms_ = emscripten_get_now();
-    } else if (emscripten_get_now() - last_yield_ms_ >= FRAME_INTERVAL_MS) {
+      browser_had_a_turn();
+    } else if (emscripten_get_now() - last_yield_ms_ >= (input_taken ? QUEUED_INPUT_TURN_MS : FRAME_INTERVAL_MS)) {
       page_yield(); // busy: still let the browser draw and take events
-      last_yield_ms_ = emscripten_get_now();
+      browser_had_a_turn();
     }
   }
 
@@ -178,7 +192,15 @@ private:
 
   // However many passes the editor makes between two display frames, one picture each.
   void present_if_due() {
-    if (present_pending() && page_frame_open()) present();
+    if (!present_pending() || !frame_may_be_open_) return;
+    if (page_frame_open()) present();
+    frame_may_be_open_ = false; // presented, or not open until the browser's next turn
+  }
+
+  void browser_had_a_turn() {
+    last_yield_ms_ = emscripten_get_now();
+    events_may_wait_ = true;
+    frame_may_be_open_ = true;
   }
 
   void present() {
@@ -191,6 +213,11 @@ private:
 
   void show_title() {
     const bool saved = tavix::LEVELSAVED != tavix::FALSE;
+    // The title follows the episode, the level and whether it is saved: worked out again only
+    // when one of them changed, not at every poll.
+    const TitleSource source{tavix::TAVIX.EPISODE, tavix::TAVIX.LEVEL, saved};
+    if (title_source_ && *title_source_ == source) return;
+    title_source_ = source;
     std::string title = window_title();
     if (title == shown_title_) return;
     page_set_title(title.c_str(), saved ? 0 : 1);
@@ -212,7 +239,20 @@ private:
   std::vector<uint32_t> frame_ = std::vector<uint32_t>(SCREEN_PIXELS);
   uint64_t shown_generation_ = ~uint64_t{0};
   double last_yield_ms_ = 0;
+  bool events_may_wait_ = true;   // none taken since the browser's last turn
+  bool frame_may_be_open_ = true; // not found closed (or presented in) since then
+  uint64_t polled_generation_ = ~uint64_t{0}; // the screen's generation at the last poll
+  int quiet_polls_ = 0;
   InputUptake uptake_;
+  struct TitleSource {
+    decltype(tavix::TAVIX.EPISODE) episode;
+    decltype(tavix::TAVIX.LEVEL) level;
+    bool saved;
+    bool operator==(const TitleSource& other) const {
+      return episode == other.episode && level == other.level && saved == other.saved;
+    }
+  };
+  std::optional<TitleSource> title_source_;
   std::string shown_title_;
   bool pointer_inside_ = false;
   bool shown_pointer_ = false;

@@ -122,31 +122,40 @@ std::vector<uint32_t> video_state() {
 TEST_F(LevelViewTest, RedrawEqualsTheViewsCellsCopiedOneAtATime) {
   // Values of every kind: whole solid and masked tiles, values between tiles that round (ties
   // to the even tile), the four that round to one past the solid tiles, values naming no tile,
-  // and, at the bottom right, a cell without storage.
-  const uint16_t values[] = {0, 8, 13, 12, 20, 15996, 15999, 16000, 16019, 16020, 16060, 55960, 55980, 56000, 65535};
-  for (size_t i = 0; i < LEVELDATA.size(); ++i) LEVELDATA[i] = i % 5 ? uint16_t(8 * (i % 2000)) : values[i / 5 % 15];
-  LEVELPOSITION.X = 432;
-  LEVELPOSITION.Y = 6;
-  const std::vector<uint32_t> before = video_state();
-  DRAWLEVEL();
-  const std::vector<uint32_t> drawn = video_state();
-  ASSERT_NE(drawn, before);
+  // and, at the bottom right, a cell without storage. Then, alone among whole solid tiles (a
+  // rounded value elsewhere in the row is no help), masked values that are multiples of 8 but
+  // lie between masked tiles.
+  const std::vector<std::vector<uint16_t>> kinds = {
+      {0, 8, 13, 12, 20, 15996, 15999, 16000, 16019, 16020, 16060, 55960, 55980, 56000, 65535},
+      {16008, 16024, 16040, 55976, 65528},
+  };
+  for (const std::vector<uint16_t>& values : kinds) {
+    SCOPED_TRACE(testing::PrintToString(values));
+    for (size_t i = 0; i < LEVELDATA.size(); ++i)
+      LEVELDATA[i] = i % 5 ? uint16_t(8 * (i % 2000)) : values[i / 5 % values.size()];
+    LEVELPOSITION.X = 432;
+    LEVELPOSITION.Y = 6;
+    const std::vector<uint32_t> before = video_state();
+    DRAWLEVEL();
+    const std::vector<uint32_t> drawn = video_state();
+    ASSERT_NE(drawn, before);
 
-  // The same start (the last byte holding the latches, as taking the state left it), then
-  // each cell's copy in turn, row by row.
-  for (uint32_t offset = 0; offset + 1 < platform::VGA_WINDOW_BYTES; ++offset) platform::vga_planes_poke(offset, before[offset]);
-  platform::vga_planes_poke(platform::VGA_WINDOW_BYTES - 1, before.back());
-  set_write_mode(1);
-  platform::vga_read(platform::VGA_WINDOW_BYTES - 1);
-  for (int r = 0; r < VIEW_ROWS; ++r)
-    for (int c = 0; c < VIEW_COLUMNS; ++c) {
-      const size_t index = size_t(LEVELPOSITION.Y + r) * LEVEL.XLENGTH + size_t(LEVELPOSITION.X + c);
-      draw_view_cell(c, r, index < LEVELDATA.size() ? LEVELDATA[index] : 0);
-    }
-  set_write_mode(0);
-  const std::vector<uint32_t> copied = video_state();
-  const auto first_difference = std::mismatch(copied.begin(), copied.end(), drawn.begin()).first - copied.begin();
-  EXPECT_EQ(first_difference, std::ptrdiff_t(copied.size())) << "the planes or the latches differ";
+    // The same start (the last byte holding the latches, as taking the state left it), then
+    // each cell's copy in turn, row by row.
+    for (uint32_t offset = 0; offset + 1 < platform::VGA_WINDOW_BYTES; ++offset) platform::vga_planes_poke(offset, before[offset]);
+    platform::vga_planes_poke(platform::VGA_WINDOW_BYTES - 1, before.back());
+    set_write_mode(1);
+    platform::vga_read(platform::VGA_WINDOW_BYTES - 1);
+    for (int r = 0; r < VIEW_ROWS; ++r)
+      for (int c = 0; c < VIEW_COLUMNS; ++c) {
+        const size_t index = size_t(LEVELPOSITION.Y + r) * LEVEL.XLENGTH + size_t(LEVELPOSITION.X + c);
+        draw_view_cell(c, r, index < LEVELDATA.size() ? LEVELDATA[index] : 0);
+      }
+    set_write_mode(0);
+    const std::vector<uint32_t> copied = video_state();
+    const auto first_difference = std::mismatch(copied.begin(), copied.end(), drawn.begin()).first - copied.begin();
+    EXPECT_EQ(first_difference, std::ptrdiff_t(copied.size())) << "the planes or the latches differ";
+  }
 }
 
 TEST_F(LevelViewTest, RedrawLeavesTheRestingRegistersWithAndWithoutActors) {

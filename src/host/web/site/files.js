@@ -41,12 +41,14 @@ export async function sampleFolder() {
     if (!response.ok) throw new Error("the sample levels are missing from this site");
     return response.text();
   });
-  const files = new Map();
-  for (const name of list.split("\n").filter((line) => PLAIN_NAME.test(line))) {
+  // All at once: one after another, the fetches alone would hold up the first screen.
+  const names = list.split("\n").filter((line) => PLAIN_NAME.test(line));
+  const contents = await Promise.all(names.map(async (name) => {
     const response = await fetch("sample/" + encodeURIComponent(name));
     if (!response.ok) throw new Error("cannot fetch sample file " + name);
-    files.set(name, new Uint8Array(await response.arrayBuffer()));
-  }
+    return new Uint8Array(await response.arrayBuffer());
+  }));
+  const files = new Map(names.map((name, i) => [name, contents[i]]));
   return { key: "sample", name: "sample levels", handle: null, files };
 }
 

@@ -17,15 +17,16 @@ const screenContext = screen.getContext("2d");
 const input = new Input(stage, screen);
 
 // What the editor's host and the tests look at.
-// quietWaits counts the idle waits in a row that ended with no event and nothing drawn;
-// timeouts all the waits that ended with no event; waits all the waits begun. idleSince is
+// resting is true while the editor waits with nothing pending (all input taken, all it drew
+// shown, several polls in a row with nothing new); timeouts counts the waits that ended with no event; waits all the waits begun. idleSince is
 // when the editor went idle after the last event it took (the first wait with nothing
 // pending since; 0 until then), waitsToIdle the waits begun by then. awayMs is the time the
 // editor has handed to the browser (waits and turns while busy) up to its last return,
 // awaySince when the present one began (0 while the editor runs), awayToIdle awayMs by idleSince.
 // presentingMs is the time spent putting pictures on the page (in the host and here),
-// presentingToIdle that by idleSince.
-const state = { quietWaits: 0, timeouts: 0, waits: 0, idleSince: 0, waitsToIdle: 0, awayMs: 0,
+// presentingToIdle that by idleSince. firstIdleSince is the first idleSince of the page: the
+// first screen is whole then, in milliseconds after navigation.
+const state = { resting: false, timeouts: 0, waits: 0, idleSince: 0, firstIdleSince: 0, waitsToIdle: 0, awayMs: 0,
                 awaySince: 0, awayToIdle: 0, presentingMs: 0, presentingToIdle: 0, runs: 0,
                 status: null, running: false, unsaved: false };
 
@@ -39,6 +40,27 @@ function away(start) {
 }
 let sync = null;
 let folder = null;
+// Whether the editor may have written into its folder since the page last looked: a look
+// reads every file's stamp, too much for every wait of an editor at rest.
+let written = false;
+
+// Calls onWrite whenever the file system is asked to change a file's contents or names.
+function watchWrites(fs, onWrite) {
+  const O_ACCMODE = 3, O_CREAT = 0o100, O_TRUNC = 0o1000;
+  for (const name of ["write", "rename", "unlink", "truncate", "ftruncate"]) {
+    const original = fs[name];
+    fs[name] = function (...args) {
+      onWrite();
+      return original.apply(this, args);
+    };
+  }
+  const open = fs.open;
+  fs.open = function (path, flags, ...rest) {
+    const bits = typeof flags === "string" ? fs.modeStringToFlags(flags) : flags;
+    if ((bits & O_ACCMODE) !== 0 || (bits & (O_CREAT | O_TRUNC)) !== 0) onWrite();
+    return open.call(this, path, flags, ...rest);
+  };
+}
 const changed = new Map();
 
 // The largest whole number of device pixels per screen pixel that fits, so that every screen
@@ -50,8 +72,23 @@ function fitScale() {
   const scale = Math.max(1, Math.floor(Math.min(width * ratio / SCREEN_WIDTH,
                                                 (window.innerHeight - CONTROLS_HEIGHT) * ratio / SCREEN_HEIGHT)));
   stage.style.setProperty("--pixel", `${scale / ratio}px`);
-  const spare = Math.max(0, Math.floor((width * ratio - SCREEN_WIDTH * scale) / 2));
+  const spare = exactlyPlaced(Math.max(0, Math.floor((width * ratio - SCREEN_WIDTH * scale) / 2)), ratio);
   stage.style.marginLeft = `${spare / ratio}px`;
+}
+
+// A stage whose left edge falls between two whole CSS pixels is drawn a fraction of a device
+// pixel aside, or resampled, its pixels blended with their neighbours or the page's; the
+// browser lays the page out in 64ths of a CSS pixel. So the stage starts on the nearest device
+// pixel to the left of `spare` that is a whole CSS pixel (every fifth at ratio 1.25, every third
+// at 1.5), else a whole 64th of one, else on `spare` itself where neither is near.
+function exactlyPlaced(spare, ratio) {
+  for (const parts of [1, 64]) {
+    for (let left = spare; left >= 0 && left > spare - 64; left--) {
+      const cssParts = left / ratio * parts;
+      if (Math.abs(cssParts - Math.round(cssParts)) < 1e-6) return left;
+    }
+  }
+  return spare;
 }
 window.addEventListener("resize", fitScale);
 fitScale();
@@ -93,7 +130,6 @@ const bridge = {
     return event;
   },
   present(rgba, width, height, startedMs) {
-    state.quietWaits = 0;
     if (!picture || picture.width !== width || picture.height !== height) picture = new ImageData(width, height);
     picture.data.set(rgba);
     screenContext.putImageData(picture, 0, 0);
@@ -130,21 +166,26 @@ const bridge = {
     const back = away(start);
     if (nothingPending && !state.idleSince) {
       state.idleSince = start;
+      state.firstIdleSince = state.firstIdleSince || start;
       state.waitsToIdle = state.waits;
       state.awayToIdle = state.awayMs;
       state.presentingToIdle = state.presentingMs;
     }
     state.waits++;
-    if (sync) sync.scan();
+    if (sync && written) {
+      written = false;
+      sync.scan();
+    }
     const waiting = input.wait(timeoutMs);
     if (untilFrame) {
       if (frames.open) input.interrupt();
       else frames.onOpen = () => input.interrupt();
     }
+    state.resting = nothingPending;
     const woken = await waiting;
+    state.resting = false;
     frames.onOpen = null;
     back();
-    state.quietWaits = nothingPending && !woken ? state.quietWaits + 1 : 0;
     if (!woken) state.timeouts++;
   },
 };
@@ -237,6 +278,7 @@ async function start(loading) {
   fs.mkdir(GAME_DIRECTORY);
   for (const [name, bytes] of folder.files) fs.writeFile(GAME_DIRECTORY + "/" + name, bytes);
   sync = new FolderSync(fs, GAME_DIRECTORY, folder, store, showChange, problem);
+  watchWrites(fs, () => { written = true; });
   $("editor").hidden = false;
   fitScale(); // the first page's scroll bar, if any, is gone
   screen.focus();
@@ -279,6 +321,7 @@ window.tavixPage = {
   eventsReceived: () => input.received,
   fs: () => window.Module.FS,
   settled: () => (sync ? sync.settled() : Promise.resolve()),
+  folderLooks: () => (sync ? sync.looks : 0),
   directory: GAME_DIRECTORY,
 };
 if (new URLSearchParams(window.location.search).has("sample")) {
