@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/level/disk_watch.h"
+#include "editor/level/recovery_copy.h"
 #include "editor/level/unknown_actors.h"
 #include "editor/video/level_view.h"
 #include "editor/video/text_line.h"
@@ -13,6 +15,8 @@
 #include "model/globals.h"
 #include "model/level_format.h"
 #include "model/level_names.h"
+#include "platform/file_backups.h"
+#include "platform/file_lookup.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 
@@ -29,6 +33,7 @@ void report_missing_level() {
 
 void SELECTLEVEL() {
   LOADLEVEL(level_file_name(TAVIX.EPISODE, TAVIX.LEVEL));
+  offer_recovery();
   LEVELPOSITION.X = 0;
   LEVELPOSITION.Y = 0;
   DRAWLEVEL();
@@ -36,6 +41,7 @@ void SELECTLEVEL() {
 
 void LOADLEVEL(const std::string& FILENAME) {
   LEVELSAVED = TRUE;
+  note_on_disk(level_on_disk, FILENAME);
   if (!open_existing_file(FILENAME)) {
     report_missing_level();
     return;
@@ -47,7 +53,10 @@ void LOADLEVEL(const std::string& FILENAME) {
   platform::file_seek(0);
   platform::file_read_block(bytes.data(), bytes.size());
   platform::file_close_all();
+  use_level_bytes(bytes);
+}
 
+void use_level_bytes(const std::vector<uint8_t>& bytes) {
   LevelFile level = decode_level_file(bytes.data(), bytes.size());
   LEVEL = level.header;
   LEVELDATA = level.map;
@@ -67,10 +76,15 @@ bool SAVELEVEL() {
   // case is replaced under its own name, never joined by a second one.
   const std::string name = level_file_name(TAVIX.EPISODE, TAVIX.LEVEL);
   if (!platform::file_name_is_plain(name)) return false;
+  const std::filesystem::path path = platform::files_directory() / name;
   std::string reason;
+  // The version it replaces is kept in the user's data folder; a backup that cannot be
+  // written is told, but never stands in the way of the save itself.
+  const platform::FoundName found = platform::find_name(platform::files_directory(), name);
+  if (found.found() && !platform::keep_backup(platform::files_directory() / found.name, &reason))
+    std::cerr << "tavix-edit: cannot keep a backup of " << path.u8string() << ": " << reason << "\n";
   if (!platform::file_replace_named(name, bytes, &reason)) {
     // The screen says only that the save failed; why, which the user may mend, goes to stderr.
-    const std::filesystem::path path = platform::files_directory() / name;
     std::cerr << "tavix-edit: cannot save " << path.u8string() << ": " << reason << "\n";
     return false;
   }
@@ -78,6 +92,8 @@ bool SAVELEVEL() {
   // keeps its deleted entries and NUMBERACTORS its length.
   LEVEL.DATASTART = static_cast<uint16_t>(bytes[4] | (bytes[5] << 8));
   LEVELSAVED = TRUE;
+  note_on_disk(level_on_disk, name);
+  drop_recovery_copy();
   return true;
 }
 

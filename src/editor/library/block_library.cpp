@@ -1,18 +1,23 @@
 #include "editor/library/block_library.h"
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 
 #include "editor/base/mouse_interface.h"
+#include "editor/base/prompts.h"
 #include "editor/base/upper_case.h"
 #include "editor/editing/brush.h"
 #include "editor/editing/selection_drag.h"
+#include "editor/level/disk_watch.h"
 #include "editor/library/library_file.h"
 #include "editor/video/level_view.h"
 #include "editor/video/text_line.h"
 #include "editor/video/view_layout.h"
 #include "graphics/vga_access.h"
 #include "model/globals.h"
+#include "platform/file_backups.h"
+#include "platform/file_lookup.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"

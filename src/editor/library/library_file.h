@@ -7,6 +7,7 @@
 namespace tavix {
 
 constexpr int LIBRARY_COLUMNS = 80;
+constexpr const char* LIBRARY_FILE_NAME = "LIBRARY.TVX";
 
 // Opens the file, creating it empty when missing; false when it cannot be opened or made.
 bool open_library();

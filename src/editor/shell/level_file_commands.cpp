@@ -1,11 +1,14 @@
 #include <string>
 
 #include "editor/base/prompts.h"
+#include "editor/level/disk_watch.h"
 #include "editor/level/level_file.h"
+#include "editor/level/recovery_copy.h"
 #include "editor/shell/commands.h"
 #include "editor/shell/offer_save.h"
 #include "editor/video/text_line.h"
 #include "model/globals.h"
+#include "model/level_names.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 
@@ -33,6 +36,15 @@ void prompt_episode_then_level(int episode_column, const char* episode_text, int
       1, NUMBERLEVELS[TAVIX.EPISODE], false);
 }
 
+// A level file another program changed since the editor loaded or saved it is overwritten
+// only on "y"; on anything else nothing is written and the level stays unsaved, to be saved
+// under another name.
+bool overwrite_confirmed() {
+  if (!changed_on_disk(level_on_disk, level_file_name(TAVIX.EPISODE, TAVIX.LEVEL))) return true;
+  CLEARTEXTLINE();
+  return yes_reply(text_prompt(CHANGED_ON_DISK_QUESTION, false));
+}
+
 } // namespace
 
 bool save_wanted() { return LEVELSAVED == FALSE && TAVIX.LEVEL > 0; }
@@ -42,7 +54,14 @@ bool offer_save() {
   // Cleared rather than only re-entered at column 1: the echo of the quit reply would
   // otherwise stand right after "Save Y/N" like an answer already given.
   CLEARTEXTLINE();
-  if (!yes_reply(text_prompt("Save Y/N", false))) return true;
+  if (!yes_reply(text_prompt("Save Y/N", false))) {
+    drop_recovery_copy(); // the user let the changes go
+    return true;
+  }
+  if (!overwrite_confirmed()) {
+    PRINTTEXT();
+    return false;
+  }
   if (SAVELEVEL()) return true;
   report_on_text_line(SAVE_FAILED_MESSAGE);
   PRINTTEXT();
@@ -52,7 +71,7 @@ bool offer_save() {
 void save_command() {
   CLEARTEXTLINE();
   platform::text_print("Save Y/N ");
-  if (yes_reply(text_prompt("", true))) {
+  if (yes_reply(text_prompt("", true)) && overwrite_confirmed()) {
     const bool saved = SAVELEVEL();
     platform::text_locate(1, 1);
     platform::text_print_line(saved ? SAVED_MESSAGE : SAVE_FAILED_MESSAGE);
@@ -68,7 +87,7 @@ void save_as_command() {
   CLEARTEXTLINE();
   platform::text_print_line("Save As: ");
   prompt_episode_then_level(10, "Episode:", 22, "Level ");
-  report_on_text_line(SAVELEVEL() ? SAVED_MESSAGE : SAVE_FAILED_MESSAGE);
+  if (overwrite_confirmed()) report_on_text_line(SAVELEVEL() ? SAVED_MESSAGE : SAVE_FAILED_MESSAGE);
   PRINTTEXT();
 }
 

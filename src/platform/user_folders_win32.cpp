@@ -1,0 +1,20 @@
+#include <cstdlib>
+
+#include "platform/user_folders.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path environment_folder(const wchar_t* name) {
+  const wchar_t* value = _wgetenv(name);
+  return (value && *value ? fs::path(value) : fs::path()) / L"Tavix Edit";
+}
+
+} // namespace
+
+fs::path user_config_folder() { return environment_folder(L"APPDATA"); }
+fs::path user_data_folder() { return environment_folder(L"LOCALAPPDATA"); }
+fs::path user_state_folder() { return environment_folder(L"LOCALAPPDATA"); }
+
+} // namespace platform
