@@ -9,6 +9,7 @@
 #include "host/screenshot.h"
 #include "host/script.h"
 #include "host/state_dump.h"
+#include "host/unsaved_work.h"
 #include "output/png_writer.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -37,6 +38,7 @@ public:
       : steps_(steps), start_dir_(std::move(start_dir)) {}
 
   void poll(platform::PollSource source) override {
+    unsaved_work_poll();
     bool step_took_time = false;
     while (next_ < steps_.size() && !step_took_time) step_took_time = run_step(steps_[next_]);
     if (step_took_time || next_ < steps_.size()) return;
@@ -118,7 +120,7 @@ int run_headless(const HeadlessRun& run, const std::function<void()>& program) {
   struct FilesClosed {
     ~FilesClosed() { platform::file_close_all(); }
   } closed;
-  return platform::run_with_host(headless, program);
+  return run_keeping_unsaved_work(headless, program);
 }
 
 } // namespace host

@@ -19,6 +19,7 @@
 #include "host/start_dialogs_console.h"
 #include "host/start_folder.h"
 #include "host/start_screen.h"
+#include "host/unsaved_work.h"
 #include "host/window.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -125,6 +126,7 @@ int run_program(int argc, char** argv) {
     start_level = checked.start;
   }
   const Program editor = editor_program(start_level);
+  host::watch_end_signals(); // an end signal now writes the recovery copy before it ends the run
   std::optional<fs::path> data_dir = start_level ? start_level->folder : options.dir;
   if (options.headless) return run_script(options, start_dir, data_dir.value_or(start_dir), editor);
   if (!host::window_available()) {

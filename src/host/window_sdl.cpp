@@ -11,6 +11,7 @@
 
 #include "host/button_queue.h"
 #include "host/pc_keys.h"
+#include "host/unsaved_work.h"
 #include "host/window.h"
 #include "host/window_frame.h"
 #include "host/window_pointer.h"
@@ -110,6 +111,7 @@ public:
   }
 
   void poll(platform::PollSource source) override {
+    unsaved_work_poll();
     // Input that came during the last wait is news to this poll.
     const bool came = handle_waiting_events();
     const bool news = std::exchange(waited_news_, false) || came;
@@ -251,7 +253,7 @@ int run_window(const WindowRun& run, const std::function<void()>& program) {
     WindowHost window;
     if (window.open(run.scale)) {
       platform::mouse_set_present(run.mouse);
-      status = platform::run_with_host(window, program);
+      status = run_keeping_unsaved_work(window, program);
     } else {
       std::cerr << "tavix-edit: cannot open a window: " << SDL_GetError() << "\n";
     }

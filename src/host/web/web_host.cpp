@@ -13,6 +13,7 @@
 #include "host/input_uptake.h"
 #include "host/pointer_overlay.h"
 #include "host/script.h"
+#include "host/unsaved_work.h"
 #include "host/window_title.h"
 #include "model/globals.h"
 #include "platform/files.h"
@@ -107,6 +108,7 @@ void send_pointer_image() {
 class WebHost : public platform::Host {
 public:
   void poll(platform::PollSource source) override {
+    unsaved_work_poll();
     bool news = false, keys_came = false, buttons_came = false;
     for (Event event; take(event);) {
       news = handle(event) || news;
@@ -231,7 +233,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_run(const char* directory, int mouse) {
   platform::mouse_set_present(mouse != 0);
   host::send_pointer_image();
   host::WebHost web;
-  const int status = platform::run_with_host(web, [] { tavix::tavix_main(); });
+  const int status = run_keeping_unsaved_work(web, [] { tavix::tavix_main(); });
   web.present_now();
   platform::file_close_all();
   return status;

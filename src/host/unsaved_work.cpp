@@ -1,0 +1,33 @@
+#include "host/unsaved_work.h"
+
+#include <chrono>
+
+#include "editor/level/recovery_copy.h"
+
+namespace host {
+
+void unsaved_work_poll() {
+  if (const int noted = noted_end_signal()) {
+    tavix::write_recovery_copy_now();
+    end_by_signal(noted);
+  }
+  using namespace std::chrono;
+  tavix::keep_recovery_copy(
+      static_cast<unsigned long long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count()));
+}
+
+void unsaved_work_save_now() { tavix::write_recovery_copy_now(); }
+
+int run_keeping_unsaved_work(platform::Host& host, const std::function<void()>& program) {
+  int status = 0;
+  try {
+    status = platform::run_with_host(host, program);
+  } catch (...) {
+    tavix::write_recovery_copy_now();
+    throw;
+  }
+  tavix::write_recovery_copy_now();
+  return status;
+}
+
+} // namespace host
