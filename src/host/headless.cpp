@@ -1,7 +1,11 @@
 #include "host/headless.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <iostream>
+#include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,6 +28,8 @@ constexpr int STATUS_SCRIPT_RAN_OUT = 3;
 // Once the script is used up, a loop that reads only the mouse (a drag waiting for the
 // button to come up) would never reach a keyboard read; end it after this many polls.
 constexpr long IDLE_POLL_LIMIT = 1000000;
+// The longest sleep of a pause step between two polls.
+constexpr std::chrono::milliseconds PAUSE_SLICE{10};
 
 bool is_keyboard_read(platform::PollSource source) {
   return source != platform::PollSource::MouseQuery;
@@ -71,6 +77,19 @@ private:
         ++next_;
       }
       return true;
+    case StepKind::Pause: {
+      // Real time, in short sleeps: the polls between them keep the recovery copy and take
+      // an end signal as a window's idle waits do.
+      const auto now = std::chrono::steady_clock::now();
+      if (!pause_end_) pause_end_ = now + std::chrono::milliseconds(step.polls);
+      if (now >= *pause_end_) {
+        pause_end_.reset();
+        ++next_;
+        return false;
+      }
+      std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(*pause_end_ - now, PAUSE_SLICE));
+      return true;
+    }
     case StepKind::Screenshot:
       write_output(step, screenshot_png(step.screenshot));
       ++next_;
@@ -98,6 +117,7 @@ private:
   size_t next_ = 0;
   long waited_ = 0;
   long polls_after_script_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> pause_end_;
 };
 
 } // namespace
