@@ -5,7 +5,7 @@
 
 #include "editor/editing/brush.h"
 #include "model/globals.h"
-#include "model/level_format.h"
+#include "model/level_edits.h"
 #include "output/json_text.h"
 #include "platform/content_hash.h"
 #include "platform/mouse.h"
@@ -89,7 +89,7 @@ std::string state_dump_json() {
   field("levelsaved", json_bool(LEVELSAVED != FALSE));
   // What a save would write, told apart by its hash (a recovery copy holds the same bytes).
   field("levelhash", json_string(platform::hash_text(
-                         platform::content_hash(encode_level_file(LEVEL, ACTOR, LEVEL.NUMBERACTORS, LEVELDATA)))));
+                         platform::content_hash(open_level_bytes()))));
   field("levelposition", "[" + number(LEVELPOSITION.X) + ", " + number(LEVELPOSITION.Y) + "]");
   field("actorbuffer", number(ACTORBUFFER));
   field("libraryposition", number(LIBRARYPOSITION));

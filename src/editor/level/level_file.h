@@ -10,8 +10,8 @@ namespace tavix {
 void SELECTLEVEL();
 // Reads one level file into LEVEL, LEVELDATA and ACTOR, or reports a missing file.
 void LOADLEVEL(const std::string& FILENAME);
-// Makes the level file's bytes the open level (LEVEL, LEVELDATA, ACTOR), with a history of its
-// own; the screen is cleared for the redraw.
+// Makes the level file's bytes the open level (LEVEL, LEVELDATA, ACTOR), with an empty history
+// of its own; the saved mark is the caller's. The screen is cleared for the redraw.
 void use_level_bytes(const std::vector<uint8_t>& bytes);
 // Writes the open level under the name TAVIX gives. Returns false when the file could not
 // be written; the old file is then untouched and LEVELSAVED keeps its value.

@@ -13,7 +13,7 @@
 #include "editor/level/recovery_file.h"
 #include "editor/video/text_line.h"
 #include "model/globals.h"
-#include "model/level_format.h"
+#include "model/level_edits.h"
 #include "model/level_names.h"
 #include "platform/content_hash.h"
 #include "platform/file_lookup.h"
@@ -39,8 +39,6 @@ std::string game_folder() {
 }
 
 std::string level_name() { return level_file_name(TAVIX.EPISODE, TAVIX.LEVEL); }
-
-std::vector<uint8_t> level_bytes() { return encode_level_file(LEVEL, ACTOR, LEVEL.NUMBERACTORS, LEVELDATA); }
 
 int64_t wall_ms() {
   using namespace std::chrono;
@@ -83,7 +81,7 @@ void keep_recovery_copy(unsigned long long now_ms) {
 void write_recovery_copy_now() {
   if (!unsaved_level()) return;
   RecoveryCopy copy;
-  copy.level = level_bytes();
+  copy.level = open_level_bytes();
   if (copy.level.empty()) return; // more actors than a level file holds: a save would fail too
   copy.folder = game_folder();
   copy.name = level_name();
@@ -113,7 +111,7 @@ void drop_recovery_copy() {
   const std::string path = u8(recovery_copy_path(game_folder(), level_name()));
   remove_copy(path);
   recovery_keeping.key = path;
-  recovery_keeping.kept_hash = platform::content_hash(level_bytes());
+  recovery_keeping.kept_hash = platform::content_hash(open_level_bytes());
 }
 
 void offer_recovery() {
@@ -141,7 +139,7 @@ void offer_recovery() {
     use_level_bytes(copy->level);
     LEVELSAVED = FALSE;
     recovery_keeping.key = u8(path);
-    recovery_keeping.kept_hash = platform::content_hash(level_bytes());
+    recovery_keeping.kept_hash = platform::content_hash(open_level_bytes());
   } else {
     remove_copy(u8(path));
   }

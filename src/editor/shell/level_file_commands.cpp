@@ -3,6 +3,7 @@
 #include "editor/base/prompts.h"
 #include "editor/level/disk_watch.h"
 #include "editor/level/level_file.h"
+#include "editor/level/level_properties.h"
 #include "editor/level/recovery_copy.h"
 #include "editor/shell/commands.h"
 #include "editor/shell/offer_save.h"
@@ -45,9 +46,17 @@ bool overwrite_confirmed() {
   return yes_reply(text_prompt(CHANGED_ON_DISK_QUESTION, false));
 }
 
+// Asks for the new level's episode and level on the cleared text line, then saves there.
+bool save_as() {
+  CLEARTEXTLINE();
+  platform::text_print_line("Save As: ");
+  prompt_episode_then_level(10, "Episode:", 22, "Level ");
+  return overwrite_confirmed() && SAVELEVEL();
+}
+
 } // namespace
 
-bool save_wanted() { return LEVELSAVED == FALSE && TAVIX.LEVEL > 0; }
+bool save_wanted() { return LEVELSAVED == FALSE; }
 
 bool offer_save() {
   if (!save_wanted()) return true;
@@ -58,11 +67,12 @@ bool offer_save() {
     drop_recovery_copy(); // the user let the changes go
     return true;
   }
-  if (!overwrite_confirmed()) {
+  if (TAVIX.LEVEL > 0 && !overwrite_confirmed()) {
     PRINTTEXT();
     return false;
   }
-  if (SAVELEVEL()) return true;
+  // A new level has no name yet: "Y" goes through the save-as prompts.
+  if (TAVIX.LEVEL > 0 ? SAVELEVEL() : save_as()) return true;
   report_on_text_line(SAVE_FAILED_MESSAGE);
   PRINTTEXT();
   return false;
@@ -84,23 +94,30 @@ void save_command() {
 // so the next "S" retries plainly under that name and the quit and load commands offer
 // the save again while the level is unsaved.
 void save_as_command() {
-  CLEARTEXTLINE();
-  platform::text_print_line("Save As: ");
-  prompt_episode_then_level(10, "Episode:", 22, "Level ");
-  if (overwrite_confirmed()) report_on_text_line(SAVELEVEL() ? SAVED_MESSAGE : SAVE_FAILED_MESSAGE);
+  report_on_text_line(save_as() ? SAVED_MESSAGE : SAVE_FAILED_MESSAGE);
   PRINTTEXT();
 }
 
-void load_command() {
+// Unsaved changes are offered for saving before another level replaces them; a failed
+// save goes back to editing.
+bool offer_save_first() {
   CLEARTEXTLINE();
-  if (save_wanted()) {
-    if (!offer_save()) return;
-    CLEARTEXTLINE();
-  }
+  if (!save_wanted()) return true;
+  if (!offer_save()) return false;
+  CLEARTEXTLINE();
+  return true;
+}
+
+void load_command() {
+  if (!offer_save_first()) return;
   prompt_episode_then_level(1, "Select Episode (1-3):", 26, " Select Level:");
   EDITMODE = TILES;
   PRINTTEXT();
   SELECTLEVEL();
+}
+
+void new_level_command() {
+  if (offer_save_first()) NEWLEVEL();
 }
 
 } // namespace tavix
