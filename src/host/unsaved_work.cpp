@@ -1,7 +1,5 @@
 #include "host/unsaved_work.h"
 
-#include <chrono>
-
 #include "editor/level/recovery_copy.h"
 
 namespace host {
@@ -11,9 +9,8 @@ void unsaved_work_poll() {
     tavix::write_recovery_copy_now();
     end_by_signal(noted);
   }
-  using namespace std::chrono;
-  tavix::keep_recovery_copy(
-      static_cast<unsigned long long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count()));
+  // The clock only while there is something to keep, and a coarse one: this runs at every poll.
+  if (tavix::recovery_copy_wanted()) tavix::keep_recovery_copy(coarse_clock_ms());
 }
 
 void unsaved_work_save_now() { tavix::write_recovery_copy_now(); }

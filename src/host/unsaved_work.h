@@ -27,6 +27,8 @@ int run_keeping_unsaved_work(platform::Host& host, const std::function<void()>& 
 
 // The system's part (unsaved_work_posix.cpp, unsaved_work_win32.cpp): the signal noted, or 0.
 int noted_end_signal();
+// A steady clock in milliseconds, cheap to read and good to a few of them.
+unsigned long long coarse_clock_ms();
 // Ends the program as the noted signal would have ended it; the copy is written by then.
 [[noreturn]] void end_by_signal(int signal_number);
 

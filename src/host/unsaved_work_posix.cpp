@@ -2,6 +2,7 @@
 // the host's next poll, at most a wait's length later (window_wait.h), writes the copy.
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <iterator>
 
 #include "host/unsaved_work.h"
@@ -30,6 +31,16 @@ void watch_end_signals() {
 }
 
 int noted_end_signal() { return noted; }
+
+unsigned long long coarse_clock_ms() {
+  timespec now{};
+#ifdef CLOCK_MONOTONIC_COARSE
+  ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+#else
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+#endif
+  return static_cast<unsigned long long>(now.tv_sec) * 1000u + static_cast<unsigned long long>(now.tv_nsec) / 1000000u;
+}
 
 void end_by_signal(int signal_number) {
   struct sigaction usual {};

@@ -36,6 +36,8 @@ void watch_end_signals() {
   SetConsoleCtrlHandler(note_console_end, TRUE);
 }
 
+unsigned long long coarse_clock_ms() { return GetTickCount64(); }
+
 int noted_end_signal() { return static_cast<int>(InterlockedCompareExchange(&noted, 0, 0)); }
 
 void end_by_signal(int) {

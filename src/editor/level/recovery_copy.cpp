@@ -25,8 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool unsaved_level() { return LEVELSAVED == FALSE && TAVIX.LEVEL > 0; }
-
 std::string u8(const fs::path& path) {
   const auto text = path.u8string();
   return std::string(text.begin(), text.end());
@@ -70,8 +68,10 @@ std::vector<uint8_t> file_bytes(const std::string& name, bool& exists) {
 
 } // namespace
 
+bool recovery_copy_wanted() { return LEVELSAVED == FALSE && TAVIX.LEVEL > 0; }
+
 void keep_recovery_copy(unsigned long long now_ms) {
-  if (!unsaved_level()) return;
+  if (!recovery_copy_wanted()) return;
   if (recovery_keeping.looked && now_ms - recovery_keeping.looked_ms < RECOVERY_INTERVAL_MS) return;
   recovery_keeping.looked = true;
   recovery_keeping.looked_ms = now_ms;
@@ -79,7 +79,7 @@ void keep_recovery_copy(unsigned long long now_ms) {
 }
 
 void write_recovery_copy_now() {
-  if (!unsaved_level()) return;
+  if (!recovery_copy_wanted()) return;
   RecoveryCopy copy;
   copy.level = open_level_bytes();
   if (copy.level.empty()) return; // more actors than a level file holds: a save would fail too
