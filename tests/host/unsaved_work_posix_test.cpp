@@ -2,20 +2,18 @@
 // interrupt write it first, with nothing lost; a kill leaves the copy of at most a second ago.
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "editor/level/recovery_file.h"
 #include "platform/content_hash.h"
+#include "support/editor_process.h"
 #include "support/editor_run.h"
 #include "support/painting.h"
 
@@ -36,21 +34,14 @@ const std::string SESSION = std::string(PAINT_CELL) + "dump first.json\n" +
 TEST_F(UnsavedWorkTest, AnEndSignalWritesTheCopyFirstAndAKillLeavesAnEarlierOne) {
   std::ofstream(dir() / "session.txt") << SESSION;
   const std::vector<uint8_t> level = read_file("A1.mni");
-  const std::string program = std::string(TAVIX_BINARY_DIR) + "/src/host/tavix-edit";
   for (const int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGKILL}) {
     SCOPED_TRACE(strsignal(signal_number));
     fs::remove_all(user_dir() / "state");
     fs::remove(dir() / "ready.json");
-    const pid_t child = ::fork();
+    const pid_t child = start_editor_process(dir(), "session.txt");
     ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::chdir(dir().c_str());
-      ::execl(program.c_str(), program.c_str(), "--headless", "--script", "session.txt", "--dir", ".", nullptr);
-      ::_exit(127);
-    }
     // Waits for the dump, not for a time: the session is then in its pause.
-    for (int i = 0; i < 30000 && !fs::exists(dir() / "ready.json"); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(wait_for_file(dir() / "ready.json"));
     ::kill(child, signal_number);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

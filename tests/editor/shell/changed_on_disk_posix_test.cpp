@@ -1,18 +1,16 @@
 // A save over a level file another process changed while the editor had it open: asked
 // first, "y" overwrites, "n" writes nothing and keeps the level unsaved.
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/file_backups.h"
+#include "support/editor_process.h"
 #include "support/editor_run.h"
 #include "support/painting.h"
 
@@ -24,7 +22,6 @@ namespace fs = std::filesystem;
 using ChangedOnDiskTest = EditorRunTest;
 
 TEST_F(ChangedOnDiskTest, ASaveOverAFileChangedByAnotherProcessAsksFirst) {
-  const std::string editor = std::string(TAVIX_BINARY_DIR) + "/src/host/tavix-edit";
   const std::string tool = std::string(TAVIX_BINARY_DIR) + "/tools/leveltool/tavix-level";
   struct Case {
     const char* what;
@@ -47,15 +44,9 @@ TEST_F(ChangedOnDiskTest, ASaveOverAFileChangedByAnotherProcessAsksFirst) {
     std::ofstream(dir() / "session.txt")
         << PAINT_CELL << "dump ready.json\npause 3000\nkey s\n" EVENT_HANDLED "line y\nwait 8\ndump asked.json\nline "
         << c.reply << "\nwait 8\ndump end.json\n";
-    const pid_t child = ::fork();
+    const pid_t child = start_editor_process(dir(), "session.txt");
     ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::chdir(dir().c_str());
-      ::execl(editor.c_str(), editor.c_str(), "--headless", "--script", "session.txt", "--dir", ".", nullptr);
-      ::_exit(127);
-    }
-    for (int i = 0; i < 30000 && !fs::exists(dir() / "ready.json"); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(wait_for_file(dir() / "ready.json"));
     if (c.changed) {
       const std::string command = "cd '" + dir().string() + "' && '" + tool + "' replace A1.mni --tile 1=2 -o A1.mni >/dev/null";
       ASSERT_EQ(std::system(command.c_str()), 0);
