@@ -45,6 +45,26 @@ void leave_with_clear_screen() {
   PRINTTEXT();
 }
 
+// Before a block goes into the library: a file another program changed since the library
+// screen opened it is written only on "y" (then into the file as it is now), and the version
+// about to change is kept as a backup.
+bool library_write_allowed() {
+  if (changed_on_disk(library_on_disk, LIBRARY_FILE_NAME)) {
+    CLEARTEXTLINE();
+    const bool overwrite = yes_reply(text_prompt(CHANGED_ON_DISK_QUESTION, false));
+    CLEARTEXTLINE();
+    platform::text_print_line("LIBRARY");
+    if (!overwrite) return false;
+    close_library();
+    if (!open_library()) return false;
+  }
+  const platform::FoundName found = platform::find_name(platform::files_directory(), LIBRARY_FILE_NAME);
+  std::string reason;
+  if (found.found() && !platform::keep_backup(platform::files_directory() / found.name, &reason))
+    std::cerr << "tavix-edit: cannot keep a backup of " << LIBRARY_FILE_NAME << ": " << reason << "\n";
+  return true;
+}
+
 } // namespace
 
 void SELECTLIBRARY() {
@@ -53,6 +73,7 @@ void SELECTLIBRARY() {
     PRINTTEXT();
     return;
   }
+  note_on_disk(library_on_disk, LIBRARY_FILE_NAME);
   CLEARTEXTLINE();
   platform::text_print_line("LIBRARY");
   DRAWLIBRARY();
@@ -77,9 +98,10 @@ void SELECTLIBRARY() {
 
     int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
     MOUSEINFO(RGT, LFT, CTR, ROW, COL);
-    if (LFT == 1) {
+    if (LFT == 1 && library_write_allowed()) {
       write_failed = false;
       PUTBUFFERLIBRARY(COL, ROW);
+      note_on_disk(library_on_disk, LIBRARY_FILE_NAME);
       if (write_failed) {
         report_on_text_line("Library Write Failed - Press Any Key");
         leave_with_clear_screen();
