@@ -237,7 +237,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_run(const char* directory, int mouse) {
   platform::mouse_set_present(mouse != 0);
   host::send_pointer_image();
   host::WebHost web;
-  const int status = run_keeping_unsaved_work(web, [] { tavix::tavix_main(); });
+  const int status = host::run_keeping_unsaved_work(web, [] { tavix::tavix_main(); });
   web.present_now();
   platform::file_close_all();
   return status;
