@@ -28,11 +28,12 @@ export function serve(siteDir) {
   });
 }
 
-export async function launchChromium() {
+// profileDir: the browser's profile (its storage), to be kept from one launch to the next.
+export async function launchChromium(profileDir = scratchDir("profile")) {
   const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
   const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                `--user-data-dir=${scratchDir("profile")}`];
+                `--user-data-dir=${profileDir}`];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox"); // root has no sandbox
   return puppeteer.launch({ executablePath, headless: false, args });
 }

@@ -99,7 +99,8 @@ export class ChangeStore {
 
   // Puts (bytes) or removes (null) one of the user's files kept for the folder.
   async keepUserFile(folderKey, path, bytes) {
-    const transaction = this.db.transaction("user", "readwrite");
+    // Strict: on the disk before it counts as kept, for a browser killed right after.
+    const transaction = this.db.transaction("user", "readwrite", { durability: "strict" });
     const store = transaction.objectStore("user");
     if (bytes) store.put({ folder: folderKey, path, bytes });
     else store.delete([folderKey, path]);
