@@ -10,7 +10,7 @@ void unsaved_work_poll() {
     end_by_signal(noted);
   }
   // The clock only while there is something to keep, and a coarse one: this runs at every poll.
-  if (tavix::recovery_copy_wanted()) tavix::keep_recovery_copy(coarse_clock_ms());
+  if (tavix::recovery_copy_due()) tavix::keep_recovery_copy(coarse_clock_ms());
 }
 
 void unsaved_work_save_now() { tavix::write_recovery_copy_now(); }

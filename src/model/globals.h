@@ -135,6 +135,7 @@ struct RecoveryKeeping {
   uint64_t looked_ms = 0;
   std::string key;
   uint64_t kept_hash = 0;
+  bool on_disk = false; // a copy under `key` was written and not removed since
 };
 extern RecoveryKeeping recovery_keeping;
 

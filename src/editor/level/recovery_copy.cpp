@@ -70,8 +70,10 @@ std::vector<uint8_t> file_bytes(const std::string& name, bool& exists) {
 
 bool recovery_copy_wanted() { return LEVELSAVED == FALSE && TAVIX.LEVEL > 0; }
 
+bool recovery_copy_due() { return recovery_copy_wanted() || recovery_keeping.on_disk; }
+
 void keep_recovery_copy(unsigned long long now_ms) {
-  if (!recovery_copy_wanted()) return;
+  if (!recovery_copy_due()) return;
   if (recovery_keeping.looked && now_ms - recovery_keeping.looked_ms < RECOVERY_INTERVAL_MS) return;
   recovery_keeping.looked = true;
   recovery_keeping.looked_ms = now_ms;
@@ -79,7 +81,12 @@ void keep_recovery_copy(unsigned long long now_ms) {
 }
 
 void write_recovery_copy_now() {
-  if (!recovery_copy_wanted()) return;
+  if (!recovery_copy_wanted()) {
+    // Back to the saved state (an undo, say): nothing is left to recover.
+    if (recovery_keeping.on_disk) remove_copy(recovery_keeping.key);
+    recovery_keeping.on_disk = false;
+    return;
+  }
   RecoveryCopy copy;
   copy.level = open_level_bytes();
   if (copy.level.empty()) return; // more actors than a level file holds: a save would fail too
@@ -104,6 +111,7 @@ void write_recovery_copy_now() {
   if (recovery_keeping.key != path) remove_copy(recovery_keeping.key);
   recovery_keeping.key = path;
   recovery_keeping.kept_hash = hash;
+  recovery_keeping.on_disk = true;
 }
 
 void drop_recovery_copy() {
@@ -112,6 +120,7 @@ void drop_recovery_copy() {
   remove_copy(path);
   recovery_keeping.key = path;
   recovery_keeping.kept_hash = platform::content_hash(open_level_bytes());
+  recovery_keeping.on_disk = false;
 }
 
 void offer_recovery() {
@@ -140,6 +149,7 @@ void offer_recovery() {
     LEVELSAVED = FALSE;
     recovery_keeping.key = u8(path);
     recovery_keeping.kept_hash = platform::content_hash(open_level_bytes());
+    recovery_keeping.on_disk = true;
   } else {
     remove_copy(u8(path));
   }

@@ -13,6 +13,8 @@ constexpr unsigned RECOVERY_INTERVAL_MS = 1000;
 
 // The open level has a name and unsaved changes: what a copy is kept for.
 bool recovery_copy_wanted();
+// A copy is wanted, or one is kept that must go (the level is back to its saved state).
+bool recovery_copy_due();
 // Called by the hosts at every poll with a steady clock: while the level has unsaved changes,
 // looks at it at most once every RECOVERY_INTERVAL_MS and writes the copy when it changed.
 void keep_recovery_copy(unsigned long long now_ms);
