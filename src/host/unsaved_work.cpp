@@ -24,6 +24,7 @@ int run_keeping_unsaved_work(platform::Host& host, const std::function<void()>& 
     throw;
   }
   tavix::write_recovery_copy_now();
+  if (const int noted = noted_end_signal()) end_by_signal(noted); // came after the last poll
   return status;
 }
 
