@@ -63,6 +63,8 @@ TEST_F(RecoveryCopyTest, WhatLeavesACopyAndWhatRemovesIt) {
       {"quit, the changes saved", std::string(PAINT_CELL) + quit_answering("y"), RAN_OUT, false},
       {"another level loaded, the changes not saved",
        std::string(PAINT_CELL) + "key l\nline n\nwait 8\nline 2\nwait 8\nline 1\nwait 8\n", RAN_OUT, false},
+      {"a new level, the changes not saved", std::string(PAINT_CELL) + "key n\nline n\nwait 8\nline 1\nwait 8\n", RAN_OUT,
+       false},
       {"the change undone: the level is its file again", std::string(PAINT_CELL) + "key u\n" EVENT_HANDLED, RAN_OUT,
        false},
       {"the quit question answered N: editing goes on", std::string(PAINT_CELL) + "key q\nline n\nwait 8\n", RAN_OUT,
