@@ -14,4 +14,10 @@ std::filesystem::path user_data_folder();
 // %LOCALAPPDATA%\Tavix Edit.
 std::filesystem::path user_state_folder();
 
+// Puts all three below `root` (config/, data/, state/) for the rest of the run, whatever the
+// system says; an empty path gives them back to the system. For a program's throwaway runs
+// (the guide's pictures), whose copies and backups are nobody's.
+void user_folders_set_root(const std::filesystem::path& root);
+const std::filesystem::path& user_folders_root();
+
 } // namespace platform

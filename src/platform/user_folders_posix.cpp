@@ -13,10 +13,14 @@ fs::path xdg_folder(const char* variable, const char* fallback_under_home) {
   return fs::path(home && *home ? home : "/") / fallback_under_home / "tavix-edit";
 }
 
+fs::path overridden(const char* part, const fs::path& system_folder) {
+  return user_folders_root().empty() ? system_folder : user_folders_root() / part;
+}
+
 } // namespace
 
-fs::path user_config_folder() { return xdg_folder("XDG_CONFIG_HOME", ".config"); }
-fs::path user_data_folder() { return xdg_folder("XDG_DATA_HOME", ".local/share"); }
-fs::path user_state_folder() { return xdg_folder("XDG_STATE_HOME", ".local/state"); }
+fs::path user_config_folder() { return overridden("config", xdg_folder("XDG_CONFIG_HOME", ".config")); }
+fs::path user_data_folder() { return overridden("data", xdg_folder("XDG_DATA_HOME", ".local/share")); }
+fs::path user_state_folder() { return overridden("state", xdg_folder("XDG_STATE_HOME", ".local/state")); }
 
 } // namespace platform

@@ -12,6 +12,11 @@ export function scratchDir(label) {
   return mkdtempSync(path.join(tmpdir(), `tavix-web-${label}-`));
 }
 
+// The native editor's recovery copies and backups go to folders of the tests' own.
+const nativeUser = scratchDir("native-user");
+process.env.XDG_STATE_HOME = path.join(nativeUser, "state");
+process.env.XDG_DATA_HOME = path.join(nativeUser, "data");
+
 // Python's file server on a port the system picks; resolves with its address.
 export function serve(siteDir) {
   const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",

@@ -3,16 +3,10 @@
 // brings back exactly that level.
 import assert from "node:assert/strict";
 import { cpSync } from "node:fs";
-import path from "node:path";
 import { after, before, test } from "node:test";
 import { launchChromium, runHeadless, scratchDir, serve } from "./browser.mjs";
 import { EDIT, SAMPLE_DIR, SITE_DIR } from "./environment.mjs";
 import { PageSession, changedFiles, filesOf, headlessScript, watchProblems } from "./session.mjs";
-
-// The native runs keep their recovery copies in folders of the test's own.
-const user = scratchDir("user");
-process.env.XDG_STATE_HOME = path.join(user, "state");
-process.env.XDG_DATA_HOME = path.join(user, "data");
 
 // A block of tiles picked and stamped: the level now differs from its file.
 const EDIT_LEVEL = [
