@@ -8,6 +8,7 @@
 # make mutate  - plant small faults one at a time and list those no test catches:
 #                make mutate FILES="src/editor/base/prompts.cpp" (every fault in the files named)
 #                make mutate MUTATE_ARGS=--all              (every fault in the whole tree)
+# make recovery-campaign - kill 1,000 random editing sessions and check their recovery copies
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
@@ -27,7 +28,7 @@ WEB_ENV = NODE_PATH=/usr/share/nodejs EM_CACHE=$(abspath $(WEB_BUILD))/em-cache
 FILES ?=
 MUTATE_ARGS ?=
 
-.PHONY: all deps build run docs test test-normal test-asan test-web fuzz bench package mutate clean web \
+.PHONY: all deps build run docs test test-normal test-asan test-web fuzz bench package mutate recovery-campaign clean web \
   web-native-parts serve-web windows-deps windows-build windows
 
 all: build
@@ -118,6 +119,11 @@ bench-web: build web
 
 mutate: deps
 	python3 scripts/mutate $(MUTATE_ARGS) $(FILES)
+
+# Kills random editing sessions and checks their recovery copies (CAMPAIGN_ARGS="--signal ENDS",
+# "--sessions 200 --editor build-asan/src/host/tavix-edit", ...).
+recovery-campaign: build
+	python3 scripts/recovery-campaign $(CAMPAIGN_ARGS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD) $(DIST) build-mutate

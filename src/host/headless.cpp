@@ -1,7 +1,12 @@
 #include "host/headless.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <iostream>
+#include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -11,6 +16,7 @@
 #include "host/script.h"
 #include "host/state_dump.h"
 #include "host/typed_text.h"
+#include "host/unsaved_work.h"
 #include "output/png_writer.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -25,6 +31,8 @@ constexpr int STATUS_SCRIPT_RAN_OUT = 3;
 // Once the script is used up, a loop that reads only the mouse (a drag waiting for the
 // button to come up) would never reach a keyboard read; end it after this many polls.
 constexpr long IDLE_POLL_LIMIT = 1000000;
+// The longest sleep of a pause step between two polls.
+constexpr std::chrono::milliseconds PAUSE_SLICE{10};
 
 bool is_keyboard_read(platform::PollSource source) {
   return source != platform::PollSource::MouseQuery;
@@ -39,6 +47,7 @@ public:
       : steps_(steps), start_dir_(std::move(start_dir)) {}
 
   void poll(platform::PollSource source) override {
+    unsaved_work_poll();
     bool step_took_time = false;
     while (next_ < steps_.size() && !step_took_time) step_took_time = run_step(steps_[next_]);
     if (step_took_time || next_ < steps_.size()) return;
@@ -77,6 +86,19 @@ private:
         ++next_;
       }
       return true;
+    case StepKind::Pause: {
+      // Real time, in short sleeps: the polls between them keep the recovery copy and take
+      // an end signal as a window's idle waits do.
+      const auto now = std::chrono::steady_clock::now();
+      if (!pause_end_) pause_end_ = now + std::chrono::milliseconds(step.polls);
+      if (now >= *pause_end_) {
+        pause_end_.reset();
+        ++next_;
+        return false;
+      }
+      std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(*pause_end_ - now, PAUSE_SLICE));
+      return true;
+    }
     case StepKind::Screenshot:
       write_output(step, screenshot_png(step.screenshot));
       ++next_;
@@ -105,6 +127,7 @@ private:
   size_t next_ = 0;
   long waited_ = 0;
   long polls_after_script_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> pause_end_;
 };
 
 } // namespace
@@ -127,7 +150,7 @@ int run_headless(const HeadlessRun& run, const std::function<void()>& program) {
   struct FilesClosed {
     ~FilesClosed() { platform::file_close_all(); }
   } closed;
-  return platform::run_with_host(headless, program);
+  return run_keeping_unsaved_work(headless, program);
 }
 
 } // namespace host

@@ -23,6 +23,7 @@
 #include "host/start_folder.h"
 #include "host/start_screen.h"
 #include "host/video_driver.h"
+#include "host/unsaved_work.h"
 #include "host/window.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -107,6 +108,14 @@ int run_script(const host::Options& options, const fs::path& start_dir, const fs
   return status;
 }
 
+// The program with the end signals noted while it runs: only then does something poll for them.
+Program watching_end_signals(Program program) {
+  return [program = std::move(program)] {
+    host::watch_end_signals();
+    program();
+  };
+}
+
 int run_program(int argc, char** argv) {
   const host::ParsedOptions parsed = host::parse_options(platform::program_arguments(argc, argv));
   if (parsed.error) {
@@ -133,7 +142,9 @@ int run_program(int argc, char** argv) {
     }
     start_level = checked.start;
   }
-  const Program editor = editor_program(start_level);
+  // From here an end signal writes the recovery copy before it ends the run; not earlier, where
+  // nothing polls (a folder chooser of the system's) and a noted signal would wait in vain.
+  const Program editor = watching_end_signals(editor_program(start_level));
   std::optional<fs::path> data_dir = start_level ? start_level->folder : options.dir;
   if (options.headless) return run_script(options, start_dir, data_dir.value_or(start_dir), editor);
   if (!host::window_available()) {

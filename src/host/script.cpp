@@ -195,6 +195,11 @@ std::optional<std::string> parse_step(const std::string& line, ScriptStep& step)
     if (!polls) return "expected wait N with N a whole number from 0";
     step.kind = StepKind::Wait;
     step.polls = *polls;
+  } else if (command == "pause") {
+    const auto ms = parse_integer(argument, 0, 3600000);
+    if (!ms) return "expected pause MS with MS a whole number of milliseconds up to an hour";
+    step.kind = StepKind::Pause;
+    step.polls = *ms;
   } else if (command == "dump") {
     if (argument.empty()) return "missing file name";
     step.kind = StepKind::Dump;

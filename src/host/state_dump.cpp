@@ -5,7 +5,9 @@
 
 #include "editor/editing/brush.h"
 #include "model/globals.h"
+#include "model/level_edits.h"
 #include "output/json_text.h"
+#include "platform/content_hash.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 
@@ -85,6 +87,9 @@ std::string state_dump_json() {
   field("editmode", json_string(EDITMODE == ACTORS ? "ACTORS" : "TILES"));
   field("actorson", json_bool(ACTORSON != FALSE));
   field("levelsaved", json_bool(LEVELSAVED != FALSE));
+  // What a save would write, told apart by its hash (a recovery copy holds the same bytes).
+  field("levelhash", json_string(platform::hash_text(
+                         platform::content_hash(open_level_bytes()))));
   field("levelposition", "[" + number(LEVELPOSITION.X) + ", " + number(LEVELPOSITION.Y) + "]");
   field("actorbuffer", number(ACTORBUFFER));
   field("libraryposition", number(LIBRARYPOSITION));

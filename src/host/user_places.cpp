@@ -1,8 +1,9 @@
 #include "host/user_places.h"
 
-#include <cstdlib>
 #include <string>
 #include <system_error>
+
+#include "platform/user_folders.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -10,27 +11,11 @@
 
 namespace host {
 namespace fs = std::filesystem;
-namespace {
+
+fs::path user_config_dir() { return platform::user_config_folder(); }
+fs::path user_data_dir() { return platform::user_data_folder(); }
 
 #ifdef _WIN32
-fs::path environment_folder(const wchar_t* name) {
-  const wchar_t* value = _wgetenv(name);
-  return value && *value ? fs::path(value) : fs::path();
-}
-#else
-// An XDG variable counts only when it holds an absolute path.
-fs::path xdg_folder(const char* variable, const char* fallback_under_home) {
-  if (const char* value = std::getenv(variable); value && value[0] == '/') return value;
-  const char* home = std::getenv("HOME");
-  return fs::path(home && *home ? home : "/") / fallback_under_home;
-}
-#endif
-
-} // namespace
-
-#ifdef _WIN32
-fs::path user_config_dir() { return environment_folder(L"APPDATA") / L"Tavix Edit"; }
-fs::path user_data_dir() { return environment_folder(L"LOCALAPPDATA") / L"Tavix Edit"; }
 fs::path executable_path() {
   std::wstring buffer(32768, L'\0');
   const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
@@ -38,8 +23,6 @@ fs::path executable_path() {
   return fs::path(buffer);
 }
 #else
-fs::path user_config_dir() { return xdg_folder("XDG_CONFIG_HOME", ".config") / "tavix-edit"; }
-fs::path user_data_dir() { return xdg_folder("XDG_DATA_HOME", ".local/share") / "tavix-edit"; }
 fs::path executable_path() {
   std::error_code error;
   return fs::read_symlink("/proc/self/exe", error);

@@ -13,6 +13,7 @@
 #include "host/pc_keys.h"
 #include "host/typed_text.h"
 #include "host/video_driver.h"
+#include "host/unsaved_work.h"
 #include "host/window.h"
 #include "host/window_frame.h"
 #include "host/window_pointer.h"
@@ -113,6 +114,7 @@ public:
   }
 
   void poll(platform::PollSource source) override {
+    unsaved_work_poll();
     // Input that came during the last wait is news to this poll.
     const bool came = handle_waiting_events();
     const bool news = std::exchange(waited_news_, false) || came;
@@ -265,7 +267,7 @@ int run_window(const WindowRun& run, const std::function<void()>& program) {
     WindowHost window;
     if (window.open(run.scale)) {
       platform::mouse_set_present(run.mouse);
-      status = platform::run_with_host(window, program);
+      status = run_keeping_unsaved_work(window, program);
     } else {
       std::cerr << "tavix-edit: cannot open a window: " << SDL_GetError() << "\n";
     }

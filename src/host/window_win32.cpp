@@ -9,6 +9,7 @@
 #include "host/button_queue.h"
 #include "host/pc_keys.h"
 #include "host/typed_text.h"
+#include "host/unsaved_work.h"
 #include "host/window.h"
 #include "host/window_frame.h"
 #include "host/window_pointer.h"
@@ -116,6 +117,7 @@ public:
   }
 
   void poll(platform::PollSource source) override {
+    unsaved_work_poll();
     dispatch_waiting_messages();
     if (source == platform::PollSource::MouseQuery) buttons_.deliver();
     follow_program_pointer();
@@ -159,6 +161,13 @@ private:
     case WM_CLOSE: // closing the window asks the editor to quit
       platform::keyboard_push(platform::KEY_ESC);
       news_ = true;
+      return true;
+    case WM_QUERYENDSESSION: // the session may end: the unsaved level is kept first
+      unsaved_work_save_now();
+      result = TRUE;
+      return true;
+    case WM_ENDSESSION: // it ends: the system ends the program as before, the copy written
+      if (wparam) unsaved_work_save_now();
       return true;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: // F10 comes as a system key
@@ -328,7 +337,7 @@ int run_window(const WindowRun& run, const std::function<void()>& program) {
     return NO_WINDOW;
   }
   platform::mouse_set_present(run.mouse);
-  return platform::run_with_host(window, program);
+  return run_keeping_unsaved_work(window, program);
 }
 
 } // namespace host

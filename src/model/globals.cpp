@@ -35,6 +35,10 @@ int16_t ACTORBUFFER;
 XY CURSORPOS;
 std::string VERSION;
 
+FileOnDisk level_on_disk;
+FileOnDisk library_on_disk;
+RecoveryKeeping recovery_keeping;
+
 void reset_globals() {
   LEVEL = LEVELHEADER{};
   LEVELDATA.fill(0);
@@ -66,6 +70,9 @@ void reset_globals() {
   ACTORBUFFER = 0;
   CURSORPOS = XY{};
   VERSION.clear();
+  level_on_disk = FileOnDisk{};
+  library_on_disk = FileOnDisk{};
+  recovery_keeping = RecoveryKeeping{};
 }
 
 } // namespace tavix

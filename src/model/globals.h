@@ -116,4 +116,27 @@ extern std::string VERSION;
 // not yet made): a fresh editor for each test and each run.
 void reset_globals();
 
+// What the level file and the block library held when the editor last read or wrote them
+// (editor/level/disk_watch.h), to tell a change another program made since. Project state,
+// not the design's: a size and a hash of the bytes, never a time alone.
+struct FileOnDisk {
+  std::string name; // the plain name watched; empty: nothing watched
+  bool exists = false;
+  uint64_t size = 0;
+  uint64_t hash = 0;
+};
+extern FileOnDisk level_on_disk;
+extern FileOnDisk library_on_disk;
+
+// The recovery copy's keeper (editor/level/recovery_copy.h): when it last looked at the level,
+// and the hash of the level bytes the copy under `key` holds (or the user chose to drop).
+struct RecoveryKeeping {
+  bool looked = false;
+  uint64_t looked_ms = 0;
+  std::string key;
+  uint64_t kept_hash = 0;
+  bool on_disk = false; // a copy under `key` was written and not removed since
+};
+extern RecoveryKeeping recovery_keeping;
+
 } // namespace tavix

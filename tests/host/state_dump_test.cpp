@@ -34,11 +34,12 @@ TEST_F(StateDumpTest, HasExactlyTheNamedKeysWithTheirShapes) {
   tavix::CLEARBUFFER();
   const Json json = dump();
   EXPECT_EQ(json.keys(), (std::vector<std::string>{"episode", "level", "editmode", "actorson", "levelsaved",
-                                                   "levelposition", "actorbuffer", "libraryposition", "header",
+                                                   "levelhash", "levelposition", "actorbuffer", "libraryposition", "header",
                                                    "actors", "brush", "text", "pointer"}));
   EXPECT_EQ(json.at("editmode").string, "TILES");
   EXPECT_EQ(json.at("actorson").type, Json::Type::Bool);
   EXPECT_EQ(json.at("levelsaved").type, Json::Type::Bool);
+  EXPECT_EQ(json.at("levelhash").string.size(), 16u);
   EXPECT_EQ(json.at("levelposition").array.size(), 2u);
   EXPECT_EQ(json.at("header").keys(),
             (std::vector<std::string>{"background", "music", "xlength", "ylength", "datastart", "numberactors"}));

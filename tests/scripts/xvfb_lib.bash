@@ -37,10 +37,13 @@ xvfb_window_program() {
 }
 
 # Sets REFERENCE to the program that makes the headless pictures: the one the arguments run,
-# or the one TAVIX_REFERENCE_EDIT names.
+# or the one TAVIX_REFERENCE_EDIT names. Its recovery copies go to a state folder of its own,
+# so the window run on the same folder is not asked to recover what a picture's run left.
+XVFB_REFERENCE_STATE="${TMPDIR:-/tmp}/tavix-reference-state.$$"
 xvfb_reference_program() {
   REFERENCE=("$@")
   if [ -n "${TAVIX_REFERENCE_EDIT:-}" ]; then REFERENCE=("$TAVIX_REFERENCE_EDIT"); fi
+  REFERENCE=(env "XDG_STATE_HOME=$XVFB_REFERENCE_STATE" "${REFERENCE[@]}")
 }
 
 # A scratch directory removed with the display at exit.
@@ -58,6 +61,7 @@ xvfb_stop() {
     rm -rf "$XVFB_TMP"
     XVFB_TMP=""
   fi
+  rm -rf "$XVFB_REFERENCE_STATE"
 }
 
 # Starts Xvfb on the first free display from :91 and exports DISPLAY, with the pointer in

@@ -1,6 +1,7 @@
 #include "support/editor_fixture.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -20,6 +21,10 @@ void EditorTest::SetUp() {
   dir_ = std::filesystem::temp_directory_path() /
          ("tavix-test-" + std::to_string(random()) + std::to_string(random()));
   std::filesystem::create_directories(dir_);
+  // Recovery copies and backups go to folders of the test's own, beside its game folder.
+  user_dir_ = dir_;
+  user_dir_ += "-user";
+  set_user_folders(user_dir_);
   platform::set_host(nullptr);
   platform::files_set_directory(dir_);
   platform::machine_reset();
@@ -33,6 +38,16 @@ void EditorTest::TearDown() {
   std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add, ignored);
   std::filesystem::remove_all(dir_, ignored);
+  std::filesystem::remove_all(user_dir_, ignored);
+}
+
+void set_user_folders(const std::filesystem::path& root) {
+#ifdef _WIN32
+  _wputenv_s(L"LOCALAPPDATA", (root / "local").wstring().c_str());
+#else
+  ::setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
+  ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+#endif
 }
 
 void EditorTest::write_file(const std::string& name, const std::vector<uint8_t>& bytes) const {

@@ -16,6 +16,8 @@ protected:
 
   // Directory for this test's files (the platform's current directory).
   const std::filesystem::path& dir() const { return dir_; }
+  // The user's own folders of this test (state and data), outside dir().
+  const std::filesystem::path& user_dir() const { return user_dir_; }
   void write_file(const std::string& name, const std::vector<uint8_t>& bytes) const;
   std::vector<uint8_t> read_file(const std::string& name) const;
   bool file_exists(const std::string& name) const;
@@ -35,6 +37,11 @@ protected:
 
 private:
   std::filesystem::path dir_;
+  std::filesystem::path user_dir_;
 };
+
+// Points the user's state and data folders (platform/user_folders.h) below `root`, for this
+// process and the programs it starts.
+void set_user_folders(const std::filesystem::path& root);
 
 } // namespace tavix::test_support

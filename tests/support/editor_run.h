@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ protected:
   }
 
   int run(const std::string& script, bool mouse = true) const {
+    // Each run starts as a user without recovery copies, unless the test is about them: the
+    // copy an unsaved run leaves would otherwise be offered by the next one.
+    if (!keep_recovery_copies) std::filesystem::remove_all(user_dir() / "state");
     host::HeadlessRun headless;
     headless.data_dir = dir();
     headless.start_dir = dir();
@@ -70,6 +74,8 @@ protected:
   std::string dump_field(const std::string& name, const std::string& field) const;
   // Text row ROW of the dump file name from column on, without the blanks at its end.
   std::string dump_text(const std::string& name, int row, int column = 1) const;
+
+  bool keep_recovery_copies = false;
 
 private:
   static std::string trailing_blanks_off(const std::string& row, int column) {

@@ -12,6 +12,11 @@ export function scratchDir(label) {
   return mkdtempSync(path.join(tmpdir(), `tavix-web-${label}-`));
 }
 
+// The native editor's recovery copies and backups go to folders of the tests' own.
+const nativeUser = scratchDir("native-user");
+process.env.XDG_STATE_HOME = path.join(nativeUser, "state");
+process.env.XDG_DATA_HOME = path.join(nativeUser, "data");
+
 // Python's file server on a port the system picks; resolves with its address.
 export function serve(siteDir) {
   const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
@@ -28,11 +33,12 @@ export function serve(siteDir) {
   });
 }
 
-export async function launchChromium() {
+// profileDir: the browser's profile (its storage), to be kept from one launch to the next.
+export async function launchChromium(profileDir = scratchDir("profile")) {
   const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
   const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                `--user-data-dir=${scratchDir("profile")}`];
+                `--user-data-dir=${profileDir}`];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox"); // root has no sandbox
   return puppeteer.launch({ executablePath, headless: false, args });
 }

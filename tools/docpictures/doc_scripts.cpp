@@ -12,6 +12,7 @@
 #include "leveltool/level_graphics.h"
 #include "leveltool/level_render.h"
 #include "leveltool/level_source.h"
+#include "platform/user_folders.h"
 #include "sampledata/sample_data.h"
 
 namespace docpictures {
@@ -96,6 +97,10 @@ std::vector<std::string> run_doc_scripts(const fs::path& scripts, const fs::path
     try {
       fs::remove_all(data);
       fs::copy(sample, data, fs::copy_options::recursive);
+      // Each run as a user of its own, without recovery copies: a picture's run leaves one
+      // (it ends with the level unsaved) that the next run of the same folder would offer.
+      fs::remove_all(scratch / "user");
+      platform::user_folders_set_root(scratch / "user");
       host::HeadlessRun run;
       run.data_dir = data;
       run.start_dir = output;
@@ -109,6 +114,9 @@ std::vector<std::string> run_doc_scripts(const fs::path& scripts, const fs::path
     std::error_code ignored;
     fs::remove_all(data, ignored);
   }
+  platform::user_folders_set_root({});
+  std::error_code gone;
+  fs::remove_all(scratch / "user", gone);
   // The whole sample level, as the README and the guide show what `tavix-level render` makes.
   std::ostringstream out, err;
   const fs::path level_picture = output / "images" / "sample-level-A1.png";

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "arguments/program_version.h"
+#include "leveltool/level_backups.h"
 #include "leveltool/level_batch.h"
 #include "leveltool/level_diff.h"
 #include "leveltool/level_graphics.h"
@@ -34,7 +35,8 @@ const char* const USAGE =
     "       tavix-level import-tmx IN.tmx|IN.tmj -o LEVEL.mni\n"
     "       tavix-level export-episode DIR --episode N -o OUT/ [--dir DATA] [--format tmx|json]\n"
     "       tavix-level import-episode WORLD [--episode N] -o DIR\n"
-    "       tavix-level types\n";
+    "       tavix-level types\n"
+    "       tavix-level backups LEVEL.mni | restore LEVEL.mni N\n";
 
 struct Arguments {
   std::string command;
@@ -140,6 +142,8 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
     if (!args.empty() && args[0] == "diff") return run_diff(args, out, err);
     if (!args.empty() && args[0] == "merge") return run_merge(args, err);
     if (!args.empty() && args[0] == "replace") return run_replace(args, out);
+    if (!args.empty() && args[0] == "backups") return run_backups(args, out);
+    if (!args.empty() && args[0] == "restore") return run_restore(args, out);
     if (!args.empty() && is_tiled_command(args[0])) return run_tiled_command(args, out, err);
     const Arguments parsed = parse(args);
     if (parsed.command == "render") return render(parsed);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "editor/base/message_line.h"
+#include "editor/level/disk_watch.h"
+#include "editor/level/recovery_copy.h"
 #include "editor/level/unknown_actors.h"
 #include "editor/video/level_view.h"
 #include "editor/video/text_line.h"
@@ -14,6 +16,8 @@
 #include "model/level_edits.h"
 #include "model/level_format.h"
 #include "model/level_names.h"
+#include "platform/file_backups.h"
+#include "platform/file_lookup.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 
@@ -30,6 +34,7 @@ void report_missing_level() {
 
 void SELECTLEVEL() {
   LOADLEVEL(level_file_name(TAVIX.EPISODE, TAVIX.LEVEL));
+  offer_recovery();
   LEVELPOSITION.X = 0;
   LEVELPOSITION.Y = 0;
   DRAWLEVEL();
@@ -38,6 +43,7 @@ void SELECTLEVEL() {
 // A missing file leaves the level in memory as the saved state (LEVELSAVED TRUE, as for a
 // load), under the name that was asked for; its history stays, being of that level.
 void LOADLEVEL(const std::string& FILENAME) {
+  note_on_disk(level_on_disk, FILENAME);
   if (!open_existing_file(FILENAME)) {
     mark_level_saved();
     report_missing_level();
@@ -50,13 +56,16 @@ void LOADLEVEL(const std::string& FILENAME) {
   platform::file_seek(0);
   platform::file_read_block(bytes.data(), bytes.size());
   platform::file_close_all();
+  use_level_bytes(bytes);
+  mark_level_saved();
+}
 
+void use_level_bytes(const std::vector<uint8_t>& bytes) {
   LevelFile level = decode_level_file(bytes.data(), bytes.size());
   LEVEL = level.header;
   LEVELDATA = level.map;
   ACTOR = std::move(level.actors);
   level_history.clear(); // the steps were made on another level
-  mark_level_saved();
 
   CHECKFORUNKNOWNACTORS();
   platform::screen_clear();
@@ -71,7 +80,13 @@ bool SAVELEVEL() {
   // case is replaced under its own name, never joined by a second one.
   const std::string name = level_file_name(TAVIX.EPISODE, TAVIX.LEVEL);
   if (!platform::file_name_is_plain(name)) return false;
+  const std::filesystem::path path = platform::files_directory() / name;
   std::string reason;
+  // The version it replaces is kept in the user's data folder; a backup that cannot be
+  // written is told, but never stands in the way of the save itself.
+  const platform::FoundName found = platform::find_name(platform::files_directory(), name);
+  if (found.found() && !platform::keep_backup(platform::files_directory() / found.name, &reason))
+    std::cerr << "tavix-edit: cannot keep a backup of " << path.u8string() << ": " << reason << "\n";
   if (!platform::file_replace_named(name, bytes, &reason)) {
     // The screen says only that the save failed; why, which the user may mend, goes to stderr.
     print_message_line("cannot save " + (platform::files_directory() / name).u8string() + ": " + reason);
@@ -82,6 +97,8 @@ bool SAVELEVEL() {
   LEVEL.DATASTART = static_cast<uint16_t>(bytes[4] | (bytes[5] << 8));
   saved_level_bytes = bytes;
   LEVELSAVED = TRUE;
+  note_on_disk(level_on_disk, name);
+  drop_recovery_copy();
   return true;
 }
 

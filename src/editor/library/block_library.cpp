@@ -1,20 +1,25 @@
 #include "editor/library/block_library.h"
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "editor/base/message_line.h"
 #include "editor/base/mouse_interface.h"
+#include "editor/base/prompts.h"
 #include "editor/base/upper_case.h"
 #include "editor/editing/brush.h"
 #include "editor/editing/selection_drag.h"
+#include "editor/level/disk_watch.h"
 #include "editor/library/library_file.h"
 #include "editor/video/level_view.h"
 #include "editor/video/text_line.h"
 #include "editor/video/view_layout.h"
 #include "graphics/vga_access.h"
 #include "model/globals.h"
+#include "platform/file_backups.h"
+#include "platform/file_lookup.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -48,6 +53,28 @@ void report_why(const char* failed, const std::string& reason) {
   print_message_line(std::string(failed) + " " + library_path().u8string() + ": " + reason);
 }
 
+// Before a block goes into the library: a file another program changed since the library
+// screen opened it is written only on "y" (then into the file as it is now), and the version
+// about to change is kept as a backup.
+bool library_write_allowed() {
+  if (changed_on_disk(library_on_disk, LIBRARY_FILE_NAME)) {
+    CLEARTEXTLINE();
+    const bool overwrite = yes_reply(text_prompt(CHANGED_ON_DISK_QUESTION, false));
+    CLEARTEXTLINE();
+    platform::text_print_line("LIBRARY");
+    if (!overwrite) return false;
+    std::string reason;
+    if (!open_library(reason)) {
+      report_why("cannot open the library", reason);
+      return false;
+    }
+  }
+  std::string reason;
+  if (platform::file_exists(LIBRARY_FILE_NAME) && !platform::keep_backup(library_path(), &reason))
+    print_message_line(std::string("cannot keep a backup of ") + LIBRARY_FILE_NAME + ": " + reason);
+  return true;
+}
+
 } // namespace
 
 void SELECTLIBRARY() {
@@ -58,6 +85,7 @@ void SELECTLIBRARY() {
     PRINTTEXT();
     return;
   }
+  note_on_disk(library_on_disk, LIBRARY_FILE_NAME);
   CLEARTEXTLINE();
   platform::text_print_line("LIBRARY");
   DRAWLIBRARY();
@@ -82,9 +110,10 @@ void SELECTLIBRARY() {
 
     int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
     MOUSEINFO(RGT, LFT, CTR, ROW, COL);
-    if (LFT == 1) {
+    if (LFT == 1 && library_write_allowed()) {
       write_failed = false;
       PUTBUFFERLIBRARY(COL, ROW);
+      note_on_disk(library_on_disk, LIBRARY_FILE_NAME);
       if (write_failed) {
         report_on_text_line("Library Write Failed - Press Any Key");
         leave_with_clear_screen();

@@ -10,7 +10,6 @@ namespace tavix {
 
 namespace {
 
-const char* const LIBRARY_FILE_NAME = "LIBRARY.TVX";
 constexpr uint32_t CELL_BYTES = 2;
 
 // A row so far down that its offset passes the 32-bit file position is off the sheet too:

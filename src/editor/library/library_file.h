@@ -10,6 +10,7 @@
 namespace tavix {
 
 constexpr int LIBRARY_COLUMNS = 80;
+constexpr const char* LIBRARY_FILE_NAME = "LIBRARY.TVX";
 
 // Opens the file, creating it empty when missing; false when it cannot be opened or made,
 // with why in `reason`. A symbolic link under the name is followed only when it is the

@@ -1,12 +1,15 @@
 #include <string>
 
 #include "editor/base/prompts.h"
+#include "editor/level/disk_watch.h"
 #include "editor/level/level_file.h"
 #include "editor/level/level_properties.h"
+#include "editor/level/recovery_copy.h"
 #include "editor/shell/commands.h"
 #include "editor/shell/offer_save.h"
 #include "editor/video/text_line.h"
 #include "model/globals.h"
+#include "model/level_names.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 
@@ -34,12 +37,21 @@ void prompt_episode_then_level(int episode_column, const char* episode_text, int
       1, NUMBERLEVELS[TAVIX.EPISODE], false);
 }
 
+// A level file another program changed since the editor loaded or saved it is overwritten
+// only on "y"; on anything else nothing is written and the level stays unsaved, to be saved
+// under another name.
+bool overwrite_confirmed() {
+  if (!changed_on_disk(level_on_disk, level_file_name(TAVIX.EPISODE, TAVIX.LEVEL))) return true;
+  CLEARTEXTLINE();
+  return yes_reply(text_prompt(CHANGED_ON_DISK_QUESTION, false));
+}
+
 // Asks for the new level's episode and level on the cleared text line, then saves there.
 bool save_as() {
   CLEARTEXTLINE();
   platform::text_print_line("Save As: ");
   prompt_episode_then_level(10, "Episode:", 22, "Level ");
-  return SAVELEVEL();
+  return overwrite_confirmed() && SAVELEVEL();
 }
 
 } // namespace
@@ -51,7 +63,14 @@ bool offer_save() {
   // Cleared rather than only re-entered at column 1: the echo of the quit reply would
   // otherwise stand right after "Save Y/N" like an answer already given.
   CLEARTEXTLINE();
-  if (!yes_reply(text_prompt("Save Y/N", false))) return true;
+  if (!yes_reply(text_prompt("Save Y/N", false))) {
+    drop_recovery_copy(); // the user let the changes go
+    return true;
+  }
+  if (TAVIX.LEVEL > 0 && !overwrite_confirmed()) {
+    PRINTTEXT();
+    return false;
+  }
   // A new level has no name yet: "Y" goes through the save-as prompts.
   if (TAVIX.LEVEL > 0 ? SAVELEVEL() : save_as()) return true;
   report_on_text_line(SAVE_FAILED_MESSAGE);
@@ -62,7 +81,7 @@ bool offer_save() {
 void save_command() {
   CLEARTEXTLINE();
   platform::text_print("Save Y/N ");
-  if (yes_reply(text_prompt("", true))) {
+  if (yes_reply(text_prompt("", true)) && overwrite_confirmed()) {
     const bool saved = SAVELEVEL();
     platform::text_locate(1, 1);
     platform::text_print_line(saved ? SAVED_MESSAGE : SAVE_FAILED_MESSAGE);

@@ -10,8 +10,10 @@ constexpr const char* SAVE_FAILED_MESSAGE = "Save Failed - Press Any Key";
 bool save_wanted();
 
 // When save_wanted, asks "Save Y/N" on the cleared text line and saves on "y", through the
-// save-as prompts for a new level. FALSE when that
-// save failed: the failure has been shown, a key waited for and the text line redrawn, and
+// save-as prompts for a new level, asking first when the file changed on disk; anything else
+// drops the changes and their recovery copy. FALSE when that save failed or the changed file
+// was not to be overwritten: the failure has been shown, a key waited for and the text line
+// redrawn, and
 // the caller goes back to editing so that the changes in memory are not lost.
 bool offer_save();
 

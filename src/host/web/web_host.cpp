@@ -1,6 +1,7 @@
 // The browser host: the emulated screen on the page's canvas, the page's keyboard and mouse as
 // the machine's. The page's script (site/) queues the browser's events; each poll takes them.
 // Emscripten and the browser are confined to this file and the page.
+#include <cstdlib>
 #include <emscripten.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "host/input_uptake.h"
 #include "host/pointer_overlay.h"
 #include "host/script.h"
+#include "host/unsaved_work.h"
 #include "host/window_title.h"
 #include "model/globals.h"
 #include "platform/files.h"
@@ -115,6 +117,7 @@ void send_pointer_image() {
 class WebHost : public platform::Host {
 public:
   void poll(platform::PollSource source) override {
+    unsaved_work_poll();
     bool news = false, keys_came = false, buttons_came = false;
     // The page's scripts queue events and open frames only while the browser has a turn, so
     // between two turns one look at each is enough (each look is a call out of the program).
@@ -266,16 +269,23 @@ private:
 // The page runs the editor over the files it put in `directory`; the exit status it ended
 // with. The editor keeps running (across the page's waits) until it ends.
 extern "C" EMSCRIPTEN_KEEPALIVE int web_run(const char* directory, int mouse) {
+  // The user's folders are the page's own (site/files.js keeps them in the browser's storage).
+  ::setenv("XDG_STATE_HOME", "/user/state", 1);
+  ::setenv("XDG_DATA_HOME", "/user/data", 1);
   platform::files_set_directory(directory);
   platform::machine_reset();
   platform::mouse_set_present(mouse != 0);
   host::send_pointer_image();
   host::WebHost web;
-  const int status = platform::run_with_host(web, [] { tavix::tavix_main(); });
+  const int status = host::run_keeping_unsaved_work(web, [] { tavix::tavix_main(); });
   web.present_now();
   platform::file_close_all();
   return status;
 }
+
+// The page is being hidden or left: the recovery copy of unsaved work is written now, between
+// two polls of the editor (its waits are where the page runs at all).
+extern "C" EMSCRIPTEN_KEEPALIVE void web_keep_unsaved_work() { host::unsaved_work_save_now(); }
 
 // The runtime starts without running anything; the page calls web_run once it has the files.
 int main() { return 0; }

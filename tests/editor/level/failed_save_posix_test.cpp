@@ -36,9 +36,12 @@ TEST_F(FailedSaveTest, ARefusedWriteLeavesTheOldFileAndNoTempFile) {
     saved = SAVELEVEL();
   }
   EXPECT_FALSE(saved);
-  // Why, for the user to mend, besides the screen's "Save Failed".
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "tavix-edit: cannot save " + (dir() / "A1.mni").string() + ": File too large\n");
+  // Why, for the user to mend, besides the screen's "Save Failed"; the backup of the old
+  // version met the same limit.
+  const std::string path = (dir() / "A1.mni").string();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "tavix-edit: cannot keep a backup of " + path +
+                                                        ": File too large\ntavix-edit: cannot save " + path +
+                                                        ": File too large\n");
   EXPECT_EQ(read_file("A1.mni"), old);
   for (const auto& entry : std::filesystem::directory_iterator(dir()))
     EXPECT_EQ(entry.path().filename(), "A1.mni") << "left behind";

@@ -77,10 +77,14 @@ export function sameBytes(a, b) {
 // Changed files by folder and name.
 export class ChangeStore {
   static async open() {
-    const opening = indexedDB.open("tavix-edit", 1);
+    const opening = indexedDB.open("tavix-edit", 2);
     opening.onupgradeneeded = () => {
-      const store = opening.result.createObjectStore("changed", { keyPath: ["folder", "name"] });
-      store.createIndex("folder", "folder");
+      // Changed game files, and the user's own files (recovery copies, backups), by folder.
+      for (const [name, key] of [["changed", "name"], ["user", "path"]]) {
+        if (opening.result.objectStoreNames.contains(name)) continue;
+        const store = opening.result.createObjectStore(name, { keyPath: ["folder", key] });
+        store.createIndex("folder", "folder");
+      }
     };
     return new ChangeStore(await request(opening));
   }
@@ -90,6 +94,24 @@ export class ChangeStore {
   async changedFiles(folderKey) {
     const store = this.db.transaction("changed").objectStore("changed");
     return request(store.index("folder").getAll(folderKey));
+  }
+
+  async userFiles(folderKey) {
+    const store = this.db.transaction("user").objectStore("user");
+    return request(store.index("folder").getAll(folderKey));
+  }
+
+  // Puts (bytes) or removes (null) one of the user's files kept for the folder.
+  async keepUserFile(folderKey, path, bytes) {
+    // Strict: on the disk before it counts as kept, for a browser killed right after.
+    const transaction = this.db.transaction("user", "readwrite", { durability: "strict" });
+    const store = transaction.objectStore("user");
+    if (bytes) store.put({ folder: folderKey, path, bytes });
+    else store.delete([folderKey, path]);
+    await new Promise((resolve, reject) => {
+      transaction.oncomplete = resolve;
+      transaction.onerror = () => reject(transaction.error);
+    });
   }
 
   // base: the fingerprint of the folder's file the change was made over.
@@ -195,6 +217,69 @@ export class FolderSync {
   }
 
   // Resolves when every change seen so far is kept (and written back).
+  settled() { return this.writing; }
+}
+
+// The user's own files under `root` in the page's file system (the recovery copies and the
+// backups the editor writes there), kept in the browser's storage for the folder: put back
+// before the editor starts, and every change and removal kept when the editor waits or the
+// page is hidden.
+export class UserFileSync {
+  constructor(fs, root, folderKey, store) {
+    this.fs = fs;
+    this.root = root;
+    this.folderKey = folderKey;
+    this.store = store;
+    this.seen = new Map();
+    this.writing = Promise.resolve();
+  }
+
+  async restore() {
+    for (const kept of await this.store.userFiles(this.folderKey)) {
+      const parts = kept.path.split("/").slice(1, -1);
+      let at = "";
+      for (const part of parts) {
+        at += "/" + part;
+        if (!this.fs.analyzePath(at).exists) this.fs.mkdir(at);
+      }
+      this.fs.writeFile(kept.path, kept.bytes);
+    }
+    this.seen = this.files();
+  }
+
+  // Every file below the root, by path, with what tells one version from another.
+  files(at = this.root, found = new Map()) {
+    if (!this.fs.analyzePath(at).exists) return found;
+    for (const name of this.fs.readdir(at)) {
+      if (name === "." || name === "..") continue;
+      const path = at + "/" + name;
+      const stat = this.fs.stat(path);
+      if (this.fs.isDir(stat.mode)) this.files(path, found);
+      else if (this.fs.isFile(stat.mode)) found.set(path, `${stat.ino}:${stat.mtime.getTime()}:${stat.size}`);
+    }
+    return found;
+  }
+
+  scan() {
+    const now = this.files();
+    for (const [path, stamp] of now) {
+      if (this.seen.get(path) === stamp) continue;
+      const bytes = this.fs.readFile(path);
+      this.writing = this.writing.then(() => this.store.keepUserFile(this.folderKey, path, bytes));
+    }
+    for (const path of this.seen.keys()) {
+      if (!now.has(path)) this.writing = this.writing.then(() => this.store.keepUserFile(this.folderKey, path, null));
+    }
+    this.seen = now;
+  }
+
+  // The backups, as files for a download: their path below the backups folder and bytes.
+  backups() {
+    const folder = this.root + "/data/tavix-edit/backups";
+    return [...this.files(folder).keys()].sort().map(
+      (path) => ({ name: path.slice(folder.length + 1), bytes: this.fs.readFile(path) }));
+  }
+
   settled() { return this.writing; }
 }
 

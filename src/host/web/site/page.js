@@ -1,11 +1,13 @@
 // The page: the first screen, the editor's canvas and the files around it.
 import { Input, SCREEN_HEIGHT, SCREEN_WIDTH } from "./input.js";
-import { ChangeStore, FolderSync, download, fingerprint, folderFromInput, pickFolder, sameBytes,
+import { ChangeStore, FolderSync, UserFileSync, download, fingerprint, folderFromInput, pickFolder, sameBytes,
          sampleFolder } from "./files.js";
 import { zipStored } from "./zip.js";
 
 // Where the editor finds the folder's files; it plays the machine's current directory.
 const GAME_DIRECTORY = "/game";
+// The user's own folders (recovery copies, backups); the web host points the editor there.
+const USER_DIRECTORY = "/user";
 // Room kept under the screen for the buttons and the list of changed files.
 const CONTROLS_HEIGHT = 72;
 
@@ -39,6 +41,7 @@ function away(start) {
   };
 }
 let sync = null;
+let userSync = null;
 let folder = null;
 // Whether the editor may have written into its folder since the page last looked: a look
 // reads every file's stamp, too much for every wait of an editor at rest.
@@ -116,6 +119,17 @@ window.addEventListener("beforeunload", (event) => {
   event.returnValue = "";
 });
 
+// Hidden or left: the recovery copy of unsaved work is written and kept at once.
+function keepUnsavedWork() {
+  if (!state.running || !userSync) return;
+  window.Module._web_keep_unsaved_work();
+  userSync.scan();
+}
+window.addEventListener("pagehide", keepUnsavedWork);
+document.addEventListener("visibilitychange", () => {
+  if (document.visibilityState === "hidden") keepUnsavedWork();
+});
+
 function problem(text) {
   console.warn(text);
   $("change-note").textContent = text;
@@ -172,9 +186,10 @@ const bridge = {
       state.presentingToIdle = state.presentingMs;
     }
     state.waits++;
-    if (sync && written) {
+    if (written) {
       written = false;
-      sync.scan();
+      if (sync) sync.scan();
+      if (userSync) userSync.scan();
     }
     const waiting = input.wait(timeoutMs);
     if (untilFrame) {
@@ -223,6 +238,13 @@ function showChange(name, bytes) {
   $("changes").hidden = false;
 }
 
+$("download-backups").addEventListener("click", () => {
+  const backups = userSync ? userSync.backups() : [];
+  if (backups.length > 0) download(folder.name.replace(/[^A-Za-z0-9._-]/g, "_") + "-backups.zip", zipStored(backups));
+  else problem("No backups yet: each save keeps the version it replaces.");
+  $("download-backups").blur();
+});
+
 $("download-all").addEventListener("click", () => {
   const files = [...changed.keys()].sort().map((name) => ({ name, bytes: changed.get(name) }));
   download(folder.name.replace(/[^A-Za-z0-9._-]/g, "_") + "-changed.zip", zipStored(files));
@@ -240,6 +262,7 @@ async function run() {
   state.running = false;
   input.active = false;
   sync.scan(); // the last thing the editor did may have been a save
+  userSync.scan();
   $("ended").hidden = false;
   $("start-again").focus();
 }
@@ -279,6 +302,8 @@ async function start(loading) {
   for (const [name, bytes] of folder.files) fs.writeFile(GAME_DIRECTORY + "/" + name, bytes);
   sync = new FolderSync(fs, GAME_DIRECTORY, folder, store, showChange, problem);
   watchWrites(fs, () => { written = true; });
+  userSync = new UserFileSync(fs, USER_DIRECTORY, folder.key, store);
+  await userSync.restore();
   $("editor").hidden = false;
   fitScale(); // the first page's scroll bar, if any, is gone
   screen.focus();
@@ -320,7 +345,7 @@ window.tavixPage = {
   queueLength: () => input.queue.length,
   eventsReceived: () => input.received,
   fs: () => window.Module.FS,
-  settled: () => (sync ? sync.settled() : Promise.resolve()),
+  settled: () => Promise.all([sync ? sync.settled() : null, userSync ? userSync.settled() : null]),
   folderLooks: () => (sync ? sync.looks : 0),
   directory: GAME_DIRECTORY,
 };

@@ -1,0 +1,184 @@
+// The recovery copy of unsaved work, through the running editor: what leaves one, what
+// removes it, and what the next opening of the level does with it.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/level/recovery_file.h"
+#include "model/globals.h"
+#include "platform/content_hash.h"
+#include "platform/user_folders.h"
+#include "support/editor_run.h"
+#include "support/painting.h"
+
+namespace tavix::test_support {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers the quit question and then "Save Y/N" with `save`.
+std::string quit_answering(const char* save) { return std::string("key q\nline y\nwait 8\nline ") + save + "\nwait 8\n"; }
+
+class RecoveryCopyTest : public EditorRunTest {
+protected:
+  void SetUp() override {
+    EditorRunTest::SetUp();
+    keep_recovery_copies = true;
+  }
+  std::string folder() const { return fs::weakly_canonical(dir()).u8string(); }
+  fs::path copy_path() const { return recovery_copy_path(folder(), "A1.mni"); }
+  bool copy_kept() const { return fs::exists(copy_path()); }
+  std::vector<uint8_t> copy_bytes() const {
+    std::ifstream in(copy_path(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void write_copy(const std::vector<uint8_t>& bytes) const {
+    fs::create_directories(copy_path().parent_path());
+    std::ofstream(copy_path(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                       static_cast<std::streamsize>(bytes.size()));
+  }
+  // The state a run leaves, as its dump at the end tells it.
+  std::string end_state(const std::string& script) {
+    EXPECT_EQ(run(script + "dump end.json\n"), RAN_OUT);
+    return dump_field("end.json", "levelhash");
+  }
+};
+
+TEST_F(RecoveryCopyTest, WhatLeavesACopyAndWhatRemovesIt) {
+  struct Case {
+    const char* what;
+    std::string script;
+    int status;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"unsaved work when the script ran out", PAINT_CELL, RAN_OUT, true},
+      {"nothing changed", EDITOR_STARTED "key x\n" EVENT_HANDLED, RAN_OUT, false},
+      {"the level saved", std::string(PAINT_CELL) + "key s\n" EVENT_HANDLED "line y\nwait 8\nkey x\n", RAN_OUT, false},
+      {"quit, the changes not saved", std::string(PAINT_CELL) + quit_answering("n"), RAN_OUT, false},
+      {"quit, the changes saved", std::string(PAINT_CELL) + quit_answering("y"), RAN_OUT, false},
+      {"another level loaded, the changes not saved",
+       std::string(PAINT_CELL) + "key l\nline n\nwait 8\nline 2\nwait 8\nline 1\nwait 8\n", RAN_OUT, false},
+      {"a new level, the changes not saved", std::string(PAINT_CELL) + "key n\nline n\nwait 8\nline 1\nwait 8\n", RAN_OUT,
+       false},
+      {"the change undone: the level is its file again", std::string(PAINT_CELL) + "key u\n" EVENT_HANDLED, RAN_OUT,
+       false},
+      {"the quit question answered N: editing goes on", std::string(PAINT_CELL) + "key q\nline n\nwait 8\n", RAN_OUT,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    install_sample_data();
+    fs::remove_all(user_dir());
+    EXPECT_EQ(run(c.script), c.status);
+    EXPECT_EQ(copy_kept(), c.kept);
+  }
+}
+
+TEST_F(RecoveryCopyTest, TheCopyHoldsWhatASaveWouldWriteWithItsFolderAndLevel) {
+  const std::string painted = end_state(PAINT_CELL);
+  const std::optional<RecoveryCopy> copy = decode_recovery_copy(copy_bytes());
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->folder, folder());
+  EXPECT_EQ(copy->name, "A1.mni");
+  EXPECT_EQ("\"" + platform::hash_text(platform::content_hash(copy->level)) + "\"", painted);
+  const std::vector<uint8_t> file = read_file("A1.mni");
+  EXPECT_EQ(copy->base_size, file.size());
+  EXPECT_EQ(copy->base_hash, platform::content_hash(file));
+  // Never in the game folder.
+  EXPECT_NE(copy_path().parent_path().u8string().find(user_dir().u8string()), std::string::npos);
+  for (const auto& entry : fs::directory_iterator(dir()))
+    EXPECT_EQ(entry.path().extension().u8string().find("recovery"), std::string::npos) << entry.path();
+}
+
+TEST_F(RecoveryCopyTest, OpeningTheLevelAgainAsksAndYRecoversItAsUnsavedWork) {
+  const std::vector<uint8_t> file = read_file("A1.mni");
+  const std::string painted = end_state(PAINT_CELL);
+  struct Case {
+    const char* what;
+    std::function<void()> before; // what happens to the files between the runs
+    const char* question;         // "" when nothing is asked
+    const char* reply;
+    bool recovered;     // opened as unsaved work, the copy kept
+    bool shows_painted; // the level shown is the painted one
+  };
+  const Case cases[] = {
+      {"Y", [] {}, "Recover Unsaved Changes Y/N", "y", true, true},
+      {"N", [] {}, "Recover Unsaved Changes Y/N", "n", false, false},
+      {"the file saved elsewhere since: still asked, and told",
+       [&] {
+         std::vector<uint8_t> other = file;
+         other[100] ^= 1;
+         write_file("A1.mni", other);
+       },
+       "Recover Unsaved Changes - Older Than File Y/N", "y", true, true},
+      {"the file holds the copy's level already: nothing to ask", [&] { write_file("A1.mni", read_file("saved.mni")); },
+       "", "", false, true},
+  };
+  // The painted level, as a save writes it, for the last case.
+  fs::remove_all(user_dir());
+  ASSERT_EQ(run(std::string(PAINT_CELL) + "key s\n" EVENT_HANDLED "line y\nwait 8\nkey x\n"), RAN_OUT);
+  fs::copy_file(dir() / "A1.mni", dir() / "saved.mni");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_file("A1.mni", file);
+    fs::remove_all(user_dir());
+    ASSERT_EQ(end_state(PAINT_CELL), painted);
+    c.before();
+    const std::vector<uint8_t> on_disk = read_file("A1.mni");
+    ASSERT_EQ(run(EDITOR_STARTED "dump asked.json\n" + std::string(*c.reply ? "line " : "") + c.reply + "\nwait 8\n"
+                  "dump end.json\n"),
+              RAN_OUT);
+    const std::string asked = dump_text("asked.json", 1);
+    EXPECT_EQ(*c.question ? asked : asked.substr(0, 7), *c.question ? c.question : "       ");
+    EXPECT_EQ(dump_field("end.json", "levelhash") == painted, c.shows_painted);
+    EXPECT_EQ(dump_field("end.json", "levelsaved"), c.recovered ? "false" : "true");
+    // Y keeps the copy (the work is still unsaved); N and a copy with nothing new remove it.
+    EXPECT_EQ(copy_kept(), c.recovered);
+    EXPECT_EQ(read_file("A1.mni"), on_disk) << "recovering never writes the level file";
+  }
+}
+
+TEST_F(RecoveryCopyTest, ADamagedOrForeignCopyIsSetAsideNeverOpened) {
+  const std::string painted = end_state(PAINT_CELL);
+  const std::vector<uint8_t> good = copy_bytes();
+  RecoveryCopy foreign = *decode_recovery_copy(good);
+  foreign.folder = "/elsewhere";
+  RecoveryCopy other_level = *decode_recovery_copy(good);
+  other_level.name = "B1.mni";
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* line;
+  };
+  std::vector<uint8_t> flipped = good;
+  flipped[good.size() / 2] ^= 0x10;
+  const Case cases[] = {
+      {"a byte changed", flipped, "that is damaged"},
+      {"cut short", std::vector<uint8_t>(good.begin(), good.begin() + 40), "that is damaged"},
+      {"not a copy at all", std::vector<uint8_t>(500, 'x'), "that is damaged"},
+      {"of another folder", encode_recovery_copy(foreign), "of another folder or level"},
+      {"of another level", encode_recovery_copy(other_level), "of another folder or level"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_copy(c.bytes);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(run(EDITOR_STARTED "dump end.json\n"), RAN_OUT);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(std::string("a recovery copy ") + c.line + " was set aside"), std::string::npos) << err;
+    EXPECT_EQ(dump_text("end.json", 1).find("Recover"), std::string::npos) << "nothing asked";
+    EXPECT_EQ(dump_field("end.json", "levelsaved"), "true");
+    EXPECT_FALSE(copy_kept());
+    fs::path aside = copy_path();
+    aside += ".set-aside";
+    EXPECT_EQ(std::ifstream(aside, std::ios::binary).get(), c.bytes[0]) << "kept aside as it was";
+  }
+}
+
+} // namespace
+} // namespace tavix::test_support
