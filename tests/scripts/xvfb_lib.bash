@@ -75,7 +75,11 @@ xvfb_start() {
   local corner_x=$((${size%x*} - 1)) corner_y=$((${size#*x} - 1))
   trap 'xvfb_stop' EXIT
   for number in $(seq 91 140); do
-    if [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; then
+    # A lock whose server is gone (killed, so it could not remove it) frees the number: the
+    # server clears such a lock and its socket itself.
+    if [ -e "/tmp/.X${number}-lock" ]; then
+      if kill -0 "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${number}-lock")" 2>/dev/null; then continue; fi
+    elif [ -e "/tmp/.X11-unix/X${number}" ]; then
       continue
     fi
     Xvfb ":${number}" -screen 0 "${size}x24" -nolisten tcp -noreset "$@" >"$XVFB_TMP/xvfb.log" 2>&1 &

@@ -86,10 +86,10 @@ bool SAVELEVEL() {
   // written is told, but never stands in the way of the save itself.
   const platform::FoundName found = platform::find_name(platform::files_directory(), name);
   if (found.found() && !platform::keep_backup(platform::files_directory() / found.name, &reason))
-    std::cerr << "tavix-edit: cannot keep a backup of " << path.u8string() << ": " << reason << "\n";
+    print_message_line("cannot keep a backup of " + path.u8string() + ": " + reason);
   if (!platform::file_replace_named(name, bytes, &reason)) {
     // The screen says only that the save failed; why, which the user may mend, goes to stderr.
-    print_message_line("cannot save " + (platform::files_directory() / name).u8string() + ": " + reason);
+    print_message_line("cannot save " + path.u8string() + ": " + reason);
     return false;
   }
   // As after the old in-place save: DATASTART holds the word count just written; the list

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "editor/base/message_line.h"
 #include "editor/base/prompts.h"
 #include "editor/base/upper_case.h"
 #include "editor/level/level_file.h"
@@ -53,7 +54,7 @@ void set_aside(const fs::path& path, const char* why) {
   aside += ".set-aside";
   std::error_code error;
   fs::rename(path, aside, error);
-  std::cerr << "tavix-edit: a recovery copy " << why << " was set aside, never opened: " << u8(aside) << "\n";
+  print_message_line("a recovery copy " + std::string(why) + " was set aside, never opened: " + u8(aside));
 }
 
 // The level file's bytes as they are now; `exists` false when there is none.
@@ -104,7 +105,7 @@ void write_recovery_copy_now() {
   fs::create_directories(fs::u8path(path).parent_path(), error);
   std::string reason;
   if (!platform::file_replace_whole(fs::u8path(path), encode_recovery_copy(copy), &reason, platform::Links::REFUSE)) {
-    std::cerr << "tavix-edit: cannot keep a recovery copy in " << path << ": " << reason << "\n";
+    print_message_line("cannot keep a recovery copy in " + path + ": " + reason);
     return;
   }
   // The work moved to another level (a save as that failed): the old copy is not its copy.
