@@ -1,4 +1,4 @@
-# The Debian package: the programs, a desktop entry with its icon, manual pages, the sample
+# The Debian package: the programs, a desktop entry with its icon and the level files' type, manual pages, the sample
 # data and the package's documentation, laid out for /usr. `cpack -G DEB` in a build tree
 # writes it; dependencies come from dpkg-shlibdeps.
 set(TAVIX_GENERATED ${CMAKE_BINARY_DIR}/package-files)
@@ -46,6 +46,10 @@ add_custom_target(tavix_package_files ALL DEPENDS
 
 install(DIRECTORY ${TAVIX_GENERATED}/sample-data/ DESTINATION share/tavix-edit/sample-data)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/linux/tavix-edit.desktop DESTINATION share/applications)
+# The level files' type, which the desktop entry names: shared-mime-info's trigger adds it to
+# the system's database when the package is installed.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/linux/tavix-edit-mime.xml DESTINATION share/mime/packages
+        RENAME tavix-edit.xml)
 foreach(size IN LISTS TAVIX_ICON_SIZES)
   install(FILES ${TAVIX_GENERATED}/icons/tavix-edit-${size}.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME tavix-edit.png)

@@ -24,6 +24,7 @@ packages=(
   console-setup-linux   # the 8 x 16 console font compiled into the program
   xvfb xdotool x11-apps imagemagick   # window-host tests under a virtual X display
   dpkg-dev lintian desktop-file-utils man-db   # the Debian package and its checks
+  shared-mime-info xdg-utils libglib2.0-bin   # the level files' type: the database, xdg-mime, gio
   python3 ninja-build   # make mutate
 )
 fi
