@@ -19,6 +19,7 @@
 #include "host/start_dialogs_console.h"
 #include "host/start_folder.h"
 #include "host/start_screen.h"
+#include "host/system_outside.h"
 #include "host/window.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -165,5 +166,6 @@ int run_program(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const host::MessageOutlet messages;
+  const host::SystemOutsideInstalled outside; // the test command, its setting
   return run_program(argc, argv);
 }

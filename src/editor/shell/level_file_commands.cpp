@@ -64,12 +64,14 @@ void save_command() {
 // A failed save keeps the chosen episode and level in TAVIX: the level then has a number,
 // so the next "S" retries plainly under that name and the quit and load commands offer
 // the save again while the level is unsaved.
-void save_as_command() {
+bool save_as_command() {
   CLEARTEXTLINE();
   platform::text_print_line("Save As: ");
   prompt_episode_then_level(10, "Episode:", 22, "Level ");
-  report_on_text_line(SAVELEVEL() ? SAVED_MESSAGE : SAVE_FAILED_MESSAGE);
+  const bool saved = SAVELEVEL();
+  report_on_text_line(saved ? SAVED_MESSAGE : SAVE_FAILED_MESSAGE);
   PRINTTEXT();
+  return saved;
 }
 
 void load_command() {
