@@ -1,6 +1,7 @@
 // The window host over SDL2. SDL is confined to the SDL host files.
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <SDL.h>
 
 #include "host/button_queue.h"
+#include "host/dropped_file.h"
 #include "host/pc_keys.h"
 #include "host/window.h"
 #include "host/window_frame.h"
@@ -160,6 +162,12 @@ private:
       }
       return any;
     }
+    case SDL_DROPFILE:
+      if (event.drop.file) {
+        hand_dropped_file(std::filesystem::u8path(event.drop.file));
+        SDL_free(event.drop.file);
+      }
+      return true;
     case SDL_MOUSEMOTION:
       pointer_.inside = true;
       move_pointer(event.motion.x, event.motion.y);

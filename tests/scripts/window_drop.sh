@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Files dropped on the window as a file manager drops them (XDND under a virtual X display):
+# a level of the folder opens, a level of another game folder opens in that folder, anything
+# else leaves one line on the text line, as the headless host's drop step shows it.
+# Usage: window_drop.sh BUILD_DIR
+set -euo pipefail
+BUILD_DIR=$(cd "$1" && pwd)
+EDIT=(${TAVIX_RUNNER:+"$TAVIX_RUNNER"} "${TAVIX_EDIT:-$BUILD_DIR/src/host/tavix-edit}")
+SAMPLEDATA="$BUILD_DIR/tools/sampledata/tavix-sampledata"
+source "$(dirname "$0")/xvfb_lib.bash"
+xvfb_reference_program "${EDIT[@]}"
+xvfb_require Xvfb xdotool import compare python3
+xvfb_require_window_host "${EDIT[@]}"
+DROP="$(dirname "$0")/x_drop_file.py"
+
+xvfb_scratch
+work="$XVFB_TMP"
+mkdir -p "$work/data" "$work/other"
+"$SAMPLEDATA" "$work/data" >/dev/null
+"$SAMPLEDATA" "$work/other" >/dev/null
+cp "$work/other/C1.mni" "$work/other/B3.mni"
+
+printf 'wait 10\ndrop data/B1.mni\nwait 10\ndrop data/tiles.mni\nwait 10\nscreenshot refused.png\n' >"$work/script.txt"
+status=0
+(cd "$work" && "${REFERENCE[@]}" --dir data --headless --script script.txt) || status=$?
+[ "$status" -eq 3 ] || { echo "headless run failed with status $status"; exit 1; }
+
+xvfb_start
+"${EDIT[@]}" --scale 1 --dir "$work/data" >"$work/window.log" 2>&1 &
+edit_pid=$!
+trap 'kill -9 "$edit_pid" 2>/dev/null || true; xvfb_stop' EXIT
+window=$(xvfb_wait_window "Tavix Edit" || true)
+[ -n "$window" ] || { echo "the window did not appear"; cat "$work/window.log"; exit 1; }
+
+title_is() {
+  local shown
+  shown=$(xvfb_wait_for_title "$window" "$1") || { echo "the window is titled \"$shown\", expected \"$1\""; exit 1; }
+}
+drop() {
+  python3 "$DROP" "$window" "$1" || { echo "the window took no drop of $1"; exit 1; }
+}
+
+title_is "Tavix Edit - A1.mni"
+drop "$work/data/B1.mni"
+title_is "Tavix Edit - B1.mni"
+drop "$work/data/tiles.mni"
+if ! xvfb_wait_for_picture "$window" "$work/refused.png" "$work/window-refused.png"; then
+  echo "the refused drop shows $(xvfb_pixels_differing "$work/window-refused.png" "$work/refused.png") pixels unlike the headless screenshot"
+  mkdir -p "$BUILD_DIR/window_drop_failure"
+  cp "$work/refused.png" "$work/window-refused.png" "$BUILD_DIR/window_drop_failure/"
+  exit 1
+fi
+title_is "Tavix Edit - B1.mni"
+xdotool windowfocus --sync "$window" key x # the key that ends the refusal's line
+drop "$work/other/B3.mni"
+title_is "Tavix Edit - B3.mni"
+echo "drops: level opened, other folder's level opened, graphics file refused"
