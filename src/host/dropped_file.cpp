@@ -10,13 +10,16 @@ void hand_dropped_file(const std::filesystem::path& file) {
   const LevelArgument checked = check_level_argument(file, std::nullopt);
   platform::HandedFile handed;
   handed.name = file.filename().u8string();
+  // The text line has room for the file's name, not for its whole path.
+  const std::string path = file.u8string();
   if (!checked.start) {
     handed.refusal = checked.refusal;
+    if (handed.refusal.compare(0, path.size(), path) == 0) handed.refusal.replace(0, path.size(), handed.name);
   } else {
     handed.folder = checked.start->folder;
     // The editor could not go on in a folder without the game's graphics.
     const std::string missing = first_missing_resource(handed.folder);
-    if (!missing.empty()) handed.refusal = file.u8string() + ": its folder holds no " + missing;
+    if (!missing.empty()) handed.refusal = handed.name + ": its folder holds no " + missing;
   }
   platform::hand_file(handed);
 }

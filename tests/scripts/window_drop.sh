@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Files dropped on the window as a file manager drops them (XDND under a virtual X display):
 # a level of the folder opens, a level of another game folder opens in that folder, anything
-# else leaves one line on the text line, as the headless host's drop step shows it.
+# else leaves one line on the text line, as the headless host's drop step shows it. The
+# window shows the program's icon.
 # Usage: window_drop.sh BUILD_DIR
 set -euo pipefail
 BUILD_DIR=$(cd "$1" && pwd)
@@ -9,7 +10,7 @@ EDIT=(${TAVIX_RUNNER:+"$TAVIX_RUNNER"} "${TAVIX_EDIT:-$BUILD_DIR/src/host/tavix-
 SAMPLEDATA="$BUILD_DIR/tools/sampledata/tavix-sampledata"
 source "$(dirname "$0")/xvfb_lib.bash"
 xvfb_reference_program "${EDIT[@]}"
-xvfb_require Xvfb xdotool import compare python3
+xvfb_require Xvfb xdotool import compare xprop python3
 xvfb_require_window_host "${EDIT[@]}"
 DROP="$(dirname "$0")/x_drop_file.py"
 
@@ -39,6 +40,12 @@ title_is() {
 drop() {
   python3 "$DROP" "$window" "$1" || { echo "the window took no drop of $1"; exit 1; }
 }
+
+# The icon: the program's own picture in the sizes the host gives the system, as the window
+# manager reads them (_NET_WM_ICON): 48 x 48 from SDL, 32 x 32 and 16 x 16 from Win32.
+xprop -id "$window" _NET_WM_ICON >"$work/icon.txt" 2>&1 || true
+grep -q -E "Icon \((48 x 48|32 x 32)\)" "$work/icon.txt" || { echo "the window has no icon"; head -3 "$work/icon.txt"; exit 1; }
+echo "icon: $(grep -o -E 'Icon \([0-9]+ x [0-9]+\)' "$work/icon.txt" | tr '\n' ' ')"
 
 title_is "Tavix Edit - A1.mni"
 drop "$work/data/B1.mni"
