@@ -26,6 +26,7 @@ packages=(
   dosbox   # the test command "T" starts, in its test
   dpkg-dev lintian desktop-file-utils man-db   # the Debian package and its checks
   shared-mime-info xdg-utils libglib2.0-bin   # the level files' type: the database, xdg-mime, gio
+  python3-markdown   # the guide's HTML page
   python3 ninja-build   # make mutate
 )
 fi

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes the Windows zip: the three programs (and the editor's console build), the sample
-# data set and a README for Windows users, in one folder named after the release.
+# data set, a README for Windows users and the illustrated guide (guide.html), in one folder
+# named after the release.
 # Usage: package-windows.sh WINDOWS_BUILD_DIR NATIVE_BUILD_DIR OUT.zip
 set -euo pipefail
 WIN_BUILD=$(cd "${1:?usage: package-windows.sh WINDOWS_BUILD_DIR NATIVE_BUILD_DIR OUT.zip}" && pwd)
@@ -29,6 +30,12 @@ for program in "$root"/*.exe "$root"/*.com; do
 done
 "$NATIVE_BUILD/tools/sampledata/tavix-sampledata" "$root/sample-data" >/dev/null
 sed 's/$/\r/' "$SOURCE/docs/windows-readme.txt" >"$root/README.txt" # Windows line ends
+# The illustrated guide, the page the native build made, beside its pictures and scripts.
+[ -f "$NATIVE_BUILD/package-files/doc/guide.html" ] || { echo "the native build made no guide.html" >&2; exit 1; }
+cp "$NATIVE_BUILD/package-files/doc/guide.html" "$SOURCE/docs/tiled-episode-1.png" "$root/"
+mkdir -p "$root/images" "$root/scripts"
+cp "$SOURCE"/docs/images/*.png "$root/images/"
+for script in "$SOURCE"/docs/scripts/*.script; do sed 's/$/\r/' "$script" >"$root/scripts/$(basename "$script")"; done
 sed 's/$/\r/' "$SOURCE/LICENSE" >"$root/LICENSE.txt"
 
 mkdir -p "$(dirname "$OUT")"

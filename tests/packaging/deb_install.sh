@@ -54,6 +54,19 @@ done
 for picture in $(grep -o 'images/[a-zA-Z0-9-]*\.png' "$share/doc/tavix-edit/guide.md" 2>/dev/null | sort -u); do
   [ -f "$share/doc/tavix-edit/$picture" ] || fail "the guide's $picture is not installed"
 done
+# Every link of the installed documents finds its file: the README's, the guide's and its
+# HTML page's (pictures and links alike); the page shows every picture the guide does.
+doc="$share/doc/tavix-edit"
+[ -f "$doc/guide.html" ] || fail "no guide.html in /usr/share/doc/tavix-edit"
+for file in README.md guide.md guide.html; do
+  [ -f "$doc/$file" ] || continue
+  for target in $(grep -o -E '\]\([^)# ]+|(href|src)="[^"#]+' "$doc/$file" | sed -E 's/^(\]\(|href="|src=")//' |
+    grep -v -E '^[a-z]+:' | sort -u); do
+    [ -e "$doc/$target" ] || fail "$file links to $target, which is not installed"
+  done
+done
+[ "$(grep -o '<img' "$doc/guide.html" 2>/dev/null | wc -l)" -eq "$(grep -o '!\[' "$doc/guide.md" | wc -l)" ] ||
+  fail "guide.html does not show every picture of the guide"
 for size in 16 32 48 64 128 256; do
   icon="$share/icons/hicolor/${size}x${size}/apps/tavix-edit.png"
   [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] || fail "icon $icon is not ${size}x${size}"
