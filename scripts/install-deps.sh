@@ -8,6 +8,7 @@ if [ "${1:-}" = "windows" ]; then
     g++-mingw-w64-x86-64-posix libz-mingw-w64-dev   # the cross-compiler and zlib for it
     wine wine64                                      # runs the Windows programs in the tests
     zip
+    nsis   # makensis: the installer
   )
 elif [ "${1:-}" = "web" ]; then
   packages=(emscripten node-acorn chromium python3)   # acorn: read by the compiler

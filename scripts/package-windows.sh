@@ -43,3 +43,33 @@ OUT_ABS="$(cd "$(dirname "$OUT")" && pwd)/$(basename "$OUT")"
 rm -f "$OUT_ABS"
 (cd "$stage" && zip -q -r -X "$OUT_ABS" "$name")
 echo "wrote $OUT ($(du -h "$OUT_ABS" | cut -f1))"
+
+# The installer of the same files: the lists of what it installs and what its uninstaller
+# removes (those files alone, so nothing of the user's in the folder goes with them).
+command -v makensis >/dev/null || { echo "makensis missing: install nsis (scripts/install-deps.sh windows)" >&2; exit 1; }
+version=$(awk '/^project/ { for (i = 1; i < NF; i++) if ($i == "VERSION") print $(i + 1) }' "$SOURCE/CMakeLists.txt")
+files="$stage/files.nsh"
+removals="$stage/removals.nsh"
+: >"$files"
+: >"$removals"
+(cd "$root" && find . -type d | sort) | while read -r folder; do
+  folder=${folder#./}
+  windows_folder='$INSTDIR'${folder:+\\${folder//\//\\}}
+  echo "SetOutPath \"$windows_folder\"" >>"$files"
+  (cd "$root/$folder" && find . -maxdepth 1 -type f | sort) | while read -r file; do
+    file=${file#./}
+    echo "File \"$root/${folder:+$folder/}$file\"" >>"$files"
+    echo "Delete \"$windows_folder\\$file\"" >>"$removals"
+  done
+done
+(cd "$root" && find . -mindepth 1 -type d | sort -r) | while read -r folder; do
+  folder=${folder#./}
+  echo "RMDir \"\$INSTDIR\\${folder//\//\\}\"" >>"$removals"
+done
+INSTALLER="${OUT_ABS%.zip}-setup.exe"
+makensis -V2 -DVERSION="$version" -DICON="$WIN_BUILD/windows-resources/tavix-edit.ico" -DFILES="$files" \
+  -DREMOVALS="$removals" -DOUTFILE="$INSTALLER" "$SOURCE/packaging/windows/installer.nsi"
+# The tests under wine find it in the build.
+mkdir -p "$WIN_BUILD/installer"
+cp "$INSTALLER" "$WIN_BUILD/installer/tavix-edit-setup.exe"
+echo "wrote ${OUT%.zip}-setup.exe ($(du -h "$INSTALLER" | cut -f1))"
