@@ -51,12 +51,7 @@ title_is "Tavix Edit - A1.mni"
 drop "$work/data/B1.mni"
 title_is "Tavix Edit - B1.mni"
 drop "$work/data/tiles.mni"
-if ! xvfb_wait_for_picture "$window" "$work/refused.png" "$work/window-refused.png"; then
-  echo "the refused drop shows $(xvfb_pixels_differing "$work/window-refused.png" "$work/refused.png") pixels unlike the headless screenshot"
-  mkdir -p "$BUILD_DIR/window_drop_failure"
-  cp "$work/refused.png" "$work/window-refused.png" "$BUILD_DIR/window_drop_failure/"
-  exit 1
-fi
+xvfb_expect_picture "$window" "$work/refused.png" "the refused drop" "$BUILD_DIR/window_drop_failure"
 title_is "Tavix Edit - B1.mni"
 xdotool windowfocus --sync "$window" key x # the key that ends the refusal's line
 drop "$work/other/B3.mni"
