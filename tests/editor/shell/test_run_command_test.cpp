@@ -70,6 +70,7 @@ protected:
     EditorRunTest::TearDown();
   }
   std::string folder() const { return std::filesystem::absolute(dir()).u8string(); }
+  std::string level(const char* name) const { return (std::filesystem::absolute(dir()) / name).u8string(); }
 
   RecordingOutside outside;
 };
@@ -80,13 +81,13 @@ TEST_F(TestRunCommandTest, FirstUseAsksForTheCommandAndKeepsIt) {
   ASSERT_EQ(run("key t\nline emu -d %d -l 'e%e l%l' %f\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_EQ(outside.settings["test-command"], "emu -d %d -l 'e%e l%l' %f");
   ASSERT_EQ(outside.started.size(), 1u);
-  EXPECT_EQ(outside.started[0], (Words{"emu", "-d", folder(), "-l", "e1 l1", folder() + "/A1.mni"}));
+  EXPECT_EQ(outside.started[0], (Words{"emu", "-d", folder(), "-l", "e1 l1", level("A1.mni")}));
   EXPECT_EQ(text_from(1, 1), "Started emu - Press Any Key");
 
   // Kept: the next "T" asks nothing and starts it on the level now open.
   ASSERT_EQ(run("key l\nline 2\nline 1\n" EVENT_HANDLED "key t\n" EVENT_HANDLED), RAN_OUT);
   ASSERT_EQ(outside.started.size(), 2u);
-  EXPECT_EQ(outside.started[1].back(), folder() + "/B1.mni");
+  EXPECT_EQ(outside.started[1].back(), level("B1.mni"));
 }
 
 TEST_F(TestRunCommandTest, AnEmptyOrUnclosedCommandStartsNothingAndIsNotKept) {
