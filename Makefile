@@ -1,8 +1,9 @@
 # make run     - install what is missing, build, make the sample data, open the editor on it
 # make test    - install what is missing, build normally and with ASan + UBSan, run all tests
 #                (the Windows build's under wine and the web page's among them)
-# make windows - install what is missing, cross-build for Windows into build-windows/, run
-#                its tests under wine, write dist/tavix-edit-VERSION-windows-x64.zip
+# make windows - install what is missing, cross-build for Windows into build-windows/, write
+#                dist/tavix-edit-VERSION-windows-x64.zip and its -setup.exe installer, run
+#                the tests under wine
 # make web     - build the editor's web page into build-web/site (make serve-web shows it)
 # make docs    - make the guide's pictures again from docs/scripts
 # make mutate  - plant small faults one at a time and list those no test catches:
@@ -76,9 +77,10 @@ windows-build: build windows-deps
 	  -DTAVIX_NATIVE_BUILD_DIR=$(abspath $(BUILD))
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
+# The zip and the installer are made first: the tests under wine install the installer.
 windows: windows-build
-	bash scripts/test-windows.sh $(WINDOWS_BUILD) $(JOBS)
 	bash scripts/package-windows.sh $(WINDOWS_BUILD) $(BUILD) $(WINDOWS_ZIP)
+	bash scripts/test-windows.sh $(WINDOWS_BUILD) $(JOBS)
 
 # The web build takes two things from the native one: the glyph table and the sample data.
 web-native-parts: deps

@@ -1,4 +1,4 @@
-# The Debian package: the programs, a desktop entry with its icon, manual pages, the sample
+# The Debian package: the programs, a desktop entry with its icon and the level files' type, manual pages, the sample
 # data and the package's documentation, laid out for /usr. `cpack -G DEB` in a build tree
 # writes it; dependencies come from dpkg-shlibdeps.
 set(TAVIX_GENERATED ${CMAKE_BINARY_DIR}/package-files)
@@ -41,11 +41,36 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/linux/changelog)
 list(APPEND TAVIX_COMPRESSED ${TAVIX_GENERATED}/changelog.Debian.gz)
 
+# The guide as an HTML page beside its pictures, and the README with its links pointed at the
+# installed files; the Windows zip and installer take them from here too. python3-markdown
+# makes the page: Debian's python3, which a python3 earlier on PATH may not be.
+find_program(TAVIX_DOCS_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
+execute_process(COMMAND ${TAVIX_DOCS_PYTHON} -c "import markdown" RESULT_VARIABLE TAVIX_NO_MARKDOWN
+                OUTPUT_QUIET ERROR_QUIET)
+if(TAVIX_NO_MARKDOWN)
+  message(FATAL_ERROR "python3-markdown not found for ${TAVIX_DOCS_PYTHON}: install the Debian package "
+                      "python3-markdown (scripts/install-deps.sh).")
+endif()
+add_custom_command(
+  OUTPUT ${TAVIX_GENERATED}/doc/guide.html ${TAVIX_GENERATED}/doc/README.md
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TAVIX_GENERATED}/doc
+  COMMAND ${TAVIX_DOCS_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/make_docs.py html ${CMAKE_SOURCE_DIR}/docs/guide.md
+          ${TAVIX_GENERATED}/doc/guide.html
+  COMMAND ${TAVIX_DOCS_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/make_docs.py readme ${CMAKE_SOURCE_DIR}/README.md
+          ${TAVIX_GENERATED}/doc/README.md copyright
+  DEPENDS ${CMAKE_SOURCE_DIR}/docs/guide.md ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/scripts/make_docs.py
+  COMMENT "Making the guide's HTML page")
+
 add_custom_target(tavix_package_files ALL DEPENDS
-  ${TAVIX_GENERATED}/sample-data/tiles.mni ${TAVIX_ICON_FILES} ${TAVIX_COMPRESSED})
+  ${TAVIX_GENERATED}/sample-data/tiles.mni ${TAVIX_ICON_FILES} ${TAVIX_COMPRESSED}
+  ${TAVIX_GENERATED}/doc/guide.html)
 
 install(DIRECTORY ${TAVIX_GENERATED}/sample-data/ DESTINATION share/tavix-edit/sample-data)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/linux/tavix-edit.desktop DESTINATION share/applications)
+# The level files' type, which the desktop entry names: shared-mime-info's trigger adds it to
+# the system's database when the package is installed.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/linux/tavix-edit-mime.xml DESTINATION share/mime/packages
+        RENAME tavix-edit.xml)
 foreach(size IN LISTS TAVIX_ICON_SIZES)
   install(FILES ${TAVIX_GENERATED}/icons/tavix-edit-${size}.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME tavix-edit.png)
@@ -55,11 +80,15 @@ foreach(page IN LISTS TAVIX_MAN_PAGES)
 endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/linux/copyright ${TAVIX_GENERATED}/changelog.Debian.gz
         DESTINATION share/doc/tavix-edit)
-# The README and the guide with its pictures, where the guide's links find them.
-install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/guide.md
+# The README, the design notes and the guide (also as HTML) with its pictures and scripts,
+# laid out so that every link of theirs finds its file.
+install(FILES ${TAVIX_GENERATED}/doc/README.md ${TAVIX_GENERATED}/doc/guide.html ${CMAKE_SOURCE_DIR}/docs/guide.md
+              ${CMAKE_SOURCE_DIR}/docs/design.md ${CMAKE_SOURCE_DIR}/docs/tiled-A1.png
+              ${CMAKE_SOURCE_DIR}/docs/tiled-episode-1.png
         DESTINATION share/doc/tavix-edit)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/images/ DESTINATION share/doc/tavix-edit/images
         FILES_MATCHING PATTERN "*.png")
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/scripts/ DESTINATION share/doc/tavix-edit/scripts)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavix-edit)

@@ -8,6 +8,7 @@ if [ "${1:-}" = "windows" ]; then
     g++-mingw-w64-x86-64-posix libz-mingw-w64-dev   # the cross-compiler and zlib for it
     wine wine64                                      # runs the Windows programs in the tests
     zip
+    nsis   # makensis: the installer
   )
 elif [ "${1:-}" = "web" ]; then
   packages=(emscripten node-acorn chromium python3)   # acorn: read by the compiler
@@ -23,7 +24,10 @@ packages=(
   tiled   # Tiled and tmxrasterizer check the level tool's maps
   console-setup-linux   # the 8 x 16 console font compiled into the program
   xvfb xdotool x11-apps imagemagick   # window-host tests under a virtual X display
+  dosbox   # the test command "T" starts, in its test
   dpkg-dev lintian desktop-file-utils man-db   # the Debian package and its checks
+  shared-mime-info xdg-utils libglib2.0-bin   # the level files' type: the database, xdg-mime, gio
+  python3-markdown   # the guide's HTML page
   python3 ninja-build   # make mutate
 )
 fi

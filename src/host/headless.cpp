@@ -12,6 +12,7 @@
 
 #include "editor/base/message_line.h"
 #include "editor/shell/editor_start.h"
+#include "host/dropped_file.h"
 #include "host/screenshot.h"
 #include "host/script.h"
 #include "host/state_dump.h"
@@ -103,6 +104,10 @@ private:
       write_output(step, screenshot_png(step.screenshot));
       ++next_;
       return false;
+    case StepKind::Drop:
+      hand_dropped_file(start_dir_ / std::filesystem::u8path(step.file));
+      ++next_;
+      return true;
     case StepKind::Dump: {
       const std::string json = state_dump_json() + "\n";
       write_output(step, std::vector<uint8_t>(json.begin(), json.end()));

@@ -24,6 +24,7 @@
 #include "host/start_screen.h"
 #include "host/video_driver.h"
 #include "host/unsaved_work.h"
+#include "host/system_outside.h"
 #include "host/window.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -185,5 +186,6 @@ int run_program(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const host::MessageOutlet messages;
+  const host::SystemOutsideInstalled outside; // the test command, its setting
   return run_program(argc, argv);
 }

@@ -204,6 +204,10 @@ std::optional<std::string> parse_step(const std::string& line, ScriptStep& step)
     if (argument.empty()) return "missing file name";
     step.kind = StepKind::Dump;
     step.file = argument;
+  } else if (command == "drop") {
+    if (argument.empty()) return "missing file name";
+    step.kind = StepKind::Drop;
+    step.file = argument;
   } else if (command == "screenshot") {
     step.kind = StepKind::Screenshot;
     return parse_screenshot(argument, step);

@@ -14,7 +14,7 @@ struct ScriptKey {
   uint8_t scan_code = 0;
 };
 
-enum class StepKind { Keys, Mouse, Wait, Pause, Screenshot, Dump };
+enum class StepKind { Keys, Mouse, Wait, Pause, Screenshot, Dump, Drop };
 
 struct ScriptStep {
   StepKind kind = StepKind::Keys;
@@ -26,7 +26,7 @@ struct ScriptStep {
   int x = 0, y = 0;              // Mouse
   uint16_t buttons = 0;          // Mouse: bit 0 left, bit 1 right, bit 2 middle
   long polls = 0;                // Wait; Pause: milliseconds of real time
-  std::string file;              // Screenshot, Dump: as written in the script
+  std::string file;              // Screenshot, Dump, Drop: as written in the script
   ScreenshotOptions screenshot;  // Screenshot
 };
 

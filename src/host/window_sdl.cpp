@@ -1,15 +1,18 @@
 // The window host over SDL2. SDL is confined to the SDL host files.
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
 #include "host/button_queue.h"
+#include "host/dropped_file.h"
 #include "host/pc_keys.h"
 #include "host/typed_text.h"
 #include "host/video_driver.h"
@@ -21,6 +24,7 @@
 #include "host/window_title.h"
 #include "host/window_wait.h"
 #include "platform/code_page_437.h"
+#include "output/icon_art.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -98,6 +102,7 @@ public:
     window_ = SDL_CreateWindow(window_title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                WIDTH * scale, HEIGHT * scale, 0);
     if (!window_) return false;
+    show_icon();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) return false;
@@ -135,6 +140,18 @@ public:
   }
 
 private:
+  // The program's own icon in the title bar and the task switcher; the window manager scales
+  // the 48 x 48 picture down where it shows a smaller one.
+  void show_icon() {
+    constexpr int size = 48;
+    std::vector<uint32_t> pixels = icon::draw_icon(size);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size, size, 32, size * 4,
+                                                              SDL_PIXELFORMAT_RGB888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+  }
+
   // True when any of the events gave the machine new input.
   bool handle_waiting_events() {
     bool news = false;
@@ -166,6 +183,12 @@ private:
       }
       return any;
     }
+    case SDL_DROPFILE:
+      if (event.drop.file) {
+        hand_dropped_file(std::filesystem::u8path(event.drop.file));
+        SDL_free(event.drop.file);
+      }
+      return true;
     case SDL_MOUSEMOTION:
       pointer_.inside = true;
       move_pointer(event.motion.x, event.motion.y);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/button_queue.h"
+#include "host/dropped_file.h"
 #include "host/pc_keys.h"
 #include "host/typed_text.h"
 #include "host/unsaved_work.h"
@@ -29,6 +30,7 @@
 #endif
 #include <windows.h>
 #include <windowsx.h>
+#include <shellapi.h>
 // wingdi.h names a stock object so; the platform's palette of that name must stay reachable.
 #undef DEFAULT_PALETTE
 
@@ -85,6 +87,10 @@ public:
     window_class.hCursor = ::LoadCursorA(nullptr, IDC_ARROW); // over the frame; none over the client area
     window_class.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
     window_class.lpszClassName = WINDOW_CLASS;
+    // The program's icon resource (the one Explorer shows) in the class and, for the title bar
+    // and the task switcher, on the window in both sizes the system asks for.
+    window_class.hIcon = program_icon(instance, SM_CXICON, SM_CYICON);
+    window_class.hIconSm = program_icon(instance, SM_CXSMICON, SM_CYSMICON);
     if (!::RegisterClassExW(&window_class) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
 
     scale_ = window_scale(scale, fitting_scale(), std::cerr);
@@ -95,6 +101,11 @@ public:
                                 CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
                                 nullptr, instance, this);
     if (!window_) return false;
+    ::DragAcceptFiles(window_, TRUE); // a level dropped from Explorer opens
+    if (window_class.hIcon)
+      ::SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window_class.hIcon));
+    if (window_class.hIconSm)
+      ::SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(window_class.hIconSm));
 
     bitmap_.bmiHeader.biSize = sizeof bitmap_.bmiHeader;
     bitmap_.bmiHeader.biWidth = WIDTH;
@@ -134,6 +145,13 @@ public:
   }
 
 private:
+  // Resource 1, the icon the build puts into the program; shared, so never destroyed.
+  static HICON program_icon(HINSTANCE instance, int width_metric, int height_metric) {
+    return static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                           ::GetSystemMetrics(width_metric), ::GetSystemMetrics(height_metric),
+                                           LR_SHARED));
+  }
+
   void dispatch_waiting_messages() {
     for (MSG message; ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
       ::TranslateMessage(&message); // makes the WM_CHAR of a key press
@@ -195,6 +213,17 @@ private:
       }
       high_surrogate_ = 0;
       if (push_typed_character(std::filesystem::path(character).u8string())) news_ = true;
+      return true;
+    case WM_DROPFILES: {
+      const auto drop = reinterpret_cast<HDROP>(wparam);
+      const UINT length = ::DragQueryFileW(drop, 0, nullptr, 0);
+      std::wstring name(length + 1, L'\0');
+      if (length && ::DragQueryFileW(drop, 0, name.data(), length + 1)) {
+        name.resize(length);
+        hand_dropped_file(std::filesystem::path(name));
+        news_ = true;
+      }
+      ::DragFinish(drop);
       return true;
     }
     case WM_SETCURSOR:

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/outside.h"
 #include "platform/screen.h"
 #include "platform/vga.h"
 
@@ -45,6 +46,7 @@ void machine_reset() {
   keyboard_clear();
   mouse_power_on();
   file_close_all();
+  clear_handed_file();
 }
 
 } // namespace platform

@@ -37,7 +37,8 @@ constexpr int END_STATUS_NO_INPUT = 3;
 void end_program_if_input_impossible();
 
 // Back to power-on: VGA in mode 12h and cleared, text cursor home, keyboard empty,
-// mouse reset and present, files closed. The host and the directory are kept.
+// mouse reset and present, files closed, no handed file waiting. The host and the directory
+// are kept.
 void machine_reset();
 
 } // namespace platform

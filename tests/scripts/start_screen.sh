@@ -63,12 +63,7 @@ stop() {
 
 # Asked again, with no chooser: the own screen, answered by a click and a typed path.
 start "$work/no-chooser" --choose-folder
-if ! xvfb_wait_for_picture "$window" "$work/question.png" "$work/window-question.png"; then
-  echo "the window shows $(xvfb_pixels_differing "$work/window-question.png" "$work/question.png") pixels unlike the headless question"
-  mkdir -p "$BUILD_DIR/start_screen_failure"
-  cp "$work/question.png" "$work/window-question.png" "$BUILD_DIR/start_screen_failure/"
-  exit 1
-fi
+xvfb_expect_picture "$window" "$work/question.png" "the question" "$BUILD_DIR/start_screen_failure"
 echo "question: same picture"
 xdotool mousemove --window "$window" 60 120 click 1 # row 8: "C   choose a folder"
 sleep 0.5

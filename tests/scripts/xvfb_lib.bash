@@ -151,3 +151,16 @@ xvfb_wait_for_picture() {
   done
   return 1
 }
+
+# Fails the script unless window $1 comes to show exactly the picture $2 (as xvfb_wait_for_picture
+# waits for it); says what $3 names and keeps both pictures in $4 for a look afterwards.
+xvfb_expect_picture() {
+  local window=$1 expected=$2 what=$3 keep=$4 capture
+  capture="$(dirname "$expected")/window-$(basename "$expected")"
+  if ! xvfb_wait_for_picture "$window" "$expected" "$capture"; then
+    echo "$what: the window shows $(xvfb_pixels_differing "$capture" "$expected") pixels unlike the headless picture"
+    mkdir -p "$keep"
+    cp "$expected" "$capture" "$keep/"
+    exit 1
+  fi
+}

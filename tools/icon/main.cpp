@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "icon/icon_art.h"
+#include "output/icon_art.h"
 #include "icon/icon_file.h"
 #include "output/png_writer.h"
 

@@ -3,6 +3,7 @@
 #include "editor/base/mouse_interface.h"
 #include "editor/editing/brush.h"
 #include "editor/level/level_file.h"
+#include "editor/shell/commands.h"
 #include "editor/shell/main_loop.h"
 #include "editor/shell/shell_mouse.h"
 #include "editor/video/screen_repair.h"
@@ -35,8 +36,12 @@ void STARTEDITOR() {
   RUNEDITOR();
 }
 
+// A level dropped on the window waits for the main loop, not for a prompt of the moment.
 void RUNEDITOR() {
-  for (;;) INTERFACE();
+  for (;;) {
+    open_handed_level();
+    INTERFACE();
+  }
 }
 
 void tavix_main() {

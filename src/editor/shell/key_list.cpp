@@ -35,6 +35,7 @@ constexpr KeyEntry KEY_LIST[] = {
     {"N", "New level"},
     {"L", "Load level"},
     {"S", "Save level"},
+    {"T", "Save, then test run"},
     {"H", "Help"},
     {"F1", "This list of keys"},
     {"Esc  Q", "Quit the editor"},

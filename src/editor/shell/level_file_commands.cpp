@@ -51,10 +51,12 @@ bool save_as() {
   CLEARTEXTLINE();
   platform::text_print_line("Save As: ");
   prompt_episode_then_level(10, "Episode:", 22, "Level ");
-  return overwrite_confirmed() && SAVELEVEL();
+  return save_confirmed();
 }
 
 } // namespace
+
+bool save_confirmed() { return overwrite_confirmed() && SAVELEVEL(); }
 
 bool save_wanted() { return LEVELSAVED == FALSE; }
 
@@ -93,9 +95,11 @@ void save_command() {
 // A failed save keeps the chosen episode and level in TAVIX: the level then has a number,
 // so the next "S" retries plainly under that name and the quit and load commands offer
 // the save again while the level is unsaved.
-void save_as_command() {
-  report_on_text_line(save_as() ? SAVED_MESSAGE : SAVE_FAILED_MESSAGE);
+bool save_as_command() {
+  const bool saved = save_as();
+  report_on_text_line(saved ? SAVED_MESSAGE : SAVE_FAILED_MESSAGE);
   PRINTTEXT();
+  return saved;
 }
 
 bool offer_save_first() {

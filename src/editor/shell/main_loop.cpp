@@ -63,6 +63,7 @@ void INTERFACE() {
   }
   if (KEYPRESS == "O") overview_command();
   if (KEYPRESS == extended(';')) show_key_list(); // F1
+  if (KEYPRESS == "T") test_run_command();
 
   int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
   MOUSEINFO(RGT, LFT, CTR, ROW, COL);

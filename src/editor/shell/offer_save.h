@@ -9,6 +9,10 @@ constexpr const char* SAVE_FAILED_MESSAGE = "Save Failed - Press Any Key";
 // TRUE while the open level differs from what was last loaded or saved (LEVELSAVED).
 bool save_wanted();
 
+// SAVELEVEL, after asking first when the file changed on disk since it was loaded or saved;
+// FALSE when nothing was written.
+bool save_confirmed();
+
 // When save_wanted, asks "Save Y/N" on the cleared text line and saves on "y", through the
 // save-as prompts for a new level, asking first when the file changed on disk; anything else
 // drops the changes and their recovery copy. FALSE when that save failed or the changed file

@@ -22,6 +22,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
+#include "platform/outside.h"
 #include "platform/screen.h"
 #include "platform/vga.h"
 
@@ -41,10 +42,11 @@ constexpr int IDLE_WAIT_MS = 1000;
 // loop reads the keys, then the mouse, then prints the pointer's cell), so it waits for events
 // only after this many polls in a row with no input and nothing drawn.
 constexpr int QUIET_POLLS = 8;
-constexpr size_t KEY_NAME_SIZE = 16;
+// A key's name, or a dropped file's.
+constexpr size_t KEY_NAME_SIZE = 256;
 
 // What the page's queue can hold, as its script numbers them.
-enum class EventKind { None = 0, Key = 1, Move = 2, Buttons = 3, Inside = 4 };
+enum class EventKind { None = 0, Key = 1, Move = 2, Buttons = 3, Inside = 4, Drop = 5 };
 
 struct Event {
   EventKind kind = EventKind::None;
@@ -186,6 +188,15 @@ private:
     case EventKind::Inside:
       pointer_inside_ = event.a != 0;
       return true;
+    case EventKind::Drop: {
+      // The page has one folder, the one it opened: a dropped file opens when it is that
+      // folder's file (a = 1), and nothing else is written into the folder or changed.
+      platform::HandedFile handed{platform::files_directory(), event.name, {}};
+      if (event.a == 0)
+        handed.refusal = handed.name + ": not a file of this folder; open its folder with Open game folder";
+      platform::hand_file(handed);
+      return true;
+    }
     case EventKind::None: break;
     }
     return false;

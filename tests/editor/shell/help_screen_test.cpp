@@ -57,7 +57,8 @@ TEST_F(HelpScreenTest, F1ListsEveryKey) {
       {"R  Ctrl+Y", "Redo what was undone"}, {"O", "Overview of the map"},
       {"I", "Level information"},          {"N", "New level"},
       {"L", "Load level"},                 {"S", "Save level"},
-      {"H", "Help"},                       {"F1", "This list of keys"},
+      {"T", "Save, then test run"},        {"H", "Help"},
+      {"F1", "This list of keys"},
       {"Esc  Q", "Quit the editor"},
   };
   // Down the left column, then the right one.

@@ -1,6 +1,6 @@
 // The page's keyboard and mouse as the machine's: a queue of events the editor's polls take.
 // The numbers of the kinds are the ones the host's poll reads.
-const KIND = { key: 1, move: 2, buttons: 3, inside: 4 };
+const KIND = { key: 1, move: 2, buttons: 3, inside: 4, drop: 5 };
 export const SCREEN_WIDTH = 640;
 export const SCREEN_HEIGHT = 480;
 
@@ -55,6 +55,9 @@ export class Input {
   }
 
   take() { return this.queue.shift() || null; }
+
+  // A file dropped on the page; ofThisFolder: it is the open folder's file of that name.
+  drop(name, ofThisFolder) { this.push({ kind: KIND.drop, a: ofThisFolder ? 1 : 0, name }); }
 
   // Resolves when an event is queued (true), or after the timeout or an interruption (false).
   wait(timeoutMs) {

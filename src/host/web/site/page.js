@@ -268,6 +268,25 @@ async function run() {
 }
 $("start-again").addEventListener("click", () => run());
 
+// A level dropped on the page opens as "L" would open it, when it is the open folder's own file;
+// the editor says why not for anything else. Nothing dropped is written into the folder.
+window.addEventListener("dragover", (event) => {
+  if (!state.running) return;
+  event.preventDefault();
+  event.dataTransfer.dropEffect = "copy";
+});
+window.addEventListener("drop", async (event) => {
+  if (!state.running) return;
+  event.preventDefault();
+  const file = event.dataTransfer.files[0];
+  if (!file) return;
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  const path = GAME_DIRECTORY + "/" + file.name;
+  const fs = window.Module.FS;
+  const held = fs.analyzePath(path).exists ? fs.readFile(path) : null;
+  input.drop(file.name, sameBytes(held, bytes));
+});
+
 // Changes kept from an earlier visit stand over the folder's files, as long as the folder's file
 // is still the one they were made over (or already is the change). A folder changed since, or
 // another folder of the same name, keeps its own file.

@@ -1,4 +1,4 @@
-#include "icon/icon_art.h"
+#include "output/icon_art.h"
 
 #include <array>
 
