@@ -46,6 +46,10 @@ class LevelSessionTest : public EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();
+    empty_level();
+  }
+  // An empty 512 x 64 level A1 in TILES mode, with nothing in its history.
+  static void empty_level() {
     initialise_globals();
     TAVIX = TAVIXRECORD{1, 1};
     LEVEL.XLENGTH = 512;
@@ -148,12 +152,7 @@ TEST_F(LevelSessionTest, AHistoryKeyInTheReleasePassEndsTheStrokeAndTheMarkFollo
   } cases[] = {{"r", true}, {"\x19", true}, {"u", false}, {"\x1a", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    initialise_globals();
-    TAVIX = TAVIXRECORD{1, 1};
-    LEVEL.XLENGTH = 512;
-    LEVEL.YLENGTH = 64;
-    ACTOR.assign(1, ACTORRECORD{});
-    EDITMODE = TILES;
+    empty_level();
     ASSERT_TRUE(SAVELEVEL());
     for (const int tile : {1, 0}) { // a stroke, then one that stamps the saved tile back
       CLEARBUFFER();
