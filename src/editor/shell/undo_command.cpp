@@ -31,9 +31,12 @@ void show_last_move() {
 
 // Undo and redo change the level, so the saved mark follows; the brush stays. With a button
 // held they do nothing (a key typed mid-stroke would split the stroke), and with nothing to take
-// back or put back the screen already shows the level, so it is not drawn again.
+// back or put back the screen already shows the level, so it is not drawn again. A stroke let
+// go in this very pass is still open: it ends first, and the mark follows it even when
+// nothing is then left to put back.
 void move_through_history(bool (LevelHistory::*move)(const LevelParts&)) {
   if (mouse_button_down()) return;
+  end_level_step();
   if (!(level_history.*move)(open_level())) return;
   refresh_saved_mark();
   show_last_move();

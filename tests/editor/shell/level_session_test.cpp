@@ -46,6 +46,10 @@ class LevelSessionTest : public EditorTest {
 protected:
   void SetUp() override {
     EditorTest::SetUp();
+    empty_level();
+  }
+  // An empty 512 x 64 level A1 in TILES mode, with nothing in its history.
+  static void empty_level() {
     initialise_globals();
     TAVIX = TAVIXRECORD{1, 1};
     LEVEL.XLENGTH = 512;
@@ -136,6 +140,34 @@ TEST_F(LevelSessionTest, RandomSessionMatchesWholeLevelCopiesAndTheSavedFile) {
   EXPECT_GT(saves, 50);
   EXPECT_GT(placed, 50);
   EXPECT_GT(saved_marks, 100) << "the session must come back to the saved level often";
+}
+
+// A history key read in the pass that lets go of a stroke: the stroke ends there, and the
+// mark follows it. Here the stroke puts the saved map back, so with nothing to redo the level
+// is saved again.
+TEST_F(LevelSessionTest, AHistoryKeyInTheReleasePassEndsTheStrokeAndTheMarkFollows) {
+  const struct {
+    const char* key;
+    bool back_to_file; // the level is the saved one afterwards
+  } cases[] = {{"r", true}, {"\x19", true}, {"u", false}, {"\x1a", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    empty_level();
+    ASSERT_TRUE(SAVELEVEL());
+    for (const int tile : {1, 0}) { // a stroke, then one that stamps the saved tile back
+      CLEARBUFFER();
+      store_buffer_block(1, 1, [&](int, int) { return solid_tile_value(tile); });
+      pass(100, 100, LEFT);
+      if (tile == 1) pass(100, 100, 0);
+    }
+    ASSERT_EQ(LEVELSAVED, FALSE);
+    platform::keyboard_push(static_cast<uint8_t>(c.key[0]));
+    pass(100, 100, 0);
+    const bool same_as_file =
+        encode_level_file(LEVEL, ACTOR, LEVEL.NUMBERACTORS, LEVELDATA) == read_file("A1.mni");
+    EXPECT_EQ(same_as_file, c.back_to_file);
+    EXPECT_EQ(LEVELSAVED, same_as_file ? TRUE : FALSE);
+  }
 }
 
 } // namespace
