@@ -5,6 +5,9 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 #include "leveltool/level_naming.h"
 #include "leveltool/level_tool_run.h"
@@ -19,7 +22,12 @@ protected:
   int git(const std::string& arguments, const std::string& output = "/dev/null") const {
     const std::string command = "cd '" + dir().string() + "' && GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null git " +
                                 arguments + " >'" + output + "' 2>&1";
-    return WEXITSTATUS(std::system(command.c_str()));
+    const int status = std::system(command.c_str());
+#ifdef _WIN32
+    return status; // the command's own exit code
+#else
+    return WEXITSTATUS(status);
+#endif
   }
   // A repository in the test's folder with the README's lines and the given files committed.
   void init_repository(const std::string& files) const {
