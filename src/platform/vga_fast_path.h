@@ -341,7 +341,8 @@ inline bool blocks_apart(const int32_t* sources, int count, uint32_t first, uint
   const __m128i minus_one = _mm_set1_epi32(-1), before = _mm_set1_epi32(ends_before);
   const __m128i after = _mm_set1_epi32(starts_after), last = _mm_set1_epi32(last_start);
   __m128i clashing = _mm_setzero_si128();
-  for (; b + 4 <= count; b += 4) {
+  const int wide_count = processor_has_sse2() ? count : 0;
+  for (; b + 4 <= wide_count; b += 4) {
     const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sources + b));
     const __m128i among = _mm_andnot_si128(_mm_cmpgt_epi32(four, after),
                                            _mm_and_si128(_mm_cmpgt_epi32(four, minus_one),
@@ -406,7 +407,7 @@ inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t
   if (rows == 8 && processor_has_avx2()) b = copy_blocks_of_eight_by_eight(words, sources, count, first, step);
 #endif
 #ifdef TAVIX_VGA_WITH_SSE2
-  if (rows == 8) {
+  if (rows == 8 && processor_has_sse2()) {
     for (; b + 4 <= count; b += 4) {
       if ((sources[b] | sources[b + 1] | sources[b + 2] | sources[b + 3]) >= 0) {
         copy_four_blocks_of_eight(words, sources + b, first + static_cast<uint32_t>(b), step);

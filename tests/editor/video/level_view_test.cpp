@@ -9,6 +9,7 @@
 #include "graphics/vga_access.h"
 #include "platform/files.h"
 #include "platform/vga.h"
+#include "support/processor_paths.h"
 #include "support/video_fixture.h"
 
 namespace tavix::test_support {
@@ -125,28 +126,40 @@ TEST_F(LevelViewTest, RedrawEqualsTheViewsCellsCopiedOneAtATime) {
   // and, at the bottom right, a cell without storage.
   const uint16_t values[] = {0, 8, 13, 12, 20, 15996, 15999, 16000, 16019, 16020, 16060, 55960, 55980, 56000, 65535};
   for (size_t i = 0; i < LEVELDATA.size(); ++i) LEVELDATA[i] = i % 5 ? uint16_t(8 * (i % 2000)) : values[i / 5 % 15];
+  // A cell naming no tile second in a group of four, where the view's row is copied four
+  // blocks at a time on the processors without AVX2.
+  LEVELDATA[size_t(6) * LEVEL.XLENGTH + 433] = 65535;
   LEVELPOSITION.X = 432;
   LEVELPOSITION.Y = 6;
-  const std::vector<uint32_t> before = video_state();
-  DRAWLEVEL();
-  const std::vector<uint32_t> drawn = video_state();
-  ASSERT_NE(drawn, before);
+  // A screen of every word different below the store, so a cell left alone is seen to be.
+  for (uint32_t offset = 0; offset < SOLID_STORE; ++offset) platform::vga_planes_poke(offset, offset * 2654435761u);
+  const std::vector<uint32_t> start = video_state();
+  // Each path the processor allows draws the same screen as the cells copied one at a time.
+  on_every_processor_path([&] {
+    for (uint32_t offset = 0; offset + 1 < platform::VGA_WINDOW_BYTES; ++offset) platform::vga_planes_poke(offset, start[offset]);
+    platform::vga_planes_poke(platform::VGA_WINDOW_BYTES - 1, start.back());
+    platform::vga_read(platform::VGA_WINDOW_BYTES - 1);
+    const std::vector<uint32_t> before = video_state();
+    DRAWLEVEL();
+    const std::vector<uint32_t> drawn = video_state();
+    ASSERT_NE(drawn, before);
 
-  // The same start (the last byte holding the latches, as taking the state left it), then
-  // each cell's copy in turn, row by row.
-  for (uint32_t offset = 0; offset + 1 < platform::VGA_WINDOW_BYTES; ++offset) platform::vga_planes_poke(offset, before[offset]);
-  platform::vga_planes_poke(platform::VGA_WINDOW_BYTES - 1, before.back());
-  set_write_mode(1);
-  platform::vga_read(platform::VGA_WINDOW_BYTES - 1);
-  for (int r = 0; r < VIEW_ROWS; ++r)
-    for (int c = 0; c < VIEW_COLUMNS; ++c) {
-      const size_t index = size_t(LEVELPOSITION.Y + r) * LEVEL.XLENGTH + size_t(LEVELPOSITION.X + c);
-      draw_view_cell(c, r, index < LEVELDATA.size() ? LEVELDATA[index] : 0);
-    }
-  set_write_mode(0);
-  const std::vector<uint32_t> copied = video_state();
-  const auto first_difference = std::mismatch(copied.begin(), copied.end(), drawn.begin()).first - copied.begin();
-  EXPECT_EQ(first_difference, std::ptrdiff_t(copied.size())) << "the planes or the latches differ";
+    // The same start (the last byte holding the latches, as taking the state left it), then
+    // each cell's copy in turn, row by row.
+    for (uint32_t offset = 0; offset + 1 < platform::VGA_WINDOW_BYTES; ++offset) platform::vga_planes_poke(offset, before[offset]);
+    platform::vga_planes_poke(platform::VGA_WINDOW_BYTES - 1, before.back());
+    set_write_mode(1);
+    platform::vga_read(platform::VGA_WINDOW_BYTES - 1);
+    for (int r = 0; r < VIEW_ROWS; ++r)
+      for (int c = 0; c < VIEW_COLUMNS; ++c) {
+        const size_t index = size_t(LEVELPOSITION.Y + r) * LEVEL.XLENGTH + size_t(LEVELPOSITION.X + c);
+        draw_view_cell(c, r, index < LEVELDATA.size() ? LEVELDATA[index] : 0);
+      }
+    set_write_mode(0);
+    const std::vector<uint32_t> copied = video_state();
+    const auto first_difference = std::mismatch(copied.begin(), copied.end(), drawn.begin()).first - copied.begin();
+    EXPECT_EQ(first_difference, std::ptrdiff_t(copied.size())) << "the planes or the latches differ";
+  });
 }
 
 TEST_F(LevelViewTest, RedrawLeavesTheRestingRegistersWithAndWithoutActors) {
