@@ -25,6 +25,7 @@ packages=(
   xvfb xdotool x11-apps imagemagick   # window-host tests under a virtual X display
   dpkg-dev lintian desktop-file-utils man-db   # the Debian package and its checks
   python3 ninja-build   # make mutate
+  clang-format   # the code_format test: every file as .clang-format has it
 )
 fi
 missing=()
