@@ -24,11 +24,8 @@ protected:
 
   // Pixels of view cell (c, r) that differ from tile `tile` of the solid store.
   static int view_cell_mismatches(int c, int r, int tile) {
-    int wrong = 0;
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x)
-        if (pixel(8 * c + x, 16 + 8 * r + y) != solid_colour(tile, x, y)) ++wrong;
-    return wrong;
+    // The view starts two text rows of cells (16 pixels) down the screen.
+    return wrong_cell_pixels(c, r + 2, [tile](int x, int y) { return solid_colour(tile, x % 8, y % 8); });
   }
 };
 
@@ -218,18 +215,12 @@ protected:
 
   // Pixels of the box that differ from the picture placed with its top-left at `origin`.
   static int unlike_picture(PixelBox box, PixelPoint origin) {
-    return wrong_pixels(box, [origin](int x, int y) { return picture_colour(x - origin.x, y - origin.y); });
+    return wrong_pixels(box.left, box.top, box.right, box.bottom,
+                        [origin](int x, int y) { return picture_colour(x - origin.x, y - origin.y); });
   }
   // Pixels of the box that differ from the level view: the picture left them alone.
-  static int unlike_view(PixelBox box) { return wrong_pixels(box, view_colour); }
+  static int unlike_view(PixelBox box) { return wrong_pixels(box.left, box.top, box.right, box.bottom, view_colour); }
 
-  template <typename Expected> static int wrong_pixels(PixelBox box, Expected expected) {
-    int wrong = 0;
-    for (int y = box.top; y <= box.bottom; ++y)
-      for (int x = box.left; x <= box.right; ++x)
-        if (pixel(x, y) != expected(x, y)) ++wrong;
-    return wrong;
-  }
 };
 
 TEST_F(BackdropTest, FullPictureFillsItsRectangleAndNothingElse) {
