@@ -8,11 +8,7 @@ set -euo pipefail
 BUILD_DIR=$(cd "${1:?usage: window_scale.sh BUILD_DIR}" && pwd)
 source "$(dirname "$0")/xvfb_lib.bash"
 
-xvfb_require Xvfb xdotool
-xvfb_window_program "$BUILD_DIR"
-
-xvfb_scratch
-"$BUILD_DIR/tools/sampledata/tavix-sampledata" "$XVFB_TMP/data" >/dev/null
+xvfb_window_check "$BUILD_DIR" Xvfb xdotool
 xvfb_start 1400x1050
 # Opens the editor with the arguments given and checks that its client area is at scale 2;
 # what it wrote is left in window.log.
