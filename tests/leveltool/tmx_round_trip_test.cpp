@@ -674,6 +674,38 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
   }
 }
 
+// Every episode's world comes back: its levels by that episode's names, byte for byte.
+TEST_F(TmxRoundTrip, EachEpisodesWorldImportsItsOwnLevels) {
+  initialise_globals();
+  const struct {
+    int episode;
+    std::vector<std::string> levels;
+  } cases[] = {{1, {"A1.mni", "bonus2.mni"}}, {3, {"C1.mni", "C7.mni", "bonus5.mni"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.episode);
+    const std::string folder = "e" + std::to_string(c.episode), back = "back" + std::to_string(c.episode);
+    std::map<std::string, std::vector<uint8_t>> originals;
+    std::filesystem::create_directories(dir() / folder);
+    for (size_t i = 0; i < c.levels.size(); ++i) {
+      originals[c.levels[i]] = level_bytes(64, {{0, 4, 12}, {32, int16_t(10 + i), 12}}, varied_cells(i == 1));
+      write_file(folder + "/" + c.levels[i], originals[c.levels[i]]);
+    }
+    const std::string episode = std::to_string(c.episode);
+    std::string err;
+    ASSERT_EQ(run({"export-episode", path(folder), "--episode", episode, "-o", path(folder + "/maps"), "--dir", path(".")},
+                  &err),
+              0)
+        << err;
+    std::filesystem::create_directories(dir() / back);
+    ASSERT_EQ(run({"import-episode", path(folder + "/maps/episode-" + episode + ".world"), "-o", path(back)}, &err), 0)
+        << err;
+    size_t written = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir() / back)) written += entry.is_regular_file();
+    EXPECT_EQ(written, c.levels.size());
+    for (const auto& [name, bytes] : originals) EXPECT_EQ(read_file(back + "/" + name), bytes) << name;
+  }
+}
+
 // A JSON map may leave out what Tiled leaves at its default; an actor picture needs both its
 // anchors, or the actor would stand nowhere the map shows.
 TEST_F(TmxRoundTrip, JsonDefaultsAreReadAndAnActorPictureWithoutAnAnchorIsRefused) {
