@@ -26,6 +26,7 @@ packages=(
   dpkg-dev lintian desktop-file-utils man-db   # the Debian package and its checks
   python3 ninja-build   # make mutate
   clang-format   # the code_format test: every file as .clang-format has it
+  strace   # save_flushes.sh: a save flushes its data and its folder
 )
 fi
 missing=()
