@@ -1,5 +1,6 @@
 # Writes one line per source file of every static library the build defines: the library's
-# name and the file's path relative to the source tree. Generated files are left out.
+# name and the file's path relative to the source tree. Generated files are left out. Then one
+# line "links LIBRARY OTHER ..." per library: the project's libraries it links itself.
 function(tavix_collect_libraries directory out)
   get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
   set(found "")
@@ -33,6 +34,19 @@ function(tavix_write_library_sources file)
       cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${CMAKE_SOURCE_DIR})
       string(APPEND lines "${library} ${path}\n")
     endforeach()
+  endforeach()
+  foreach(library IN LISTS libraries)
+    get_target_property(links ${library} LINK_LIBRARIES)
+    set(own "")
+    foreach(link IN LISTS links)
+      if(link MATCHES "^tavix_")
+        list(APPEND own ${link})
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES own)
+    list(SORT own)
+    list(JOIN own " " own_text)
+    string(APPEND lines "links ${library} ${own_text}\n")
   endforeach()
   file(WRITE ${file} "${lines}")
 endfunction()

@@ -1,7 +1,7 @@
 """The folder-table check on a small tree: it must pass a true table and name each lie."""
 import unittest
 
-from check_folders import disagreements, read_table
+from check_folders import disagreements, link_disagreements, read_links, read_table
 
 TABLE = read_table('''
 <!-- folder libraries -->
@@ -42,6 +42,26 @@ class FolderTableTest(unittest.TestCase):
         found = check(TRUE_TREE + [('tavix_host', 'src/host/main.cpp')])
         self.assertEqual(found, ['src/host/main.cpp (tavix_host) is in no folder of the table',
                                  'tavix_host has no folder in the table'])
+
+
+LINKS = read_links('''
+<!-- folder libraries -->
+| Folder | Library | Links |
+|---|---|---|
+| `src/model` | `tavix_model` | |
+| `src/editor` | `tavix_editor` | `tavix_model` |
+<!-- end of folder libraries -->
+''')
+
+
+class LinkColumnTest(unittest.TestCase):
+    def test_the_links_a_row_names_are_the_links_built(self):
+        self.assertEqual(list(link_disagreements({'tavix_model': set(), 'tavix_editor': {'tavix_model'}}, LINKS)), [])
+
+    def test_a_link_more_or_less_is_named(self):
+        found = list(link_disagreements({'tavix_model': {'tavix_editor'}, 'tavix_editor': set()}, LINKS))
+        self.assertEqual(found, ['tavix_editor does not link tavix_model, which its row names',
+                                 'tavix_model links tavix_editor, which its row does not name'])
 
 
 if __name__ == '__main__':

@@ -29,6 +29,8 @@ packages=(
   shared-mime-info xdg-utils libglib2.0-bin   # the level files' type: the database, xdg-mime, gio
   python3-markdown   # the guide's HTML page
   python3 ninja-build   # make mutate
+  clang-format   # the code_format test: every file as .clang-format has it
+  strace   # save_flushes.sh: a save flushes its data and its folder
 )
 fi
 missing=()

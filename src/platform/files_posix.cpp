@@ -577,10 +577,10 @@ bool system_replace_all(const std::vector<FileReplacement>& files, std::string& 
   // Each directory is read once: reading it again for each of many files is slow.
   for (const auto& [directory, names] : names_by_directory) remove_leftovers_of(directory, names);
   // A bounded number of files is open at once, far below any system's limit.
-  constexpr size_t OPEN_AT_ONCE = 128;
-  for (size_t first = 0; first < pending.size(); first += OPEN_AT_ONCE) {
+  constexpr size_t open_at_once = 128;
+  for (size_t first = 0; first < pending.size(); first += open_at_once) {
     std::vector<PendingReplacement> part(pending.begin() + std::ptrdiff_t(first),
-                                         pending.begin() + std::ptrdiff_t(std::min(pending.size(), first + OPEN_AT_ONCE)));
+                                         pending.begin() + std::ptrdiff_t(std::min(pending.size(), first + open_at_once)));
     if (!replace_part(part, reason)) return false;
   }
   for (const auto& entry : names_by_directory)

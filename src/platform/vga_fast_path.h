@@ -417,7 +417,7 @@ inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t
   if (rows == 8 && processor_has_avx2()) b = copy_blocks_of_eight_by_eight(words, sources, count, first, step, bounds);
 #endif
 #ifdef TAVIX_VGA_WITH_SSE2
-  if (rows == 8) {
+  if (rows == 8 && processor_has_sse2()) {
     for (; b + 4 <= count && four_apart(bounds, sources + b); b += 4) {
       if ((sources[b] | sources[b + 1] | sources[b + 2] | sources[b + 3]) >= 0) {
         copy_four_blocks_of_eight(words, sources + b, first + static_cast<uint32_t>(b), step);

@@ -72,7 +72,7 @@ TEST_F(HeadlessTimelineTest, ScreenshotAndDumpTakeNoTime) {
   EXPECT_EQ(positions, (std::vector<std::pair<int, int>>{{10, 20}, {30, 40}, {30, 40}}));
   EXPECT_NE(file_text(dir() / "state.json").find("\"x\": 10, \"y\": 20"), std::string::npos)
       << "the dump shows the pointer before the step after it";
-  EXPECT_TRUE(host_test::decode_png(read_file("shot.png")));
+  EXPECT_TRUE(tavix::test_support::decode_png(read_file("shot.png")));
 }
 
 TEST_F(HeadlessTimelineTest, MouseStepHoldsThePointerInsideTheConfinementAndSetsButtons) {
@@ -204,7 +204,7 @@ TEST_F(HeadlessTimelineTest, ScreenshotShowsTheScreenWithoutThePointer) {
     read_key();
   });
   EXPECT_EQ(status, 3);
-  const auto png = host_test::decode_png(read_file("shot.png"));
+  const auto png = tavix::test_support::decode_png(read_file("shot.png"));
   ASSERT_TRUE(png);
   ASSERT_EQ(png->width, 640);
   ASSERT_EQ(png->height, 480);
@@ -235,10 +235,10 @@ TEST_F(HeadlessTimelineTest, ScreenshotOptionsAddThePointerCropAndScale) {
   EXPECT_EQ(status, 3);
   std::vector<uint32_t> screen(640 * 480);
   platform::screen_to_rgb(screen.data());
-  const auto hidden = host_test::decode_png(read_file("hidden.png"));
-  const auto shown = host_test::decode_png(read_file("shown.png"));
-  const auto plain = host_test::decode_png(read_file("plain.png"));
-  const auto cut = host_test::decode_png(read_file("cut.png"));
+  const auto hidden = tavix::test_support::decode_png(read_file("hidden.png"));
+  const auto shown = tavix::test_support::decode_png(read_file("shown.png"));
+  const auto plain = tavix::test_support::decode_png(read_file("plain.png"));
+  const auto cut = tavix::test_support::decode_png(read_file("cut.png"));
   ASSERT_TRUE(hidden && shown && plain && cut);
   EXPECT_EQ(hidden->pixels, screen) << "a hidden pointer is not drawn";
   EXPECT_EQ(plain->pixels, screen);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace host_test {
+namespace tavix::test_support {
 namespace {
 
 class Reader {
@@ -141,4 +141,4 @@ std::optional<Json> parse_json(const std::string& text) {
   }
 }
 
-} // namespace host_test
+} // namespace tavix::test_support

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace host_test {
+namespace tavix::test_support {
 
 struct Json {
   enum class Type { Null, Bool, Number, String, Array, Object } type = Type::Null;
@@ -23,4 +23,4 @@ struct Json {
 // nullopt when the text is not exactly one valid JSON value.
 std::optional<Json> parse_json(const std::string& text);
 
-} // namespace host_test
+} // namespace tavix::test_support

@@ -11,6 +11,9 @@
 #include "host/folder_chooser.h"
 #include "host/start_folder.h"
 #include "support/editor_fixture.h"
+#ifndef _WIN32
+#include "support/file_size_limit.h"
+#endif
 
 namespace {
 namespace fs = std::filesystem;
@@ -243,6 +246,25 @@ TEST_F(StartFolderTest, ResourceFileNamesAreKnownInAnyLetterCase) {
 }
 
 #ifndef _WIN32
+// A copy that fails part way (here the disk refuses a write past 100 bytes) says so, leaves
+// no half-copied file behind in the user's folder, and asks again.
+TEST_F(StartFolderTest, AFailedSampleCopyIsToldAndLeavesNoTemporaryFile) {
+  const host::StartFolders places = folders();
+  make_game_folder(places.installed_samples);
+  put_file(places.installed_samples / "A1.mni", std::string(1000, 'L'));
+  dialogs.answers = {host::StartChoice::SAMPLE_LEVELS, host::StartChoice::QUIT};
+  {
+    const tavix::test_support::FileSizeLimit full_disk(100);
+    EXPECT_EQ(host::find_start_folder(places, dialogs).folder, std::nullopt);
+  }
+  ASSERT_EQ(dialogs.told.size(), 1u);
+  EXPECT_EQ(dialogs.told[0], "The sample levels could not be copied to " + places.user_samples.u8string() + ".");
+  EXPECT_EQ(dialogs.asked.size(), 2u);
+  for (const fs::directory_entry& entry : fs::directory_iterator(places.user_samples))
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+  EXPECT_FALSE(fs::exists(places.remembered_file));
+}
+
 // The desktop's chooser is a separate program; a stand-in on PATH shows what it was given
 // and what comes back.
 TEST_F(StartFolderTest, TheDesktopChooserIsRunWithoutAShell) {
@@ -252,7 +274,9 @@ TEST_F(StartFolderTest, TheDesktopChooserIsRunWithoutAShell) {
                                  "'\necho \"$TAVIX_REPLY\"\nexit \"$TAVIX_STATUS\"\n");
   chmod((bin / "zenity").c_str(), 0755);
   const std::string old_path = getenv("PATH") ? getenv("PATH") : "";
-  setenv("PATH", bin.c_str(), 1);
+  // Found in a later folder of PATH, past one without it and an empty entry.
+  fs::create_directories(dir() / "other");
+  setenv("PATH", ((dir() / "other").string() + "::" + bin.string()).c_str(), 1);
   const auto commands = host::folder_chooser_commands("Choose; $(touch x) 'the' folder");
   setenv("PATH", old_path.c_str(), 1);
   ASSERT_EQ(commands.size(), 1u);

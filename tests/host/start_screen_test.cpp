@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "host/headless.h"
@@ -26,25 +27,30 @@ protected:
       host::ScreenStartDialogs dialogs;
       step(dialogs);
       rows = dialogs.rows();
-      screen_row = [] {
+      const auto text_row = [](int row) {
         std::string text;
         for (int column = 1; column <= platform::TEXT_COLUMNS; ++column)
-          text += platform::screen_text_at(2, column);
+          text += platform::screen_text_at(row, column);
         return text;
-      }();
+      };
+      screen_row = text_row(2);
+      message_rows.clear();
+      for (int row = 4; row <= 6; ++row) message_rows.push_back(text_row(row));
       platform::end_program(0);
     });
     return status == 0;
   }
-  host::StartChoice ask(const std::string& script, bool offer_samples = true) {
+  host::StartChoice ask(const std::string& script, bool offer_samples = true,
+                        const std::string& message = "Tavix Edit needs the game's files.") {
     host::StartChoice choice = host::StartChoice::CANNOT_ASK;
     EXPECT_TRUE(run(script, [&](host::ScreenStartDialogs& dialogs) {
-      choice = dialogs.ask("Tavix Edit needs the game's files.", true, offer_samples);
+      choice = dialogs.ask(message, true, offer_samples);
     })) << script;
     return choice;
   }
   host::StartScreenRows rows;
   std::string screen_row;
+  std::vector<std::string> message_rows; // text rows 4 to 6
 };
 
 // Rows 6, 7 and 8 hold the choices under the one-line message of row 4; a click is a press
@@ -71,6 +77,20 @@ TEST_F(StartScreenTest, EachChoiceIsTakenByItsKeyAndByAClickOnItsLine) {
   EXPECT_EQ(rows.folder, 7);
   EXPECT_EQ(rows.quit, 8);
   EXPECT_EQ(screen_row.rfind("  Tavix Edit ", 0), 0u) << screen_row; // the machine's own font
+}
+
+// A message is wrapped at blanks to the screen's width inside its margins; a folder's path
+// longer than a line gets lines of its own, cut at the margin, and the choices move down.
+TEST_F(StartScreenTest, ALongFolderPathIsWrappedOntoLinesOfItsOwn) {
+  const std::string folder = "/" + std::string(99, 'g');
+  EXPECT_EQ(ask("wait 5\nkey q\n", true, "No game files in " + folder + " yet."), host::StartChoice::QUIT);
+  const std::string margin(2, ' ');
+  const auto shown = [&](const std::string& line) { return margin + line + std::string(78 - line.size(), ' '); };
+  ASSERT_EQ(message_rows.size(), 3u);
+  EXPECT_EQ(message_rows[0], shown("No game files in"));
+  EXPECT_EQ(message_rows[1], shown(folder.substr(0, 76)));
+  EXPECT_EQ(message_rows[2], shown(folder.substr(76) + " yet."));
+  EXPECT_EQ(rows.samples, 8);
 }
 
 TEST_F(StartScreenTest, AChoiceNotOfferedIsNeitherShownNorTaken) {

@@ -11,13 +11,13 @@
 
 namespace {
 
-using host_test::Json;
+using tavix::test_support::Json;
 
 class StateDumpTest : public tavix::test_support::EditorTest {
 protected:
   Json dump() {
     const std::string text = host::state_dump_json();
-    const auto json = host_test::parse_json(text);
+    const auto json = tavix::test_support::parse_json(text);
     EXPECT_TRUE(json) << text;
     return json.value_or(Json{});
   }

@@ -198,8 +198,8 @@ TEST_F(LevelDiffTest, PictureOutlinesTheChangedCellsOnTheNewLevel) {
   ASSERT_EQ(run_level_tool({"diff", path("A1.mni"), path("new.mni"), "--png", path("diff.png")}, &out), 1);
   ASSERT_EQ(out, "cells (20,2)-(22,3): 6 changed, tile 1 -> tile 41\n");
   ASSERT_EQ(run_level_tool({"render", path("new.mni"), "-o", path("new.png")}), 0);
-  const auto diff = host_test::decode_png(read_file("diff.png"));
-  const auto plain = host_test::decode_png(read_file("new.png"));
+  const auto diff = tavix::test_support::decode_png(read_file("diff.png"));
+  const auto plain = tavix::test_support::decode_png(read_file("new.png"));
   ASSERT_TRUE(diff && plain);
   ASSERT_EQ(diff->width, plain->width);
   ASSERT_EQ(diff->height, plain->height);

@@ -5,6 +5,7 @@
 
 #include "editor/video/level_view.h"
 #include "editor/video/screen_repair.h"
+#include "leveltool/level_commands.h"
 #include "leveltool/level_graphics.h"
 #include "leveltool/level_render.h"
 #include "leveltool/level_source.h"
@@ -397,6 +398,40 @@ TEST_F(LevelToolTest, UsageFollowsOnlyACommandLineOfTheWrongShape) {
   EXPECT_EQ(run({"check", path("given/unknown command.mni")}, nullptr, &err), 2);
   EXPECT_NE(err.find("cannot read"), std::string::npos) << err;
   EXPECT_EQ(err.find("usage:"), std::string::npos) << err;
+}
+
+// --help is the command table's: one line per command, naming every option it takes and no
+// other, and each command there takes the options it names and refuses the rest.
+TEST_F(LevelToolTest, HelpNamesEveryCommandWithTheOptionsItTakes) {
+  std::string help;
+  ASSERT_EQ(run({"--help"}, &help, nullptr), 0);
+  for (const leveltools::CommandSpec& command : leveltools::level_tool_commands()) {
+    SCOPED_TRACE(command.name);
+    const std::string start = std::string("tavix-level ") + command.name + (*command.usage ? " " : "");
+    const size_t at = help.find(start + command.usage + "\n");
+    ASSERT_NE(at, std::string::npos) << help;
+    std::vector<std::string> named; // the options of the help line, as written
+    const std::string line = command.usage;
+    for (size_t word = 0; (word = line.find_first_of("-", word)) != std::string::npos;) {
+      const size_t end = line.find_first_of(" ]|", word);
+      named.push_back(line.substr(word, end - word));
+      word = end == std::string::npos ? line.size() : end;
+    }
+    std::vector<std::string> taken;
+    for (const leveltools::OptionSpec& option : command.options) {
+      taken.push_back(option.name);
+      if (option.value) {
+        EXPECT_NE(line.find(std::string(option.name) + " " + option.value), std::string::npos) << option.name;
+      }
+    }
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    std::sort(taken.begin(), taken.end());
+    EXPECT_EQ(named, taken) << line;
+    std::string err;
+    EXPECT_EQ(run({command.name, "--no-such-option"}, nullptr, &err), 2);
+    EXPECT_NE(err.find(std::string("unknown option '--no-such-option' for ") + command.name), std::string::npos) << err;
+  }
 }
 
 } // namespace

@@ -59,7 +59,8 @@ TEST_F(LevelToolPathTest, AHugeFileIsReadOnlyAsFarAsALevelCanReachYetItsSizeIsRe
   { std::ofstream create(huge); }
   std::filesystem::resize_file(huge, 100u << 20); // sparse: a width of 0 and zeros throughout
   const leveltools::LevelSource source = leveltools::read_level(huge);
-  EXPECT_EQ(source.bytes.size(), LEVEL_FILE_REACH);
+  // The header, 65535 actor words and the 32767 cells: a literal, so that a wrong limit shows.
+  EXPECT_EQ(source.bytes.size(), 196610u);
   EXPECT_EQ(source.file_size, 100u << 20);
   std::string out;
   EXPECT_EQ(run_level_tool({"check", huge.string()}, &out), 1);

@@ -38,4 +38,26 @@ TEST_F(TilesetPicturesTest, MaskedTilesAreSeeThroughWhereTheirOwnMaskSaysSo) {
   }
 }
 
+// A short file (here cut one byte into tile 500): the mask bytes it has count, the tiles and
+// rows it lacks are opaque, and nothing past its end is read.
+TEST_F(TilesetPicturesTest, AShortMaskedTilesFileLeavesWhatItLacksOpaque) {
+  install_sample_data();
+  std::vector<uint8_t> file(40 * 500 + 1, 0xFF);
+  for (size_t at = 0; at < file.size(); ++at)
+    if (at % 5 != 0) file[at] = 0; // black rows, every pixel see-through by its mask
+  write_file("masktile.mni", file);
+  leveltools::load_graphics(dir());
+  const leveltools::Image picture = leveltools::masked_tiles_picture(dir());
+  const auto shown = [&](int tile, int x, int row) {
+    const int left = tile % leveltools::TILESET_COLUMNS * 8, top = tile / leveltools::TILESET_COLUMNS * 8;
+    return picture.pixels[size_t(top + row) * picture.width + size_t(left + x)];
+  };
+  for (int x = 0; x < 8; ++x) {
+    EXPECT_EQ(shown(499, x, 7), leveltools::TRANSPARENT_INDEX) << "the last whole tile";
+    EXPECT_EQ(shown(500, x, 0), leveltools::TRANSPARENT_INDEX) << "the one mask byte of the cut tile";
+    EXPECT_NE(shown(500, x, 1), leveltools::TRANSPARENT_INDEX) << "the cut tile's missing rows";
+    EXPECT_NE(shown(999, x, 7), leveltools::TRANSPARENT_INDEX) << "a missing tile";
+  }
+}
+
 } // namespace

@@ -647,6 +647,7 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
       {"JSON map with a layer of text gids", "B.tmj",
        json_edited([](nlohmann::json& m) { m["layers"][0]["data"][3] = "8"; }),
        "layer 'tiles': gid '\"8\"' is not a tile number"},
+      {"infinite JSON map", "B.tmj", json_edited([](nlohmann::json& m) { m["infinite"] = true; }), "map: an infinite map"},
       {"JSON that is cut short", "B.tmj", exported.substr(0, 100), "map: not well-formed JSON"},
       {"JSON that is no map", "B.tmj", "{\"type\": \"tileset\"}", "map: not a Tiled JSON map"},
       {"neither XML nor JSON", "B.tmx", "width=64", "map: neither XML nor JSON; this tool reads Tiled's TMX maps"},
@@ -670,6 +671,67 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line: " << err;
     EXPECT_TRUE(std::filesystem::is_empty(dir() / "out")) << "nothing is written";
     std::filesystem::remove(dir() / file);
+  }
+}
+
+// Every episode's world comes back: its levels by that episode's names, byte for byte.
+TEST_F(TmxRoundTrip, EachEpisodesWorldImportsItsOwnLevels) {
+  initialise_globals();
+  const struct {
+    int episode;
+    std::vector<std::string> levels;
+  } cases[] = {{1, {"A1.mni", "bonus2.mni"}}, {3, {"C1.mni", "C7.mni", "bonus5.mni"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.episode);
+    const std::string folder = "e" + std::to_string(c.episode), back = "back" + std::to_string(c.episode);
+    std::map<std::string, std::vector<uint8_t>> originals;
+    std::filesystem::create_directories(dir() / folder);
+    for (size_t i = 0; i < c.levels.size(); ++i) {
+      originals[c.levels[i]] = level_bytes(64, {{0, 4, 12}, {32, int16_t(10 + i), 12}}, varied_cells(i == 1));
+      write_file(folder + "/" + c.levels[i], originals[c.levels[i]]);
+    }
+    const std::string episode = std::to_string(c.episode);
+    std::string err;
+    ASSERT_EQ(run({"export-episode", path(folder), "--episode", episode, "-o", path(folder + "/maps"), "--dir", path(".")},
+                  &err),
+              0)
+        << err;
+    std::filesystem::create_directories(dir() / back);
+    ASSERT_EQ(run({"import-episode", path(folder + "/maps/episode-" + episode + ".world"), "-o", path(back)}, &err), 0)
+        << err;
+    size_t written = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir() / back)) written += entry.is_regular_file();
+    EXPECT_EQ(written, c.levels.size());
+    for (const auto& [name, bytes] : originals) EXPECT_EQ(read_file(back + "/" + name), bytes) << name;
+  }
+}
+
+// A JSON map may leave out what Tiled leaves at its default; an actor picture needs both its
+// anchors, or the actor would stand nowhere the map shows.
+TEST_F(TmxRoundTrip, JsonDefaultsAreReadAndAnActorPictureWithoutAnAnchorIsRefused) {
+  const std::vector<uint8_t> level = level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false));
+  write_file("A1.mni", level);
+  ASSERT_EQ(run({"export-tmx", path("A1.mni"), "-o", path("maps/A1.tmj")}), 0);
+  auto map = nlohmann::json::parse(read_text("maps/A1.tmj"));
+  ASSERT_EQ(map.erase("infinite"), 1u);
+  write_text("maps/A1.tmj", map.dump());
+  std::string err;
+  ASSERT_EQ(run({"import-tmx", path("maps/A1.tmj"), "-o", path("back.mni")}, &err), 0) << err;
+  EXPECT_EQ(read_file("back.mni"), level);
+
+  const std::string tileset = read_text("maps/actors.tsj");
+  for (const char* anchor : {"anchor_x", "anchor_y"}) {
+    SCOPED_TRACE(anchor);
+    auto actors = nlohmann::json::parse(tileset);
+    auto& properties = actors["tiles"][0]["properties"];
+    properties.erase(std::remove_if(properties.begin(), properties.end(),
+                                    [&](const nlohmann::json& p) { return p["name"] == anchor; }),
+                     properties.end());
+    write_text("maps/actors.tsj", actors.dump());
+    std::filesystem::remove(dir() / "out.mni");
+    EXPECT_EQ(run({"import-tmx", path("maps/A1.tmj"), "-o", path("out.mni")}, &err), 2);
+    EXPECT_NE(err.find("object 1: its actor picture has no anchor_x and anchor_y"), std::string::npos) << err;
+    EXPECT_FALSE(file_exists("out.mni"));
   }
 }
 

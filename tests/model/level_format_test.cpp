@@ -7,6 +7,8 @@
 namespace tavix {
 namespace {
 
+using test_support::ForeignLevel;
+using test_support::foreign_levels;
 using test_support::raw_level;
 
 TEST(LevelHeight, RoundsToNearestAndWidthZeroIsEmpty) {
@@ -71,37 +73,18 @@ TEST(DecodeLevelFile, OffsetsAndActorCounts) {
 }
 
 TEST(DecodeLevelFile, ForeignHeadersStayInsideTheArrays) {
-  struct Case {
-    const char* what;
-    std::vector<uint8_t> bytes;
-    uint16_t height;
-    int actors;
-    uint16_t datastart;
-    uint32_t mapoffset;
-    uint16_t firstcell = 0;
-  };
-  std::vector<uint8_t> cut_in_a_word = raw_level(0, 0, 64, 0, {0x1234});
-  cut_in_a_word.push_back(0x56);
-  const Case cases[] = {
-      {"empty", {}, 0, 0, 6, 6},
-      {"one byte", {0xC6}, 0, 0, 6, 6},
-      {"width 1", raw_level(0, 0, 1, 0, {}), 32767, 0, 6, 6},
-      {"width 65535", raw_level(0, 0, 65535, 0, {}), 0, 0, 6, 6},
-      {"count larger than the file", raw_level(0, 0, 64, 65535, {7, 8, 9, 10}), 512, 21845, 65535, 131076},
-      {"first count past the word", raw_level(0, 0, 64, 32765, {}), 512, 10922, 65535, 65536},
-      {"last count that fits", raw_level(0, 0, 64, 32764, {}), 512, 10921, 65534, 65534},
-      {"map cut in a word", cut_in_a_word, 512, 0, 6, 6, 0x1234},
-  };
-  for (const Case& c : cases) {
+  for (const ForeignLevel& c : foreign_levels()) {
     SCOPED_TRACE(c.what);
     const LevelFile level = decode_level_file(c.bytes.data(), c.bytes.size());
     EXPECT_EQ(level.header.YLENGTH, c.height);
     EXPECT_EQ(level.header.NUMBERACTORS, c.actors);
     EXPECT_EQ(level.actors.size(), size_t(c.actors) + 1);
     EXPECT_EQ(level.header.DATASTART, c.datastart);
-    EXPECT_EQ(level.map_offset, c.mapoffset);
-    EXPECT_EQ(level.map[0], c.firstcell);
+    EXPECT_EQ(level.map_offset, c.map_offset);
+    EXPECT_EQ(level.map[0], c.first_cell);
   }
+  std::vector<uint8_t> cut_in_a_word = raw_level(0, 0, 64, 0, {0x1234});
+  cut_in_a_word.push_back(0x56);
   EXPECT_EQ(decode_level_file(cut_in_a_word.data(), cut_in_a_word.size()).map[1], 0x0056);
   // A record cut by the end of the file keeps what is there; the records after it are zero.
   const std::vector<uint8_t> cut_record = raw_level(0, 0, 64, 9, {7, 8, 9, 10});

@@ -11,7 +11,7 @@
 
 namespace {
 
-using host_test::decode_png;
+using tavix::test_support::decode_png;
 
 class PngWriterTest : public tavix::test_support::EditorTest {
 protected:

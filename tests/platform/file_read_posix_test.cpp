@@ -1,6 +1,10 @@
 // Reading a whole file from any path: only regular files are read, none is waited on, a
 // failing read is a failure (not an early end), and no more than asked is read.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/files.h"
 #include "support/editor_fixture.h"
@@ -53,6 +57,38 @@ TEST_F(FileReadTest, AReadTheSystemRefusesIsAFailure) {
   const FileRead read = file_read_regular("/proc/self/mem", 1 << 20);
   EXPECT_EQ(read.failure, "Input/output error");
   EXPECT_TRUE(read.bytes.empty());
+}
+
+// A file the user may not read: the system's own reason, never "not a regular file". Root
+// reads anything, so as root a child gives up root for the user nobody first.
+TEST_F(FileReadTest, AFileTheUserMayNotReadIsRefusedWithTheSystemsReason) {
+  write_file("A2.mni", {1, 2, 3});
+  const std::filesystem::path path = dir() / "A2.mni";
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  const auto refused_as_unreadable = [&path] {
+    const FileRead read = file_read_regular(path, 10);
+    return read.failure == "Permission denied" && read.bytes.empty() && !read.missing;
+  };
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(refused_as_unreadable());
+    return;
+  }
+  const passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr) GTEST_SKIP() << "running as root with no user nobody to read as";
+  std::filesystem::permissions(dir(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    struct stat status {};
+    if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(2);
+    if (::stat(path.c_str(), &status) != 0) ::_exit(3); // a folder above the test's is closed to nobody
+    ::_exit(refused_as_unreadable() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "the user nobody cannot reach the test's folder";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2: could not become nobody; 1: refused with another reason";
 }
 
 } // namespace

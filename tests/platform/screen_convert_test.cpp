@@ -9,6 +9,7 @@
 #include "platform/screen_convert_paths.h"
 #include "platform/vga.h"
 #include "support/editor_fixture.h"
+#include "support/processor_paths.h"
 
 namespace {
 
@@ -31,17 +32,20 @@ TEST_F(ScreenConvertTest, IndexedAndRgbAgreeWithSinglePixelReads) {
     for (uint32_t offset = 0; offset < VGA_VISIBLE_BYTES; ++offset)
       vga_plane_poke(plane, offset, uint8_t(offset * 29 + plane * 71));
   vga_plane_poke(0, VGA_VISIBLE_BYTES, 0xFF); // off-screen bytes are not shown
-  std::vector<uint8_t> indexed(640 * 480);
-  std::vector<uint32_t> rgb(640 * 480);
-  screen_to_indexed(indexed.data());
-  screen_to_rgb(rgb.data());
-  for (int y = 0; y < 480; ++y) {
-    for (int x = 0; x < 640; ++x) {
-      const uint8_t colour = screen_pixel(x, y);
-      ASSERT_EQ(indexed[y * 640 + x], colour) << x << "," << y;
-      ASSERT_EQ(rgb[y * 640 + x], DEFAULT_PALETTE[colour]) << x << "," << y;
+  // The conversion chooses its way by the processor: each way, the whole screen.
+  tavix::test_support::on_every_processor_path([] {
+    std::vector<uint8_t> indexed(640 * 480, 0xEE);
+    std::vector<uint32_t> rgb(640 * 480, 0xEEEEEEEEu);
+    screen_to_indexed(indexed.data());
+    screen_to_rgb(rgb.data());
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        const uint8_t colour = screen_pixel(x, y);
+        ASSERT_EQ(indexed[y * 640 + x], colour) << x << "," << y;
+        ASSERT_EQ(rgb[y * 640 + x], DEFAULT_PALETTE[colour]) << x << "," << y;
+      }
     }
-  }
+  });
 }
 
 TEST_F(ScreenConvertTest, RgbScreenConvertsTheChangedRowsOnly) {

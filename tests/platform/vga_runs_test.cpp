@@ -9,11 +9,13 @@
 
 #include "platform/vga.h"
 #include "support/editor_fixture.h"
+#include "support/processor_paths.h"
 #include "vga_registers.h"
 
 namespace {
 
 using namespace platform;
+using tavix::test_support::on_every_processor_path;
 using tavix::test_support::set_graphics;
 using tavix::test_support::set_map_mask;
 
@@ -300,6 +302,10 @@ std::vector<int32_t> joined(std::vector<int32_t> sources, const std::vector<int3
 TEST_F(VgaRunsTest, BlockAndFourPlaneRunsMatchTheirAccessesAndRegisterWritesOneAtATime) {
   const CombinedCase cases[] = {
       {"a view row of tile copies", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80, 80, 5, view_row_sources(80)},
+      {"a group of four whose second names no tile", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80, 4, 5,
+       {41536, -1, 41552, 41560}},
+      {"groups of four each with one cell without a tile", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80, 12, 5,
+       {-1, 41544, 41552, 41560, 41568, 41576, 41584, -1, 41600, 41608, -1, 41624}},
       {"tile copies not a multiple of four", Combined::BLOCK_COPIES, latched_all_planes, 1290, 80, 7, 5, view_row_sources(7)},
       {"tile copies all without a tile", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80, 4, 5, {-1, -1, -8, -1}},
       {"tile copies starting without a tile, off the screen", Combined::BLOCK_COPIES, latched_all_planes, 38399, 1, 3, 5,
@@ -338,10 +344,12 @@ TEST_F(VgaRunsTest, BlockAndFourPlaneRunsMatchTheirAccessesAndRegisterWritesOneA
       {"masked updates with the registers already left so", Combined::FOUR_PLANE_MASKED_UPDATES,
        registers_as_left_on_plane_3, 2000, 80, 8},
   };
-  for (const CombinedCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    expect_same(combined_as_a_run(c), combined_one_at_a_time(c));
-  }
+  on_every_processor_path([&] {
+    for (const CombinedCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      expect_same(combined_as_a_run(c), combined_one_at_a_time(c));
+    }
+  });
 }
 
 // A grid of masked cells: columns side by side, grid rows one under another, each cell's rows

@@ -11,13 +11,8 @@ set -euo pipefail
 BUILD_DIR=$(cd "${1:?usage: window_focus.sh BUILD_DIR}" && pwd)
 source "$(dirname "$0")/xvfb_lib.bash"
 
-xvfb_require Xvfb xdotool import compare
-xvfb_window_program "$BUILD_DIR"
-xvfb_reference_program "${EDITOR[@]}"
-
-xvfb_scratch
+xvfb_window_check "$BUILD_DIR" Xvfb xdotool import compare
 cd "$XVFB_TMP"
-"$BUILD_DIR/tools/sampledata/tavix-sampledata" data >/dev/null
 
 # The pictures: a right click on the grass at (100, 140) takes its tile as the brush, the left
 # button stamps it at (200, 100), then the pointer goes to (420, 300) over the sky and to the

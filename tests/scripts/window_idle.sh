@@ -10,13 +10,9 @@ set -euo pipefail
 BUILD_DIR=$(cd "${1:?usage: window_idle.sh BUILD_DIR}" && pwd)
 source "$(dirname "$0")/xvfb_lib.bash"
 
-xvfb_require Xvfb xdotool
-xvfb_window_program "$BUILD_DIR"
+xvfb_window_check "$BUILD_DIR" Xvfb xdotool
 LIMIT=1 # per cent of a core
 SECONDS_MEASURED=10
-
-xvfb_scratch
-"$BUILD_DIR/tools/sampledata/tavix-sampledata" "$XVFB_TMP/data" >/dev/null
 xvfb_start
 timeout 120 "${EDITOR[@]}" --scale 1 --dir "$XVFB_TMP/data" >"$XVFB_TMP/window.log" 2>&1 &
 EDITOR_PID=$!

@@ -8,20 +8,8 @@ set -euo pipefail
 BUILD_DIR=$(cd "${1:?usage: window_quit.sh BUILD_DIR}" && pwd)
 source "$(dirname "$0")/xvfb_lib.bash"
 
-xvfb_require Xvfb xdotool import compare
-# TAVIX_RUNNER (an emulator) and TAVIX_EDIT may name another window program, as the Windows
-# build's checks under wine do.
-EDITOR=(${TAVIX_RUNNER:+"$TAVIX_RUNNER"} "${TAVIX_EDIT:-$BUILD_DIR/src/host/tavix-edit}")
-xvfb_reference_program "${EDITOR[@]}"
-SAMPLEDATA="$BUILD_DIR/tools/sampledata/tavix-sampledata"
-if [ ! -x "${EDITOR[-1]}" ]; then
-  echo "skipped: ${EDITOR[-1]} was not built (window host off?)"
-  exit 77
-fi
-
-xvfb_scratch
+xvfb_window_check "$BUILD_DIR" Xvfb xdotool import compare
 DATA="$XVFB_TMP/data"
-"$SAMPLEDATA" "$DATA" >/dev/null
 
 # The pictures the window has to show, made by the headless host from the same data.
 cd "$XVFB_TMP"

@@ -8,12 +8,25 @@ set -euo pipefail
 BUILD_DIR=$(cd "${1:?usage: window_scale.sh BUILD_DIR}" && pwd)
 source "$(dirname "$0")/xvfb_lib.bash"
 
-xvfb_require Xvfb xdotool
-xvfb_window_program "$BUILD_DIR"
-
-xvfb_scratch
-"$BUILD_DIR/tools/sampledata/tavix-sampledata" "$XVFB_TMP/data" >/dev/null
+xvfb_window_check "$BUILD_DIR" Xvfb xdotool
 xvfb_start 1400x1050
+# The tile picker puts the pointer on the machine's pixel (312, 232): the system's pointer must
+# follow it to that pixel's middle on the scaled window, not to the unscaled position.
+pointer_follows_the_picker() { # window client_x client_y
+  local window=$1 want_x=$(($2 + 2 * 312 + 1)) want_y=$(($3 + 2 * 232 + 1)) X Y SCREEN WINDOW
+  xdotool mousemove --window "$window" 40 40
+  xdotool windowfocus --sync "$window"
+  sleep 0.5
+  xdotool key 1
+  for _ in $(seq 1 50); do
+    eval "$(xdotool getmouselocation --shell)"
+    [ "$X" -eq "$want_x" ] && [ "$Y" -eq "$want_y" ] && return 0
+    sleep 0.1
+  done
+  echo "after the tile picker opened, the pointer is at ($X, $Y), expected ($want_x, $want_y) at scale 2" >&2
+  exit 1
+}
+
 # Opens the editor with the arguments given and checks that its client area is at scale 2;
 # what it wrote is left in window.log.
 opens_at_scale_2() {
@@ -31,6 +44,7 @@ opens_at_scale_2() {
     echo "client area is ${WIDTH}x${HEIGHT}, expected 1280x960 (scale 2) ($*)" >&2
     exit 1
   fi
+  if [ $# -eq 0 ]; then pointer_follows_the_picker "$window" "$X" "$Y"; fi
   kill "$EDITOR_PID" 2>/dev/null || true
   wait "$EDITOR_PID" 2>/dev/null || true
   # The next window must not be taken for this one.

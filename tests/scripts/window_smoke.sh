@@ -3,21 +3,11 @@
 # exactly what the headless host's screenshots show for the same input.
 # Usage: window_smoke.sh BUILD_DIR
 set -euo pipefail
-BUILD_DIR=$(cd "$1" && pwd)
-# TAVIX_RUNNER (an emulator) and TAVIX_EDIT may name another window program, as the Windows
-# build's checks under wine do.
-EDIT=(${TAVIX_RUNNER:+"$TAVIX_RUNNER"} "${TAVIX_EDIT:-$BUILD_DIR/src/host/tavix-edit}")
-SAMPLEDATA="$BUILD_DIR/tools/sampledata/tavix-sampledata"
+BUILD_DIR=$(cd "${1:?usage: window_smoke.sh BUILD_DIR}" && pwd)
 source "$(dirname "$0")/xvfb_lib.bash"
-xvfb_reference_program "${EDIT[@]}"
 
-xvfb_require Xvfb xdotool import compare
-xvfb_require_window_host "${EDIT[@]}"
-
-xvfb_scratch
+xvfb_window_check "$BUILD_DIR" Xvfb xdotool import compare
 work="$XVFB_TMP"
-mkdir -p "$work/data"
-"$SAMPLEDATA" "$work/data" >/dev/null
 
 # The headless run: the same input as the X events below. The waits let a few passes of the
 # main loop go by, as they do in the window between two X events.
@@ -49,7 +39,7 @@ fi
 xvfb_start
 # The pointer waits outside the window (xvfb_start put it in a corner), so no pointer event
 # reaches the window before the test moves it.
-"${EDIT[@]}" --scale 1 --dir "$work/data" >"$work/window.log" 2>&1 &
+"${EDITOR[@]}" --scale 1 --dir "$work/data" >"$work/window.log" 2>&1 &
 edit_pid=$!
 trap 'kill -9 "$edit_pid" 2>/dev/null || true; xvfb_stop' EXIT
 

@@ -51,6 +51,19 @@ xvfb_scratch() {
   XVFB_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tavix-xvfb.XXXXXX")
 }
 
+# The prologue every window check shares: needs the programs named, sets EDITOR and REFERENCE
+# (above) from the build directory, makes the scratch directory and writes the sample data
+# into $XVFB_TMP/data.
+xvfb_window_check() {
+  local build_dir=$1
+  shift
+  xvfb_require "$@"
+  xvfb_window_program "$build_dir"
+  xvfb_reference_program "${EDITOR[@]}"
+  xvfb_scratch
+  "$build_dir/tools/sampledata/tavix-sampledata" "$XVFB_TMP/data" >/dev/null
+}
+
 xvfb_stop() {
   if [ -n "$XVFB_PID" ]; then
     kill "$XVFB_PID" 2>/dev/null || true

@@ -4,7 +4,7 @@
 
 #include <zlib.h>
 
-namespace host_test {
+namespace tavix::test_support {
 namespace {
 
 uint32_t read_u32(const uint8_t* p) {
@@ -78,4 +78,4 @@ std::optional<DecodedPng> decode_png(const std::vector<uint8_t>& bytes, std::str
   return png;
 }
 
-} // namespace host_test
+} // namespace tavix::test_support

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace host_test {
+namespace tavix::test_support {
 
 struct DecodedPng {
   int width = 0;
@@ -20,4 +20,4 @@ struct DecodedPng {
 // nullopt with `error` set when the bytes are not such a PNG.
 std::optional<DecodedPng> decode_png(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
 
-} // namespace host_test
+} // namespace tavix::test_support

@@ -130,24 +130,28 @@ protected:
   // painted with `base`) drawn over the plain view as `look` says. Zero when the cell shows
   // exactly that.
   static int cell_mismatches(int c, int r, int base, int cell, CellLook look = CellLook::UPRIGHT) {
-    int wrong = 0;
-    for (int k = 0; k < 8; ++k)
-      for (int x = 0; x < 8; ++x) {
-        const int px = 8 * c + x, py = 8 * r + k;
-        const int sprite = frame_colour(base, cell, look == CellLook::UPSIDE_DOWN ? 7 - k : k);
-        const int expected = look == CellLook::OPAQUE || x < 4 ? sprite : view_colour(px, py);
-        if (pixel(px, py) != expected) ++wrong;
-      }
-    return wrong;
+    return wrong_cell_pixels(c, r, [&](int px, int py) {
+      const int k = py - 8 * r, x = px - 8 * c;
+      const int sprite = frame_colour(base, cell, look == CellLook::UPSIDE_DOWN ? 7 - k : k);
+      return look == CellLook::OPAQUE || x < 4 ? sprite : view_colour(px, py);
+    });
   }
 
   // Pixels of screen cell (c, r) that differ from the plain view.
-  static int untouched_mismatches(int c, int r) {
+  static int untouched_mismatches(int c, int r) { return wrong_cell_pixels(c, r, view_colour); }
+
+  // Pixels of the screen's rectangle, both corners included, that differ from expected(x, y).
+  template <typename Expected>
+  static int wrong_pixels(int left, int top, int right, int bottom, Expected expected) {
     int wrong = 0;
-    for (int k = 0; k < 8; ++k)
-      for (int x = 0; x < 8; ++x)
-        if (pixel(8 * c + x, 8 * r + k) != view_colour(8 * c + x, 8 * r + k)) ++wrong;
+    for (int y = top; y <= bottom; ++y)
+      for (int x = left; x <= right; ++x)
+        if (pixel(x, y) != expected(x, y)) ++wrong;
     return wrong;
+  }
+  // The same for screen cell (c, r): the 8 x 8 pixels from (8c, 8r).
+  template <typename Expected> static int wrong_cell_pixels(int c, int r, Expected expected) {
+    return wrong_pixels(8 * c, 8 * r, 8 * c + 7, 8 * r + 7, expected);
   }
 
   // Every cell of a w x h frame drawn with its top-left at screen cell (c0, r0), where the

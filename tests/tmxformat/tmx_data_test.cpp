@@ -4,6 +4,7 @@
 #include "support/layer_encoding.h"
 
 #include "tmxformat/base64.h"
+#include "tmxformat/map_formats.h"
 #include "tmxformat/tile_data.h"
 #include "tmxformat/tmx_map.h"
 #include "tmxformat/tmx_reader.h"
@@ -119,3 +120,72 @@ lines</property>
 }
 
 } // namespace
+
+namespace tavix::test_support {
+namespace {
+
+// The two forms of one small map: a 2 x 1 tile layer named "ground" and an object layer
+// "things" with one object, each piece given as its TMX and its JSON text.
+struct MapPieces {
+  std::string tile_layer, object = "", property = "";
+};
+
+std::string tmx_text(const MapPieces& p) {
+  return "<map version=\"1.10\" orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"8\" "
+         "tileheight=\"8\">" + p.property + p.tile_layer + "<objectgroup id=\"2\" name=\"things\">" + p.object +
+         "</objectgroup></map>";
+}
+
+std::string json_text(const MapPieces& p) {
+  return "{\"type\": \"map\", \"orientation\": \"orthogonal\", \"width\": 2, \"height\": 1, \"tilewidth\": 8, "
+         "\"tileheight\": 8" + p.property + ", \"layers\": [" + p.tile_layer +
+         ", {\"type\": \"objectgroup\", \"id\": 2, \"name\": \"things\", \"objects\": [" + p.object + "]}]}";
+}
+
+// Whatever one form refuses the other refuses in the same words.
+TEST(MapReaders, BothFormsRefuseTheSameFaultsAlike) {
+  struct Case {
+    const char* name;
+    MapPieces tmx, json;
+    const char* expected;
+  };
+  const std::string tmx_layer = "<layer id=\"1\" name=\"ground\" width=\"2\" height=\"1\">";
+  const std::string json_layer = "{\"type\": \"tilelayer\", \"id\": 1, \"name\": \"ground\", \"width\": 2, \"height\": 1";
+  const Case cases[] = {
+      {"layer without data", {tmx_layer + "</layer>"}, {json_layer + "}"}, "layer 'ground': no data"},
+      {"layer in chunks", {tmx_layer + "<data encoding=\"csv\"><chunk x=\"0\" y=\"0\">1,1</chunk></data></layer>"},
+       {json_layer + ", \"chunks\": [], \"data\": [1, 1]}"}, "layer 'ground': data in chunks (an infinite map)"},
+      {"too few tiles", {tmx_layer + "<data encoding=\"csv\">1</data></layer>"}, {json_layer + ", \"data\": [1]}"},
+       "layer 'ground': 1 tiles in the data, the layer has 2 cells"},
+      {"layer of no size", {"<layer id=\"1\" name=\"ground\" width=\"-2\" height=\"1\"><data encoding=\"csv\"/></layer>"},
+       {"{\"type\": \"tilelayer\", \"id\": 1, \"name\": \"ground\", \"width\": -2, \"height\": 1, \"data\": []}"},
+       "layer 'ground': -2 x 1 cells is not a size this tool reads"},
+      {"object from a template",
+       {tmx_layer + "<data encoding=\"csv\">1,1</data></layer>", "<object id=\"4\" template=\"t.tx\"/>"},
+       {json_layer + ", \"data\": [1, 1]}", "{\"id\": 4, \"template\": \"t.tx\"}"},
+       "object 4: objects from templates are not supported"},
+      {"gid that is no tile number",
+       {tmx_layer + "<data encoding=\"csv\">1,1</data></layer>", "<object id=\"4\" gid=\"-3\"/>"},
+       {json_layer + ", \"data\": [1, 1]}", "{\"id\": 4, \"gid\": -3}"}, "object 4: gid '-3' is not a tile number"},
+      {"property without a name",
+       {tmx_layer + "<data encoding=\"csv\">1,1</data></layer>", "", "<properties><property value=\"1\"/></properties>"},
+       {json_layer + ", \"data\": [1, 1]}", "", ", \"properties\": [{\"type\": \"int\", \"value\": 1}]"},
+       "map: a property without a name"},
+  };
+  const tmx::TilesetLoader no_tilesets = [](const std::string&) -> std::string { throw tmx::FormatError{"none"}; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& text : {tmx_text(c.tmx), json_text(c.json)}) {
+      std::string refusal;
+      try {
+        tmx::read_any_map(text, no_tilesets);
+      } catch (const tmx::FormatError& error) {
+        refusal = error.message;
+      }
+      EXPECT_EQ(refusal, c.expected) << text;
+    }
+  }
+}
+
+} // namespace
+} // namespace tavix::test_support

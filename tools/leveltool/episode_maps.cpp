@@ -12,6 +12,7 @@
 #include "platform/printable_text.h"
 #include "leveltool/output_files.h"
 #include "leveltool/tile_mapping.h"
+#include "tmxformat/map_refusals.h"
 #include "leveltool/tmx_export.h"
 #include "leveltool/tmx_import.h"
 #include "platform/file_lookup.h"
@@ -23,7 +24,7 @@ namespace {
 // Empty columns between two maps of the world, so that their edges can be told apart.
 constexpr int WORLD_GAP_PIXELS = 8 * CELL_PIXELS;
 
-std::string name_text(const std::string& name) { return "'" + name + "'"; }
+using tmx::quoted;
 
 // "episode-2": the name of an episode's world and project before their endings.
 std::string episode_stem(int episode) { return "episode-" + std::to_string(episode); }
@@ -96,7 +97,7 @@ void export_episode(const std::filesystem::path& level_dir, const std::filesyste
 
 void import_episode(const std::filesystem::path& world, int episode, const std::filesystem::path& level_dir,
                     std::ostream& report, std::ostream& warnings) {
-  const std::string place = "world " + name_text(world.filename().u8string());
+  const std::string place = "world " + quoted(world.filename().u8string());
   if (episode == 0) episode = episode_of_world(world);
   if (episode == 0) throw ToolError{place + ": cannot tell its episode; name it episode-N.world or give --episode N"};
   const std::vector<std::string> names = episode_files(episode);
@@ -118,12 +119,12 @@ void import_episode(const std::filesystem::path& world, int episode, const std::
     const std::string stem = lower_case(std::filesystem::u8path(file).stem().u8string());
     const auto level = std::find_if(names.begin(), names.end(), [&](const std::string& name) { return lower_case(stem_of(name)) == stem; });
     if (level == names.end())
-      throw ToolError{place + ": map " + name_text(file) + " is no level of episode " + std::to_string(episode) + " (" +
+      throw ToolError{place + ": map " + quoted(file) + " is no level of episode " + std::to_string(episode) + " (" +
                       joined(names) + ")"};
     if (levels.count(*level)) throw ToolError{place + ": two maps for " + *level};
     const std::filesystem::path map_path = world.parent_path() / std::filesystem::u8path(file);
     std::error_code error;
-    if (!std::filesystem::exists(map_path, error)) throw ToolError{place + ": map " + name_text(file) + " does not exist"};
+    if (!std::filesystem::exists(map_path, error)) throw ToolError{place + ": map " + quoted(file) + " does not exist"};
     try {
       std::vector<std::string> retyped;
       levels[*level] = level_from_tmx_file(map_path, &retyped);

@@ -58,30 +58,32 @@ std::vector<uint8_t> backup_bytes(const platform::Backup& backup) {
 
 } // namespace
 
-int run_backups(const std::vector<std::string>& args, std::ostream& out) {
-  if (args.size() != 2) throw ToolError{"backups takes one level file", true};
-  const fs::path file = fs::u8path(args[1]);
+int run_backups(const CommandLine& line, std::ostream& out, std::ostream&) {
+  if (line.inputs.size() != 1) throw ToolError{"backups takes one level file", true};
+  const std::string& level = line.inputs[0];
+  const fs::path file = fs::u8path(level);
   const platform::FileRead now = platform::file_read_regular(file, LARGEST_FILE);
-  for (const platform::Backup& backup : backups_of(args[1]))
+  for (const platform::Backup& backup : backups_of(level))
     out << backup.number << "  " << local_time(backup.time_ms) << "  " << plural(backup.size, "byte", "bytes")
         << "  " << change_summary(file, backup_bytes(backup), now) << "\n";
   return 0;
 }
 
-int run_restore(const std::vector<std::string>& args, std::ostream& out) {
-  if (args.size() != 3) throw ToolError{"restore takes a level file and a backup's number", true};
-  const std::vector<platform::Backup> backups = backups_of(args[1]);
-  const std::string& number = args[2];
+int run_restore(const CommandLine& line, std::ostream& out, std::ostream&) {
+  if (line.inputs.size() != 2) throw ToolError{"restore takes a level file and a backup's number", true};
+  const std::string& level = line.inputs[0];
+  const std::vector<platform::Backup> backups = backups_of(level);
+  const std::string& number = line.inputs[1];
   const bool digits = !number.empty() && number.size() < 4 && number.find_first_not_of("0123456789") == std::string::npos;
   if (!digits || std::stoi(number) < 1 || static_cast<size_t>(std::stoi(number)) > backups.size())
-    throw ToolError{"no backup " + number + " of " + args[1] + " (1 to " + std::to_string(backups.size()) + ")"};
+    throw ToolError{"no backup " + number + " of " + level + " (1 to " + std::to_string(backups.size()) + ")"};
   const platform::Backup& chosen = backups[static_cast<size_t>(std::stoi(number) - 1)];
   const std::vector<uint8_t> bytes = backup_bytes(chosen);
-  const fs::path file = fs::u8path(args[1]);
+  const fs::path file = fs::u8path(level);
   std::string reason;
-  if (!platform::keep_backup(file, &reason)) throw ToolError{args[1] + ": cannot keep a backup first: " + reason};
-  if (!platform::file_replace_whole(file, bytes, &reason)) throw ToolError{args[1] + ": cannot be written: " + reason};
-  out << args[1] << ": backup " << number << " of " << local_time(chosen.time_ms) << " restored\n";
+  if (!platform::keep_backup(file, &reason)) throw ToolError{level + ": cannot keep a backup first: " + reason};
+  if (!platform::file_replace_whole(file, bytes, &reason)) throw ToolError{level + ": cannot be written: " + reason};
+  out << level << ": backup " << number << " of " << local_time(chosen.time_ms) << " restored\n";
   return 0;
 }
 

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "leveltool/command_line.h"
+
 namespace leveltools {
 
-int run_backups(const std::vector<std::string>& args, std::ostream& out);
-int run_restore(const std::vector<std::string>& args, std::ostream& out);
+int run_backups(const CommandLine& line, std::ostream& out, std::ostream& err);
+int run_restore(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 } // namespace leveltools

@@ -134,16 +134,12 @@ struct DiffArguments {
   std::string data_dir;
 };
 
-DiffArguments parse_diff(const std::vector<std::string>& args) {
+DiffArguments parse_diff(const CommandLine& line) {
   DiffArguments parsed;
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--png") parsed.png = option_value(args, i);
-    else if (arg == "--cells") parsed.every_cell = true;
-    else if (arg == "--dir") parsed.data_dir = option_value(args, i);
-    else if (!arg.empty() && arg[0] == '-') throw ToolError{"unknown option '" + arg + "' for diff"};
-    else parsed.levels.push_back(arg);
-  }
+  parsed.levels = line.inputs;
+  parsed.every_cell = line.has("--cells");
+  parsed.png = line.value("--png");
+  parsed.data_dir = line.value("--dir");
   if (parsed.levels.size() != 2) throw ToolError{"diff needs two level files, OLD and NEW", true};
   return parsed;
 }
@@ -311,8 +307,8 @@ Image difference_picture(const tavix::LevelFile& after, const LevelDifferences& 
   return image;
 }
 
-int run_diff(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const DiffArguments parsed = parse_diff(args);
+int run_diff(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  const DiffArguments parsed = parse_diff(line);
   const LevelSource before = read_level(fs::u8path(parsed.levels[0]));
   const LevelSource after = read_level(fs::u8path(parsed.levels[1]));
   const LevelDifferences differences = compare_levels(before, after);
@@ -324,7 +320,7 @@ int run_diff(const std::vector<std::string>& args, std::ostream& out, std::ostre
     load_graphics(graphics_folder(parsed.data_dir, parsed.levels[1]));
     save_image(fs::u8path(parsed.png), difference_picture(after.level, differences));
   } catch (const ToolError& error) {
-    err << "tavix-level: no picture made: " << error.message << "\n";
+    report_error(err, "no picture made: " + error.message);
     return STATUS_NO_PICTURE;
   }
   return status;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "leveltool/command_line.h"
 #include "leveltool/level_render.h"
 #include "leveltool/level_source.h"
 
@@ -80,6 +81,6 @@ Image difference_picture(const tavix::LevelFile& after, const LevelDifferences& 
 // tavix-level diff OLD NEW [--cells] [--png OUT.png] [--dir DATA]: 0 equal, 1 different;
 // 2 when the picture could not be made (the lines are printed all the same, the reason on
 // `err`). Throws ToolError (status 2) for bad usage or input.
-int run_diff(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int run_diff(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 } // namespace leveltools

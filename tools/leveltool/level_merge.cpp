@@ -158,14 +158,10 @@ struct MergeArguments {
   std::string output;
 };
 
-MergeArguments parse_merge(const std::vector<std::string>& args) {
+MergeArguments parse_merge(const CommandLine& line) {
   MergeArguments parsed;
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "-o") parsed.output = option_value(args, i);
-    else if (!arg.empty() && arg[0] == '-') throw ToolError{"unknown option '" + arg + "' for merge"};
-    else parsed.levels.push_back(arg);
-  }
+  parsed.levels = line.inputs;
+  parsed.output = line.value("-o");
   if (parsed.levels.size() != 3) throw ToolError{"merge needs three level files, BASE, OURS and THEIRS", true};
   if (parsed.output.empty()) parsed.output = parsed.levels[1];
   return parsed;
@@ -194,8 +190,8 @@ LevelMerge merge_levels(const LevelSource& base, const LevelSource& ours, const 
   return result;
 }
 
-int run_merge(const std::vector<std::string>& args, std::ostream& err) {
-  const MergeArguments parsed = parse_merge(args);
+int run_merge(const CommandLine& line, std::ostream&, std::ostream& err) {
+  const MergeArguments parsed = parse_merge(line);
   const LevelSource base = read_level(fs::u8path(parsed.levels[0]));
   const LevelSource ours = read_level(fs::u8path(parsed.levels[1]));
   const LevelSource theirs = read_level(fs::u8path(parsed.levels[2]));

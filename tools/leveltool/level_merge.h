@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "leveltool/command_line.h"
 #include "leveltool/level_source.h"
 
 namespace leveltools {
@@ -23,6 +24,6 @@ LevelMerge merge_levels(const LevelSource& base, const LevelSource& ours, const 
 // merge to OUT (default OURS) through the safe save and lists the conflicts on `err`.
 // 0 merged, 1 merged with conflicts (OURS' values kept). Throws ToolError (status 2) for bad
 // usage or input, before anything is written.
-int run_merge(const std::vector<std::string>& args, std::ostream& err);
+int run_merge(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 } // namespace leveltools

@@ -56,25 +56,24 @@ Area parse_area(const std::string& text) {
   return {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
-ReplaceArguments parse_replace(const std::vector<std::string>& args) {
+ReplaceArguments parse_replace(const CommandLine& line) {
   ReplaceArguments parsed;
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const auto target = arg == "--tile" ? Target::TILE : arg == "--masked" ? Target::MASKED : Target::ACTOR;
-    if (arg == "--tile" || arg == "--masked" || arg == "--actor") {
+  for (const auto& [option, value] : line.given) {
+    const auto target = option == "--tile" ? Target::TILE : option == "--masked" ? Target::MASKED : Target::ACTOR;
+    if (option == "--tile" || option == "--masked" || option == "--actor") {
       if (parsed.target) throw ToolError{"replace takes one of --tile, --masked and --actor", true};
-      const std::string& pair = option_value(args, i);
-      const size_t equals = pair.find('=');
-      if (equals == std::string::npos) throw ToolError{arg + " needs A=B, not '" + pair + "'"};
+      const size_t equals = value.find('=');
+      if (equals == std::string::npos) throw ToolError{option + " needs A=B, not '" + value + "'"};
       parsed.target = target;
-      parsed.from = pair.substr(0, equals);
-      parsed.to = pair.substr(equals + 1);
-    } else if (arg == "--area") parsed.area = parse_area(option_value(args, i));
-    else if (arg == "-o") parsed.output = option_value(args, i);
-    else if (!arg.empty() && arg[0] == '-') throw ToolError{"unknown option '" + arg + "' for replace"};
-    else if (parsed.level.empty()) parsed.level = arg;
-    else throw ToolError{"more than one level file given", true};
+      parsed.from = value.substr(0, equals);
+      parsed.to = value.substr(equals + 1);
+    } else if (option == "--area") {
+      parsed.area = parse_area(value);
+    }
   }
+  parsed.output = line.value("-o");
+  if (line.inputs.size() > 1) throw ToolError{"more than one level file given", true};
+  if (!line.inputs.empty()) parsed.level = line.inputs.front();
   if (parsed.level.empty()) throw ToolError{"no level file given", true};
   if (!parsed.target) throw ToolError{"replace needs --tile, --masked or --actor A=B", true};
   if (parsed.output.empty()) throw ToolError{"replace needs -o OUT.mni"};
@@ -142,8 +141,8 @@ int actor_type_named(const std::string& text) {
   return types.front();
 }
 
-int run_replace(const std::vector<std::string>& args, std::ostream& out) {
-  const ReplaceArguments parsed = parse_replace(args);
+int run_replace(const CommandLine& line, std::ostream& out, std::ostream&) {
+  const ReplaceArguments parsed = parse_replace(line);
   LevelSource source = read_level(std::filesystem::u8path(parsed.level));
   if (source.file_size > source.bytes.size())
     throw ToolError{parsed.level + ": longer than any level file can be; nothing replaced"};

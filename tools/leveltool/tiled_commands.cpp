@@ -15,70 +15,51 @@ namespace leveltools {
 
 namespace {
 
-struct TiledArguments {
-  std::string input;
-  std::string output;
-  std::string format;
-  std::string data_dir;
-  int episode = 0;
-};
-
 int episode_number(const std::string& text) {
   if (text.size() == 1 && text[0] >= '1' && text[0] <= '0' + tavix::EPISODES) return text[0] - '0';
   throw ToolError{"--episode needs 1, 2 or 3, not '" + text + "'"};
 }
 
-TiledArguments parse(const std::vector<std::string>& args) {
-  const std::string& command = args[0];
-  TiledArguments parsed;
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (command == "types") throw ToolError{"types takes no arguments", true};
-    if (arg == "-o") parsed.output = option_value(args, i);
-    else if (arg == "--episode") parsed.episode = episode_number(option_value(args, i));
-    else if (command == "export-episode" && arg == "--format") parsed.format = option_value(args, i);
-    else if (command == "export-episode" && arg == "--dir") parsed.data_dir = option_value(args, i);
-    else if (!arg.empty() && arg[0] == '-') throw ToolError{"unknown option '" + arg + "' for " + command};
-    else if (parsed.input.empty()) parsed.input = arg;
-    else throw ToolError{"more than one " + std::string(command == "export-episode" ? "directory" : "world") + " given", true};
-  }
-  if (command == "export-episode") {
-    if (parsed.input.empty()) throw ToolError{"no level directory given", true};
-    if (parsed.episode == 0) throw ToolError{"export-episode needs --episode N"};
-    if (parsed.output.empty()) throw ToolError{"export-episode needs -o OUT/"};
-  } else if (command == "import-episode") {
-    if (parsed.input.empty()) throw ToolError{"no world file given", true};
-    if (parsed.output.empty()) throw ToolError{"import-episode needs -o DIR"};
-  }
-  return parsed;
+// The one input a command takes, named `what` in its refusals.
+const std::string& single_input(const CommandLine& line, const char* missing, const char* what) {
+  if (line.inputs.empty()) throw ToolError{missing, true};
+  if (line.inputs.size() > 1) throw ToolError{"more than one " + std::string(what) + " given", true};
+  return line.inputs.front();
 }
 
 } // namespace
 
-bool is_tiled_command(const std::string& command) {
-  return command == "export-episode" || command == "import-episode" || command == "types";
+int run_types(const CommandLine& line, std::ostream& out, std::ostream&) {
+  if (!line.inputs.empty()) throw ToolError{"types takes no arguments", true};
+  out << actor_names_text();
+  return 0;
 }
 
-int run_tiled_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const TiledArguments parsed = parse(args);
-  if (args[0] == "types") {
-    out << actor_names_text();
-    return 0;
-  }
 #ifdef TAVIX_TILED_MAPS
-  const auto input = std::filesystem::u8path(parsed.input);
-  const auto output = std::filesystem::u8path(parsed.output);
-  if (args[0] == "export-episode") // without --format TMX: the empty path has no ending that says JSON
-    export_episode(input, parsed.data_dir.empty() ? input : std::filesystem::u8path(parsed.data_dir), parsed.episode,
-                   output, map_format(parsed.format, {}), out, err);
-  else {
-    tavix::initialise_globals(); // the per-episode tables the drop-downs' file names come from
-    import_episode(input, parsed.episode, output, out, err);
-  }
+int run_export_episode(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  const std::string& folder = single_input(line, "no level directory given", "directory");
+  if (!line.has("--episode")) throw ToolError{"export-episode needs --episode N"};
+  const int episode = episode_number(line.value("--episode"));
+  if (line.value("-o").empty()) throw ToolError{"export-episode needs -o OUT/"};
+  const auto input = std::filesystem::u8path(folder);
+  const std::string data_dir = line.value("--dir");
+  // Without --format TMX: the empty path has no ending that says JSON.
+  export_episode(input, data_dir.empty() ? input : std::filesystem::u8path(data_dir), episode,
+                 std::filesystem::u8path(line.value("-o")), map_format(line.value("--format"), {}), out, err);
   return 0;
-#else
-  throw ToolError{NO_TILED_MAPS};
-#endif
 }
+
+int run_import_episode(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  const std::string& world = single_input(line, "no world file given", "world");
+  const int episode = line.has("--episode") ? episode_number(line.value("--episode")) : 0;
+  if (line.value("-o").empty()) throw ToolError{"import-episode needs -o DIR"};
+  tavix::initialise_globals(); // the per-episode tables the drop-downs' file names come from
+  import_episode(std::filesystem::u8path(world), episode, std::filesystem::u8path(line.value("-o")), out, err);
+  return 0;
+}
+#else
+int run_export_episode(const CommandLine&, std::ostream&, std::ostream&) { throw ToolError{NO_TILED_MAPS}; }
+int run_import_episode(const CommandLine&, std::ostream&, std::ostream&) { throw ToolError{NO_TILED_MAPS}; }
+#endif
 
 } // namespace leveltools

@@ -14,6 +14,7 @@
 #include "model/level_format.h"
 #include "platform/files.h"
 #include "tmxformat/map_formats.h"
+#include "tmxformat/map_refusals.h"
 
 namespace leveltools {
 
@@ -24,7 +25,8 @@ enum class Role { UNKNOWN, SOLID, MASKED, ACTORS };
 // Far above any map of a level (a few megabytes even with every actor a level can hold).
 constexpr uintmax_t MAX_MAP_FILE_BYTES = uintmax_t{256} << 20;
 
-std::string quoted(const std::string& name) { return "'" + name + "'"; }
+using tmx::layer_place;
+using tmx::quoted;
 std::string cell_text(long long x, long long y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 // A tileset is known by what it says it is and whether its shape fits, whatever its file.
@@ -55,7 +57,7 @@ TileRef find_tile(const tmx::Map& map, uint32_t gid) {
 }
 
 std::string tileset_name(const TileRef& ref) {
-  return ref.tileset ? "tileset " + quoted(ref.tileset->name) : "no tileset";
+  return ref.tileset ? tmx::tileset_place(ref.tileset->name) : "no tileset";
 }
 
 void check_map_shape(const tmx::Map& map) {
@@ -77,7 +79,7 @@ void check_map_shape(const tmx::Map& map) {
     throw ToolError{"map: " + std::to_string(map.tile_layers.size()) + " tile layers, a level has exactly one"};
   const tmx::TileLayer& layer = map.tile_layers.front();
   if (layer.width != map.width || layer.height != map.height)
-    throw ToolError{"layer " + quoted(layer.name) + ": " + std::to_string(layer.width) + " x " +
+    throw ToolError{layer_place(layer.name) + ": " + std::to_string(layer.width) + " x " +
                     std::to_string(layer.height) + " cells, the map has " + std::to_string(map.width) + " x " +
                     std::to_string(map.height)};
 }
@@ -264,7 +266,7 @@ std::vector<uint8_t> level_from_map(const tmx::Map& map, std::vector<std::string
   std::array<uint16_t, tavix::MAP_CELLS> cells{};
   std::vector<std::optional<CellTile>> shown(layer.gids.size());
   for (size_t index = 0; index < layer.gids.size(); ++index) {
-    const std::string place = "layer " + quoted(layer.name) + " cell " + cell_text(index % size_t(map.width), index / size_t(map.width));
+    const std::string place = layer_place(layer.name) + " cell " + cell_text(index % size_t(map.width), index / size_t(map.width));
     shown[index] = layer_tile(map, place, layer.gids[index]);
     // An empty cell is value 0; the grid's last cell has no storage and is dropped.
     if (index < size_t(tavix::MAP_CELLS) && shown[index]) cells[index] = tile_value(*shown[index]);

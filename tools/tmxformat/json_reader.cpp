@@ -14,8 +14,6 @@ namespace {
 
 using nlohmann::json;
 
-std::string name_text(const std::string& name) { return "'" + name + "'"; }
-
 json parse(std::string_view text, const std::string& place) {
   json document = json::parse(text.begin(), text.end(), nullptr, false);
   if (document.is_discarded()) throw FormatError{place + ": not well-formed JSON"};
@@ -35,19 +33,19 @@ double number_member(const json& object, const char* name, const std::string& pl
   const auto found = object.find(name);
   if (found == object.end() || found->is_null()) return fallback;
   if (!found->is_number() || !std::isfinite(found->get<double>()))
-    throw FormatError{place + ": " + name + " '" + found->dump() + "' is not a number"};
+    refuse_not_number(place, name, found->dump());
   return found->get<double>();
 }
 
 int int_member(const json& object, const char* name, const std::string& place, int fallback, bool required = false) {
   const auto found = object.find(name);
   if (found == object.end() || found->is_null()) {
-    if (required) throw FormatError{place + ": no " + name};
+    if (required) refuse_missing(place, name);
     return fallback;
   }
   if (!found->is_number_integer() || found->get<long long>() < std::numeric_limits<int>::min() ||
       found->get<long long>() > std::numeric_limits<int>::max())
-    throw FormatError{place + ": " + name + " '" + found->dump() + "' is not a whole number"};
+    refuse_not_whole_number(place, name, found->dump());
   return found->get<int>();
 }
 
@@ -60,7 +58,7 @@ bool bool_member(const json& object, const char* name, const std::string& place)
 
 uint32_t gid_of(const json& value, const std::string& place) {
   if (!value.is_number_unsigned() || value.get<unsigned long long>() > std::numeric_limits<uint32_t>::max())
-    throw FormatError{place + ": gid '" + value.dump() + "' is not a tile number"};
+    refuse_not_tile_number(place, value.dump());
   return value.get<uint32_t>();
 }
 
@@ -96,7 +94,7 @@ Properties read_properties(const json& parent, const std::string& place) {
     property.propertytype = text_member(element, "propertytype", place);
     const auto value = element.find("value");
     if (value != element.end() && !value->is_null()) property.value = value_text(*value);
-    if (property.name.empty()) throw FormatError{place + ": a property without a name"};
+    if (property.name.empty()) refuse_unnamed_property(place);
     properties.push_back(std::move(property));
   }
   return properties;
@@ -121,7 +119,7 @@ void read_tileset_body(const json& element, Tileset& tileset, const std::string&
       Tile tile;
       tile.id = int_member(child, "id", place + " tile", 0, true);
       const std::string tile_place = place + " tile " + std::to_string(tile.id);
-      if (tile.id < 0) throw FormatError{tile_place + ": negative id"};
+      if (tile.id < 0) refuse_negative_tile_id(tile_place);
       tile.image = read_image(child, tile_place);
       tile.properties = read_properties(child, tile_place);
       tileset.tiles.push_back(std::move(tile));
@@ -135,9 +133,9 @@ Tileset read_map_tileset(const json& element, const TilesetLoader& load_tileset)
   const int firstgid = int_member(element, "firstgid", "a tileset of the map", 0, true);
   check_firstgid(firstgid);
   if (source.empty()) {
-    read_tileset_body(element, tileset, "tileset " + name_text(text_member(element, "name", "a tileset of the map")));
+    read_tileset_body(element, tileset, tileset_place(text_member(element, "name", "a tileset of the map")));
   } else {
-    tileset = read_external_tileset(source, load_tileset, "tileset " + name_text(source));
+    tileset = read_external_tileset(source, load_tileset, tileset_place(source));
   }
   tileset.firstgid = static_cast<uint32_t>(firstgid);
   return tileset;
@@ -147,15 +145,15 @@ TileLayer read_tile_layer(const json& element, bool infinite) {
   TileLayer layer;
   layer.id = int_member(element, "id", "a layer", 0);
   layer.name = text_member(element, "name", "a layer");
-  const std::string place = "layer " + name_text(layer.name);
+  const std::string place = layer_place(layer.name);
   layer.width = int_member(element, "width", place, 0, true);
   layer.height = int_member(element, "height", place, 0, true);
   if (infinite) return layer; // its data is in chunks, which the caller refuses
   check_layer_size(place, layer.width, layer.height);
-  if (element.contains("chunks")) throw FormatError{place + ": data in chunks (an infinite map)"};
+  if (element.contains("chunks")) refuse_chunks(place);
   const size_t count = size_t(layer.width) * size_t(layer.height);
   const auto data = element.find("data");
-  if (data == element.end() || data->is_null()) throw FormatError{place + ": no data"};
+  if (data == element.end() || data->is_null()) refuse_no_data(place);
   if (data->is_string()) {
     const std::string encoding = text_member(element, "encoding", place, "base64");
     if (encoding != "base64") throw FormatError{place + ": data as text in encoding '" + encoding + "'"};
@@ -163,9 +161,7 @@ TileLayer read_tile_layer(const json& element, bool infinite) {
     return layer;
   }
   if (!data->is_array()) throw FormatError{place + ": data is neither a list of gids nor base64 text"};
-  if (data->size() != count)
-    throw FormatError{place + ": " + std::to_string(data->size()) + " tiles in the data, the layer has " +
-                      std::to_string(count) + " cells"};
+  if (data->size() != count) refuse_tile_count(place, data->size(), count);
   layer.gids.reserve(count);
   for (const json& gid : *data) layer.gids.push_back(gid_of(gid, place));
   return layer;
@@ -176,15 +172,15 @@ ObjectGroup read_object_group(const json& element) {
   group.id = int_member(element, "id", "an object layer", 0);
   group.name = text_member(element, "name", "an object layer");
   group.draworder = text_member(element, "draworder", "an object layer", "topdown");
-  const json* objects = array_member(element, "objects", "object layer " + name_text(group.name));
+  const json* objects = array_member(element, "objects", "object " + layer_place(group.name));
   if (!objects) return group;
   for (const json& entry : *objects) {
-    const json& child = object_in(entry, "object layer " + name_text(group.name));
+    const json& child = object_in(entry, "object " + layer_place(group.name));
     Object object;
-    object.id = int_member(child, "id", "an object of layer " + name_text(group.name), 0);
-    const std::string place = "object " + std::to_string(object.id);
+    object.id = int_member(child, "id", object_of_layer_place(group.name), 0);
+    const std::string place = object_place(object.id);
     // The shape (rectangle, point, ellipse, ...) does not matter here: position and properties do.
-    if (child.contains("template")) throw FormatError{place + ": objects from templates are not supported"};
+    if (child.contains("template")) refuse_template(place);
     object.name = text_member(child, "name", place);
     object.type = text_member(child, "type", place);
     if (object.type.empty()) object.type = text_member(child, "class", place); // its later name
@@ -211,7 +207,7 @@ void read_layers(const json& parent, Map& map) {
     else if (kind == "objectgroup") map.object_groups.push_back(read_object_group(child));
     else if (kind == "imagelayer") map.other_layers.push_back({"image layer", name});
     else if (kind == "group") map.other_layers.push_back({"group", name});
-    else throw FormatError{"layer " + name_text(name) + ": of unknown type '" + kind + "'"};
+    else throw FormatError{layer_place(name) + ": of unknown type '" + kind + "'"};
   }
 }
 
@@ -220,7 +216,7 @@ void read_layers(const json& parent, Map& map) {
 Tileset read_json_tileset(std::string_view text, const std::string& place) {
   const json document = parse(text, place);
   const std::string kind = text_member(document, "type", place, "tileset");
-  if (kind != "tileset") throw FormatError{place + ": not a tileset"};
+  if (kind != "tileset") refuse_not_tileset(place);
   Tileset tileset;
   read_tileset_body(document, tileset, place);
   return tileset;

@@ -53,16 +53,6 @@ Tileset read_any_tileset(std::string_view text, const std::string& place) {
   return *format == MapFormat::JSON ? read_json_tileset(text, place) : read_tileset(text, place);
 }
 
-void check_layer_size(const std::string& place, int width, int height) {
-  if (width < 0 || height < 0 || (long long)width * height > MAX_LAYER_CELLS)
-    throw FormatError{place + ": " + std::to_string(width) + " x " + std::to_string(height) +
-                      " cells is not a size this tool reads"};
-}
-
-void check_firstgid(int firstgid) {
-  if (firstgid < 1) throw FormatError{"a tileset of the map: firstgid " + std::to_string(firstgid) + " is below 1"};
-}
-
 std::string write_map_as(const Map& map, MapFormat format) {
   return format == MapFormat::JSON ? write_json_map(map) : write_map(map);
 }

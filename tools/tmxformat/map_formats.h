@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "tmxformat/map_refusals.h"
 #include "tmxformat/tmx_reader.h"
 
 namespace tmx {
@@ -31,11 +32,6 @@ Tileset read_any_tileset(std::string_view text, const std::string& place);
 // A map's tileset kept in a file of its own, `source` as the map names it and `place` as a
 // message names it, in either form; the tileset keeps its source.
 Tileset read_external_tileset(const std::string& source, const TilesetLoader& load_tileset, const std::string& place);
-
-// Refusals both readers make, in the same words: a tile layer of negative size or more than
-// MAX_LAYER_CELLS cells, and a map's tileset whose firstgid is below 1.
-void check_layer_size(const std::string& place, int width, int height);
-void check_firstgid(int firstgid);
 
 std::string write_map_as(const Map& map, MapFormat format);
 std::string write_tileset_as(const Tileset& tileset, MapFormat format);

@@ -14,8 +14,6 @@ namespace {
 
 using tinyxml2::XMLElement;
 
-std::string quoted(const std::string& name) { return "'" + name + "'"; }
-
 std::string text_attribute(const XMLElement& element, const char* name, const char* fallback = "") {
   const char* value = element.Attribute(name);
   return value ? value : fallback;
@@ -24,12 +22,12 @@ std::string text_attribute(const XMLElement& element, const char* name, const ch
 int int_attribute(const XMLElement& element, const char* name, const std::string& place, int fallback,
                   bool required = false) {
   if (!element.Attribute(name)) {
-    if (required) throw FormatError{place + ": no " + name};
+    if (required) refuse_missing(place, name);
     return fallback;
   }
   int value = 0;
   if (element.QueryIntAttribute(name, &value) != tinyxml2::XML_SUCCESS)
-    throw FormatError{place + ": " + name + " '" + text_attribute(element, name) + "' is not a whole number"};
+    refuse_not_whole_number(place, name, text_attribute(element, name));
   return value;
 }
 
@@ -37,15 +35,18 @@ double number_attribute(const XMLElement& element, const char* name, const std::
   if (!element.Attribute(name)) return 0;
   double value = 0;
   if (element.QueryDoubleAttribute(name, &value) != tinyxml2::XML_SUCCESS || !std::isfinite(value))
-    throw FormatError{place + ": " + name + " '" + text_attribute(element, name) + "' is not a number"};
+    refuse_not_number(place, name, text_attribute(element, name));
   return value;
 }
 
 uint32_t gid_attribute(const XMLElement& element, const std::string& place) {
   if (!element.Attribute("gid")) return 0;
   unsigned value = 0;
-  if (element.QueryUnsignedAttribute("gid", &value) != tinyxml2::XML_SUCCESS)
-    throw FormatError{place + ": gid '" + text_attribute(element, "gid") + "' is not a tile number"};
+  // The XML library reads "-3" as an unsigned number wrapped round: a sign is refused first,
+  // as the JSON reader refuses it.
+  const std::string text = text_attribute(element, "gid");
+  if (text.find('-') != std::string::npos || element.QueryUnsignedAttribute("gid", &value) != tinyxml2::XML_SUCCESS)
+    refuse_not_tile_number(place, text);
   return value;
 }
 
@@ -62,7 +63,7 @@ Properties read_properties(const XMLElement& parent, const std::string& place) {
     // Multi-line strings are the element's text instead of a value attribute.
     if (element->Attribute("value")) property.value = text_attribute(*element, "value");
     else if (element->GetText()) property.value = element->GetText();
-    if (property.name.empty()) throw FormatError{place + ": a property without a name"};
+    if (property.name.empty()) refuse_unnamed_property(place);
     properties.push_back(std::move(property));
   }
   return properties;
@@ -95,7 +96,7 @@ void read_tileset_body(const XMLElement& element, Tileset& tileset, const std::s
     Tile tile;
     tile.id = int_attribute(*child, "id", place + " tile", 0, true);
     const std::string tile_place = place + " tile " + std::to_string(tile.id);
-    if (tile.id < 0) throw FormatError{tile_place + ": negative id"};
+    if (tile.id < 0) refuse_negative_tile_id(tile_place);
     tile.image = read_image(child->FirstChildElement("image"), tile_place);
     tile.properties = read_properties(*child, tile_place);
     tileset.tiles.push_back(std::move(tile));
@@ -108,10 +109,10 @@ Tileset read_map_tileset(const XMLElement& element, const TilesetLoader& load_ti
   const int firstgid = int_attribute(element, "firstgid", "a tileset of the map", 0, true);
   check_firstgid(firstgid);
   if (source.empty()) {
-    const std::string place = "tileset " + quoted(text_attribute(element, "name"));
+    const std::string place = tileset_place(text_attribute(element, "name"));
     read_tileset_body(element, tileset, place);
   } else {
-    tileset = read_external_tileset(source, load_tileset, "tileset " + quoted(source));
+    tileset = read_external_tileset(source, load_tileset, tileset_place(source));
   }
   tileset.firstgid = static_cast<uint32_t>(firstgid);
   return tileset;
@@ -121,15 +122,15 @@ TileLayer read_tile_layer(const XMLElement& element, bool infinite) {
   TileLayer layer;
   layer.id = int_attribute(element, "id", "a layer", 0);
   layer.name = text_attribute(element, "name");
-  const std::string place = "layer " + quoted(layer.name);
+  const std::string place = layer_place(layer.name);
   layer.width = int_attribute(element, "width", place, 0, true);
   layer.height = int_attribute(element, "height", place, 0, true);
   if (infinite) return layer; // its data is in chunks, which the caller refuses
   check_layer_size(place, layer.width, layer.height);
   const size_t count = size_t(layer.width) * size_t(layer.height);
   const XMLElement* data = element.FirstChildElement("data");
-  if (!data) throw FormatError{place + ": no data"};
-  if (data->FirstChildElement("chunk")) throw FormatError{place + ": data in chunks (an infinite map)"};
+  if (!data) refuse_no_data(place);
+  if (data->FirstChildElement("chunk")) refuse_chunks(place);
   const std::string encoding = text_attribute(*data, "encoding");
   if (encoding.empty()) {
     // The old XML form: one <tile gid="..."/> per cell.
@@ -137,9 +138,7 @@ TileLayer read_tile_layer(const XMLElement& element, bool infinite) {
       if (layer.gids.size() == count) throw FormatError{place + ": more than " + std::to_string(count) + " tiles in the data"};
       layer.gids.push_back(gid_attribute(*tile, place));
     }
-    if (layer.gids.size() != count)
-      throw FormatError{place + ": " + std::to_string(layer.gids.size()) + " tiles in the data, the layer has " +
-                        std::to_string(count) + " cells"};
+    if (layer.gids.size() != count) refuse_tile_count(place, layer.gids.size(), count);
     return layer;
   }
   const char* text = data->GetText();
@@ -154,10 +153,10 @@ ObjectGroup read_object_group(const XMLElement& element) {
   group.draworder = text_attribute(element, "draworder", "topdown");
   for (const XMLElement* child = element.FirstChildElement("object"); child; child = child->NextSiblingElement("object")) {
     Object object;
-    object.id = int_attribute(*child, "id", "an object of layer " + quoted(group.name), 0);
-    const std::string place = "object " + std::to_string(object.id);
+    object.id = int_attribute(*child, "id", object_of_layer_place(group.name), 0);
+    const std::string place = object_place(object.id);
     // The shape (rectangle, point, ellipse, ...) does not matter here: position and properties do.
-    if (child->Attribute("template")) throw FormatError{place + ": objects from templates are not supported"};
+    if (child->Attribute("template")) refuse_template(place);
     object.name = text_attribute(*child, "name");
     object.type = text_attribute(*child, "type");
     object.gid = gid_attribute(*child, place);
@@ -187,7 +186,7 @@ Tileset read_tileset(std::string_view text, const std::string& place) {
   tinyxml2::XMLDocument document;
   parse(document, text, place);
   const XMLElement* root = document.RootElement();
-  if (!root || std::strcmp(root->Name(), "tileset") != 0) throw FormatError{place + ": not a tileset"};
+  if (!root || std::strcmp(root->Name(), "tileset") != 0) refuse_not_tileset(place);
   Tileset tileset;
   read_tileset_body(*root, tileset, place);
   return tileset;

@@ -78,8 +78,8 @@ std::vector<uint8_t> stored_tile_colours() {
 // The overview's pixels as colour indices, row by row, then into the planes one plane at a
 // time (the rows follow each other in video memory, so each plane takes them in one run).
 void show_pixels(const std::vector<uint8_t>& pixels) {
-  constexpr int BYTES = OVERVIEW_HEIGHT * LINE_BYTES;
-  std::vector<uint8_t> planes(static_cast<size_t>(4 * BYTES)); // address k's planes at 4k..4k+3
+  constexpr int bytes = OVERVIEW_HEIGHT * LINE_BYTES;
+  std::vector<uint8_t> planes(static_cast<size_t>(4 * bytes)); // address k's planes at 4k..4k+3
   for (int y = 0; y < OVERVIEW_HEIGHT; ++y) {
     for (int byte = 0; byte < LINE_BYTES; ++byte) {
       uint8_t* const at = &planes[static_cast<size_t>(4 * (y * LINE_BYTES + byte))];
@@ -90,7 +90,7 @@ void show_pixels(const std::vector<uint8_t>& pixels) {
       }
     }
   }
-  platform::vga_four_plane_writes(VIEW_START, 1, BYTES, planes.data(), 4);
+  platform::vga_four_plane_writes(VIEW_START, 1, bytes, planes.data(), 4);
   set_map_mask(0x0F);
 }
 

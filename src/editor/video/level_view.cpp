@@ -178,7 +178,7 @@ void SCROLLLEVEL(uint8_t DIRECTION) {
   DRAWLEVEL();
 }
 
-void DRAWBACKGROUND(int16_t column, int16_t ROW) {
+void DRAWBACKGROUND(int16_t column, int16_t row) {
   const BACKGROUNDRECORD* entry = backdrop_entry();
   // Opening creates a missing file; a preview must not leave one behind.
   if (entry == nullptr) return;
@@ -190,7 +190,7 @@ void DRAWBACKGROUND(int16_t column, int16_t ROW) {
   // Only the bands that start above the tile store are read; a partial last band draws the
   // bytes the file has and leaves the rest of the screen as it was.
   const int64_t bands_on_screen =
-      ROW < platform::SCREEN_HEIGHT ? (platform::SCREEN_HEIGHT - ROW + TILE_ROWS - 1) / TILE_ROWS : 0;
+      row < platform::SCREEN_HEIGHT ? (platform::SCREEN_HEIGHT - row + TILE_ROWS - 1) / TILE_ROWS : 0;
   const size_t length = static_cast<size_t>(
       std::min<int64_t>(platform::file_length(), bands_on_screen * BAND_BYTES));
   std::vector<uint8_t> bytes(length);
@@ -200,7 +200,7 @@ void DRAWBACKGROUND(int16_t column, int16_t ROW) {
   size_t next = 0;
   for (int band = 0; next < length; ++band) {
     for (int X = column; X < column + BAND_COLUMNS && next < length; ++X) {
-      for (int Y = ROW + TILE_ROWS * band; Y < ROW + TILE_ROWS * (band + 1) && next < length; ++Y) {
+      for (int Y = row + TILE_ROWS * band; Y < row + TILE_ROWS * (band + 1) && next < length; ++Y) {
         const bool on_screen =
             X >= 0 && X < LINE_BYTES && Y >= 0 && Y < platform::SCREEN_HEIGHT;
         for (int plane = 0; plane < 4 && next < length; ++plane) {

@@ -109,10 +109,10 @@ uint32_t canvas_pixel(uint32_t rgb) {
 
 void send_pointer_image() {
   // The arrow is drawn over a colour it never uses, which then becomes transparent.
-  constexpr uint32_t SEE_THROUGH = 0xFFFFFFFFu;
-  std::vector<uint32_t> image(static_cast<size_t>(POINTER_WIDTH) * POINTER_HEIGHT, SEE_THROUGH);
+  constexpr uint32_t see_through = 0xFFFFFFFFu;
+  std::vector<uint32_t> image(static_cast<size_t>(POINTER_WIDTH) * POINTER_HEIGHT, see_through);
   draw_pointer(image.data(), POINTER_WIDTH, POINTER_HEIGHT, 0, 0);
-  for (uint32_t& pixel : image) pixel = pixel == SEE_THROUGH ? 0 : canvas_pixel(pixel);
+  for (uint32_t& pixel : image) pixel = pixel == see_through ? 0 : canvas_pixel(pixel);
   page_set_pointer_image(image.data(), POINTER_WIDTH, POINTER_HEIGHT);
 }
 

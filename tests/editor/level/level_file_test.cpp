@@ -192,23 +192,8 @@ TEST_F(LevelFileTest, FailedSaveLeavesTheOldFileAndNoTempFile) {
 }
 
 TEST_F(LevelFileTest, ForeignFilesLoadAndCheckSafely) {
-  struct Case {
-    const char* what;
-    std::vector<uint8_t> bytes;
-    uint16_t height;
-    int actors;
-  };
-  const Case cases[] = {
-      {"one byte", {0x4B}, 0, 0},
-      {"width 0", raw_level(0, 0, 0, 3, {9, 0, 0, 5}), 0, 1},
-      {"width 1", raw_level(0, 0, 1, 0, {1, 2}), 32767, 0},
-      {"width 65535", raw_level(0, 0, 65535, 0, {}), 0, 0},
-      {"word count larger than the file", raw_level(0, 0, 64, 65535, {9, 1, 1}), 512, 21845},
-      {"types out of every table", raw_level(0, 0, 64, 15, {uint16_t(-7), 0, 0, 296, 0, 0, 500, 0, 0, 501, 0, 0,
-                                                           32767, uint16_t(-32768), 32767}),
-       512, 5},
-  };
-  for (const Case& c : cases) {
+  for (const test_support::ForeignLevel& c : test_support::foreign_levels()) {
+    if (c.bytes.empty()) continue; // an empty file counts as missing (open_existing_file)
     SCOPED_TRACE(c.what);
     write_file("C3.mni", c.bytes);
     LOADLEVEL("C3.mni");

@@ -12,19 +12,28 @@ namespace tavix::test_support {
 namespace {
 
 using LevelFileCommandsTest = EditorRunTest;
-using QuitCommandTest = EditorRunTest;
 
 // A level file is at least its 6-byte header and 65,534 bytes of map; a dump is far smaller.
 constexpr rlim_t SMALLER_THAN_A_LEVEL = 60000;
 
 constexpr const char* NEW_LEVEL = "key n\nline 2\n" EVENT_HANDLED;
 
-TEST_F(LevelFileCommandsTest, LoadWhoseSaveFailedStaysOnTheLevel) {
+// A command that saves before it leaves the level (L, and Q), whose save fails: the message
+// shows, the file stays as it was and the user is back on the level with the changes.
+struct SaveFirstCase {
+  const char* command;
+  const char* keys; // from the command's key to its answered save question
+};
+
+void PrintTo(const SaveFirstCase& c, std::ostream* out) { *out << c.command; }
+
+class FailedSaveFirstTest : public EditorRunTest, public testing::WithParamInterface<SaveFirstCase> {};
+
+TEST_P(FailedSaveFirstTest, StaysOnTheLevelWithItsChanges) {
   const std::vector<uint8_t> original = read_file("A1.mni");
   {
     FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
-    ASSERT_EQ(run(std::string(PAINT_CELL) + "key l\nline y\n" + SETTLE +
-                  "dump failed.json\nkey x\n" + SETTLE),
+    ASSERT_EQ(run(std::string(PAINT_CELL) + GetParam().keys + SETTLE + "dump failed.json\nkey x\n" + SETTLE),
               RAN_OUT);
   }
   EXPECT_EQ(dump_text("failed.json", 1), "Save Failed - Press Any Key");
@@ -36,6 +45,11 @@ TEST_F(LevelFileCommandsTest, LoadWhoseSaveFailedStaysOnTheLevel) {
   EXPECT_EQ(LEVELDATA, painted_cell(before.map, before.header.XLENGTH));
   EXPECT_EQ(read_file("A1.mni"), original);
 }
+
+INSTANTIATE_TEST_SUITE_P(LoadAndQuit, FailedSaveFirstTest,
+                         testing::Values(SaveFirstCase{"load", "key l\nline y\n"},
+                                         SaveFirstCase{"quit", "key q\nline y\nline y\n"}),
+                         [](const testing::TestParamInfo<SaveFirstCase>& info) { return std::string(info.param.command); });
 
 TEST_F(LevelFileCommandsTest, FailedSaveIsReported) {
   const std::vector<uint8_t> original = read_file("A1.mni");
@@ -60,23 +74,6 @@ TEST_F(LevelFileCommandsTest, FailedSaveAsKeepsTheChosenLevel) {
   EXPECT_EQ(TAVIX.EPISODE, 3);
   EXPECT_EQ(TAVIX.LEVEL, 5);
   EXPECT_FALSE(file_exists("C5.mni"));
-}
-
-// A failed save must not lose the changes: the user is back on the level.
-TEST_F(QuitCommandTest, FailedSaveReturnsToEditing) {
-  const std::vector<uint8_t> original = read_file("A1.mni");
-  {
-    FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
-    ASSERT_EQ(run(std::string(PAINT_CELL) + "key q\nline y\nline y\n" + SETTLE +
-                  "dump failed.json\nkey x\n" + SETTLE),
-              RAN_OUT);
-  }
-  EXPECT_EQ(dump_text("failed.json", 1), "Save Failed - Press Any Key");
-  EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
-  EXPECT_EQ(LEVELSAVED, FALSE);
-  EXPECT_EQ(read_file("A1.mni"), original);
-  const LevelFile before = decode_level_file(original.data(), original.size());
-  EXPECT_EQ(LEVELDATA, painted_cell(before.map, before.header.XLENGTH));
 }
 
 } // namespace

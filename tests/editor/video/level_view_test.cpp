@@ -9,6 +9,7 @@
 #include "graphics/vga_access.h"
 #include "platform/files.h"
 #include "platform/vga.h"
+#include "support/processor_paths.h"
 #include "support/video_fixture.h"
 
 namespace tavix::test_support {
@@ -23,11 +24,8 @@ protected:
 
   // Pixels of view cell (c, r) that differ from tile `tile` of the solid store.
   static int view_cell_mismatches(int c, int r, int tile) {
-    int wrong = 0;
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x)
-        if (pixel(8 * c + x, 16 + 8 * r + y) != solid_colour(tile, x, y)) ++wrong;
-    return wrong;
+    // The view starts two text rows of cells (16 pixels) down the screen.
+    return wrong_cell_pixels(c, r + 2, [tile](int x, int y) { return solid_colour(tile, x % 8, y % 8); });
   }
 };
 
@@ -129,12 +127,23 @@ TEST_F(LevelViewTest, RedrawEqualsTheViewsCellsCopiedOneAtATime) {
       {0, 8, 13, 12, 20, 15996, 15999, 16000, 16019, 16020, 16060, 55960, 55980, 56000, 65535},
       {16008, 16024, 16040, 55976, 65528},
   };
+  // A screen of every word different below the store, so a cell left alone is seen to be.
+  for (uint32_t offset = 0; offset < SOLID_STORE; ++offset) platform::vga_planes_poke(offset, offset * 2654435761u);
+  const std::vector<uint32_t> start = video_state();
   for (const std::vector<uint16_t>& values : kinds) {
     SCOPED_TRACE(testing::PrintToString(values));
     for (size_t i = 0; i < LEVELDATA.size(); ++i)
       LEVELDATA[i] = i % 5 ? uint16_t(8 * (i % 2000)) : values[i / 5 % values.size()];
+    // A cell naming no tile second in a group of four, where the view's row is copied four
+    // blocks at a time on the processors without AVX2.
+    LEVELDATA[size_t(6) * LEVEL.XLENGTH + 433] = 65535;
     LEVELPOSITION.X = 432;
     LEVELPOSITION.Y = 6;
+    // Each path the processor allows draws the same screen as the cells copied one at a time.
+    on_every_processor_path([&] {
+    for (uint32_t offset = 0; offset + 1 < platform::VGA_WINDOW_BYTES; ++offset) platform::vga_planes_poke(offset, start[offset]);
+    platform::vga_planes_poke(platform::VGA_WINDOW_BYTES - 1, start.back());
+    platform::vga_read(platform::VGA_WINDOW_BYTES - 1);
     const std::vector<uint32_t> before = video_state();
     DRAWLEVEL();
     const std::vector<uint32_t> drawn = video_state();
@@ -155,6 +164,7 @@ TEST_F(LevelViewTest, RedrawEqualsTheViewsCellsCopiedOneAtATime) {
     const std::vector<uint32_t> copied = video_state();
     const auto first_difference = std::mismatch(copied.begin(), copied.end(), drawn.begin()).first - copied.begin();
     EXPECT_EQ(first_difference, std::ptrdiff_t(copied.size())) << "the planes or the latches differ";
+    });
   }
 }
 
@@ -214,18 +224,12 @@ protected:
 
   // Pixels of the box that differ from the picture placed with its top-left at `origin`.
   static int unlike_picture(PixelBox box, PixelPoint origin) {
-    return wrong_pixels(box, [origin](int x, int y) { return picture_colour(x - origin.x, y - origin.y); });
+    return wrong_pixels(box.left, box.top, box.right, box.bottom,
+                        [origin](int x, int y) { return picture_colour(x - origin.x, y - origin.y); });
   }
   // Pixels of the box that differ from the level view: the picture left them alone.
-  static int unlike_view(PixelBox box) { return wrong_pixels(box, view_colour); }
+  static int unlike_view(PixelBox box) { return wrong_pixels(box.left, box.top, box.right, box.bottom, view_colour); }
 
-  template <typename Expected> static int wrong_pixels(PixelBox box, Expected expected) {
-    int wrong = 0;
-    for (int y = box.top; y <= box.bottom; ++y)
-      for (int x = box.left; x <= box.right; ++x)
-        if (pixel(x, y) != expected(x, y)) ++wrong;
-    return wrong;
-  }
 };
 
 TEST_F(BackdropTest, FullPictureFillsItsRectangleAndNothingElse) {
