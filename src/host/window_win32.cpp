@@ -214,6 +214,7 @@ private:
       high_surrogate_ = 0;
       if (push_typed_character(std::filesystem::path(character).u8string())) news_ = true;
       return true;
+    }
     case WM_DROPFILES: {
       const auto drop = reinterpret_cast<HDROP>(wparam);
       const UINT length = ::DragQueryFileW(drop, 0, nullptr, 0);
