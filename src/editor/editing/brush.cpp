@@ -1,6 +1,7 @@
 #include "editor/editing/brush.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "editor/base/mouse_interface.h"
 #include "editor/editing/selection_drag.h"
@@ -77,6 +78,26 @@ void store_buffer_block(int columns, int rows, const std::function<uint16_t(int 
       entry += column + 1 == columns ? 80 : 1;
     }
   }
+}
+
+TilePattern brush_pattern() {
+  struct Cell {
+    int row, column;
+    uint16_t value;
+  };
+  std::vector<Cell> cells;
+  TilePattern pattern;
+  walk_buffer([&](int row, int column, uint16_t value) {
+    cells.push_back({row, column, value});
+    pattern.columns = std::max(pattern.columns, column + 1);
+    pattern.rows = std::max(pattern.rows, row + 1);
+  });
+  pattern.cells.assign(static_cast<size_t>(pattern.columns) * static_cast<size_t>(pattern.rows),
+                       TilePattern::NO_CELL);
+  for (const Cell& c : cells)
+    pattern.cells[static_cast<size_t>(c.row) * static_cast<size_t>(pattern.columns) + static_cast<size_t>(c.column)] =
+        c.value;
+  return pattern;
 }
 
 } // namespace tavix

@@ -6,6 +6,7 @@
 #include "editor/base/upper_case.h"
 #include "editor/editing/actor_placement.h"
 #include "editor/editing/brush.h"
+#include "editor/editing/map_fills.h"
 #include "editor/level/level_properties.h"
 #include "editor/library/block_library.h"
 #include "editor/shell/commands.h"
@@ -66,6 +67,8 @@ void INTERFACE() {
   MOUSEINFO(RGT, LFT, CTR, ROW, COL);
 
   if (KEYPRESS == "C" && EDITMODE == ACTORS) COPYACTOR(COL, ROW);
+  if (KEYPRESS == "F" && EDITMODE == TILES) fill_command(COL, ROW);
+  if (KEYPRESS == "B" && EDITMODE == TILES) box_fill_command();
   if (LFT == 1 && EDITMODE == TILES) PUTBUFFER(COL, ROW);
   if (RGT == 1 && EDITMODE == TILES) BUFFERLEVEL();
   if (LFT == 1 && EDITMODE == ACTORS) PUTACTOR(COL, ROW);
