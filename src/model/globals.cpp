@@ -34,6 +34,12 @@ int16_t ACTORBUFFER;
 XY CURSORPOS;
 std::string VERSION;
 
+ActiveFind active_find;
+bool blocks_carry_actors;
+std::vector<BrushActor> brush_actors;
+bool brush_outline_on;
+BrushOutline brush_outline;
+
 void reset_globals() {
   LEVEL = LEVELHEADER{};
   LEVELDATA.fill(0);
@@ -64,6 +70,11 @@ void reset_globals() {
   ACTORBUFFER = 0;
   CURSORPOS = XY{};
   VERSION.clear();
+  active_find = ActiveFind{};
+  blocks_carry_actors = false;
+  brush_actors.clear();
+  brush_outline_on = false;
+  brush_outline = BrushOutline{};
 }
 
 } // namespace tavix

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "leveltool/actor_names.h"
 #include "leveltool/level_info.h"
 #include "leveltool/map_layout.h"
 #include "leveltool/tmx_import.h"
+#include "model/actor_names.h"
 #include "model/startup.h"
 #include "tmx_fixture.h"
 #include "tmxformat/tmx_reader.h"
@@ -154,7 +154,7 @@ TEST_F(TmxRoundTrip, TheProjectHoldsTheEnumsThePropertiesName) {
   EXPECT_EQ(enums["actor_type"][0], "tavix (the hero)");
   EXPECT_EQ(enums["actor_type"][32], "star");
   EXPECT_EQ(enums["actor_type"][9], "(no type 9)");
-  EXPECT_EQ(enums["actor_type"].size(), size_t(leveltools::actor_names().back().type) + 1);
+  EXPECT_EQ(enums["actor_type"].size(), size_t(tavix::actor_names().back().type) + 1);
   ASSERT_EQ(enums["background_code"].size(), 256u);
   ASSERT_EQ(enums["music_code"].size(), 256u);
   // A1 is of episode 1: its drop-downs show episode 1's files.

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "leveltool/actor_names.h"
 #include "leveltool/level_source.h"
+#include "model/actor_names.h"
 #include "model/level_names.h"
 #ifdef TAVIX_TILED_MAPS
 #include "leveltool/episode_maps.h"
@@ -61,7 +61,7 @@ bool is_tiled_command(const std::string& command) {
 int run_tiled_command(const std::vector<std::string>& args, std::ostream& out) {
   const TiledArguments parsed = parse(args);
   if (args[0] == "types") {
-    out << actor_names_text();
+    out << tavix::actor_names_text();
     return 0;
   }
 #ifdef TAVIX_TILED_MAPS

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "leveltool/actor_names.h"
 #include "leveltool/episode_levels.h"
 #include "leveltool/level_info.h"
 #include "leveltool/level_naming.h"
+#include "model/actor_names.h"
 
 namespace leveltools {
 
@@ -46,10 +46,10 @@ nlohmann::json int_enum(int id, const char* name, const std::vector<std::string>
 } // namespace
 
 std::vector<std::string> actor_type_values() {
-  const std::vector<ActorName>& names = actor_names();
+  const std::vector<tavix::ActorName>& names = tavix::actor_names();
   std::vector<std::string> values(size_t(names.back().type) + 1);
   for (size_t type = 0; type < values.size(); ++type) values[type] = "(no type " + std::to_string(type) + ")";
-  for (const ActorName& entry : names) values[size_t(entry.type)] = entry.name;
+  for (const tavix::ActorName& entry : names) values[size_t(entry.type)] = entry.name;
   return values;
 }
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "leveltool/actor_names.h"
 #include "leveltool/companion_files.h"
 #include "leveltool/episode_levels.h"
 #include "leveltool/level_graphics.h"
@@ -14,6 +13,7 @@
 #include "leveltool/tile_mapping.h"
 #include "leveltool/tileset_pictures.h"
 #include "leveltool/tiled_project.h"
+#include "model/actor_names.h"
 #include "model/actor_table.h"
 #include "model/level_format.h"
 #include "output/png_writer.h"
@@ -154,7 +154,7 @@ tmx::Map level_map(const tavix::LevelFile& level, const ActorTiles& actors) {
     const ActorPicture& picture = actors.by_tile[size_t(tile)];
     tmx::Object object;
     object.id = int(i);
-    object.name = object.type = actor_type_name(actor.ID);
+    object.name = object.type = tavix::actor_type_name(actor.ID);
     object.gid = ACTOR_FIRSTGID + uint32_t(tile);
     object.x = double((actor.XPOSITION - picture.anchor_x) * CELL_PIXELS);
     object.y = double((actor.YPOSITION + picture.anchor_y) * CELL_PIXELS);

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "leveltool/actor_names.h"
 #include "leveltool/level_source.h"
 #include "leveltool/map_layout.h"
 #include "leveltool/tile_mapping.h"
+#include "model/actor_names.h"
 #include "model/globals.h"
 #include "model/level_format.h"
 #include "platform/files.h"
@@ -129,7 +129,7 @@ long long nearest_cell(double pixels) {
 }
 
 int16_t type_by_name(const std::string& name, const std::string& place) {
-  const auto type = actor_type_by_name(name);
+  const auto type = tavix::actor_type_by_name(name);
   if (!type)
     throw ToolError{place + ": no actor type is named " + quoted(name) + " (`tavix-level types` lists the names)"};
   return *type;

@@ -13,5 +13,6 @@ void save_as_command();    // "S" for a new level
 void tile_picker_command();       // "1"
 void mask_tile_picker_command();  // "2"
 void actor_picker_command();      // "3"
+void find_command();       // "G": asks for a tile or an actor type and shows its next use
 
 } // namespace tavix

@@ -62,6 +62,7 @@ void INTERFACE() {
     DRAWLEVEL();
   }
   if (KEYPRESS == "O") overview_command();
+  if (KEYPRESS == "G") find_command();
 
   int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
   MOUSEINFO(RGT, LFT, CTR, ROW, COL);

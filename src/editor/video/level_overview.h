@@ -9,6 +9,7 @@ namespace tavix {
 
 constexpr uint8_t OVERVIEW_ACTOR_COLOUR = 13; // light magenta: one pixel an actor
 constexpr uint8_t OVERVIEW_FRAME_COLOUR = 14; // yellow: the frame around what the view shows
+constexpr uint8_t OVERVIEW_FIND_COLOUR = 10;  // light green: every match of the find in progress
 
 struct MapCellPosition {
   int32_t column = 0;
@@ -17,8 +18,9 @@ struct MapCellPosition {
 
 // Pixels a map cell takes each way: at least 1.
 int overview_scale();
-// Draws the overview: the cells, the actors (while ACTORSON is TRUE) and the frame around
-// the part of the map the view shows. Hides the pointer while it draws.
+// Draws the overview: the cells, the actors (while ACTORSON is TRUE), the matches of the
+// find in progress (each a whole cell's square, over an actor) and the frame around the part
+// of the map the view shows. Hides the pointer while it draws.
 void draw_overview();
 // The map cell the overview shows at screen pixel (x, y); a pixel beyond the drawn map gives
 // the nearest cell of the map.

@@ -1,5 +1,6 @@
 #pragma once
-// Actor types by name, for Tiled's Objects panel and for maps that give a type by name: the
+// Actor types by name, for the editor's find, Tiled's Objects panel and maps that give a type
+// by name: the
 // actor table's description; where several types share one, the lowest type has it alone and
 // the others add " #" and their number ("purple fountain", "purple fountain #3").
 #include <cstdint>
@@ -7,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace leveltools {
+namespace tavix {
 
 struct ActorName {
   int16_t type;
@@ -20,8 +21,10 @@ const std::vector<ActorName>& actor_names();
 std::string actor_type_name(int type);
 // The type of that exact name, or nullopt.
 std::optional<int16_t> actor_type_by_name(const std::string& name);
+// The type of that name in any letter case, or nullopt.
+std::optional<int16_t> actor_type_by_name_any_case(const std::string& name);
 
 // "type<TAB>name" lines, ascending by type (what `tavix-level types` prints).
 std::string actor_names_text();
 
-} // namespace leveltools
+} // namespace tavix

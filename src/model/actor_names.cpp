@@ -1,18 +1,18 @@
-#include "leveltool/actor_names.h"
+#include "model/actor_names.h"
 
 #include <map>
 #include <set>
 
 #include "model/actor_table.h"
 
-namespace leveltools {
+namespace tavix {
 
 namespace {
 
 std::vector<ActorName> make_names() {
   std::map<int, const char*> by_type; // a type listed twice keeps its first row
-  for (size_t row = 0; row < tavix::ACTOR_TABLE_ROWS; ++row)
-    by_type.emplace(tavix::ACTOR_TABLE[row].type, tavix::ACTOR_TABLE[row].description);
+  for (size_t row = 0; row < ACTOR_TABLE_ROWS; ++row)
+    by_type.emplace(ACTOR_TABLE[row].type, ACTOR_TABLE[row].description);
   // The lowest type of a description has it as its name, the others add their number.
   std::set<std::string> taken;
   std::vector<ActorName> names;
@@ -43,10 +43,22 @@ std::optional<int16_t> actor_type_by_name(const std::string& name) {
   return std::nullopt;
 }
 
+std::optional<int16_t> actor_type_by_name_any_case(const std::string& name) {
+  const auto lower = [](std::string text) {
+    for (char& c : text)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+  };
+  const std::string wanted = lower(name);
+  for (const ActorName& entry : actor_names())
+    if (lower(entry.name) == wanted) return entry.type;
+  return std::nullopt;
+}
+
 std::string actor_names_text() {
   std::string text;
   for (const ActorName& entry : actor_names()) text += std::to_string(entry.type) + "\t" + entry.name + "\n";
   return text;
 }
 
-} // namespace leveltools
+} // namespace tavix
