@@ -1,10 +1,11 @@
 #include "model/globals.h"
 
+#include "model/level_edits.h"
+
 namespace tavix {
 
 LEVELHEADER LEVEL;
 std::array<uint16_t, MAP_CELLS> LEVELDATA;
-MapHistory map_history;
 std::vector<ACTORRECORD> ACTOR;
 
 std::array<ACTORCODERECORD, ACTOR_TYPES> ACTORCODE;
@@ -43,7 +44,8 @@ BrushOutline brush_outline;
 void reset_globals() {
   LEVEL = LEVELHEADER{};
   LEVELDATA.fill(0);
-  map_history.clear();
+  level_history.clear();
+  saved_level_bytes.clear();
   ACTOR.clear();
   ACTORCODE.fill(ACTORCODERECORD{});
   ACTORINFO.fill(ACTORINFORECORD{});

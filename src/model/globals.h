@@ -8,7 +8,6 @@
 
 #include "model/map_cells.h"
 #include "model/map_find.h"
-#include "model/map_history.h"
 
 namespace tavix {
 
@@ -75,7 +74,7 @@ constexpr int ACTOR_DATA_BYTES = 191910;
 constexpr int BUFFER_ENTRIES = 9280;
 constexpr int MAX_SAVED_ACTORS = 21845;   // 3 words each in a 16-bit word count
 
-// Level and the undo history of its map.
+// Level (its history and saved state: model/level_edits.h).
 extern LEVELHEADER LEVEL;
 extern std::array<uint16_t, MAP_CELLS> LEVELDATA;
 extern std::vector<ACTORRECORD> ACTOR; // 0..LEVEL.NUMBERACTORS; element 0 unused
@@ -113,11 +112,6 @@ extern uint8_t ACTORSON;
 extern int16_t ACTORBUFFER;
 extern XY CURSORPOS;
 extern std::string VERSION;
-
-// What the brush stamps of the level shown changed, stroke by stroke: the stamp notes each
-// cell it changes, the main loop ends the stroke when the left button is up, "U" and "R"
-// take strokes back and put them back, and loading or making a level empties it.
-extern MapHistory map_history;
 
 // An actor a block copy took along with its cells: its type at an offset in cells from the
 // brush's top-left cell.

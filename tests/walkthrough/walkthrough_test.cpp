@@ -1,5 +1,5 @@
 // One user session from opening the sample level to reloading it after a save: painting
-// from both tile pickers and the block library, actor editing, undo, save and reload.
+// from both tile pickers and the block library, undo, actor editing, save and reload.
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -95,6 +95,14 @@ wait 3
 mouse 344 288
 wait 2
 
+# Undo takes back the smear, then the tree; redo puts the tree back.
+key u
+wait 4
+key u
+wait 4
+key r
+wait 4
+
 # Actors: "E" switches to ACTORS; "3" shows the type grid, and the click on cell 123
 # (column 3, row 6) chooses that type and nothing else: the picker returns once it is let
 # go, so no actor lands on cell (12, 24) under it. Then a click places one on (62, 50), and
@@ -116,15 +124,8 @@ wait 1
 mouse 316 132
 wait 2
 
-# Undo takes back the smear, then the tree; redo puts the tree back. Back in TILES mode the
-# view shows no actor boxes, as after a load. The pointer rests where it stays until the
-# reload.
-key u
-wait 4
-key u
-wait 4
-key r
-wait 4
+# Back in TILES mode the view shows no actor boxes, as after a load. The pointer rests where
+# it stays until the reload.
 key e
 wait 4
 mouse 600 460

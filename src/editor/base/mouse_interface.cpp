@@ -36,6 +36,8 @@ void MOUSEINFO(int16_t& RGT, int16_t& LFT, int16_t& CTR, int16_t& ROW, int16_t& 
   COL = static_cast<int16_t>(out.cx);
 }
 
+bool mouse_button_down() { return call_driver(3).bx != 0; }
+
 void MOVECURSOR(int16_t ROW, int16_t COL) {
   call_driver(4, static_cast<uint16_t>((COL - 1) * 8), static_cast<uint16_t>((ROW - 1) * 8));
 }

@@ -4,6 +4,7 @@
 #include "editor/video/level_view.h"
 #include "editor/video/text_line.h"
 #include "model/globals.h"
+#include "model/level_edits.h"
 
 namespace tavix {
 
@@ -40,22 +41,32 @@ void PUTACTOR(int16_t X, int16_t Y) {
     actor_limit_reached();
     return;
   }
-  LEVELSAVED = FALSE;
+  // Each change is noted for the history first; the main loop ends the step when the button
+  // is let go, and the saved mark then follows the level.
   if (found != 0) {
-    ACTOR[found].ID = ACTORBUFFER;
+    if (ACTOR[found].ID != ACTORBUFFER) {
+      level_history.note_actor(open_level(), found);
+      ACTOR[found].ID = ACTORBUFFER;
+      LEVELSAVED = FALSE;
+    }
   } else {
+    level_history.note_actor(open_level(), static_cast<size_t>(LEVEL.NUMBERACTORS) + 1);
     LEVEL.NUMBERACTORS = static_cast<int16_t>(LEVEL.NUMBERACTORS + 1);
     ACTOR.resize(static_cast<size_t>(LEVEL.NUMBERACTORS) + 1);
     ACTOR[LEVEL.NUMBERACTORS] = ACTORRECORD{ACTORBUFFER, column, row};
+    LEVELSAVED = FALSE;
   }
   DRAWLEVEL();
 }
 
 void CLEARACTOR(int16_t X, int16_t Y) {
-  LEVELSAVED = FALSE;
   const size_t found = find_actor(cursor_column(X), cursor_row(Y));
   if (found == 0) return;
-  ACTOR[found].ID = -1;
+  if (ACTOR[found].ID != -1) {
+    level_history.note_actor(open_level(), found);
+    ACTOR[found].ID = -1;
+    LEVELSAVED = FALSE;
+  }
   DRAWLEVEL();
 }
 

@@ -8,6 +8,7 @@
 #include "editor/video/level_view.h"
 #include "editor/video/view_layout.h"
 #include "model/globals.h"
+#include "model/level_edits.h"
 #include "model/map_cells.h"
 
 namespace tavix {
@@ -15,17 +16,18 @@ namespace tavix {
 void CLEARBUFFER() { BUFFER.fill(-1); }
 
 void PUTBUFFER(int16_t X, int16_t Y) {
-  LEVELSAVED = FALSE;
   const int32_t c0 = cursor_column(X);
   const int32_t r0 = cursor_row(Y);
   // Cells past the map's right edge or last stored cell are dropped, never wrapped into
   // another row. The history keeps only what the stroke changes (a click lasts many passes,
-  // each stamping the same cells again); the main loop ends the stroke.
+  // each stamping the same cells again); the main loop ends the stroke, and the saved mark
+  // then follows what the stroke left.
   walk_buffer([&](int row, int column, uint16_t value) {
     const int32_t index = map_cell_index(c0 + column, r0 + row);
     if (index < 0 || LEVELDATA[index] == value) return;
-    map_history.note_change(static_cast<uint16_t>(index), LEVELDATA[index]);
+    level_history.note_cell(open_level(), static_cast<uint16_t>(index));
     LEVELDATA[index] = value;
+    LEVELSAVED = FALSE;
   });
   DRAWLEVEL();
 }

@@ -11,6 +11,7 @@
 #include "editor/video/text_line.h"
 #include "editor/video/view_layout.h"
 #include "model/globals.h"
+#include "model/level_edits.h"
 #include "model/map_fill.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -23,15 +24,14 @@ constexpr const char* EMPTY_BRUSH = "Fill - The Brush Is Empty   Press Any Key";
 constexpr const char* BOX_HINT = "Box - Drag With Left Button   Esc: Cancel";
 const std::string ESC = "\x1b";
 
-// The writes as one stroke of the history.
+// The writes as one step of the history.
 void apply(const std::vector<CellWrite>& writes) {
   if (writes.empty()) return;
-  LEVELSAVED = FALSE;
   for (const CellWrite& write : writes) {
-    map_history.note_change(static_cast<uint16_t>(write.index), LEVELDATA[static_cast<size_t>(write.index)]);
+    level_history.note_cell(open_level(), static_cast<uint16_t>(write.index));
     LEVELDATA[static_cast<size_t>(write.index)] = write.value;
   }
-  map_history.end_stroke(LEVELDATA);
+  end_level_step();
 }
 
 // The brush as a pattern, or nothing after telling the user it is empty.

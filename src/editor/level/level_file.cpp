@@ -11,6 +11,7 @@
 #include "editor/video/text_line.h"
 #include "graphics/openfile.h"
 #include "model/globals.h"
+#include "model/level_edits.h"
 #include "model/level_format.h"
 #include "model/level_names.h"
 #include "platform/files.h"
@@ -34,9 +35,11 @@ void SELECTLEVEL() {
   DRAWLEVEL();
 }
 
+// A missing file leaves the level in memory as the saved state (LEVELSAVED TRUE, as for a
+// load), under the name that was asked for; its history stays, being of that level.
 void LOADLEVEL(const std::string& FILENAME) {
-  LEVELSAVED = TRUE;
   if (!open_existing_file(FILENAME)) {
+    mark_level_saved();
     report_missing_level();
     return;
   }
@@ -51,8 +54,9 @@ void LOADLEVEL(const std::string& FILENAME) {
   LevelFile level = decode_level_file(bytes.data(), bytes.size());
   LEVEL = level.header;
   LEVELDATA = level.map;
-  map_history.clear(); // the strokes were made on another map
   ACTOR = std::move(level.actors);
+  level_history.clear(); // the steps were made on another level
+  mark_level_saved();
 
   CHECKFORUNKNOWNACTORS();
   platform::screen_clear();
@@ -76,6 +80,7 @@ bool SAVELEVEL() {
   // As after the old in-place save: DATASTART holds the word count just written; the list
   // keeps its deleted entries and NUMBERACTORS its length.
   LEVEL.DATASTART = static_cast<uint16_t>(bytes[4] | (bytes[5] << 8));
+  saved_level_bytes = bytes;
   LEVELSAVED = TRUE;
   return true;
 }

@@ -10,6 +10,7 @@
 #include "editor/video/level_view.h"
 #include "editor/video/text_line.h"
 #include "model/globals.h"
+#include "model/level_edits.h"
 #include "model/level_format.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -74,7 +75,8 @@ void NEWLEVEL() {
   LEVEL.YLENGTH = level_height(LEVEL.XLENGTH);
   ACTOR.assign(1, ACTORRECORD{});
   LEVELDATA.fill(0);
-  map_history.clear();
+  level_history.clear();
+  mark_level_saved(); // unchanged, a new level has nothing to save
   TAVIX.LEVEL = 0;
   LEVELPOSITION = XY{};
   // Like a load, the screen is cleared first: the view columns a narrower level leaves
@@ -102,13 +104,23 @@ void LEVELINFO() {
   back_to_editing();
 }
 
+// A choice of background or music is a step of the history of its own, and a change of
+// the level the saved mark follows.
 void CHANGEBACKGROUND() {
-  LEVEL.BACKGROUND = choose_from_list("SELECT BACKGROUND", BACKGROUND, BACKGROUND_ENTRIES);
+  const uint8_t code = choose_from_list("SELECT BACKGROUND", BACKGROUND, BACKGROUND_ENTRIES);
+  end_level_step();
+  level_history.note_properties(open_level());
+  LEVEL.BACKGROUND = code;
+  end_level_step();
   back_to_editing();
 }
 
 void CHANGEMUSIC() {
-  LEVEL.MUSIC = choose_from_list("SELECT MUSIC", MUSIC, MUSIC_ENTRIES);
+  const uint8_t code = choose_from_list("SELECT MUSIC", MUSIC, MUSIC_ENTRIES);
+  end_level_step();
+  level_history.note_properties(open_level());
+  LEVEL.MUSIC = code;
+  end_level_step();
   back_to_editing();
 }
 

@@ -5,8 +5,9 @@ namespace tavix {
 
 void quit_command();       // Esc or "Q"; ends the program unless the user declines or a save fails
 void load_command();       // "L"
-void undo_command();       // "U" or Ctrl+Z: takes back the last stroke of the history
-void redo_command();       // "R" or Ctrl+Y: puts back the stroke last taken back
+void new_level_command();  // "N": offers to save unsaved changes first, as "L" does
+void undo_command();       // "U" or Ctrl+Z: takes back the last step of the level's history
+void redo_command();       // "R" or Ctrl+Y: puts back the step last taken back
 void overview_command();   // "O": the whole map on the screen; a click there moves the view
 void save_command();       // "S" for a level that has a number
 void save_as_command();    // "S" for a new level

@@ -2,6 +2,7 @@
 
 #include "editor/base/prompts.h"
 #include "editor/level/level_file.h"
+#include "editor/level/level_properties.h"
 #include "editor/shell/commands.h"
 #include "editor/shell/offer_save.h"
 #include "editor/video/text_line.h"
@@ -33,9 +34,17 @@ void prompt_episode_then_level(int episode_column, const char* episode_text, int
       1, NUMBERLEVELS[TAVIX.EPISODE], false);
 }
 
+// Asks for the new level's episode and level on the cleared text line, then saves there.
+bool save_as() {
+  CLEARTEXTLINE();
+  platform::text_print_line("Save As: ");
+  prompt_episode_then_level(10, "Episode:", 22, "Level ");
+  return SAVELEVEL();
+}
+
 } // namespace
 
-bool save_wanted() { return LEVELSAVED == FALSE && TAVIX.LEVEL > 0; }
+bool save_wanted() { return LEVELSAVED == FALSE; }
 
 bool offer_save() {
   if (!save_wanted()) return true;
@@ -43,7 +52,8 @@ bool offer_save() {
   // otherwise stand right after "Save Y/N" like an answer already given.
   CLEARTEXTLINE();
   if (!yes_reply(text_prompt("Save Y/N", false))) return true;
-  if (SAVELEVEL()) return true;
+  // A new level has no name yet: "Y" goes through the save-as prompts.
+  if (TAVIX.LEVEL > 0 ? SAVELEVEL() : save_as()) return true;
   report_on_text_line(SAVE_FAILED_MESSAGE);
   PRINTTEXT();
   return false;
@@ -65,23 +75,30 @@ void save_command() {
 // so the next "S" retries plainly under that name and the quit and load commands offer
 // the save again while the level is unsaved.
 void save_as_command() {
-  CLEARTEXTLINE();
-  platform::text_print_line("Save As: ");
-  prompt_episode_then_level(10, "Episode:", 22, "Level ");
-  report_on_text_line(SAVELEVEL() ? SAVED_MESSAGE : SAVE_FAILED_MESSAGE);
+  report_on_text_line(save_as() ? SAVED_MESSAGE : SAVE_FAILED_MESSAGE);
   PRINTTEXT();
 }
 
-void load_command() {
+// Unsaved changes are offered for saving before another level replaces them; a failed
+// save goes back to editing.
+bool offer_save_first() {
   CLEARTEXTLINE();
-  if (save_wanted()) {
-    if (!offer_save()) return;
-    CLEARTEXTLINE();
-  }
+  if (!save_wanted()) return true;
+  if (!offer_save()) return false;
+  CLEARTEXTLINE();
+  return true;
+}
+
+void load_command() {
+  if (!offer_save_first()) return;
   prompt_episode_then_level(1, "Select Episode (1-3):", 26, " Select Level:");
   EDITMODE = TILES;
   PRINTTEXT();
   SELECTLEVEL();
+}
+
+void new_level_command() {
+  if (offer_save_first()) NEWLEVEL();
 }
 
 } // namespace tavix

@@ -14,6 +14,7 @@
 #include "editor/video/level_view.h"
 #include "editor/video/text_line.h"
 #include "model/globals.h"
+#include "model/level_edits.h"
 #include "platform/keyboard.h"
 
 namespace tavix {
@@ -51,7 +52,7 @@ void INTERFACE() {
   if (KEYPRESS == "4") SELECTLIBRARY();
   if (KEYPRESS == "5") CHANGEBACKGROUND();
   if (KEYPRESS == "6") CHANGEMUSIC();
-  if (KEYPRESS == "N") NEWLEVEL();
+  if (KEYPRESS == "N") new_level_command();
   if (KEYPRESS == "A") {
     ACTORSON = ACTORSON == TRUE ? FALSE : TRUE;
     DRAWLEVEL();
@@ -76,8 +77,11 @@ void INTERFACE() {
   if (RGT == 1 && EDITMODE == ACTORS) CLEARACTOR(COL, ROW);
   PRINTCOOR(COL, ROW);
 
-  // A held left button in TILES mode is one stroke: it ends in the first pass without it.
-  if (LFT != 1 || EDITMODE != TILES) map_history.end_stroke(LEVELDATA);
+  // What one press changes is one step of the history: a stroke of the left button in TILES
+  // mode, the placements of a held left or the removals of a held right button in ACTORS
+  // mode. It ends in the first pass without that button; the saved mark then follows.
+  const bool pressing = LFT == 1 || (RGT == 1 && EDITMODE == ACTORS);
+  if (!pressing) end_level_step();
 }
 
 } // namespace tavix

@@ -109,11 +109,12 @@ TEST_F(ActorPlacementTest, OnlyTheAnchorCellCounts) {
   EXPECT_EQ(ACTOR[1].ID, 11);
 }
 
-TEST_F(ActorPlacementTest, RemovalOnAnEmptyCellMarksUnsavedButDoesNotRedraw) {
+// Nothing changes, so the level stays as saved.
+TEST_F(ActorPlacementTest, RemovalOnAnEmptyCellChangesNothingAndDoesNotRedraw) {
   add(11, 6, 6);
   const uint64_t before = platform::vga_screen_generation();
   CLEARACTOR(px(20), py(20));
-  EXPECT_EQ(LEVELSAVED, FALSE);
+  EXPECT_EQ(LEVELSAVED, TRUE);
   EXPECT_EQ(ACTOR[1].ID, 11);
   EXPECT_EQ(platform::vga_screen_generation(), before);
 }

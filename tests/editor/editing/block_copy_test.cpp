@@ -1,5 +1,6 @@
 #include "editor/editing/brush.h"
 #include "model/globals.h"
+#include "model/level_edits.h"
 #include "model/map_cells.h"
 #include "support/brush_contents.h"
 #include "support/editor_fixture.h"
@@ -78,7 +79,7 @@ TEST_F(BlockCopyTest, ReadsTheMapOnlyAndShowsActorsAgain) {
   EXPECT_EQ(ACTORSON, TRUE);
   EXPECT_EQ(LEVELSAVED, TRUE);
   EXPECT_EQ(LEVELDATA, map_before);
-  EXPECT_FALSE(map_history.stroke_open()) << "a block copy is no stroke";
+  EXPECT_FALSE(level_history.step_open()) << "a block copy is no stroke";
 }
 
 } // namespace

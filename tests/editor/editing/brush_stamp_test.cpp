@@ -1,5 +1,6 @@
 #include "editor/editing/brush.h"
 #include "model/globals.h"
+#include "model/level_edits.h"
 #include "support/editor_fixture.h"
 
 namespace tavix::test_support {
@@ -66,26 +67,26 @@ TEST_F(BrushStampTest, MarksTheLevelUnsavedAndKeepsWhatItChangedForUndo) {
   PUTBUFFER(0, 16);
   EXPECT_EQ(LEVELSAVED, FALSE);
   EXPECT_NE(LEVELDATA, before);
-  ASSERT_TRUE(map_history.undo(LEVELDATA));
+  ASSERT_TRUE(level_history.undo(open_level()));
   EXPECT_EQ(LEVELDATA, before);
 }
 
-// Nothing visible to take back: an empty brush, or the same tiles stamped again.
+// Nothing to take back, and nothing unsaved: an empty brush, or the same tiles again.
 TEST_F(BrushStampTest, StampThatChangesNoCellLeavesNothingToUndo) {
   open_map(512, 64);
   make_brush(2, 2);
   PUTBUFFER(0, 16);
-  map_history.end_stroke(LEVELDATA);
+  level_history.end_step(open_level());
   for (const bool empty_brush : {true, false}) {
     SCOPED_TRACE(empty_brush ? "empty brush" : "same tiles again");
     if (empty_brush) CLEARBUFFER();
     LEVELSAVED = TRUE;
     const auto before = LEVELDATA;
     PUTBUFFER(0, 16);
-    map_history.end_stroke(LEVELDATA);
+    level_history.end_step(open_level());
     EXPECT_EQ(LEVELDATA, before);
-    EXPECT_EQ(LEVELSAVED, FALSE);
-    EXPECT_EQ(map_history.undo_strokes(), 1u) << "only the first stamp changed the map";
+    EXPECT_EQ(LEVELSAVED, TRUE);
+    EXPECT_EQ(level_history.undo_steps(), 1u) << "only the first stamp changed the map";
   }
 }
 
@@ -97,19 +98,19 @@ TEST_F(BrushStampTest, HeldStrokeIsTakenBackWholeByOneUndo) {
   const auto before_all = LEVELDATA;
   make_brush(1, 1);
   PUTBUFFER(0, 16); // an earlier, finished stroke
-  map_history.end_stroke(LEVELDATA);
+  level_history.end_step(open_level());
   const auto before_stroke = LEVELDATA;
 
   for (int16_t x : {100, 100, 108, 116, 116}) PUTBUFFER(x, 100);
-  map_history.end_stroke(LEVELDATA);
+  level_history.end_step(open_level());
   EXPECT_EQ(LEVELDATA[10 * 512 + 12], brush_value(0, 0));
   EXPECT_EQ(LEVELDATA[10 * 512 + 14], brush_value(0, 0));
 
-  ASSERT_TRUE(map_history.undo(LEVELDATA));
+  ASSERT_TRUE(level_history.undo(open_level()));
   EXPECT_EQ(LEVELDATA, before_stroke);
-  ASSERT_TRUE(map_history.undo(LEVELDATA));
+  ASSERT_TRUE(level_history.undo(open_level()));
   EXPECT_EQ(LEVELDATA, before_all);
-  EXPECT_FALSE(map_history.undo(LEVELDATA));
+  EXPECT_FALSE(level_history.undo(open_level()));
 }
 
 } // namespace

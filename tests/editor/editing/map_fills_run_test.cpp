@@ -5,6 +5,7 @@
 #include "editor/editing/brush.h"
 #include "editor/video/text_line.h"
 #include "model/globals.h"
+#include "model/level_edits.h"
 #include "model/map_fill.h"
 #include "platform/mouse.h"
 #include "support/editor_run.h"
@@ -138,7 +139,7 @@ TEST_F(MapFillsRunTest, BoxAsksOnTheTextLineAndCancelsOnEscOrTheRightButton) {
     ASSERT_EQ(run(asked + c.steps), RAN_OUT);
     EXPECT_EQ(LEVELDATA, original_.map);
     EXPECT_EQ(BUFFER[0], TILE_41) << "the right button made no block copy";
-    EXPECT_EQ(map_history.undo_strokes(), 0u) << "a cancelled box is no stroke";
+    EXPECT_EQ(level_history.undo_steps(), 0u) << "a cancelled box is no step";
     expect_screen_is_fresh();
   }
 }

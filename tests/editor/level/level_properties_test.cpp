@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "model/globals.h"
+#include "model/level_edits.h"
 #include "platform/mouse.h"
 #include "support/editor_run.h"
 
@@ -21,7 +22,7 @@ TEST_F(LevelPropertiesTest, NewLevelForEachSize) {
     // Scrolled, with a brush copied and an undo copy taken, so that what survives shows.
     ASSERT_EQ(run("key down\n" EVENT_HANDLED "mouse 0 16 r\n" EVENT_HANDLED "mouse 16 32 r\n" EVENT_HANDLED "mouse 16 32\n"
                   "mouse 100 100 l\n" EVENT_HANDLED "mouse 100 100\n" EVENT_HANDLED
-                  "key n\nline " + std::string(c.answer) + "\n" EVENT_HANDLED),
+                  "key n\nline n\nline " + std::string(c.answer) + "\n" EVENT_HANDLED),
               RAN_OUT);
     EXPECT_EQ(LEVEL.XLENGTH, c.width);
     EXPECT_EQ(LEVEL.YLENGTH, c.height);
@@ -34,8 +35,8 @@ TEST_F(LevelPropertiesTest, NewLevelForEachSize) {
     EXPECT_EQ(TAVIX.EPISODE, 1);
     EXPECT_EQ(LEVELPOSITION.X, 0);
     EXPECT_EQ(LEVELPOSITION.Y, 0);
-    EXPECT_EQ(LEVELSAVED, FALSE); // as the stamp left it
-    EXPECT_EQ(map_history.undo_strokes() + map_history.redo_strokes(), 0u) << "the old map's strokes";
+    EXPECT_EQ(LEVELSAVED, TRUE) << "the new level is unchanged";
+    EXPECT_EQ(level_history.undo_steps() + level_history.redo_steps(), 0u) << "the old map's strokes";
     EXPECT_NE(BUFFER[0], -1);
     EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
   }
@@ -177,11 +178,12 @@ TEST_F(LevelPropertiesTest, BackgroundChoiceInEpisodeThree) {
     const char* answer;
     uint8_t code;
   };
+  const uint8_t loaded = level_file("C1.mni").header.BACKGROUND;
   for (const Case& c : {Case{"11", 0}, Case{"1", 100}, Case{"7", 209}}) {
     SCOPED_TRACE(c.answer);
     ASSERT_EQ(run(episode3 + "line 12\nline " + c.answer + "\n" EVENT_HANDLED), RAN_OUT);
     EXPECT_EQ(LEVEL.BACKGROUND, c.code);
-    EXPECT_EQ(LEVELSAVED, TRUE);
+    EXPECT_EQ(LEVELSAVED, c.code == loaded ? TRUE : FALSE) << "a background the file does not hold is a change";
     EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
   }
 }
@@ -196,7 +198,8 @@ TEST_F(LevelPropertiesTest, MusicChoiceInEpisodeOne) {
 
   ASSERT_EQ(run("key 6\nline 11\nline 7\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_EQ(LEVEL.MUSIC, 76);
-  EXPECT_EQ(LEVELSAVED, TRUE);
+  ASSERT_NE(level_file("A1.mni").header.MUSIC, 76);
+  EXPECT_EQ(LEVELSAVED, FALSE) << "a change of music is a change";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "editor/shell/main_loop.h"
 #include "model/globals.h"
+#include "model/level_edits.h"
 #include "model/startup.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -171,8 +172,9 @@ TEST_F(MainLoopPassTest, MiddleButtonAndMixedStatesDoNothing) {
   }
 }
 
-// A held left button in TILES mode is one stroke; anything else ends it.
-TEST_F(MainLoopPassTest, StrokeStaysOpenOnlyWhileTheLeftButtonIsHeldInTilesMode) {
+// What one press changes is one step: a held left button, or a held right one in ACTORS
+// mode, keeps it open; anything else ends it.
+TEST_F(MainLoopPassTest, StepStaysOpenOnlyWhileAnEditingButtonIsHeld) {
   struct Case {
     const char* name;
     uint8_t mode;
@@ -183,16 +185,19 @@ TEST_F(MainLoopPassTest, StrokeStaysOpenOnlyWhileTheLeftButtonIsHeldInTilesMode)
       {"left in tiles", TILES, LEFT, true},
       {"released", TILES, 0, false},
       {"left and middle", TILES, LEFT | 4, false},
-      {"left in actors", ACTORS, LEFT, false},
+      {"left in actors", ACTORS, LEFT, true},
+      {"right in actors", ACTORS, 2, true},
+      {"middle in actors", ACTORS, 4, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EDITMODE = c.mode;
-    map_history.clear();
-    map_history.note_change(0, static_cast<uint16_t>(LEVELDATA[0] + 8)); // a stroke under way
+    level_history.clear();
+    level_history.note_cell(open_level(), 0); // a stroke under way
+    LEVELDATA[0] = static_cast<uint16_t>(LEVELDATA[0] + 8);
     pointer(100, 100, c.buttons);
     INTERFACE();
-    EXPECT_EQ(map_history.stroke_open(), c.open);
+    EXPECT_EQ(level_history.step_open(), c.open);
   }
 }
 
@@ -207,8 +212,10 @@ TEST_F(MainLoopPassTest, UndoAndRedoWithNothingToChangeDrawNothing) {
     pass(key);
     EXPECT_EQ(platform::vga_screen_generation(), generation);
   }
-  map_history.note_change(3, 8);
-  map_history.end_stroke(LEVELDATA);
+  LEVELDATA[3] = 8;
+  level_history.note_cell(open_level(), 3);
+  LEVELDATA[3] = 16;
+  level_history.end_step(open_level());
   const uint64_t generation = platform::vga_screen_generation();
   pass(26);
   EXPECT_EQ(LEVELDATA[3], 8);

@@ -56,9 +56,9 @@ TEST_F(QuitCommandTest, ExitScreenShowsTheCreditsWithTheContactAddress) {
   EXPECT_FALSE(platform::mouse_pointer_visible());
 }
 
-// The save is offered only for a changed level that has a number; background, music, undo
-// and a new level do not count as changes of a numbered level.
-TEST_F(QuitCommandTest, SaveIsOfferedOnlyForAChangedNumberedLevel) {
+// The save is offered exactly while the level differs from what was loaded: background and
+// music count, a stroke undone does not, and a changed new level is offered too.
+TEST_F(QuitCommandTest, SaveIsOfferedExactlyForAChangedLevel) {
   struct Case {
     const char* name;
     std::string before;
@@ -66,11 +66,15 @@ TEST_F(QuitCommandTest, SaveIsOfferedOnlyForAChangedNumberedLevel) {
   };
   const Case cases[] = {
       {"unchanged", "", false},
-      {"stamped", STAMP, true},
+      {"stamped", PAINT_CELL, true},
+      {"an empty brush stamped", STAMP, false},
       {"actor placed", "key e\n" + std::string(STAMP), true},
       {"only undo", "key u\n", false},
-      {"only background and music", "key 5\nline 3\nkey 6\nline 2\n", false},
-      {"new level, stamped", "key n\nline 1\n" + std::string(STAMP), false},
+      {"stamped and undone", PAINT_CELL + std::string("key u\n" EVENT_HANDLED), false},
+      {"stamped, undone and redone", PAINT_CELL + std::string("key u\n" EVENT_HANDLED "key r\n" EVENT_HANDLED), true},
+      {"only background and music", "key 5\nline 3\nkey 6\nline 2\n", true},
+      {"new level", "key n\nline 1\n", false},
+      {"new level, stamped", PICK_TILE_41 + std::string("key n\nline 1\n") + STAMP, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

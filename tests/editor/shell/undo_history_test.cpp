@@ -77,7 +77,7 @@ TEST_F(UndoHistoryTest, UndoAndRedoStepThroughTheStrokes) {
     SCOPED_TRACE(c.keys);
     ASSERT_EQ(run(STROKES + keys(c.keys)), RAN_OUT);
     EXPECT_EQ(LEVELDATA, after(c.strokes));
-    EXPECT_EQ(LEVELSAVED, FALSE) << "undo leaves LEVELSAVED as the stamps set it";
+    EXPECT_EQ(LEVELSAVED, c.strokes == 0 ? TRUE : FALSE) << "unsaved exactly while the map differs";
     EXPECT_EQ(BUFFER[0], TILE_41) << "the brush stays";
     expect_view_is_current();
   }
@@ -115,7 +115,7 @@ TEST_F(UndoHistoryTest, NothingToTakeBackBeforeAnyStrokeOrAfterALoadOrANewLevel)
   } cases[] = {
       {"at start", EDITOR_STARTED + keys("u r ctrl+z"), &after(0), TRUE},
       {"after a load", STROKES + "key l\nline y\nline 2\nline 1\n" + SETTLE + keys("u u r"), &second.map, TRUE},
-      {"after a new level", STROKES + "key n\nline 2\n" + SETTLE + keys("u u r"), &empty, FALSE},
+      {"after a new level", STROKES + "key n\nline n\nline 2\n" + SETTLE + keys("u u r"), &empty, TRUE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,17 +126,27 @@ TEST_F(UndoHistoryTest, NothingToTakeBackBeforeAnyStrokeOrAfterALoadOrANewLevel)
   }
 }
 
-// Actors are not part of the history: an actor placed after the strokes stays through undo
-// and redo.
-TEST_F(UndoHistoryTest, UndoAndRedoLeaveTheActorsAlone) {
-  ASSERT_EQ(run(STROKES + "key e\n" EVENT_HANDLED "mouse 8 40 l\n" EVENT_HANDLED "mouse 8 40\n" EVENT_HANDLED +
-                keys("e u u u r")),
-            RAN_OUT);
-  EXPECT_EQ(LEVELDATA, after(1));
+// Actors are in the same history: an actor placed after the strokes is taken back first,
+// then the strokes, and put back last.
+TEST_F(UndoHistoryTest, ActorsAreTakenBackAndPutBackInTurnWithTheStrokes) {
   const LevelFile original = level_file("A1.mni");
-  ASSERT_EQ(LEVEL.NUMBERACTORS, original.header.NUMBERACTORS + 1);
-  EXPECT_EQ(ACTOR[static_cast<size_t>(LEVEL.NUMBERACTORS)].XPOSITION, 1);
-  EXPECT_EQ(ACTOR[static_cast<size_t>(LEVEL.NUMBERACTORS)].YPOSITION, 3);
+  const std::string placed = STROKES + "key e\n" EVENT_HANDLED "mouse 8 40 l\n" EVENT_HANDLED "mouse 8 40\n" EVENT_HANDLED;
+  const struct {
+    const char* keys;
+    int strokes;
+    bool actor;
+  } cases[] = {{"u", 3, false}, {"u u", 2, false}, {"u u r", 3, false}, {"u u r r", 3, true}, {"u r", 3, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ASSERT_EQ(run(placed + keys(c.keys)), RAN_OUT);
+    EXPECT_EQ(LEVELDATA, after(c.strokes));
+    ASSERT_EQ(LEVEL.NUMBERACTORS, original.header.NUMBERACTORS + (c.actor ? 1 : 0));
+    ASSERT_EQ(ACTOR.size(), original.actors.size() + (c.actor ? 1 : 0));
+    if (c.actor) {
+      EXPECT_EQ(ACTOR.back().XPOSITION, 1);
+      EXPECT_EQ(ACTOR.back().YPOSITION, 3);
+    }
+  }
 }
 
 } // namespace
