@@ -23,5 +23,7 @@ void store_buffer_block(int columns, int rows, const std::function<uint16_t(int 
 // The brush as the fills repeat it: as wide as its longest row, as high as its rows, the
 // cells a shorter row lacks left out. Empty for an empty brush.
 TilePattern brush_pattern();
+// "7": whether a block copy takes along the actors standing in it; the text line shows it.
+void toggle_carrying_actors();
 
 } // namespace tavix
