@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "host/button_queue.h"
+#include "host/outline_setting.h"
 #include "host/pc_keys.h"
 #include "host/window.h"
 #include "host/window_frame.h"
@@ -116,6 +117,7 @@ public:
     if (source == platform::PollSource::MouseQuery) buttons_.deliver();
     follow_program_pointer();
     show_title();
+    outline_setting_.follow();
     present_if_due();
     const uint32_t wait_ms =
         wait_.after_poll(source, news, !buttons_.empty(), frame_, SDL_GetTicks64(), pointer_.inside);
@@ -227,6 +229,7 @@ private:
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   WindowFrame frame_;
+  OutlineSetting outline_setting_{outline_setting_file()};
   WindowWait wait_;
   bool waited_news_ = false;
   WindowPointer pointer_;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/button_queue.h"
+#include "host/outline_setting.h"
 #include "host/pc_keys.h"
 #include "host/window.h"
 #include "host/window_frame.h"
@@ -119,6 +120,7 @@ public:
     if (source == platform::PollSource::MouseQuery) buttons_.deliver();
     follow_program_pointer();
     show_title();
+    outline_setting_.follow();
     present_if_due();
     const DWORD wait_ms =
         wait_.after_poll(source, news_, !buttons_.empty(), frame_, ::GetTickCount64(), pointer_.inside);
@@ -294,6 +296,7 @@ private:
   int scale_ = 1;
   BITMAPINFO bitmap_{};
   WindowFrame frame_;
+  OutlineSetting outline_setting_{outline_setting_file()};
   WindowWait wait_;
   WindowPointer pointer_;
   ButtonQueue buttons_; // as the messages left them, changes not yet seen by a mouse query
