@@ -38,12 +38,18 @@ constexpr HelpLine HELP_PAGE[] = {
 } // namespace
 
 void DISPLAYHELP() {
+  show_text_page([] {
+    for (const HelpLine& line : HELP_PAGE) {
+      platform::text_locate(line.ROW, line.column);
+      platform::text_print_line(line.text);
+    }
+  });
+}
+
+void show_text_page(const std::function<void()>& print) {
   HIDECURSOR();
   platform::screen_clear();
-  for (const HelpLine& line : HELP_PAGE) {
-    platform::text_locate(line.ROW, line.column);
-    platform::text_print_line(line.text);
-  }
+  print();
   platform::keyboard_wait_key();
   platform::screen_clear();
   PRINTTEXT();

@@ -67,6 +67,7 @@ void INTERFACE() {
     DRAWLEVEL();
   }
   if (KEYPRESS == "O") overview_command();
+  if (KEYPRESS == extended(';')) show_key_list(); // F1
   if (KEYPRESS == "G") find_command();
   if (KEYPRESS == "7") toggle_carrying_actors();
   if (KEYPRESS == "V") brush_outline_on = !brush_outline_on;

@@ -17,8 +17,8 @@ constexpr const char* OVERVIEW_HINT = "Overview - Click: View There   Key Or Rig
 
 } // namespace
 
-// A left click moves the view; a key (taken, so Esc asks nothing afterwards) or the right
-// button leaves it where it was. The click or the right button is released before the main
+// A left click on the map's picture moves the view; a click beside it, a key (taken, so Esc
+// asks nothing afterwards) or the right button leaves it where it was. The click or the right button is released before the main
 // loop reads the mouse again, so leaving edits nothing.
 void overview_command() {
   draw_overview();
@@ -29,7 +29,7 @@ void overview_command() {
     int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
     MOUSEINFO(RGT, LFT, CTR, ROW, COL);
     if (LFT == 1) {
-      centre_view_on(overview_cell_at(COL, ROW));
+      if (overview_shows_cell_at(COL, ROW)) centre_view_on(overview_cell_at(COL, ROW));
       break;
     }
     if (RGT == 1) break;

@@ -146,6 +146,15 @@ void draw_overview() {
         pixels[static_cast<size_t>((y + dy) * OVERVIEW_WIDTH + x + dx)] = OVERVIEW_FIND_COLOUR;
   }
 
+  // The map's frame goes into the pixels, so the view's frame is drawn over it where they meet.
+  const int64_t map_right = across.shown_pixels(), map_bottom = down.shown_pixels();
+  if (map_right < OVERVIEW_WIDTH)
+    for (int64_t y = 0; y <= std::min<int64_t>(map_bottom, OVERVIEW_HEIGHT - 1); ++y)
+      pixels[static_cast<size_t>(y * OVERVIEW_WIDTH + map_right)] = OVERVIEW_MAP_FRAME_COLOUR;
+  if (map_bottom < OVERVIEW_HEIGHT)
+    for (int64_t x = 0; x <= std::min<int64_t>(map_right, OVERVIEW_WIDTH - 1); ++x)
+      pixels[static_cast<size_t>(map_bottom * OVERVIEW_WIDTH + x)] = OVERVIEW_MAP_FRAME_COLOUR;
+
   HIDECURSOR();
   show_pixels(pixels);
   if (across.cells > 0 && down.cells > 0) {
@@ -163,6 +172,10 @@ void draw_overview() {
                              OVERVIEW_FRAME_COLOUR);
   }
   SHOWCURSOR();
+}
+
+bool overview_shows_cell_at(int x, int y) {
+  return x >= 0 && x < columns_axis().shown_pixels() && y >= VIEW_TOP && y - VIEW_TOP < rows_axis().shown_pixels();
 }
 
 MapCellPosition overview_cell_at(int x, int y) {

@@ -1,4 +1,6 @@
+#include <array>
 #include <string>
+#include <vector>
 
 #include "model/globals.h"
 #include "platform/mouse.h"
@@ -105,6 +107,40 @@ TEST_F(QuitCommandTest, SaveBeforeQuittingWritesTheLevelThenShowsTheExitScreen) 
                 "key q\nline y\nline n\nkey x\n"),
             ENDED);
   EXPECT_EQ(read_file("A1.mni"), first_save);
+}
+
+} // namespace
+} // namespace tavix::test_support
+
+namespace tavix::test_support {
+namespace {
+
+// A changed new level is not lost: quitting offers the save, and "Y" asks for the episode
+// and level as "S" does for a new level, writes it there and ends.
+TEST_F(QuitCommandTest, ChangedNewLevelIsSavedThroughTheSaveAsPrompts) {
+  const std::string new_level = PICK_TILE_41 + std::string("key n\nline 1\n" EVENT_HANDLED) + STAMP;
+  ASSERT_EQ(run(new_level + "key q\nline y\nline y\n"), RAN_OUT);
+  EXPECT_EQ(text_from(1, 1), "Save As: Episode:");
+  EXPECT_EQ(run(new_level + "key q\nline y\nline y\nline 2\nline 3\n" + SETTLE + "key x\n"), ENDED);
+  std::array<uint16_t, MAP_CELLS> expected{};
+  EXPECT_EQ(level_file("B3.mni").map, painted_cell(expected, 512));
+}
+
+// "N" with unsaved changes asks first, as "L" does: "Y" saves them, anything else lets them go.
+TEST_F(QuitCommandTest, NewLevelOffersToSaveUnsavedChangesFirst) {
+  const std::vector<uint8_t> original = read_file("A1.mni");
+  ASSERT_EQ(run(std::string(PAINT_CELL) + "key n\n"), RAN_OUT);
+  EXPECT_EQ(text_from(1, 1), "Save Y/N");
+  for (const char* reply : {"y", "n"}) {
+    SCOPED_TRACE(reply);
+    write_file("A1.mni", original);
+    ASSERT_EQ(run(std::string(PAINT_CELL) + "key n\nline " + reply + "\nline 2\n" + SETTLE), RAN_OUT);
+    EXPECT_EQ(LEVEL.XLENGTH, 256) << "the new level follows";
+    const LevelFile before = decode_level_file(original.data(), original.size());
+    EXPECT_EQ(level_file("A1.mni").map, *reply == 'y' ? painted_cell(before.map, before.header.XLENGTH) : before.map);
+  }
+  ASSERT_EQ(run(EDITOR_STARTED + std::string("key n\n")), RAN_OUT);
+  EXPECT_EQ(text_from(1, 1), "Select Dimensions (WidthXHeight):") << "nothing to save: no question";
 }
 
 } // namespace

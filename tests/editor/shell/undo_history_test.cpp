@@ -151,3 +151,58 @@ TEST_F(UndoHistoryTest, ActorsAreTakenBackAndPutBackInTurnWithTheStrokes) {
 
 } // namespace
 } // namespace tavix::test_support
+
+namespace tavix::test_support {
+namespace {
+
+// "U" and "R" typed while a button is held do nothing: the held stroke stays whole, and
+// one "U" after the release takes all of it back.
+TEST_F(UndoHistoryTest, UndoAndRedoWithAButtonHeldDoNothing) {
+  const std::string held = std::string(PAINT_CELL) + "mouse 300 256 l\n" EVENT_HANDLED;
+  const std::string release = "mouse 308 256 l\n" EVENT_HANDLED "mouse 308 256\n" EVENT_HANDLED;
+  const struct {
+    const char* name;
+    std::string script;
+    int strokes; // as after(), or -1: the first stroke and the held one on (37, 30) and (38, 30)
+  } cases[] = {
+      {"u held", held + keys("u") + release, -1},
+      {"ctrl+z held, then u", held + keys("ctrl+z r ctrl+y") + release + keys("u"), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(run(c.script), RAN_OUT);
+    if (c.strokes < 0)
+      EXPECT_EQ(LEVELDATA, with(after(1), {{37, 30}, {38, 30}}));
+    else
+      EXPECT_EQ(LEVELDATA, after(c.strokes));
+  }
+}
+
+// A step taken back or put back outside the view brings the view to it, as the overview's
+// jump does; one the view shows leaves the view where it is.
+TEST_F(UndoHistoryTest, AStepOutsideTheViewIsBroughtIntoView) {
+  const std::string scrolled = STROKES + keys("right right right right right");
+  const struct {
+    const char* keys;
+    int16_t x; // the view's top-left afterwards
+    int32_t y;
+  } cases[] = {
+      {"", 100, 0},
+      // (37, 30) and (38, 30) to the view's middle: row 1, and the map's left edge holds x
+      {"u", 0, 1},
+      {"u right right right right right r", 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ASSERT_EQ(run(scrolled + (*c.keys ? keys(c.keys) : std::string())), RAN_OUT);
+    EXPECT_EQ(LEVELPOSITION.X, c.x);
+    EXPECT_EQ(LEVELPOSITION.Y, c.y);
+    expect_view_is_current();
+  }
+  // A stroke the view still shows part of stays where it is.
+  ASSERT_EQ(run(STROKES + keys("right u")), RAN_OUT);
+  EXPECT_EQ(LEVELPOSITION.X, 20);
+}
+
+} // namespace
+} // namespace tavix::test_support

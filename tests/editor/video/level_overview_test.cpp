@@ -104,6 +104,29 @@ TEST_F(LevelOverviewTest, FramesWhatTheViewShowsAndMarksTheActors) {
   }
 }
 
+// The map's picture has a frame just outside its right and bottom sides, where the screen
+// has room, so an empty new level shows its extent; the view's frame is drawn over it.
+TEST_F(LevelOverviewTest, TheMapsPictureHasAFrameThatShowsAnEmptyLevelsExtent) {
+  const struct {
+    const char* size; // the answer to "N"
+    int right, bottom; // the frame's column and pixel row below the view's top; -1: none
+  } cases[] = {{"1", 512, 64}, {"2", 512, 256}, {"3", 128, 256}, {"4", 64, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    ASSERT_EQ(run(EDITOR_STARTED "key n\nline " + std::string(c.size) + "\n" + SETTLE + "key right\n" EVENT_HANDLED
+                  "key o\n" EVENT_HANDLED),
+              RAN_OUT);
+    const int last_row = c.bottom < 0 ? OVERVIEW_ROWS - 1 : c.bottom;
+    for (int y : {last_row / 2, last_row}) EXPECT_EQ(pixel(c.right, 16 + y), OVERVIEW_MAP_FRAME_COLOUR) << y;
+    EXPECT_NE(pixel(c.right - 1, 16 + last_row - 1), OVERVIEW_MAP_FRAME_COLOUR) << "inside: the map's cells";
+    EXPECT_EQ(pixel(c.right + 1, 16 + last_row - 1), 0);
+    if (c.bottom >= 0) {
+      for (int x : {0, c.right / 2, c.right}) EXPECT_EQ(pixel(x, 16 + c.bottom), OVERVIEW_MAP_FRAME_COLOUR) << x;
+      EXPECT_EQ(pixel(c.right / 2, 16 + c.bottom + 1), 0);
+    }
+  }
+}
+
 // A click puts the clicked cell as near the view's middle as the arrow keys' limits allow,
 // edits nothing in either mode, and the level is drawn again.
 TEST_F(LevelOverviewTest, AClickMovesTheViewThereAndEditsNothing) {
@@ -115,7 +138,9 @@ TEST_F(LevelOverviewTest, AClickMovesTheViewThereAndEditsNothing) {
   } cases[] = {
       {WIDTHS[0], 300, 16 + 40, 260, 6},   // cell (300, 40); rows held at 64 - 58
       {WIDTHS[0], 10, 20, 0, 0},
-      {WIDTHS[0], 639, 479, 432, 6},       // beyond the map: its last cell
+      {WIDTHS[0], 639, 479, 0, 0},         // beside the map: the view stays
+      {WIDTHS[0], 511, 16 + 64, 0, 0},     // on the map's frame: the view stays
+      {WIDTHS[0], 511, 16 + 63, 432, 6},   // the map's last cell
       {WIDTHS[1], 401, 16 + 101, 160, 21}, // two pixels a cell: cell (200, 50)
       {WIDTHS[2], 60, 16 + 200, 20, 171},
       {WIDTHS[3], 30, 479, 0, 454},        // pixel row 463 shows map row 510
@@ -166,7 +191,8 @@ TEST_F(LevelOverviewTest, AForeignWidthLeavesColumnsOutEvenly) {
   ASSERT_EQ(run(EDITOR_STARTED "key o\n" EVENT_HANDLED), RAN_OUT);
   ASSERT_EQ(LEVEL.YLENGTH, 33);
   for (int x : {0, 321, 639}) EXPECT_EQ(pixel(x, 16 + 40), cell_colour(x * 1000 / 640, 40)) << x;
-  EXPECT_EQ(pixel(300, 16 + 33), 0);
+  EXPECT_EQ(pixel(300, 16 + 33), OVERVIEW_MAP_FRAME_COLOUR) << "the map fills the width: only its bottom frame";
+  EXPECT_EQ(pixel(300, 16 + 34), 0);
   ASSERT_EQ(run(EDITOR_STARTED "key o\n" EVENT_HANDLED "mouse 639 20 l\n" EVENT_HANDLED "mouse 639 20\n" EVENT_HANDLED),
             RAN_OUT);
   EXPECT_EQ(LEVELPOSITION.X, 920); // cell 998, held at 1000 - 80
