@@ -5,6 +5,7 @@
 
 #include "editor/base/mouse_interface.h"
 #include "editor/editing/actor_placement.h"
+#include "editor/editing/brush_outline.h"
 #include "editor/editing/selection_drag.h"
 #include "editor/video/level_view.h"
 #include "editor/video/text_line.h"
@@ -79,6 +80,7 @@ void PUTBUFFER(int16_t X, int16_t Y) {
 }
 
 void BUFFERLEVEL() {
+  hide_outline(); // the rubber band shows what the brush will be
   ACTORSON = FALSE; // the redraws during the drag leave the actors out
   int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
   MOUSEINFO(RGT, LFT, CTR, ROW, COL);

@@ -49,6 +49,8 @@ TEST_F(BrushOutlineRunTest, OutlineFollowsTheBrushAndTheMode) {
   EXPECT_EQ(brush_outline.height, parts[0].height * 8);
   EXPECT_LE(brush_outline.dy, parts[0].dy * 8);
 
+  ASSERT_EQ(run(std::string(PICK_TILE_41) + "mouse 80 112 r\n" EVENT_HANDLED "mouse 104 128 r\n" EVENT_HANDLED), RAN_OUT);
+  EXPECT_FALSE(brush_outline.shown) << "a block copy's rubber band shows: no outline";
   ASSERT_EQ(run(std::string(PICK_TILE_41) + "key h\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_FALSE(brush_outline.shown) << "the help screen shows: no outline";
   ASSERT_EQ(run(std::string(PICK_TILE_41) + "key v\n" EVENT_HANDLED), RAN_OUT);
