@@ -46,6 +46,8 @@ TEST_F(BrushOutlineTest, BoxSitsOnThePointersCellCutToTheView) {
        OutlineBox{8, 16, 16, 8}},
       {"an actor's box reaching left of the screen", {true, -16, 0, 24, 8}, 3, 200, OutlineBox{0, 200, 8, 8}},
       {"pointer on the text line", {true, 0, 0, 24, 16}, 100, 10, std::nullopt},
+      {"an actor's box wholly above the view", {true, 0, -32, 16, 8}, 20, 20, std::nullopt},
+      {"an actor's box wholly right of the view", {true, 24, 0, 16, 8}, 630, 200, std::nullopt},
       {"nothing asked", {false, 0, 0, 24, 16}, 100, 100, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -121,10 +123,19 @@ TEST_F(BrushOutlineTest, ChoiceOfVIsAppliedOnceTheEditorStartedAndWrittenWhenCha
     EXPECT_EQ(text(), "off");
   }
   {
+    // The next start: the start question polls before the editor has set up its state.
+    tavix::VERSION.clear();
     host::OutlineSetting setting(file);
+    tavix::brush_outline_on = false;
+    setting.follow();
+    tavix::VERSION = "1.0";
     tavix::brush_outline_on = true; // the editor's start value
     setting.follow();
     EXPECT_FALSE(tavix::brush_outline_on) << "the choice of last time";
+    EXPECT_EQ(text(), "off");
+    std::filesystem::remove(file);
+    setting.follow();
+    EXPECT_FALSE(std::filesystem::exists(file)) << "written only when the choice changes";
     tavix::brush_outline_on = true;
     setting.follow();
     EXPECT_EQ(text(), "on");

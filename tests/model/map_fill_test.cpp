@@ -133,6 +133,9 @@ TEST_F(MapFill, BoxOverTheMapsEdgeFillsOnlyItsCellsInside) {
       {"one cell", 3, 2, 3, 2, {"....", "....", "...1"}},
       {"wholly outside", 5, 0, 7, 2, {"....", "....", "...."}},
   };
+  // A pattern of three columns shows the anchor at the box's own left column.
+  set_map({"......"});
+  EXPECT_EQ(applied(fill_box(4, 0, 1, 0, pattern_of({"123"}))), (Rows{".1231."}));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     set_map({"....", "....", "...."});

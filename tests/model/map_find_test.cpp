@@ -42,6 +42,9 @@ TEST_F(MapFind, ReplyNamesATileOrAnActorType) {
     int32_t value;
   } cases[] = {
       {"412", false, Kind::CELL_VALUE, solid_tile_value(412)},
+      {"0", false, Kind::CELL_VALUE, 0},
+      {"a70", false, Kind::ACTOR_TYPE, 70},
+      {"m0", false, Kind::CELL_VALUE, masked_tile_value(0)},
       {"1999", false, Kind::CELL_VALUE, solid_tile_value(1999)},
       {"12", true, Kind::ACTOR_TYPE, 12},
       {"m7", false, Kind::CELL_VALUE, masked_tile_value(7)},
@@ -55,6 +58,7 @@ TEST_F(MapFind, ReplyNamesATileOrAnActorType) {
       {"", false, Kind::NONE, 0},
       {"2000", false, Kind::NONE, 0},
       {"296", true, Kind::NONE, 0},
+      {"a296", false, Kind::NONE, 0},
       {"m1000", false, Kind::NONE, 0},
       {"m", false, Kind::NONE, 0},
       {"a", false, Kind::NONE, 0},
@@ -101,7 +105,8 @@ TEST_F(MapFind, MatchesComeInReadingOrderAndWrapAfterTheLast) {
 
 TEST_F(MapFind, ActorMatchesLeaveOutDeletedEntriesAndActorsOutsideTheMap) {
   set_map({"....", "....", "...."});
-  set_actors({{5, 3, 2}, {5, 1, 0}, {7, 2, 0}, {-1, 0, 1}, {5, 4, 0}, {5, 1, 0}, {5, 0, 2}});
+  set_actors({{5, 3, 2}, {5, 1, 0}, {7, 2, 0}, {-1, 0, 1}, {5, 4, 0}, {5, 1, 0}, {5, 0, 2}, {0, 2, 1}});
+  EXPECT_EQ(find_matches(FindTarget{Kind::ACTOR_TYPE, 0}), (std::vector<MapMatch>{{2, 1}})) << "type 0, the hero";
   EXPECT_EQ(find_matches(FindTarget{Kind::ACTOR_TYPE, 5}), (std::vector<MapMatch>{{1, 0}, {0, 2}, {3, 2}}))
       << "sorted, one match for two actors on a cell, none past the right edge";
   EXPECT_TRUE(find_matches(FindTarget{Kind::ACTOR_TYPE, -1}).empty()) << "a deleted entry is no actor";

@@ -47,6 +47,9 @@ bool same(const std::vector<ACTORRECORD>& a, const std::vector<ACTORRECORD>& b) 
 TEST_F(ActorMoveRunTest, PickedUpActorIsNamedAndOutlinedUntilPutDown) {
   ASSERT_EQ(run(PICK_UP), RAN_OUT);
   EXPECT_EQ(text_from(1, 1), "Move Purple Fountain #5 - Click: Put   Esc: Leave");
+  // The hero at (4, 14): each word of its name capitalised, also after "(".
+  ASSERT_EQ(run(EDITOR_STARTED "key e\n" EVENT_HANDLED "mouse 34 130\n" EVENT_HANDLED "key d\n" EVENT_HANDLED), RAN_OUT);
+  EXPECT_EQ(text_from(1, 1), "Move Tavix (The Hero) - Click: Put   Esc: Leave");
   EXPECT_TRUE(brush_outline.shown);
   EXPECT_GT(brush_outline.width, 0);
   EXPECT_GT(brush_outline.height, 0);
@@ -72,7 +75,9 @@ TEST_F(ActorMoveRunTest, OneUndoTakesTheMoveBackAndRedoPutsItAgain) {
 }
 
 TEST_F(ActorMoveRunTest, EscOrTheRightButtonLeavesTheActorWhereItWas) {
-  for (const char* steps : {"key esc\n" EVENT_HANDLED, "mouse 322 178 r\n" EVENT_HANDLED "mouse 322 178\n" EVENT_HANDLED}) {
+  // The pointer moved on first, so that leaving differs from putting it down.
+  for (const char* steps : {"mouse 322 178\n" EVENT_HANDLED "key esc\n" EVENT_HANDLED,
+                            "mouse 322 178\n" EVENT_HANDLED "mouse 322 178 r\n" EVENT_HANDLED "mouse 322 178\n" EVENT_HANDLED}) {
     SCOPED_TRACE(steps);
     ASSERT_EQ(run(PICK_UP + steps), RAN_OUT);
     EXPECT_TRUE(same(ACTOR, original_.actors)) << "nothing moved and the right button removed nothing";

@@ -2,8 +2,10 @@
 // footprint in TILES mode, the chosen actor's frames in ACTORS mode, none while another
 // screen shows, "V"; and a screenshot that asks for it, which shows it over a screen that
 // video memory holds without it.
+#include <algorithm>
 #include <string>
 
+#include "editor/editing/brush_outline.h"
 #include "host/pointer_overlay.h"
 #include "model/actor_geometry.h"
 #include "model/globals.h"
@@ -48,6 +50,23 @@ TEST_F(BrushOutlineRunTest, OutlineFollowsTheBrushAndTheMode) {
   EXPECT_TRUE(brush_outline.shown);
   EXPECT_EQ(brush_outline.height, parts[0].height * 8);
   EXPECT_LE(brush_outline.dy, parts[0].dy * 8);
+
+  // A type of two pictures (the fountain at (11, 14), taken with "C"): the box around both.
+  ASSERT_EQ(run(EDITOR_STARTED "key e\n" EVENT_HANDLED "mouse 90 130\n" EVENT_HANDLED "key c\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_EQ(ACTORBUFFER, 2) << "fixture";
+  ASSERT_EQ(actor_parts(ACTORBUFFER, parts), 2) << "fixture";
+  int left = 0, top = 0, right = 0, bottom = 0;
+  for (const SpritePart& part : parts) {
+    left = std::min(left, part.dx * 8);
+    top = std::min(top, part.dy * 8);
+    right = std::max(right, (part.dx + part.width) * 8);
+    bottom = std::max(bottom, (part.dy + part.height) * 8);
+  }
+  EXPECT_TRUE(brush_outline == (BrushOutline{true, left, top, right - left, bottom - top}));
+  // A type without pictures: one cell.
+  ACTORBUFFER = 1000;
+  outline_brush();
+  EXPECT_TRUE(brush_outline == (BrushOutline{true, 0, 0, 8, 8}));
 
   ASSERT_EQ(run(std::string(PICK_TILE_41) + "mouse 80 112 r\n" EVENT_HANDLED "mouse 104 128 r\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_FALSE(brush_outline.shown) << "a block copy's rubber band shows: no outline";

@@ -8,6 +8,7 @@
 #include "model/level_edits.h"
 #include "model/map_fill.h"
 #include "platform/mouse.h"
+#include "platform/screen.h"
 #include "support/editor_run.h"
 #include "support/painting.h"
 
@@ -68,6 +69,8 @@ TEST_F(MapFillsRunTest, FillTakesTheRegionUnderThePointerAsOneStroke) {
   for (const CellWrite& write : writes) expected[static_cast<size_t>(write.index)] = write.value;
   EXPECT_EQ(filled, expected);
   EXPECT_EQ(LEVELSAVED, FALSE);
+  ASSERT_EQ(run(fill), RAN_OUT);
+  expect_view_is_current();
 
   ASSERT_EQ(run(fill + "key F\n" EVENT_HANDLED "key u\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_EQ(LEVELDATA, original_.map) << "one undo takes the fill back whole";
@@ -84,6 +87,10 @@ TEST_F(MapFillsRunTest, FillAndBoxWithAnEmptyBrushSayItAndFillNothing) {
               RAN_OUT);
     EXPECT_EQ(text_from(1, 1), "Fill - The Brush Is Empty   Press Any Key");
     EXPECT_EQ(LEVELDATA, original_.map);
+    ASSERT_EQ(run(std::string(EDITOR_STARTED "mouse 100 100\n" EVENT_HANDLED "key ") + key +
+                  "\n" EVENT_HANDLED "key x\n" EVENT_HANDLED),
+              RAN_OUT);
+    EXPECT_EQ(text_from(1, 1).substr(0, 14), "Tavix Edit 1.0") << "the text line is back after the key";
   }
 }
 
@@ -116,6 +123,39 @@ TEST_F(MapFillsRunTest, BoxFillsTheDraggedCellsWhicheverWayAndLeavesAFreshScreen
     ASSERT_EQ(run(box + "key u\n" EVENT_HANDLED "key r\n" EVENT_HANDLED), RAN_OUT);
     EXPECT_EQ(LEVELDATA, boxed(c.x1, c.y1, c.x2, c.y2));
   }
+}
+
+TEST_F(MapFillsRunTest, BoxOutlineFollowsTheDragFromThePressedCell) {
+  // Pressed on view cell (2, 3) and held: the box is that cell; moved on to cell (5, 5), the
+  // box covers both corners and the first outline is gone.
+  const std::string pressed = std::string(PICK_TILE_41) + "key b\n" EVENT_HANDLED "mouse 17 41\n" EVENT_HANDLED
+                              "mouse 17 41 l\n" EVENT_HANDLED;
+  const struct {
+    std::string steps;
+    int x1, y1, x2, y2; // the outer outline's pixels
+  } cases[] = {
+      {pressed, 16, 40, 23, 47},
+      {pressed + "mouse 44 60 l\n" EVENT_HANDLED, 16, 40, 47, 63},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x2 << "," << c.y2);
+    ASSERT_EQ(run(c.steps), RAN_OUT);
+    for (int x = c.x1; x <= c.x2; ++x) {
+      EXPECT_EQ(platform::screen_pixel(x, c.y1), 5) << x;
+      EXPECT_EQ(platform::screen_pixel(x, c.y2), 5) << x;
+    }
+    for (int y = c.y1; y <= c.y2; ++y) {
+      EXPECT_EQ(platform::screen_pixel(c.x1, y), 5) << y;
+      EXPECT_EQ(platform::screen_pixel(c.x2, y), 5) << y;
+    }
+  }
+  // The first box's bottom right (its three outlines there) is map again after the move.
+  ASSERT_EQ(run(cases[1].steps), RAN_OUT);
+  const std::vector<uint8_t> shown = whole_screen();
+  DRAWLEVEL();
+  const std::vector<uint8_t> fresh = whole_screen();
+  for (int y = 45; y <= 47; ++y)
+    for (int x = 19; x <= 23; ++x) EXPECT_EQ(shown[y * 640 + x], fresh[y * 640 + x]) << x << "," << y;
 }
 
 TEST_F(MapFillsRunTest, BoxAsksOnTheTextLineAndCancelsOnEscOrTheRightButton) {
