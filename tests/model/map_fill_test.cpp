@@ -72,6 +72,11 @@ TEST_F(MapFill, RegionFillsTheLikeCellsConnectedSideBySide) {
       {"diagonal neighbours are not connected",
        {"a.", ".a"}, 0, 0, {"x"},
        {"x.", ".a"}},
+      // A wall one cell thick stops the fill whichever way it goes.
+      {"a wall to the right", {"a.a"}, 0, 0, {"x"}, {"x.a"}},
+      {"a wall to the left", {"a.a"}, 2, 0, {"x"}, {"a.x"}},
+      {"a wall below", {"a", ".", "a"}, 0, 0, {"x"}, {"x", ".", "a"}},
+      {"a wall above", {"a", ".", "a"}, 0, 2, {"x"}, {"a", ".", "x"}},
       {"a brush larger than the region: only the region's cells",
        {"....", ".aa.", "...."}, 1, 1, {"123", "456", "789"},
        {"....", ".12.", "...."}},

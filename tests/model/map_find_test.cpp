@@ -47,6 +47,7 @@ TEST_F(MapFind, ReplyNamesATileOrAnActorType) {
       {"m0", false, Kind::CELL_VALUE, masked_tile_value(0)},
       {"1999", false, Kind::CELL_VALUE, solid_tile_value(1999)},
       {"12", true, Kind::ACTOR_TYPE, 12},
+      {"295", true, Kind::ACTOR_TYPE, 295},
       {"m7", false, Kind::CELL_VALUE, masked_tile_value(7)},
       {"M999", true, Kind::CELL_VALUE, masked_tile_value(999)},
       {"a12", false, Kind::ACTOR_TYPE, 12},

@@ -55,6 +55,14 @@ TEST_F(ActorMoveRunTest, PickedUpActorIsNamedAndOutlinedUntilPutDown) {
   EXPECT_GT(brush_outline.height, 0);
 }
 
+TEST_F(ActorMoveRunTest, MoveAlongItsRowOrColumnMovesItToo) {
+  // View cell (40, 14) and (29, 20).
+  ASSERT_EQ(run(PICK_UP + "mouse 322 130 l\n" EVENT_HANDLED "mouse 322 130\n" EVENT_HANDLED), RAN_OUT);
+  EXPECT_TRUE(same(ACTOR, moved_to(40, 14)));
+  ASSERT_EQ(run(PICK_UP + "mouse 234 178 l\n" EVENT_HANDLED "mouse 234 178\n" EVENT_HANDLED), RAN_OUT);
+  EXPECT_TRUE(same(ACTOR, moved_to(29, 20)));
+}
+
 TEST_F(ActorMoveRunTest, MovedActorKeepsItsEntryInTheSavedFile) {
   ASSERT_EQ(run(PICK_UP + PUT_DOWN + "key s\nline y\n" + SETTLE), RAN_OUT);
   const LevelFile saved = level_file("A1.mni");

@@ -107,6 +107,7 @@ TEST_F(MapFillsRunTest, BoxFillsTheDraggedCellsWhicheverWayAndLeavesAFreshScreen
       {"right and up", "mouse 17 60", "mouse 44 41", 2, 3, 5, 5},
       {"one cell", "mouse 17 41", "mouse 20 44", 2, 3, 2, 3},
       {"onto the text line: the view's top row", "mouse 17 41", "mouse 17 3", 2, 0, 2, 3},
+      {"into the view's bottom-right corner", "mouse 620 460", "mouse 639 479", 77, 55, 79, 57},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,6 +137,7 @@ TEST_F(MapFillsRunTest, BoxOutlineFollowsTheDragFromThePressedCell) {
   } cases[] = {
       {pressed, 16, 40, 23, 47},
       {pressed + "mouse 44 60 l\n" EVENT_HANDLED, 16, 40, 47, 63},
+      {pressed + "mouse 44 41 l\n" EVENT_HANDLED, 16, 40, 47, 47}, // along the row only
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x2 << "," << c.y2);
