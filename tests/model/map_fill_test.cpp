@@ -141,6 +141,8 @@ TEST_F(MapFill, BoxOverTheMapsEdgeFillsOnlyItsCellsInside) {
   // A pattern of three columns shows the anchor at the box's own left column.
   set_map({"......"});
   EXPECT_EQ(applied(fill_box(4, 0, 1, 0, pattern_of({"123"}))), (Rows{".1231."}));
+  set_map({".", ".", ".", ".", "."});
+  EXPECT_EQ(applied(fill_box(0, 4, 0, 1, pattern_of({"1", "2", "3"}))), (Rows{".", "1", "2", "3", "1"}));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     set_map({"....", "....", "...."});
