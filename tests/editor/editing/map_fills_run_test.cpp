@@ -108,6 +108,7 @@ TEST_F(MapFillsRunTest, BoxFillsTheDraggedCellsWhicheverWayAndLeavesAFreshScreen
       {"one cell", "mouse 17 41", "mouse 20 44", 2, 3, 2, 3},
       {"onto the text line: the view's top row", "mouse 17 41", "mouse 17 3", 2, 0, 2, 3},
       {"into the view's bottom-right corner", "mouse 620 460", "mouse 639 479", 77, 55, 79, 57},
+      {"from the view's left column", "mouse 3 41", "mouse 17 41", 0, 3, 2, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
