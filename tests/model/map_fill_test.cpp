@@ -112,6 +112,9 @@ TEST_F(MapFill, RegionOfAWholeFullMapStopsAtTheStoredCells) {
   const std::vector<CellWrite> writes = fill_region(10, 300, pattern_of({"x"}));
   EXPECT_EQ(writes.size(), static_cast<size_t>(MAP_CELLS));
   EXPECT_TRUE(fill_region(63, 511, pattern_of({"x"})).empty()) << "the cell without storage";
+  const std::vector<CellWrite> boxed = fill_box(60, 511, 63, 511, pattern_of({"x"}));
+  ASSERT_EQ(boxed.size(), 3u) << "a box over it writes only the stored cells";
+  for (const CellWrite& write : boxed) EXPECT_LT(write.index, MAP_CELLS);
 }
 
 TEST_F(MapFill, BoxFillsFromItsTopLeftWhicheverWayItWasDragged) {

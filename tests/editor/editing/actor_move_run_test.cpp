@@ -97,8 +97,14 @@ TEST_F(ActorMoveRunTest, EscOrTheRightButtonLeavesTheActorWhereItWas) {
 TEST_F(ActorMoveRunTest, DOnAnEmptyCellOrInTilesModeDoesNothing) {
   for (const std::string& steps : {std::string(EDITOR_STARTED "key e\n" EVENT_HANDLED "mouse 300 300\n" EVENT_HANDLED "key d\n" EVENT_HANDLED),
                                    std::string(EDITOR_STARTED "mouse 234 130\n" EVENT_HANDLED "key d\n" EVENT_HANDLED)}) {
-    ASSERT_EQ(run(steps + PUT_DOWN), RAN_OUT);
+    ASSERT_EQ(run(steps), RAN_OUT);
     EXPECT_NE(text_from(1, 1).substr(0, 4), "Move");
+    ASSERT_EQ(run(steps + PUT_DOWN), RAN_OUT);
+    // In Actors mode the click places an actor as always; the level's own stay where they are.
+    ASSERT_GE(ACTOR.size(), original_.actors.size());
+    EXPECT_TRUE(same({ACTOR.begin(), ACTOR.begin() + static_cast<std::ptrdiff_t>(original_.actors.size())},
+                     original_.actors))
+        << "nothing moved";
   }
 }
 

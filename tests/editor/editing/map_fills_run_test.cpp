@@ -139,6 +139,7 @@ TEST_F(MapFillsRunTest, BoxOutlineFollowsTheDragFromThePressedCell) {
       {pressed, 16, 40, 23, 47},
       {pressed + "mouse 44 60 l\n" EVENT_HANDLED, 16, 40, 47, 63},
       {pressed + "mouse 44 41 l\n" EVENT_HANDLED, 16, 40, 47, 47}, // along the row only
+      {pressed + "mouse 17 60 l\n" EVENT_HANDLED, 16, 40, 23, 63}, // down the column only
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x2 << "," << c.y2);
