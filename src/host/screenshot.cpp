@@ -20,10 +20,10 @@ std::vector<uint8_t> screenshot_png(const ScreenshotOptions& options) {
   constexpr int height = platform::SCREEN_HEIGHT;
   std::vector<uint32_t> screen(static_cast<size_t>(width) * height);
   platform::screen_to_rgb(screen.data());
-  if (options.pointer && platform::mouse_pointer_visible()) {
-    const platform::MouseState& mouse = platform::mouse_state();
-    draw_pointer(screen.data(), width, height, mouse.x, mouse.y);
-  }
+  const platform::MouseState& mouse = platform::mouse_state();
+  if (options.brush && platform::mouse_pointer_visible())
+    draw_brush_outline(screen.data(), width, height, mouse.x, mouse.y);
+  if (options.pointer && platform::mouse_pointer_visible()) draw_pointer(screen.data(), width, height, mouse.x, mouse.y);
 
   const ScreenArea area = options.area.width > 0 ? options.area : ScreenArea{0, 0, width, height};
   const int scale = options.scale;

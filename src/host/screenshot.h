@@ -1,6 +1,6 @@
 #pragma once
 // The picture a `screenshot` step writes: the screen as the user sees it, optionally with
-// the pointer, cut to a rectangle and magnified, as an RGB PNG.
+// the pointer and the brush's outline, cut to a rectangle and magnified, as an RGB PNG.
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +12,7 @@ struct ScreenArea {
 
 struct ScreenshotOptions {
   bool pointer = false; // draw the pointer where the driver shows it (not while hidden)
+  bool brush = false;   // draw the brush's outline as the window hosts do (not while hidden)
   ScreenArea area;      // width 0: the whole screen
   int scale = 1;        // every pixel becomes scale x scale pixels
 };

@@ -103,10 +103,10 @@ void add_keys_of_text(const std::string& text, ScriptStep& step) {
 }
 
 bool is_screenshot_option(const std::string& word) {
-  return word == "pointer" || word == "crop" || word == "scale";
+  return word == "pointer" || word == "brush" || word == "crop" || word == "scale";
 }
 
-// "FILE [pointer] [crop X Y W H] [scale N]": the file name (which may hold blanks) ends
+// "FILE [pointer] [brush] [crop X Y W H] [scale N]": the file name (which may hold blanks) ends
 // before the first later word that names an option; every word from there on must be one.
 std::optional<std::string> parse_screenshot(const std::string& argument, ScriptStep& step) {
   std::vector<std::string> parts = words(argument);
@@ -126,6 +126,9 @@ std::optional<std::string> parse_screenshot(const std::string& argument, ScriptS
     const std::string& option = parts[at];
     if (option == "pointer" && !options.pointer) {
       options.pointer = true;
+      at += 1;
+    } else if (option == "brush" && !options.brush) {
+      options.brush = true;
       at += 1;
     } else if (option == "crop" && !cropped) {
       if (at + 4 >= parts.size()) return "expected crop X Y WIDTH HEIGHT";
@@ -148,7 +151,7 @@ std::optional<std::string> parse_screenshot(const std::string& argument, ScriptS
       scaled = true;
       at += 2;
     } else {
-      return "expected screenshot FILE [pointer] [crop X Y WIDTH HEIGHT] [scale N], each option once";
+      return "expected screenshot FILE [pointer] [brush] [crop X Y WIDTH HEIGHT] [scale N], each option once";
     }
   }
   return std::nullopt;

@@ -27,21 +27,12 @@ bool is_nonempty_regular_file(const fs::path& path) {
 }
 
 std::optional<fs::path> read_remembered(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  if (text.empty()) return std::nullopt;
-  return fs::u8path(text);
+  const std::optional<std::string> text = read_setting(file);
+  if (!text) return std::nullopt;
+  return fs::u8path(*text);
 }
 
-// Replaced whole (the platform's safe replacement), so a crash never leaves half a path.
-void remember(const fs::path& file, const fs::path& folder) {
-  std::error_code error;
-  fs::create_directories(file.parent_path(), error);
-  const std::string text = folder.u8string() + "\n";
-  platform::file_replace_whole(file, std::vector<uint8_t>(text.begin(), text.end()));
-}
+void remember(const fs::path& file, const fs::path& folder) { write_setting(file, folder.u8string()); }
 
 std::string not_a_game_folder(const fs::path& folder) {
   return "The folder " + game_folder_problem(folder) + ". Choose the folder where the game is installed.";

@@ -1,7 +1,13 @@
 #include "host/user_places.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
+
+#include "platform/files.h"
 
 #include "platform/user_folders.h"
 
@@ -35,6 +41,22 @@ fs::path installed_sample_data() {
   const fs::path beside = program_dir / "sample-data";
   if (fs::is_directory(beside, error)) return beside;
   return program_dir.parent_path() / "share" / "tavix-edit" / "sample-data";
+}
+
+std::optional<std::string> read_setting(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+void write_setting(const fs::path& file, const std::string& text) {
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
+  const std::string line = text + "\n";
+  platform::file_replace_whole(file, std::vector<uint8_t>(line.begin(), line.end()));
 }
 
 } // namespace host

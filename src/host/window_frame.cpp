@@ -26,7 +26,9 @@ bool WindowFrame::changed(bool pointer_inside) const {
   const bool pointer_shown = platform::mouse_pointer_visible() && pointer_inside;
   const bool pointer_changed = pointer_shown != shown_pointer_ ||
                                (pointer_shown && (mouse.x != shown_x_ || mouse.y != shown_y_));
-  return dirty_ || platform::vga_screen_generation() != shown_generation_ || pointer_changed;
+  // The outline changes with the editor's mode, brush and V though the pointer stays.
+  const bool outline_changed = pointer_shown && !(brush_outline_box(mouse.x, mouse.y) == shown_outline_);
+  return dirty_ || platform::vga_screen_generation() != shown_generation_ || pointer_changed || outline_changed;
 }
 
 std::optional<uint64_t> WindowFrame::ms_until_due(uint64_t now_ms, bool pointer_inside) const {
@@ -47,8 +49,11 @@ const uint32_t* WindowFrame::due(uint64_t now_ms, bool pointer_inside) {
     shown_generation_ = generation;
   }
   std::copy(screen_.pixels(), screen_.pixels() + frame_.size(), frame_.begin());
-  if (pointer_shown)
+  shown_outline_ = pointer_shown ? brush_outline_box(mouse.x, mouse.y) : std::nullopt;
+  if (pointer_shown) {
+    draw_brush_outline(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, mouse.x, mouse.y);
     draw_pointer(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, mouse.x, mouse.y);
+  }
 
   shown_pointer_ = pointer_shown;
   shown_x_ = mouse.x;

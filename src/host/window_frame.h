@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/pointer_overlay.h"
 #include "platform/screen.h"
 
 namespace host {
@@ -22,8 +23,9 @@ public:
   void invalidate() { dirty_ = true; }
 
   // The frame to show now, or nullptr when it would show what the last one showed or the
-  // last one is too recent. The pointer is drawn while the program shows it and the system's
-  // pointer is over the window (both at once would show two pointers).
+  // last one is too recent. The pointer, and under it the brush's outline, are drawn while
+  // the program shows the pointer and the system's pointer is over the window (both at once
+  // would show two pointers).
   const uint32_t* due(uint64_t now_ms, bool pointer_inside);
   // How long until due() gives a frame, for a host that waits for input meanwhile: 0 when
   // one is due now, nothing when the screen shows what the last frame showed.
@@ -43,6 +45,7 @@ private:
   bool dirty_ = true;
   bool shown_pointer_ = false;
   int shown_x_ = -1, shown_y_ = -1;
+  std::optional<OutlineBox> shown_outline_;
 };
 
 } // namespace host

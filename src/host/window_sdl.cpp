@@ -13,6 +13,7 @@
 
 #include "host/button_queue.h"
 #include "host/dropped_file.h"
+#include "host/outline_setting.h"
 #include "host/pc_keys.h"
 #include "host/typed_text.h"
 #include "host/video_driver.h"
@@ -126,6 +127,7 @@ public:
     if (source == platform::PollSource::MouseQuery) buttons_.deliver();
     follow_program_pointer();
     show_title();
+    outline_setting_.follow();
     present_if_due();
     const uint32_t wait_ms =
         wait_.after_poll(source, news, !buttons_.empty(), frame_, SDL_GetTicks64(), pointer_.inside);
@@ -256,6 +258,7 @@ private:
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   WindowFrame frame_;
+  OutlineSetting outline_setting_{outline_setting_file()};
   WindowWait wait_;
   bool waited_news_ = false;
   WindowPointer pointer_;

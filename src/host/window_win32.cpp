@@ -8,6 +8,7 @@
 
 #include "host/button_queue.h"
 #include "host/dropped_file.h"
+#include "host/outline_setting.h"
 #include "host/pc_keys.h"
 #include "host/typed_text.h"
 #include "host/unsaved_work.h"
@@ -133,6 +134,7 @@ public:
     if (source == platform::PollSource::MouseQuery) buttons_.deliver();
     follow_program_pointer();
     show_title();
+    outline_setting_.follow();
     present_if_due();
     const DWORD wait_ms =
         wait_.after_poll(source, news_, !buttons_.empty(), frame_, ::GetTickCount64(), pointer_.inside);
@@ -345,6 +347,7 @@ private:
   int scale_ = 1;
   BITMAPINFO bitmap_{};
   WindowFrame frame_;
+  OutlineSetting outline_setting_{outline_setting_file()};
   WindowWait wait_;
   WindowPointer pointer_;
   ButtonQueue buttons_; // as the messages left them, changes not yet seen by a mouse query

@@ -38,6 +38,11 @@ std::string VERSION;
 FileOnDisk level_on_disk;
 FileOnDisk library_on_disk;
 RecoveryKeeping recovery_keeping;
+ActiveFind active_find;
+bool blocks_carry_actors;
+std::vector<BrushActor> brush_actors;
+bool brush_outline_on;
+BrushOutline brush_outline;
 
 void reset_globals() {
   LEVEL = LEVELHEADER{};
@@ -73,6 +78,11 @@ void reset_globals() {
   level_on_disk = FileOnDisk{};
   library_on_disk = FileOnDisk{};
   recovery_keeping = RecoveryKeeping{};
+  active_find = ActiveFind{};
+  blocks_carry_actors = false;
+  brush_actors.clear();
+  brush_outline_on = false;
+  brush_outline = BrushOutline{};
 }
 
 } // namespace tavix

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/map_cells.h"
+#include "model/map_find.h"
 
 namespace tavix {
 
@@ -111,6 +112,33 @@ extern uint8_t ACTORSON;
 extern int16_t ACTORBUFFER;
 extern XY CURSORPOS;
 extern std::string VERSION;
+
+// An actor a block copy took along with its cells: its type at an offset in cells from the
+// brush's top-left cell.
+struct BrushActor {
+  int16_t dx = 0;
+  int16_t dy = 0;
+  int16_t ID = 0;
+};
+
+// The box the window hosts outline under the pointer, in pixels from the top-left of the
+// pointer's cell; shown is false while the main loop is not what the screen shows.
+struct BrushOutline {
+  bool shown = false;
+  int dx = 0, dy = 0, width = 0, height = 0;
+};
+
+// The find in progress ("G"): the overview marks its matches, and "G" with an empty reply
+// goes on from its last match.
+extern ActiveFind active_find;
+// Whether a block copy takes along the actors standing in it ("7"; off at start), and the
+// actors the brush holds (a stamp places them with its cells). Loading a level keeps them.
+extern bool blocks_carry_actors;
+extern std::vector<BrushActor> brush_actors;
+// Whether the window hosts outline the brush under the pointer ("V"; the host remembers it),
+// and the outline the main loop shows now.
+extern bool brush_outline_on;
+extern BrushOutline brush_outline;
 
 // Every global back to its value before start-up (all zero, empty list of two elements
 // not yet made): a fresh editor for each test and each run.

@@ -59,6 +59,7 @@ void initialise_globals() {
   VERSION = "1.0";
   ACTORSON = TRUE;
   EDITMODE = TILES;
+  brush_outline_on = true; // a window host then takes the user's choice of last time
   for (int episode = 1; episode <= EPISODES; ++episode) NUMBERLEVELS[episode] = EPISODE_LEVEL_COUNTS[episode];
   fill_table(BACKGROUND, BACKGROUND_TABLE);
   fill_table(MUSIC, MUSIC_TABLE);

@@ -127,7 +127,7 @@ TEST(ScriptParser, BadLinesAreNamedWithTheirNumber) {
       "screenshot a.png crop -1 0 10 10", "screenshot a.png scale 5",
       "screenshot a.png scale",           "screenshot a.png scale 2 scale 2",
       "screenshot a.png pointer extra",   "screenshot a.png crop 0 0 x 10",
-      "screenshot a.png crop 0 0 10 10 crop 0 0 10 10",
+      "screenshot a.png crop 0 0 10 10 crop 0 0 10 10", "screenshot a.png brush brush",
   };
   for (const char* line : bad_lines) {
     const auto parsed = host::parse_script(std::string("key a\n# fine\n") + line + "\nkey b\n");
@@ -151,6 +151,7 @@ TEST(ScriptParser, ScreenshotOptionsFollowTheFileName) {
     bool pointer;
     host::ScreenArea area;
     int scale;
+    bool brush = false;
   };
   const Case cases[] = {
       {"screenshot shot.png", "shot.png", false, {}, 1},
@@ -161,6 +162,8 @@ TEST(ScriptParser, ScreenshotOptionsFollowTheFileName) {
       {"screenshot pointer", "pointer", false, {}, 1},
       {"screenshot a.png scale 1", "a.png", false, {}, 1},
       {"screenshot a.png scale 4 crop 0 0 1 1", "a.png", false, {0, 0, 1, 1}, 4},
+      {"screenshot a.png brush", "a.png", false, {}, 1, true},
+      {"screenshot a.png pointer brush scale 2", "a.png", true, {}, 2, true},
   };
   for (const Case& c : cases) {
     const auto parsed = host::parse_script(std::string(c.line) + "\n");
@@ -170,6 +173,7 @@ TEST(ScriptParser, ScreenshotOptionsFollowTheFileName) {
     EXPECT_EQ(step.kind, StepKind::Screenshot) << c.line;
     EXPECT_EQ(step.file, c.file) << c.line;
     EXPECT_EQ(step.screenshot.pointer, c.pointer) << c.line;
+    EXPECT_EQ(step.screenshot.brush, c.brush) << c.line;
     EXPECT_EQ(step.screenshot.area.x, c.area.x) << c.line;
     EXPECT_EQ(step.screenshot.area.y, c.area.y) << c.line;
     EXPECT_EQ(step.screenshot.area.width, c.area.width) << c.line;

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "leveltool/actor_names.h"
+#include "model/actor_names.h"
 #include "leveltool/level_info.h"
 #include "leveltool/level_naming.h"
 #include "leveltool/map_layout.h"
@@ -166,7 +166,7 @@ TEST_F(TmxRoundTrip, OneProjectServesEveryEpisodeWithRealEntriesOnly) {
   }
   ASSERT_EQ(enums.size(), 7u);
   std::vector<std::string> names;
-  for (const auto& entry : leveltools::actor_names()) names.push_back(entry.name);
+  for (const auto& entry : tavix::actor_names()) names.push_back(entry.name);
   EXPECT_EQ(enums["actor_type"], names) << "the actor names, no placeholders";
   for (int episode = 1; episode <= 3; ++episode) {
     SCOPED_TRACE(episode);
@@ -266,7 +266,7 @@ TEST_F(TmxRoundTrip, EditsArriveExactlyAndNothingElseChanges) {
        [](auto& a, auto&, auto&) { a.insert(a.begin(), ACTORRECORD{60, 7, 9}); }},
       {"actor removed", [&](tmx::Map& m) { objects(m).erase(objects(m).begin() + 1); },
        [](auto& a, auto&, auto&) { a.erase(a.begin() + 1); }},
-      {"actor retyped", [&](tmx::Map& m) { objects(m)[0].properties[0].value = leveltools::actor_type_name(45); },
+      {"actor retyped", [&](tmx::Map& m) { objects(m)[0].properties[0].value = tavix::actor_type_name(45); },
        [](auto& a, auto&, auto&) { a[0].ID = 45; }},
       {"background changed", [&](tmx::Map& m) { m.properties[0].value = "12"; },
        [](auto&, auto&, auto& background) { background = 12; }},

@@ -19,6 +19,8 @@ const SESSION = [
   { mouse: [170, 50] }, { mouse: [170, 50, "r"] }, { mouse: [190, 60, "r"] }, { mouse: [190, 60] },
   { shot: "tiles-picked" },
   { mouse: [200, 200] }, { mouse: [200, 200, "l"] }, { mouse: [200, 200] }, { shot: "stamped" },
+  // The brush's outline under the pointer, drawn into the picture: "V" takes it away and back.
+  { key: "V" }, { shot: "outline-off" }, { key: "V" }, { mouse: [216, 208] }, { shot: "outline-moved" },
   // An actor type picked (the click still held when the picker returns places one), and a
   // second placed with a click.
   { key: "E" }, { key: "3" }, { shot: "actor-picker" },

@@ -18,7 +18,8 @@ const BUTTONS = { l: "left", r: "right" };
 export function headlessScript(steps) {
   const lines = [`wait ${WAIT_POLLS}`];
   for (const step of steps) {
-    if (step.shot) lines.push(`screenshot ${step.shot}.png`);
+    // The page draws the brush's outline into its picture, as the window hosts do.
+    if (step.shot) lines.push(`screenshot ${step.shot}.png brush`);
     if (step.key) lines.push(`key ${step.key}`, `wait ${WAIT_POLLS}`);
     if (step.mouse) lines.push(`mouse ${step.mouse.join(" ")}`, `wait ${WAIT_POLLS}`);
   }

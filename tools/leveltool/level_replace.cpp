@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "leveltool/actor_names.h"
 #include "leveltool/level_naming.h"
 #include "leveltool/level_source.h"
 #include "leveltool/output_files.h"
 #include "leveltool/tile_mapping.h"
+#include "model/actor_names.h"
 #include "model/actor_table.h"
 
 namespace leveltools {
@@ -128,7 +128,7 @@ int actor_type_named(const std::string& text) {
     return int(*number);
   }
   // The names Tiled maps carry ("star #295") name one type each.
-  if (const auto named = actor_type_by_name(text)) return *named;
+  if (const auto named = tavix::actor_type_by_name(text)) return *named;
   std::vector<int> types;
   for (size_t row = 0; row < tavix::ACTOR_TABLE_ROWS; ++row)
     if (lower_case(tavix::ACTOR_TABLE[row].description) == lower_case(text)) types.push_back(tavix::ACTOR_TABLE[row].type);

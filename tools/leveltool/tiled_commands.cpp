@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "leveltool/actor_names.h"
+#include "model/actor_names.h"
 #include "leveltool/level_source.h"
 #include "model/level_names.h"
 #include "model/startup.h"
@@ -31,7 +31,7 @@ const std::string& single_input(const CommandLine& line, const char* missing, co
 
 int run_types(const CommandLine& line, std::ostream& out, std::ostream&) {
   if (!line.inputs.empty()) throw ToolError{"types takes no arguments", true};
-  out << actor_names_text();
+  out << tavix::actor_names_text();
   return 0;
 }
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "leveltool/actor_names.h"
+#include "model/actor_names.h"
 #include "leveltool/episode_levels.h"
 #include "leveltool/level_info.h"
 #include "leveltool/level_naming.h"
@@ -97,7 +97,7 @@ std::optional<uint8_t> music_code_of(const std::string& text) { return code_of(m
 
 std::string tiled_project_text() {
   std::vector<std::string> actor_values;
-  for (const ActorName& entry : actor_names()) actor_values.push_back(entry.name);
+  for (const tavix::ActorName& entry : tavix::actor_names()) actor_values.push_back(entry.name);
   nlohmann::json types = nlohmann::json::array({string_enum(1, ACTOR_TYPE_ENUM, actor_values)});
   for (int episode = 1; episode <= EPISODES; ++episode) {
     types.push_back(string_enum(2 * episode, background_enum(episode), texts(background_entries(episode))));

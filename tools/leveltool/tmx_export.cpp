@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "leveltool/actor_names.h"
 #include "leveltool/companion_files.h"
 #include "leveltool/episode_levels.h"
 #include "leveltool/level_graphics.h"
@@ -15,6 +14,7 @@
 #include "leveltool/tile_mapping.h"
 #include "leveltool/tileset_pictures.h"
 #include "leveltool/tiled_project.h"
+#include "model/actor_names.h"
 #include "model/actor_table.h"
 #include "model/level_format.h"
 #include "output/png_writer.h"
@@ -57,7 +57,7 @@ tmx::Property int_property(const std::string& name, long long value, const char*
 // The actor type as the drop-down holds it: its name; a type without a row in the table has
 // no name and no entry, so it stays a number.
 tmx::Property type_property(int16_t type) {
-  const std::string name = actor_type_name(type);
+  const std::string name = tavix::actor_type_name(type);
   if (name.empty()) return int_property(TYPE_PROPERTY, type);
   return {TYPE_PROPERTY, "string", name, ACTOR_TYPE_ENUM};
 }
@@ -170,7 +170,7 @@ tmx::Map level_map(const tavix::LevelFile& level, int episode, const ActorTiles&
     const ActorPicture& picture = actors.by_tile[size_t(tile)];
     tmx::Object object;
     object.id = int(i);
-    object.name = object.type = actor_type_name(actor.ID);
+    object.name = object.type = tavix::actor_type_name(actor.ID);
     object.gid = ACTOR_FIRSTGID + uint32_t(tile);
     object.x = double((actor.XPOSITION - picture.anchor_x) * CELL_PIXELS);
     object.y = double((actor.YPOSITION + picture.anchor_y) * CELL_PIXELS);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "leveltool/actor_names.h"
+#include "model/actor_names.h"
 #include "leveltool/level_naming.h"
 #include "leveltool/level_source.h"
 #include "leveltool/map_layout.h"
@@ -143,7 +143,7 @@ long long nearest_cell(double pixels) {
 }
 
 int16_t type_by_name(const std::string& name, const std::string& place) {
-  const auto type = actor_type_by_name(name);
+  const auto type = tavix::actor_type_by_name(name);
   if (!type)
     throw ToolError{place + ": no actor type is named " + quoted(name) + " (`tavix-level types` lists the names)"};
   return *type;
@@ -162,13 +162,13 @@ struct TypeClaim {
 TypeClaim property_claim(const tmx::Object& object) {
   const tmx::Property* own = tmx::find_property(object.properties, TYPE_PROPERTY);
   if (!own) return {"type property", "", std::nullopt};
-  if (own->type == "string") return {"type property", own->value, actor_type_by_name(own->value)};
+  if (own->type == "string") return {"type property", own->value, tavix::actor_type_by_name(own->value)};
   const auto number = tmx::int_property(object.properties, TYPE_PROPERTY);
   return {"type property", own->value.empty() ? "?" : own->value, number, true};
 }
 
 TypeClaim name_claim(const char* where, const std::string& text) {
-  return {where, text, text.empty() ? std::nullopt : std::optional<long long>(actor_type_by_name(text))};
+  return {where, text, text.empty() ? std::nullopt : std::optional<long long>(tavix::actor_type_by_name(text))};
 }
 
 std::string claim_text(const TypeClaim& claim) { return std::string(claim.where) + " " + quoted(claim.text); }
@@ -183,7 +183,7 @@ long long actor_type_of(const tmx::Object& object, const tmx::Tile* tile, const 
   TypeClaim claims[] = {property_claim(object), name_claim("object type", object.type), name_claim("name", object.name)};
   // A type without a row in the table has no name: export leaves its Type and Name empty, and
   // there they say what the property says.
-  if (claims[0].type && actor_type_name(int(*claims[0].type)).empty())
+  if (claims[0].type && tavix::actor_type_name(int(*claims[0].type)).empty())
     for (TypeClaim* claim : {&claims[1], &claims[2]})
       if (!claim->said()) claim->type = claims[0].type;
   std::vector<const TypeClaim*> said;

@@ -13,12 +13,14 @@ namespace {
 // Index of the first entry (deleted ones included) anchored on the cell, or 0 for none.
 // Never looks past the list, whatever NUMBERACTORS claims. Actor positions are 16-bit, as
 // the level file stores them, so the cell is taken as 16-bit too.
-size_t find_actor(int16_t column, int16_t ROW) {
+size_t first_entry_on(int16_t column, int16_t ROW, bool live_only) {
   const size_t last = LEVEL.NUMBERACTORS > 0 ? static_cast<size_t>(LEVEL.NUMBERACTORS) : 0;
   for (size_t i = 1; i <= last && i < ACTOR.size(); ++i)
-    if (ACTOR[i].XPOSITION == column && ACTOR[i].YPOSITION == ROW) return i;
+    if (ACTOR[i].XPOSITION == column && ACTOR[i].YPOSITION == ROW && (!live_only || ACTOR[i].ID >= 0)) return i;
   return 0;
 }
+
+size_t find_actor(int16_t column, int16_t ROW) { return first_entry_on(column, ROW, false); }
 
 // The level file counts its actor data in 16-bit words, three per actor: a further entry
 // could be neither saved nor counted, so the text line says so until a key is pressed.
@@ -50,11 +52,7 @@ void PUTACTOR(int16_t X, int16_t Y) {
       LEVELSAVED = FALSE;
     }
   } else {
-    level_history.note_actor(open_level(), static_cast<size_t>(LEVEL.NUMBERACTORS) + 1);
-    LEVEL.NUMBERACTORS = static_cast<int16_t>(LEVEL.NUMBERACTORS + 1);
-    ACTOR.resize(static_cast<size_t>(LEVEL.NUMBERACTORS) + 1);
-    ACTOR[LEVEL.NUMBERACTORS] = ACTORRECORD{ACTORBUFFER, column, row};
-    LEVELSAVED = FALSE;
+    append_actor(ACTORRECORD{ACTORBUFFER, column, row});
   }
   DRAWLEVEL();
 }
@@ -68,6 +66,18 @@ void CLEARACTOR(int16_t X, int16_t Y) {
     LEVELSAVED = FALSE;
   }
   DRAWLEVEL();
+}
+
+void append_actor(const ACTORRECORD& actor) {
+  level_history.note_actor(open_level(), static_cast<size_t>(LEVEL.NUMBERACTORS) + 1);
+  LEVEL.NUMBERACTORS = static_cast<int16_t>(LEVEL.NUMBERACTORS + 1);
+  ACTOR.resize(static_cast<size_t>(LEVEL.NUMBERACTORS) + 1);
+  ACTOR[static_cast<size_t>(LEVEL.NUMBERACTORS)] = actor;
+  LEVELSAVED = FALSE;
+}
+
+size_t live_actor_at(int32_t column, int32_t row) {
+  return first_entry_on(static_cast<int16_t>(column), static_cast<int16_t>(row), true);
 }
 
 void COPYACTOR(int16_t X, int16_t Y) {

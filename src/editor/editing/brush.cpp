@@ -1,10 +1,14 @@
 #include "editor/editing/brush.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "editor/base/mouse_interface.h"
+#include "editor/editing/actor_placement.h"
+#include "editor/editing/brush_outline.h"
 #include "editor/editing/selection_drag.h"
 #include "editor/video/level_view.h"
+#include "editor/video/text_line.h"
 #include "editor/video/view_layout.h"
 #include "model/globals.h"
 #include "model/level_edits.h"
@@ -12,7 +16,50 @@
 
 namespace tavix {
 
-void CLEARBUFFER() { BUFFER.fill(-1); }
+// Whatever fills the brush next replaces its actors too.
+void CLEARBUFFER() {
+  BUFFER.fill(-1);
+  brush_actors.clear();
+}
+
+namespace {
+
+bool listed(const ACTORRECORD& wanted) {
+  const int last = std::min<int>(LEVEL.NUMBERACTORS, static_cast<int>(ACTOR.size()) - 1);
+  for (int entry = 1; entry <= last; ++entry) {
+    const ACTORRECORD& actor = ACTOR[static_cast<size_t>(entry)];
+    if (actor.ID == wanted.ID && actor.XPOSITION == wanted.XPOSITION && actor.YPOSITION == wanted.YPOSITION)
+      return true;
+  }
+  return false;
+}
+
+// The brush's actors at their offsets from the stamp's top-left cell: those outside the map
+// are left out, and one already standing there (a held stamp passes the same cells again)
+// is not placed twice.
+void stamp_actors(int32_t c0, int32_t r0) {
+  for (const BrushActor& actor : brush_actors) {
+    const int32_t column = c0 + actor.dx;
+    const int32_t row = r0 + actor.dy;
+    if (!map_cell_in_grid(column, row) || LEVEL.NUMBERACTORS >= MAX_SAVED_ACTORS) continue;
+    const ACTORRECORD placed{actor.ID, static_cast<int16_t>(column), static_cast<int16_t>(row)};
+    if (!listed(placed)) append_actor(placed);
+  }
+}
+
+// The live actors anchored in the block, at offsets from its top-left cell.
+void take_actors(int32_t first_column, int32_t first_row, int columns, int rows) {
+  const int last = std::min<int>(LEVEL.NUMBERACTORS, static_cast<int>(ACTOR.size()) - 1);
+  for (int entry = 1; entry <= last; ++entry) {
+    const ACTORRECORD& actor = ACTOR[static_cast<size_t>(entry)];
+    const int32_t dx = actor.XPOSITION - first_column;
+    const int32_t dy = actor.YPOSITION - first_row;
+    if (actor.ID >= 0 && dx >= 0 && dy >= 0 && dx < columns && dy < rows)
+      brush_actors.push_back({static_cast<int16_t>(dx), static_cast<int16_t>(dy), actor.ID});
+  }
+}
+
+} // namespace
 
 void PUTBUFFER(int16_t X, int16_t Y) {
   const int32_t c0 = cursor_column(X);
@@ -28,10 +75,12 @@ void PUTBUFFER(int16_t X, int16_t Y) {
     LEVELDATA[index] = value;
     LEVELSAVED = FALSE;
   });
+  stamp_actors(c0, r0);
   DRAWLEVEL();
 }
 
 void BUFFERLEVEL() {
+  hide_outline(); // the rubber band shows what the brush will be
   ACTORSON = FALSE; // the redraws during the drag leave the actors out
   int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
   MOUSEINFO(RGT, LFT, CTR, ROW, COL);
@@ -48,6 +97,9 @@ void BUFFERLEVEL() {
     return map_cell_value(LEVELPOSITION.X + first_view_column + column,
                           LEVELPOSITION.Y + first_view_row + row);
   });
+  if (blocks_carry_actors)
+    take_actors(LEVELPOSITION.X + first_view_column, LEVELPOSITION.Y + first_view_row, selection_columns(s),
+                selection_rows(s));
 }
 
 void walk_buffer(const std::function<void(int row, int column, uint16_t value)>& cell) {
@@ -79,6 +131,32 @@ void store_buffer_block(int columns, int rows, const std::function<uint16_t(int 
       entry += column + 1 == columns ? 80 : 1;
     }
   }
+}
+
+void toggle_carrying_actors() {
+  blocks_carry_actors = !blocks_carry_actors;
+  PRINTTEXT();
+  CURSORPOS.X = -1; // the coordinates are shown again at the next pass
+}
+
+TilePattern brush_pattern() {
+  struct Cell {
+    int row, column;
+    uint16_t value;
+  };
+  std::vector<Cell> cells;
+  TilePattern pattern;
+  walk_buffer([&](int row, int column, uint16_t value) {
+    cells.push_back({row, column, value});
+    pattern.columns = std::max(pattern.columns, column + 1);
+    pattern.rows = std::max(pattern.rows, row + 1);
+  });
+  pattern.cells.assign(static_cast<size_t>(pattern.columns) * static_cast<size_t>(pattern.rows),
+                       TilePattern::NO_CELL);
+  for (const Cell& c : cells)
+    pattern.cells[static_cast<size_t>(c.row) * static_cast<size_t>(pattern.columns) + static_cast<size_t>(c.column)] =
+        c.value;
+  return pattern;
 }
 
 } // namespace tavix

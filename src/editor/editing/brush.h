@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/map_fill.h"
+
 namespace tavix {
 
 void CLEARBUFFER();
@@ -18,5 +20,10 @@ void walk_buffer(const std::function<void(int row, int column, uint16_t value)>&
 // by 80 after a row's last cell. Nothing is stored when either size is 0. The caller has
 // emptied the brush. A block larger than the view (80 x 58) is cut to it, the brush capacity.
 void store_buffer_block(int columns, int rows, const std::function<uint16_t(int row, int column)>& cell);
+// The brush as the fills repeat it: as wide as its longest row, as high as its rows, the
+// cells a shorter row lacks left out. Empty for an empty brush.
+TilePattern brush_pattern();
+// "7": whether a block copy takes along the actors standing in it; the text line shows it.
+void toggle_carrying_actors();
 
 } // namespace tavix

@@ -11,15 +11,15 @@ namespace tavix {
 
 namespace {
 constexpr uint8_t SELECTION_COLOUR = 5;
+} // namespace
 
-// Three nested outlines; the offsets go with the anchor and the moving corner as named,
-// so a drag to the left or upwards puts the inner two outside the first.
+// The offsets go with the anchor and the moving corner as named, so a drag to the left or
+// upwards puts the inner two outside the first.
 void draw_selection_outlines(int X1, int Y1, int X2, int Y2) {
   for (int inset = 0; inset < 3; ++inset) {
     platform::draw_rectangle(X1 + inset, Y1 + inset, X2 - inset, Y2 - inset, SELECTION_COLOUR);
   }
 }
-} // namespace
 
 int16_t round_down_to_cell(int16_t pixel) {
   const int remainder = ((pixel % 8) + 8) % 8;

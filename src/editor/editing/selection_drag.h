@@ -37,6 +37,10 @@ int selection_rows(const Selection& s);
 // the final corner. Whenever the rounded corner changes (the last drawn starts at (0, 0)) it
 // calls redraw, which must wipe the old rectangle, and draws the selection as three
 // colour-5 outlines. The pointer is hidden around every iteration's drawing.
+// The rubber band of a drag: three nested outlines in the selection colour from corner
+// (X1, Y1) towards corner (X2, Y2), the inner two inside the first when X1 <= X2, Y1 <= Y2.
+void draw_selection_outlines(int X1, int Y1, int X2, int Y2);
+
 Selection drag_selection(int16_t press_x, int16_t press_y, const std::function<void()>& redraw);
 
 } // namespace tavix

@@ -34,6 +34,13 @@ const std::string DOWN_KEY = std::string(1, '\0') + static_cast<char>(platform::
 const std::string UP_KEY = std::string(1, '\0') + static_cast<char>(platform::SCAN_UP);
 const std::string ESC_KEY = "\x1b";
 
+constexpr const char* TILES_ONLY_TITLE = "LIBRARY - Tiles Only: The Brush's Actors Stay Out";
+
+void show_title(const char* title) {
+  CLEARTEXTLINE();
+  platform::text_print_line(title);
+}
+
 // Set by PUTBUFFERLIBRARY when the system refused a write, so that the screen reports it.
 bool write_failed = false;
 
@@ -60,8 +67,7 @@ bool library_write_allowed() {
   if (changed_on_disk(library_on_disk, LIBRARY_FILE_NAME)) {
     CLEARTEXTLINE();
     const bool overwrite = yes_reply(text_prompt(CHANGED_ON_DISK_QUESTION, false));
-    CLEARTEXTLINE();
-    platform::text_print_line("LIBRARY");
+    show_title("LIBRARY");
     if (!overwrite) return false;
     std::string reason;
     if (!open_library(reason)) {
@@ -86,8 +92,7 @@ void SELECTLIBRARY() {
     return;
   }
   note_on_disk(library_on_disk, LIBRARY_FILE_NAME);
-  CLEARTEXTLINE();
-  platform::text_print_line("LIBRARY");
+  show_title("LIBRARY");
   DRAWLIBRARY();
 
   for (;;) {
@@ -119,6 +124,8 @@ void SELECTLIBRARY() {
         leave_with_clear_screen();
         return;
       }
+      // The library's file holds cells only.
+      if (!brush_actors.empty()) show_title(TILES_ONLY_TITLE);
     }
     if (RGT == 1) {
       BUFFERLIBRARY();

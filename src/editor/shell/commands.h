@@ -16,5 +16,6 @@ void mask_tile_picker_command();  // "2"
 void actor_picker_command();      // "3"
 void test_run_command();   // "T": saves, then starts the user's test command on the level
 void open_handed_level();  // a level file dropped on the window, when there is one
+void find_command();       // "G": asks for a tile or an actor type and shows its next use
 
 } // namespace tavix

@@ -4,8 +4,11 @@
 
 #include "editor/base/mouse_interface.h"
 #include "editor/base/upper_case.h"
+#include "editor/editing/actor_move.h"
 #include "editor/editing/actor_placement.h"
 #include "editor/editing/brush.h"
+#include "editor/editing/brush_outline.h"
+#include "editor/editing/map_fills.h"
 #include "editor/level/level_properties.h"
 #include "editor/library/block_library.h"
 #include "editor/shell/commands.h"
@@ -32,6 +35,8 @@ const std::string CTRL_Y = "\x19";
 // Every entry is tested on its own, in table order, against the same key text.
 void INTERFACE() {
   const std::string KEYPRESS = upper_case(platform::keyboard_inkey());
+  // A key's command may show another screen: no brush outline until the pass's end.
+  if (!KEYPRESS.empty()) hide_outline();
 
   if (KEYPRESS == extended('M')) SCROLLLEVEL(MOVERIGHT);
   if (KEYPRESS == extended('P')) SCROLLLEVEL(MOVEDOWN);
@@ -64,11 +69,17 @@ void INTERFACE() {
   if (KEYPRESS == "O") overview_command();
   if (KEYPRESS == extended(';')) show_key_list(); // F1
   if (KEYPRESS == "T") test_run_command();
+  if (KEYPRESS == "G") find_command();
+  if (KEYPRESS == "7") toggle_carrying_actors();
+  if (KEYPRESS == "V") brush_outline_on = !brush_outline_on;
 
   int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
   MOUSEINFO(RGT, LFT, CTR, ROW, COL);
 
   if (KEYPRESS == "C" && EDITMODE == ACTORS) COPYACTOR(COL, ROW);
+  if (KEYPRESS == "F" && EDITMODE == TILES) fill_command(COL, ROW);
+  if (KEYPRESS == "B" && EDITMODE == TILES) box_fill_command();
+  if (KEYPRESS == "D" && EDITMODE == ACTORS) move_actor_command(COL, ROW);
   if (LFT == 1 && EDITMODE == TILES) PUTBUFFER(COL, ROW);
   if (RGT == 1 && EDITMODE == TILES) BUFFERLEVEL();
   if (LFT == 1 && EDITMODE == ACTORS) PUTACTOR(COL, ROW);
@@ -80,6 +91,7 @@ void INTERFACE() {
   // mode. It ends in the first pass without that button; the saved mark then follows.
   const bool pressing = LFT == 1 || (RGT == 1 && EDITMODE == ACTORS);
   if (!pressing) end_level_step();
+  outline_brush();
 }
 
 } // namespace tavix

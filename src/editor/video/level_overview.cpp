@@ -10,6 +10,7 @@
 #include "graphics/vga_access.h"
 #include "model/globals.h"
 #include "model/map_cells.h"
+#include "model/map_find.h"
 #include "model/tile_store_address.h"
 #include "platform/screen.h"
 #include "platform/vga.h"
@@ -132,6 +133,17 @@ void draw_overview() {
       const int64_t y = down.mark_pixel(actor.YPOSITION);
       pixels[static_cast<size_t>(y * OVERVIEW_WIDTH + x)] = OVERVIEW_ACTOR_COLOUR;
     }
+  }
+
+  // Each match shows even where a large map leaves its row or column out, as an actor does.
+  const int64_t mark_width = across.drops() ? 1 : across.scale;
+  const int64_t mark_height = down.drops() ? 1 : down.scale;
+  for (const MapMatch& match : find_matches(active_find.target)) {
+    const int64_t x = across.mark_pixel(match.column);
+    const int64_t y = down.mark_pixel(match.row);
+    for (int64_t dy = 0; dy < mark_height; ++dy)
+      for (int64_t dx = 0; dx < mark_width; ++dx)
+        pixels[static_cast<size_t>((y + dy) * OVERVIEW_WIDTH + x + dx)] = OVERVIEW_FIND_COLOUR;
   }
 
   // The map's frame goes into the pixels, so the view's frame is drawn over it where they meet.

@@ -9,6 +9,7 @@ namespace tavix {
 
 constexpr uint8_t OVERVIEW_ACTOR_COLOUR = 13; // light magenta: one pixel an actor
 constexpr uint8_t OVERVIEW_FRAME_COLOUR = 14; // yellow: the frame around what the view shows
+constexpr uint8_t OVERVIEW_FIND_COLOUR = 15;  // white: every match of the find in progress
 constexpr uint8_t OVERVIEW_MAP_FRAME_COLOUR = 7; // light grey: the frame around the map's picture
 
 struct MapCellPosition {
@@ -18,10 +19,11 @@ struct MapCellPosition {
 
 // Pixels a map cell takes each way: at least 1.
 int overview_scale();
-// Draws the overview: the cells, the actors (while ACTORSON is TRUE), a frame just outside
-// the map's picture (its right and bottom sides, where the screen has room: the others are
-// the screen's edge and the text line), so that even an empty level shows its extent, and
-// the frame around the part of the map the view shows. Hides the pointer while it draws.
+// Draws the overview: the cells, the actors (while ACTORSON is TRUE), the matches of the
+// find in progress (each a whole cell's square, over an actor), a frame just outside the
+// map's picture (its right and bottom sides, where the screen has room: the others are the
+// screen's edge and the text line), so that even an empty level shows its extent, and the
+// frame around the part of the map the view shows. Hides the pointer while it draws.
 void draw_overview();
 // Whether screen pixel (x, y) shows a cell of the map.
 bool overview_shows_cell_at(int x, int y);

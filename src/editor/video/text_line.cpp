@@ -45,7 +45,8 @@ void report_on_text_line(const char* message) {
 void PRINTTEXT() {
   CLEARTEXTLINE();
   print_at(TITLE_COLUMN, "Tavix Edit " + VERSION);
-  print_at(HELP_COLUMN, "Press H For Help");
+  // While "7" has it on, the choice takes the help hint's place (both fit the line).
+  print_at(HELP_COLUMN, blocks_carry_actors ? "Blocks Carry Actors" : "Press H For Help");
   print_at(MODE_COLUMN, std::string("Edit Mode: ") + (EDITMODE == TILES ? "Tiles" : "Actors"));
 }
 

@@ -202,7 +202,17 @@ private:
     return false;
   }
 
-  bool present_pending() const { return platform::vga_screen_generation() != shown_generation_; }
+  // The brush's outline goes with our pointer, drawn into the picture (the pointer is a
+  // layer of its own).
+  std::optional<OutlineBox> wanted_outline() const {
+    if (!platform::mouse_pointer_visible() || !pointer_inside_) return std::nullopt;
+    const platform::MouseState& mouse = platform::mouse_state();
+    return brush_outline_box(mouse.x, mouse.y);
+  }
+
+  bool present_pending() const {
+    return platform::vga_screen_generation() != shown_generation_ || !(wanted_outline() == shown_outline_);
+  }
 
   // However many passes the editor makes between two display frames, one picture each.
   void present_if_due() {
@@ -220,7 +230,12 @@ private:
   void present() {
     const double started_ms = emscripten_get_now();
     shown_generation_ = platform::vga_screen_generation();
+    shown_outline_ = wanted_outline();
     platform::screen_to_rgb(frame_.data());
+    if (shown_outline_) {
+      const platform::MouseState& mouse = platform::mouse_state();
+      draw_brush_outline(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, mouse.x, mouse.y);
+    }
     for (uint32_t& pixel : frame_) pixel = canvas_pixel(pixel);
     page_present(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, started_ms);
   }
@@ -252,6 +267,7 @@ private:
 
   std::vector<uint32_t> frame_ = std::vector<uint32_t>(SCREEN_PIXELS);
   uint64_t shown_generation_ = ~uint64_t{0};
+  std::optional<OutlineBox> shown_outline_;
   double last_yield_ms_ = 0;
   bool events_may_wait_ = true;   // none taken since the browser's last turn
   bool frame_may_be_open_ = true; // not found closed (or presented in) since then

@@ -1,19 +1,19 @@
-#include "leveltool/actor_names.h"
+#include "model/actor_names.h"
 
 #include <map>
 #include <set>
 
-#include "leveltool/level_naming.h"
 #include "model/actor_table.h"
+#include "model/level_names.h"
 
-namespace leveltools {
+namespace tavix {
 
 namespace {
 
 std::vector<ActorName> make_names() {
   std::map<int, const char*> by_type; // a type listed twice keeps its first row
-  for (size_t row = 0; row < tavix::ACTOR_TABLE_ROWS; ++row)
-    by_type.emplace(tavix::ACTOR_TABLE[row].type, tavix::ACTOR_TABLE[row].description);
+  for (size_t row = 0; row < ACTOR_TABLE_ROWS; ++row)
+    by_type.emplace(ACTOR_TABLE[row].type, ACTOR_TABLE[row].description);
   // The lowest type of a description has it as its name, the others add their number.
   std::set<std::string> taken;
   std::vector<ActorName> names;
@@ -39,9 +39,8 @@ std::string actor_type_name(int type) {
 }
 
 std::optional<int16_t> actor_type_by_name(const std::string& name) {
-  const std::string wanted = lower_case(name);
   for (const ActorName& entry : actor_names())
-    if (lower_case(entry.name) == wanted) return entry.type;
+    if (same_letters(entry.name, name)) return entry.type;
   return std::nullopt;
 }
 
@@ -51,4 +50,4 @@ std::string actor_names_text() {
   return text;
 }
 
-} // namespace leveltools
+} // namespace tavix

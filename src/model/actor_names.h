@@ -1,13 +1,13 @@
 #pragma once
-// Actor types by name, for Tiled's Objects panel and for maps that give a type by name: the
-// actor table's description; where several types share one, the lowest type has it alone and
+// Actor types by name, for the editor's find, Tiled's Objects panel and maps that give a type
+// by name: the actor table's description; where several types share one, the lowest type has it alone and
 // the others add " #" and their number ("purple fountain", "purple fountain #3").
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace leveltools {
+namespace tavix {
 
 struct ActorName {
   int16_t type;
@@ -24,4 +24,4 @@ std::optional<int16_t> actor_type_by_name(const std::string& name);
 // "type<TAB>name" lines, ascending by type (what `tavix-level types` prints).
 std::string actor_names_text();
 
-} // namespace leveltools
+} // namespace tavix
