@@ -23,6 +23,8 @@ constexpr int16_t NO_ROW = -2;
 // The other SPRITE codes below 0: the hero, drawn from TAVIXSPRITE, and a type with no frame
 // of its own, which shows only its second image.
 constexpr int16_t HERO_SPRITE = -3;
+// The hero's actor type, of which a level has exactly one.
+constexpr int16_t HERO_TYPE = 0;
 constexpr int16_t SECOND_IMAGE_ONLY = -1;
 
 // SPECIAL: where the main frame sits on the actor's cell.

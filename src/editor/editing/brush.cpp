@@ -10,6 +10,7 @@
 #include "editor/video/level_view.h"
 #include "editor/video/text_line.h"
 #include "editor/video/view_layout.h"
+#include "model/actor_table.h"
 #include "model/globals.h"
 #include "model/level_edits.h"
 #include "model/map_cells.h"
@@ -47,14 +48,15 @@ void stamp_actors(int32_t c0, int32_t r0) {
   }
 }
 
-// The live actors anchored in the block, at offsets from its top-left cell.
+// The live actors anchored in the block, at offsets from its top-left cell. The hero stays
+// behind: a level has exactly one, and a stamp would make a second.
 void take_actors(int32_t first_column, int32_t first_row, int columns, int rows) {
   const int last = std::min<int>(LEVEL.NUMBERACTORS, static_cast<int>(ACTOR.size()) - 1);
   for (int entry = 1; entry <= last; ++entry) {
     const ACTORRECORD& actor = ACTOR[static_cast<size_t>(entry)];
     const int32_t dx = actor.XPOSITION - first_column;
     const int32_t dy = actor.YPOSITION - first_row;
-    if (actor.ID >= 0 && dx >= 0 && dy >= 0 && dx < columns && dy < rows)
+    if (actor.ID > HERO_TYPE && dx >= 0 && dy >= 0 && dx < columns && dy < rows)
       brush_actors.push_back({static_cast<int16_t>(dx), static_cast<int16_t>(dy), actor.ID});
   }
 }

@@ -2,7 +2,9 @@
 // them in the same level and in another one, saved, undone whole, and kept out of the library.
 #include <string>
 
+#include "model/actor_table.h"
 #include "model/globals.h"
+#include "model/level_format.h"
 #include "model/level_edits.h"
 #include "support/editor_run.h"
 
@@ -77,6 +79,21 @@ TEST_F(CarriedActorsRunTest, HeldStampPlacesEachActorOnceAndLeavesOutThoseOutsid
             RAN_OUT);
   ASSERT_EQ(LEVELPOSITION.Y, 6) << "fixture";
   EXPECT_TRUE(added(ACTOR, before).empty());
+}
+
+// A level has one hero: a block that holds it brings along the others only.
+TEST_F(CarriedActorsRunTest, TheHeroStaysBehind) {
+  LevelFile level = level_file("A1.mni");
+  const size_t before = level.actors.size();
+  size_t hero = 0;
+  for (size_t i = 1; i < level.actors.size(); ++i)
+    if (level.actors[i].ID == HERO_TYPE) hero = i;
+  ASSERT_NE(hero, 0u);
+  level.actors[hero].XPOSITION = 12;
+  level.actors[hero].YPOSITION = 13;
+  write_file("A1.mni", encode_level_file(level.header, level.actors, level.header.NUMBERACTORS, level.map));
+  ASSERT_EQ(run(CARRY_AND_COPY + STAMP), RAN_OUT);
+  EXPECT_EQ(added(ACTOR, before), fountains_at(40, 30));
 }
 
 TEST_F(CarriedActorsRunTest, CopyWithoutSevenTakesNoActors) {
