@@ -17,17 +17,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (step.line_number <= previous || step.line_number > lines) std::abort();
     previous = step.line_number;
     switch (step.kind) {
-    case host::StepKind::Keys:
+    case host::StepKind::KEYS:
       if (step.keys.empty()) std::abort();
       break;
-    case host::StepKind::Mouse:
+    case host::StepKind::MOUSE:
       if (step.buttons > 7) std::abort();
       break;
-    case host::StepKind::Wait:
+    case host::StepKind::WAIT:
       if (step.polls < 0) std::abort();
       break;
-    case host::StepKind::Screenshot:
-    case host::StepKind::Dump:
+    case host::StepKind::SCREENSHOT:
+    case host::StepKind::DUMP:
       if (step.file.empty()) std::abort();
       break;
     }

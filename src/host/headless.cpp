@@ -36,7 +36,7 @@ constexpr long IDLE_POLL_LIMIT = 1000000;
 constexpr std::chrono::milliseconds PAUSE_SLICE{10};
 
 bool is_keyboard_read(platform::PollSource source) {
-  return source != platform::PollSource::MouseQuery;
+  return source != platform::PollSource::MOUSE_QUERY;
 }
 
 // Steps happen on a timeline of polls: each poll first lets the next step happen (the
@@ -61,7 +61,7 @@ private:
   // Runs (part of) the current step; true when it used up this poll.
   bool run_step(const ScriptStep& step) {
     switch (step.kind) {
-    case StepKind::Keys:
+    case StepKind::KEYS:
       for (size_t k = 0, typed = 0; k < step.keys.size(); ++k) {
         const ScriptKey& key = step.keys[k];
         if (key.character == 0 && key.scan_code == TYPED_TEXT_SCAN && typed < step.typed.size())
@@ -71,12 +71,12 @@ private:
       }
       ++next_;
       return true;
-    case StepKind::Mouse:
+    case StepKind::MOUSE:
       platform::mouse_host_move(step.x, step.y);
       platform::mouse_host_buttons(step.buttons);
       ++next_;
       return true;
-    case StepKind::Wait:
+    case StepKind::WAIT:
       if (waited_ >= step.polls) { // wait 0 takes no time
         waited_ = 0;
         ++next_;
@@ -87,7 +87,7 @@ private:
         ++next_;
       }
       return true;
-    case StepKind::Pause: {
+    case StepKind::PAUSE: {
       // Real time, in short sleeps: the polls between them keep the recovery copy and take
       // an end signal as a window's idle waits do.
       const auto now = std::chrono::steady_clock::now();
@@ -100,15 +100,15 @@ private:
       std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(*pause_end_ - now, PAUSE_SLICE));
       return true;
     }
-    case StepKind::Screenshot:
+    case StepKind::SCREENSHOT:
       write_output(step, screenshot_png(step.screenshot));
       ++next_;
       return false;
-    case StepKind::Drop:
+    case StepKind::DROP:
       hand_dropped_file(start_dir_ / std::filesystem::u8path(step.file));
       ++next_;
       return true;
-    case StepKind::Dump: {
+    case StepKind::DUMP: {
       const std::string json = state_dump_json() + "\n";
       write_output(step, std::vector<uint8_t>(json.begin(), json.end()));
       ++next_;

@@ -7,11 +7,11 @@
 namespace host {
 
 enum class SpecialKey {
-  Esc, Enter, Backspace, Tab,
-  Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete,
+  ESC, ENTER, BACKSPACE, TAB,
+  UP, DOWN, LEFT, RIGHT, HOME, END, PAGE_UP, PAGE_DOWN, INSERT, DEL,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
   // The keypad keys that move the cursor while Num Lock is off.
-  Keypad8, Keypad2, Keypad4, Keypad6, Keypad7, Keypad1, Keypad9, Keypad3, Keypad0, KeypadPeriod,
+  KEYPAD_8, KEYPAD_2, KEYPAD_4, KEYPAD_6, KEYPAD_7, KEYPAD_1, KEYPAD_9, KEYPAD_3, KEYPAD_0, KEYPAD_PERIOD,
 };
 
 struct PcKey {

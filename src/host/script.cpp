@@ -171,14 +171,14 @@ std::optional<std::string> parse_step(const std::string& line, ScriptStep& step)
   if (command == "key") {
     const std::optional<ScriptKey> key = script_key_by_name(argument);
     if (!key) return "unknown key";
-    step.kind = StepKind::Keys;
+    step.kind = StepKind::KEYS;
     step.keys = {*key};
   } else if (command == "type") {
     if (text.empty()) return "nothing to type";
-    step.kind = StepKind::Keys;
+    step.kind = StepKind::KEYS;
     add_keys_of_text(text, step);
   } else if (command == "line") {
-    step.kind = StepKind::Keys;
+    step.kind = StepKind::KEYS;
     add_keys_of_text(text, step);
     step.keys.push_back({platform::KEY_ENTER, 0});
   } else if (command == "mouse") {
@@ -189,30 +189,30 @@ std::optional<std::string> parse_step(const std::string& line, ScriptStep& step)
     if (!x || !y) return "bad pointer position";
     const auto buttons = parts.size() == 3 ? parse_buttons(parts[2]) : std::optional<uint16_t>(0);
     if (!buttons) return "buttons must be letters l, r, m";
-    step.kind = StepKind::Mouse;
+    step.kind = StepKind::MOUSE;
     step.x = static_cast<int>(*x);
     step.y = static_cast<int>(*y);
     step.buttons = *buttons;
   } else if (command == "wait") {
     const auto polls = parse_integer(argument, 0, INT_MAX);
     if (!polls) return "expected wait N with N a whole number from 0";
-    step.kind = StepKind::Wait;
+    step.kind = StepKind::WAIT;
     step.polls = *polls;
   } else if (command == "pause") {
     const auto ms = parse_integer(argument, 0, 3600000);
     if (!ms) return "expected pause MS with MS a whole number of milliseconds up to an hour";
-    step.kind = StepKind::Pause;
+    step.kind = StepKind::PAUSE;
     step.polls = *ms;
   } else if (command == "dump") {
     if (argument.empty()) return "missing file name";
-    step.kind = StepKind::Dump;
+    step.kind = StepKind::DUMP;
     step.file = argument;
   } else if (command == "drop") {
     if (argument.empty()) return "missing file name";
-    step.kind = StepKind::Drop;
+    step.kind = StepKind::DROP;
     step.file = argument;
   } else if (command == "screenshot") {
-    step.kind = StepKind::Screenshot;
+    step.kind = StepKind::SCREENSHOT;
     return parse_screenshot(argument, step);
   } else {
     return "unknown step";

@@ -14,20 +14,20 @@ struct ScriptKey {
   uint8_t scan_code = 0;
 };
 
-enum class StepKind { Keys, Mouse, Wait, Pause, Screenshot, Dump, Drop };
+enum class StepKind { KEYS, MOUSE, WAIT, PAUSE, SCREENSHOT, DUMP, DROP };
 
 struct ScriptStep {
-  StepKind kind = StepKind::Keys;
+  StepKind kind = StepKind::KEYS;
   int line_number = 0;           // 1-based line of the script
-  std::vector<ScriptKey> keys;   // Keys: all enter the keyboard buffer together
-  // Keys: the characters beyond ASCII typed, one for each key of TYPED_TEXT_SCAN in `keys`
+  std::vector<ScriptKey> keys;   // KEYS: all enter the keyboard buffer together
+  // KEYS: the characters beyond ASCII typed, one for each key of TYPED_TEXT_SCAN in `keys`
   // (host/typed_text.h), handed in as a window host hands them in.
   std::vector<std::string> typed;
-  int x = 0, y = 0;              // Mouse
-  uint16_t buttons = 0;          // Mouse: bit 0 left, bit 1 right, bit 2 middle
-  long polls = 0;                // Wait; Pause: milliseconds of real time
-  std::string file;              // Screenshot, Dump, Drop: as written in the script
-  ScreenshotOptions screenshot;  // Screenshot
+  int x = 0, y = 0;              // MOUSE
+  uint16_t buttons = 0;          // MOUSE: bit 0 left, bit 1 right, bit 2 middle
+  long polls = 0;                // WAIT; Pause: milliseconds of real time
+  std::string file;              // SCREENSHOT, DUMP, Drop: as written in the script
+  ScreenshotOptions screenshot;  // SCREENSHOT
 };
 
 struct ScriptError {

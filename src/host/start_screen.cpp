@@ -87,7 +87,7 @@ std::string read_typed_path() {
   std::string typed;
   size_t characters = 0;
   for (;;) {
-    const std::string key = platform::keyboard_read(platform::PollSource::LineInputRead);
+    const std::string key = platform::keyboard_read(platform::PollSource::LINE_INPUT_READ);
     if (key.empty()) {
       platform::end_program_if_input_impossible();
       continue;

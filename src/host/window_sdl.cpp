@@ -43,24 +43,24 @@ struct KeyName {
 };
 
 constexpr KeyName SPECIAL_KEYS[] = {
-    {SDLK_ESCAPE, SpecialKey::Esc},      {SDLK_RETURN, SpecialKey::Enter},
-    {SDLK_KP_ENTER, SpecialKey::Enter},  {SDLK_BACKSPACE, SpecialKey::Backspace},
-    {SDLK_TAB, SpecialKey::Tab},         {SDLK_UP, SpecialKey::Up},
-    {SDLK_DOWN, SpecialKey::Down},       {SDLK_LEFT, SpecialKey::Left},
-    {SDLK_RIGHT, SpecialKey::Right},     {SDLK_HOME, SpecialKey::Home},
-    {SDLK_END, SpecialKey::End},         {SDLK_PAGEUP, SpecialKey::PageUp},
-    {SDLK_PAGEDOWN, SpecialKey::PageDown}, {SDLK_INSERT, SpecialKey::Insert},
-    {SDLK_DELETE, SpecialKey::Delete},   {SDLK_F1, SpecialKey::F1},
+    {SDLK_ESCAPE, SpecialKey::ESC},      {SDLK_RETURN, SpecialKey::ENTER},
+    {SDLK_KP_ENTER, SpecialKey::ENTER},  {SDLK_BACKSPACE, SpecialKey::BACKSPACE},
+    {SDLK_TAB, SpecialKey::TAB},         {SDLK_UP, SpecialKey::UP},
+    {SDLK_DOWN, SpecialKey::DOWN},       {SDLK_LEFT, SpecialKey::LEFT},
+    {SDLK_RIGHT, SpecialKey::RIGHT},     {SDLK_HOME, SpecialKey::HOME},
+    {SDLK_END, SpecialKey::END},         {SDLK_PAGEUP, SpecialKey::PAGE_UP},
+    {SDLK_PAGEDOWN, SpecialKey::PAGE_DOWN}, {SDLK_INSERT, SpecialKey::INSERT},
+    {SDLK_DELETE, SpecialKey::DEL},   {SDLK_F1, SpecialKey::F1},
     {SDLK_F2, SpecialKey::F2},           {SDLK_F3, SpecialKey::F3},
     {SDLK_F4, SpecialKey::F4},           {SDLK_F5, SpecialKey::F5},
     {SDLK_F6, SpecialKey::F6},           {SDLK_F7, SpecialKey::F7},
     {SDLK_F8, SpecialKey::F8},           {SDLK_F9, SpecialKey::F9},
-    {SDLK_F10, SpecialKey::F10},         {SDLK_KP_8, SpecialKey::Keypad8},
-    {SDLK_KP_2, SpecialKey::Keypad2},    {SDLK_KP_4, SpecialKey::Keypad4},
-    {SDLK_KP_6, SpecialKey::Keypad6},    {SDLK_KP_7, SpecialKey::Keypad7},
-    {SDLK_KP_1, SpecialKey::Keypad1},    {SDLK_KP_9, SpecialKey::Keypad9},
-    {SDLK_KP_3, SpecialKey::Keypad3},    {SDLK_KP_0, SpecialKey::Keypad0},
-    {SDLK_KP_PERIOD, SpecialKey::KeypadPeriod},
+    {SDLK_F10, SpecialKey::F10},         {SDLK_KP_8, SpecialKey::KEYPAD_8},
+    {SDLK_KP_2, SpecialKey::KEYPAD_2},    {SDLK_KP_4, SpecialKey::KEYPAD_4},
+    {SDLK_KP_6, SpecialKey::KEYPAD_6},    {SDLK_KP_7, SpecialKey::KEYPAD_7},
+    {SDLK_KP_1, SpecialKey::KEYPAD_1},    {SDLK_KP_9, SpecialKey::KEYPAD_9},
+    {SDLK_KP_3, SpecialKey::KEYPAD_3},    {SDLK_KP_0, SpecialKey::KEYPAD_0},
+    {SDLK_KP_PERIOD, SpecialKey::KEYPAD_PERIOD},
 };
 
 // Keys that give no text: control characters and the extended keys. Printable keys arrive
@@ -124,7 +124,7 @@ public:
     // Input that came during the last wait is news to this poll.
     const bool came = handle_waiting_events();
     const bool news = std::exchange(waited_news_, false) || came;
-    if (source == platform::PollSource::MouseQuery) buttons_.deliver();
+    if (source == platform::PollSource::MOUSE_QUERY) buttons_.deliver();
     follow_program_pointer();
     show_title();
     outline_setting_.follow();

@@ -52,11 +52,11 @@ struct KeyName {
 // is off, and gives its digits as characters while it is on; printable keys arrive as
 // WM_CHAR with the shift state and the keyboard layout applied.
 constexpr KeyName SPECIAL_KEYS[] = {
-    {VK_ESCAPE, SpecialKey::Esc},    {VK_RETURN, SpecialKey::Enter},  {VK_BACK, SpecialKey::Backspace},
-    {VK_TAB, SpecialKey::Tab},       {VK_UP, SpecialKey::Up},         {VK_DOWN, SpecialKey::Down},
-    {VK_LEFT, SpecialKey::Left},     {VK_RIGHT, SpecialKey::Right},   {VK_HOME, SpecialKey::Home},
-    {VK_END, SpecialKey::End},       {VK_PRIOR, SpecialKey::PageUp},  {VK_NEXT, SpecialKey::PageDown},
-    {VK_INSERT, SpecialKey::Insert}, {VK_DELETE, SpecialKey::Delete}, {VK_F1, SpecialKey::F1},
+    {VK_ESCAPE, SpecialKey::ESC},    {VK_RETURN, SpecialKey::ENTER},  {VK_BACK, SpecialKey::BACKSPACE},
+    {VK_TAB, SpecialKey::TAB},       {VK_UP, SpecialKey::UP},         {VK_DOWN, SpecialKey::DOWN},
+    {VK_LEFT, SpecialKey::LEFT},     {VK_RIGHT, SpecialKey::RIGHT},   {VK_HOME, SpecialKey::HOME},
+    {VK_END, SpecialKey::END},       {VK_PRIOR, SpecialKey::PAGE_UP},  {VK_NEXT, SpecialKey::PAGE_DOWN},
+    {VK_INSERT, SpecialKey::INSERT}, {VK_DELETE, SpecialKey::DEL}, {VK_F1, SpecialKey::F1},
     {VK_F2, SpecialKey::F2},         {VK_F3, SpecialKey::F3},         {VK_F4, SpecialKey::F4},
     {VK_F5, SpecialKey::F5},         {VK_F6, SpecialKey::F6},         {VK_F7, SpecialKey::F7},
     {VK_F8, SpecialKey::F8},         {VK_F9, SpecialKey::F9},         {VK_F10, SpecialKey::F10},
@@ -131,7 +131,7 @@ public:
   void poll(platform::PollSource source) override {
     unsaved_work_poll();
     dispatch_waiting_messages();
-    if (source == platform::PollSource::MouseQuery) buttons_.deliver();
+    if (source == platform::PollSource::MOUSE_QUERY) buttons_.deliver();
     follow_program_pointer();
     show_title();
     outline_setting_.follow();

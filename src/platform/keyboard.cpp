@@ -27,7 +27,7 @@ void keyboard_push(uint8_t character, uint8_t scan_code) { buffer.push_back({cha
 size_t keyboard_pending() { return buffer.size(); }
 void keyboard_clear() { buffer.clear(); }
 
-std::string keyboard_inkey() { return keyboard_read(PollSource::KeyboardRead); }
+std::string keyboard_inkey() { return keyboard_read(PollSource::KEYBOARD_READ); }
 
 std::string keyboard_read(PollSource source) {
   poll(source);
@@ -39,7 +39,7 @@ std::string keyboard_read(PollSource source) {
 
 void keyboard_wait_key() {
   for (;;) {
-    poll(PollSource::WaitKeyRead);
+    poll(PollSource::WAIT_KEY_READ);
     if (!buffer.empty()) break;
     end_program_if_input_impossible();
   }

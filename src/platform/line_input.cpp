@@ -30,7 +30,7 @@ std::string text_input(bool question_mark, bool stay_on_row) {
   if (question_mark) text_print("? ");
   std::string line;
   for (;;) {
-    const std::string key = keyboard_read(PollSource::LineInputRead);
+    const std::string key = keyboard_read(PollSource::LINE_INPUT_READ);
     if (key.empty()) {
       end_program_if_input_impossible();
       continue;

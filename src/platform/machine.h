@@ -5,7 +5,7 @@
 
 namespace platform {
 
-enum class PollSource { KeyboardRead, LineInputRead, WaitKeyRead, MouseQuery };
+enum class PollSource { KEYBOARD_READ, LINE_INPUT_READ, WAIT_KEY_READ, MOUSE_QUERY };
 
 // A front-end. Every poll of the platform calls poll() first, so the host can deliver
 // the next input (or end the run) before the platform answers.

@@ -58,7 +58,7 @@ MouseRegisters mouse_interrupt(MouseRegisters in) {
   case 1: state.hide_count = std::max(0, state.hide_count - 1); break;
   case 2: ++state.hide_count; break;
   case 3:
-    poll(PollSource::MouseQuery);
+    poll(PollSource::MOUSE_QUERY);
     out.bx = state.buttons;
     out.cx = static_cast<uint16_t>(state.x);
     out.dx = static_cast<uint16_t>(state.y);

@@ -97,7 +97,7 @@ TEST_F(HeadlessTimelineTest, MouseStepHoldsThePointerInsideTheConfinementAndSets
 }
 
 TEST_F(HeadlessTimelineTest, RunEndsAtTheFirstKeyboardPollWithNoStepsAndNoKeys) {
-  for (PollSource source : {PollSource::KeyboardRead, PollSource::LineInputRead, PollSource::WaitKeyRead}) {
+  for (PollSource source : {PollSource::KEYBOARD_READ, PollSource::LINE_INPUT_READ, PollSource::WAIT_KEY_READ}) {
     std::vector<std::string> events;
     const int status = run("key x\n", [&] {
       query_mouse();                          // delivers the key

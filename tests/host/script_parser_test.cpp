@@ -65,7 +65,7 @@ TEST(ScriptParser, GoodLines) {
   EXPECT_EQ(s[2].keys.size(), 4u) << "only the one blank after the step's name is dropped";
   EXPECT_EQ(keys_of(s[3]), (std::vector<std::pair<int, int>>{{'1', 0}, {'2', 0}, {13, 0}}));
   EXPECT_EQ(keys_of(s[4]), (std::vector<std::pair<int, int>>{{13, 0}}));
-  EXPECT_EQ(s[5].kind, StepKind::Mouse);
+  EXPECT_EQ(s[5].kind, StepKind::MOUSE);
   EXPECT_EQ(s[5].x, 100);
   EXPECT_EQ(s[5].y, 200);
   EXPECT_EQ(s[5].buttons, 0);
@@ -73,12 +73,12 @@ TEST(ScriptParser, GoodLines) {
   EXPECT_EQ(s[6].buttons, 7);
   EXPECT_EQ(s[7].buttons, 2);
   EXPECT_EQ(s[8].buttons, 4);
-  EXPECT_EQ(s[9].kind, StepKind::Wait);
+  EXPECT_EQ(s[9].kind, StepKind::WAIT);
   EXPECT_EQ(s[9].polls, 0);
   EXPECT_EQ(s[10].polls, 25);
-  EXPECT_EQ(s[11].kind, StepKind::Screenshot);
+  EXPECT_EQ(s[11].kind, StepKind::SCREENSHOT);
   EXPECT_EQ(s[11].file, "out/shot one.png");
-  EXPECT_EQ(s[12].kind, StepKind::Dump);
+  EXPECT_EQ(s[12].kind, StepKind::DUMP);
   EXPECT_EQ(s[12].file, "/tmp/state.json");
   EXPECT_EQ(s[13].line_number, 17);
 }
@@ -170,7 +170,7 @@ TEST(ScriptParser, ScreenshotOptionsFollowTheFileName) {
     ASSERT_FALSE(parsed.error) << c.line << ": " << parsed.error->message();
     ASSERT_EQ(parsed.steps.size(), 1u) << c.line;
     const host::ScriptStep& step = parsed.steps[0];
-    EXPECT_EQ(step.kind, StepKind::Screenshot) << c.line;
+    EXPECT_EQ(step.kind, StepKind::SCREENSHOT) << c.line;
     EXPECT_EQ(step.file, c.file) << c.line;
     EXPECT_EQ(step.screenshot.pointer, c.pointer) << c.line;
     EXPECT_EQ(step.screenshot.brush, c.brush) << c.line;

@@ -78,22 +78,22 @@ TEST_F(WindowStateTest, IdlePollWaitsForTheSystemUntilTheNextFrameAndNoLongerTha
     bool news, buttons_queued, key_pending, screen_changed;
     uint32_t wait_ms;
   } cases[] = {
-      {"nothing happened, nothing to show", PollSource::KeyboardRead, PollSource::MouseQuery, 0,
+      {"nothing happened, nothing to show", PollSource::KEYBOARD_READ, PollSource::MOUSE_QUERY, 0,
        false, false, false, false, host::MAX_IDLE_WAIT_MS},
-      {"the screen changed 6 ms after the last frame", PollSource::KeyboardRead,
-       PollSource::MouseQuery, 0, false, false, false, true, 10},
-      {"the poll gave new input", PollSource::KeyboardRead, PollSource::KeyboardRead, 0, true, false,
+      {"the screen changed 6 ms after the last frame", PollSource::KEYBOARD_READ,
+       PollSource::MOUSE_QUERY, 0, false, false, false, true, 10},
+      {"the poll gave new input", PollSource::KEYBOARD_READ, PollSource::KEYBOARD_READ, 0, true, false,
        false, false, 0},
-      {"a button change waits for the next query", PollSource::MouseQuery, PollSource::KeyboardRead,
+      {"a button change waits for the next query", PollSource::MOUSE_QUERY, PollSource::KEYBOARD_READ,
        0, false, true, false, false, 0},
-      {"a key waits for the key read", PollSource::MouseQuery, PollSource::KeyboardRead, 0, false,
+      {"a key waits for the key read", PollSource::MOUSE_QUERY, PollSource::KEYBOARD_READ, 0, false,
        false, true, false, 0},
-      {"a key waits for the main loop's next key read", PollSource::KeyboardRead,
-       PollSource::MouseQuery, 0, false, false, true, false, 0},
-      {"a key left alone by a loop that only queries the mouse", PollSource::MouseQuery,
-       PollSource::MouseQuery, LONG_AGO, false, false, true, false, host::MAX_IDLE_WAIT_MS},
-      {"a click left alone by a prompt that only reads keys", PollSource::WaitKeyRead,
-       PollSource::WaitKeyRead, LONG_AGO, false, true, false, false, host::MAX_IDLE_WAIT_MS},
+      {"a key waits for the main loop's next key read", PollSource::KEYBOARD_READ,
+       PollSource::MOUSE_QUERY, 0, false, false, true, false, 0},
+      {"a key left alone by a loop that only queries the mouse", PollSource::MOUSE_QUERY,
+       PollSource::MOUSE_QUERY, LONG_AGO, false, false, true, false, host::MAX_IDLE_WAIT_MS},
+      {"a click left alone by a prompt that only reads keys", PollSource::WAIT_KEY_READ,
+       PollSource::WAIT_KEY_READ, LONG_AGO, false, true, false, false, host::MAX_IDLE_WAIT_MS},
   };
   for (const auto& c : cases) {
     platform::keyboard_clear();

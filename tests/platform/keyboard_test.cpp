@@ -32,7 +32,7 @@ TEST_F(KeyboardTest, InkeyGivesNothingACharacterOrZeroAndScanCode) {
   EXPECT_EQ(keyboard_inkey(), std::string("\0\x3B", 2));
   EXPECT_EQ(keyboard_inkey(), "\r");
   EXPECT_EQ(keyboard_inkey(), "");
-  EXPECT_EQ(host.polls[PollSource::KeyboardRead], 5);
+  EXPECT_EQ(host.polls[PollSource::KEYBOARD_READ], 5);
 }
 
 TEST_F(KeyboardTest, AKeyPushedDuringThePollIsReadByThatCall) {
@@ -45,7 +45,7 @@ TEST_F(KeyboardTest, WaitKeyPollsUntilAKeyArrivesAndConsumesIt) {
     if (poll_number == 4) keyboard_push('q');
   };
   keyboard_wait_key();
-  EXPECT_EQ(host.polls[PollSource::WaitKeyRead], 4);
+  EXPECT_EQ(host.polls[PollSource::WAIT_KEY_READ], 4);
   EXPECT_EQ(keyboard_pending(), 0u);
 }
 
@@ -53,7 +53,7 @@ TEST_F(KeyboardTest, WaitKeyTakesOnlyOneOfSeveralWaitingKeys) {
   keyboard_push('1');
   keyboard_push('2');
   keyboard_wait_key();
-  EXPECT_EQ(host.polls[PollSource::WaitKeyRead], 1);
+  EXPECT_EQ(host.polls[PollSource::WAIT_KEY_READ], 1);
   EXPECT_EQ(keyboard_inkey(), "2");
 }
 
@@ -79,7 +79,7 @@ TEST_F(KeyboardTest, MachineResetEmptiesTheBufferAndKeepsTheHost) {
 
 TEST(MachineTest, PollWithoutHostDoesNothingAndEndProgramThrowsItsStatus) {
   set_host(nullptr);
-  poll(PollSource::MouseQuery);
+  poll(PollSource::MOUSE_QUERY);
   try {
     end_program(7);
     FAIL();

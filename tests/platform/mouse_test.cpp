@@ -70,7 +70,7 @@ TEST_F(MouseTest, QueryIsAPollAndReportsButtonsAndPosition) {
   };
   set_host(&host);
   const MouseRegisters out = call(3);
-  EXPECT_EQ(host.polls[PollSource::MouseQuery], 1);
+  EXPECT_EQ(host.polls[PollSource::MOUSE_QUERY], 1);
   EXPECT_EQ(out.bx, 5);
   EXPECT_EQ(out.cx, 17);
   EXPECT_EQ(out.dx, 33);

@@ -172,7 +172,7 @@ TEST_F(LineInputTest, EchoesBackspaceEditsAndEnterEnds) {
   EXPECT_EQ(text_row(1).substr(0, 12), "Level? 123  ");
   EXPECT_EQ(platform::text_row(), 2);
   EXPECT_EQ(text_column(), 1);
-  EXPECT_EQ(host.polls[PollSource::LineInputRead], 6);
+  EXPECT_EQ(host.polls[PollSource::LINE_INPUT_READ], 6);
 }
 
 TEST_F(LineInputTest, WithoutQuestionMarkAndStayingOnTheRow) {
@@ -200,7 +200,7 @@ TEST_F(LineInputTest, EmptyPollsAreWaitedThrough) {
     if (poll_number == 5) keyboard_push('\r');
   };
   EXPECT_EQ(text_input(false), "5");
-  EXPECT_EQ(host.polls[PollSource::LineInputRead], 5);
+  EXPECT_EQ(host.polls[PollSource::LINE_INPUT_READ], 5);
 }
 
 TEST_F(LineInputTest, BackspaceAfterAWrapReturnsToTheRowAbove) {

@@ -17,7 +17,7 @@ namespace tavix::test_support {
 class KeyHost : public platform::Host {
 public:
   void poll(platform::PollSource source) override {
-    if (source != platform::PollSource::WaitKeyRead || platform::keyboard_pending() > 0) return;
+    if (source != platform::PollSource::WAIT_KEY_READ || platform::keyboard_pending() > 0) return;
     for (int row = 1; row <= platform::TEXT_ROWS; ++row) {
       rows_at_wait[row].clear();
       for (int column = 1; column <= platform::TEXT_COLUMNS; ++column)

@@ -36,7 +36,7 @@ public:
 
   void poll(platform::PollSource source) override {
     if (on_poll) on_poll(source);
-    if (source == platform::PollSource::MouseQuery) {
+    if (source == platform::PollSource::MOUSE_QUERY) {
       if (pointers.empty() && end_when_spent) platform::end_program(99);
       ++mouse_queries;
       if (!pointers.empty()) {
@@ -47,7 +47,7 @@ public:
         return;
       }
     }
-    if (source == platform::PollSource::WaitKeyRead && platform::keyboard_pending() == 0 &&
+    if (source == platform::PollSource::WAIT_KEY_READ && platform::keyboard_pending() == 0 &&
         on_key_wait) {
       on_key_wait();
       return;

@@ -132,7 +132,7 @@ public:
     const uint64_t generation = platform::vga_screen_generation();
     quiet_polls_ = news || generation != polled_generation_ ? 0 : std::min(quiet_polls_ + 1, QUIET_POLLS);
     polled_generation_ = generation;
-    const bool mouse_query = source == platform::PollSource::MouseQuery;
+    const bool mouse_query = source == platform::PollSource::MOUSE_QUERY;
     if (mouse_query) buttons_.deliver();
     uptake_.poll(platform::keyboard_pending(), keys_came, buttons_came, mouse_query);
     present_if_due();

@@ -203,7 +203,7 @@ TEST_F(LibraryTest, EscOverANarrowLevelLeavesTheLibraryBeyondItsColumns) {
   ScriptHost host;
   std::string heading;
   host.on_poll = [&](platform::PollSource source) {
-    if (source == platform::PollSource::KeyboardRead && heading.empty()) heading = text_row(1);
+    if (source == platform::PollSource::KEYBOARD_READ && heading.empty()) heading = text_row(1);
   };
   SELECTLIBRARY();
   EXPECT_EQ(heading.substr(0, 8), "LIBRARY ");
