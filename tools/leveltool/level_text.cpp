@@ -33,6 +33,10 @@ const std::string& token_of(uint16_t value) {
 std::string level_text(const LevelSource& source) {
   const tavix::LevelFile& level = source.level;
   std::string out;
+  // Room for most texts at once (up to 21,845 actor lines and 32,767 cells), rather than a
+  // copy of the whole at each doubling.
+  const size_t cells = std::min(size_t(level.header.XLENGTH) * level.header.YLENGTH, size_t(tavix::MAP_CELLS));
+  out.reserve(128 + level.actors.size() * 32 + cells * 4);
   out += "background: " + std::to_string(level.header.BACKGROUND) + "\n";
   out += "music: " + std::to_string(level.header.MUSIC) + "\n";
   out += "width: " + std::to_string(level.header.XLENGTH) + "\n";
