@@ -119,6 +119,9 @@ void check_actors(const tavix::LevelFile& level, std::vector<std::string>& probl
 
 std::vector<std::string> check_level(const LevelSource& source) {
   std::vector<std::string> problems;
+  // A level whose actors all share one cell has a problem for each: made at that size once,
+  // not grown through a dozen blocks of new memory.
+  problems.reserve(4 + source.level.actors.size());
   check_header(source, problems);
   check_cells(source.level, problems);
   check_actors(source.level, problems);

@@ -40,6 +40,9 @@ void compare_header(const LevelSource& before, const LevelSource& after, std::ve
 
 std::vector<size_t> live_entries(const tavix::LevelFile& level) {
   std::vector<size_t> live;
+  // Each list made at its full size once: a level holds up to 21,845 actors, and a large
+  // block grown by doubling is new memory at every step.
+  live.reserve(level.actors.size());
   for (size_t i = 1; i < level.actors.size(); ++i)
     if (level.actors[i].ID >= 0) live.push_back(i);
   return live;
@@ -69,6 +72,10 @@ void pair_by(const ActorPairing& pairing, std::vector<int>& partner, std::vector
 void compare_actors(const tavix::LevelFile& before_level, const tavix::LevelFile& after_level,
                     std::vector<ActorChange>& changes) {
   const ActorPairing pairing = pair_actors(before_level, after_level);
+  size_t unpaired = 0;
+  for (size_t i = 0; i < pairing.before.size(); ++i) unpaired += pairing.change(i).has_value();
+  for (size_t j = 0; j < pairing.after.size(); ++j) unpaired += pairing.added(j);
+  changes.reserve(unpaired);
   for (size_t i = 0; i < pairing.before.size(); ++i)
     if (pairing.partner[i] < 0) changes.push_back({ActorChangeKind::REMOVED, pairing.before_actor(i), {}});
   for (size_t j = 0; j < pairing.after.size(); ++j)
@@ -325,6 +332,8 @@ LevelDifferences compare_levels(const LevelSource& before, const LevelSource& af
 
 std::string difference_lines(const LevelDifferences& differences, bool every_cell) {
   std::string out;
+  // Room for the usual lines at once: a level against an empty one lists every actor.
+  out.reserve(64 * (differences.header.size() + differences.areas.size() + differences.actors.size()));
   for (const std::string& line : differences.header) out += line + "\n";
   if (every_cell)
     for (const CellChange& cells : differences.cells)
