@@ -63,7 +63,8 @@ std::vector<size_t> first_on_same_cell(const std::vector<tavix::ACTORRECORD>& ac
   const auto cell_of = [](uint64_t key) { return key >> 32; };
   for (size_t i = 1; i < actors.size(); ++i)
     keys.push_back(uint64_t{uint16_t(actors[i].XPOSITION)} << 48 | uint64_t{uint16_t(actors[i].YPOSITION)} << 32 | i);
-  std::sort(keys.begin(), keys.end());
+  // Often already in order: actors listed cell by cell, or a short file's all on one cell.
+  if (!std::is_sorted(keys.begin(), keys.end())) std::sort(keys.begin(), keys.end());
   std::vector<size_t> first(actors.size(), 0);
   size_t head = 0;
   for (size_t k = 0; k < keys.size(); ++k) {
