@@ -93,17 +93,15 @@ void append_actor_line(std::string& out, const ActorChange& change) {
   const auto at = [&](const tavix::ACTORRECORD& actor) { append_cell_position(out, actor.XPOSITION, actor.YPOSITION); };
   switch (change.kind) {
   case ActorChangeKind::REMOVED:
-    out += "actor removed: ";
-    append_actor_type_label(out, change.before.ID);
+  case ActorChangeKind::ADDED: {
+    const bool removed = change.kind == ActorChangeKind::REMOVED;
+    const tavix::ACTORRECORD& actor = removed ? change.before : change.after;
+    out += removed ? "actor removed: " : "actor added: ";
+    append_actor_type_label(out, actor.ID);
     out += " at ";
-    at(change.before);
+    at(actor);
     break;
-  case ActorChangeKind::ADDED:
-    out += "actor added: ";
-    append_actor_type_label(out, change.after.ID);
-    out += " at ";
-    at(change.after);
-    break;
+  }
   case ActorChangeKind::MOVED:
     out += "actor moved: ";
     append_actor_type_label(out, change.after.ID);
