@@ -234,5 +234,38 @@ TEST_F(LevelDiffTest, BadUseGivesStatusTwo) {
   }
 }
 
+// The comparison passes over equal cells a block at a time: a change at either edge of a
+// block, in the short block at the map's end or in a run across blocks is still found whole.
+TEST(ChangedCells, ChangesAtBlockEdgesAndTheLastStoredCellAreFound) {
+  const struct {
+    uint16_t width, height;
+    size_t first, last; // the changed cells, one run along a row
+  } cases[] = {
+      {512, 64, 0, 0},         {512, 64, 63, 63},       {512, 64, 64, 64},      {512, 64, 60, 70},
+      {512, 64, 32766, 32766}, {128, 65, 8190, 8193},  {64, 8, 511, 511},
+  };
+  for (const auto& c : cases) {
+    LevelFile before;
+    before.header.XLENGTH = c.width;
+    before.header.YLENGTH = c.height;
+    LevelFile after = before;
+    for (size_t i = c.first; i <= c.last; ++i) after.map[i] = 8;
+    const int x0 = int(c.first % c.width), y0 = int(c.first / c.width);
+    const int x1 = int(c.last % c.width);
+    const std::vector<leveltools::CellChange> cells = leveltools::changed_cells(before, after);
+    ASSERT_EQ(cells.size(), size_t(y0 == int(c.last / c.width) ? 1 : 2)) << c.first;
+    const std::vector<leveltools::CellArea> areas = leveltools::changed_areas(before, after);
+    size_t changed = 0;
+    for (const auto& area : areas) changed += size_t(area.changed);
+    EXPECT_EQ(changed, c.last - c.first + 1) << c.first;
+    if (cells.size() == 1) {
+      EXPECT_EQ(std::make_pair(cells[0].left, cells[0].top), std::make_pair(x0, y0)) << c.first;
+      EXPECT_EQ(cells[0].right, x1) << c.first;
+      ASSERT_EQ(areas.size(), 1u) << c.first;
+      EXPECT_EQ(std::make_pair(areas[0].left, areas[0].right), std::make_pair(x0, x1)) << c.first;
+    }
+  }
+}
+
 } // namespace
 } // namespace tavix::test_support

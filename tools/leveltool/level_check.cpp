@@ -63,7 +63,8 @@ std::vector<size_t> first_on_same_cell(const std::vector<tavix::ACTORRECORD>& ac
   const auto cell_of = [](uint64_t key) { return key >> 32; };
   for (size_t i = 1; i < actors.size(); ++i)
     keys.push_back(uint64_t{uint16_t(actors[i].XPOSITION)} << 48 | uint64_t{uint16_t(actors[i].YPOSITION)} << 32 | i);
-  std::sort(keys.begin(), keys.end());
+  // Often already in order: actors listed cell by cell, or a short file's all on one cell.
+  if (!std::is_sorted(keys.begin(), keys.end())) std::sort(keys.begin(), keys.end());
   std::vector<size_t> first(actors.size(), 0);
   size_t head = 0;
   for (size_t k = 0; k < keys.size(); ++k) {
@@ -119,6 +120,9 @@ void check_actors(const tavix::LevelFile& level, std::vector<std::string>& probl
 
 std::vector<std::string> check_level(const LevelSource& source) {
   std::vector<std::string> problems;
+  // A level whose actors all share one cell has a problem for each: made at that size once,
+  // not grown through a dozen blocks of new memory.
+  problems.reserve(4 + source.level.actors.size());
   check_header(source, problems);
   check_cells(source.level, problems);
   check_actors(source.level, problems);

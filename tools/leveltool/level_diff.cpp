@@ -1,6 +1,7 @@
 #include "leveltool/level_diff.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -39,6 +40,9 @@ void compare_header(const LevelSource& before, const LevelSource& after, std::ve
 
 std::vector<size_t> live_entries(const tavix::LevelFile& level) {
   std::vector<size_t> live;
+  // Each list made at its full size once: a level holds up to 21,845 actors, and a large
+  // block grown by doubling is new memory at every step.
+  live.reserve(level.actors.size());
   for (size_t i = 1; i < level.actors.size(); ++i)
     if (level.actors[i].ID >= 0) live.push_back(i);
   return live;
@@ -68,6 +72,10 @@ void pair_by(const ActorPairing& pairing, std::vector<int>& partner, std::vector
 void compare_actors(const tavix::LevelFile& before_level, const tavix::LevelFile& after_level,
                     std::vector<ActorChange>& changes) {
   const ActorPairing pairing = pair_actors(before_level, after_level);
+  size_t unpaired = 0;
+  for (size_t i = 0; i < pairing.before.size(); ++i) unpaired += pairing.change(i).has_value();
+  for (size_t j = 0; j < pairing.after.size(); ++j) unpaired += pairing.added(j);
+  changes.reserve(unpaired);
   for (size_t i = 0; i < pairing.before.size(); ++i)
     if (pairing.partner[i] < 0) changes.push_back({ActorChangeKind::REMOVED, pairing.before_actor(i), {}});
   for (size_t j = 0; j < pairing.after.size(); ++j)
@@ -79,19 +87,39 @@ void compare_actors(const tavix::LevelFile& before_level, const tavix::LevelFile
     }
 }
 
-std::string at(const tavix::ACTORRECORD& actor) { return cell_position(actor.XPOSITION, actor.YPOSITION); }
-
-std::string actor_line(const ActorChange& change) {
+// The line appended to `out`, pieces straight onto it: a level against an empty one lists
+// every one of up to 21,845 actors.
+void append_actor_line(std::string& out, const ActorChange& change) {
+  const auto at = [&](const tavix::ACTORRECORD& actor) { append_cell_position(out, actor.XPOSITION, actor.YPOSITION); };
   switch (change.kind) {
-  case ActorChangeKind::REMOVED: return "actor removed: " + actor_type_label(change.before.ID) + " at " + at(change.before);
-  case ActorChangeKind::ADDED: return "actor added: " + actor_type_label(change.after.ID) + " at " + at(change.after);
-  case ActorChangeKind::MOVED:
-    return "actor moved: " + actor_type_label(change.after.ID) + " from " + at(change.before) + " to " + at(change.after);
-  case ActorChangeKind::RETYPED:
-    return "actor retyped at " + at(change.after) + ": " + actor_type_label(change.before.ID) + " -> " +
-           actor_type_label(change.after.ID);
+  case ActorChangeKind::REMOVED:
+  case ActorChangeKind::ADDED: {
+    const bool removed = change.kind == ActorChangeKind::REMOVED;
+    const tavix::ACTORRECORD& actor = removed ? change.before : change.after;
+    out += removed ? "actor removed: " : "actor added: ";
+    append_actor_type_label(out, actor.ID);
+    out += " at ";
+    at(actor);
+    break;
   }
-  return {};
+  case ActorChangeKind::MOVED:
+    out += "actor moved: ";
+    append_actor_type_label(out, change.after.ID);
+    out += " from ";
+    at(change.before);
+    out += " to ";
+    at(change.after);
+    break;
+  case ActorChangeKind::RETYPED:
+    out += "actor retyped at ";
+    at(change.after);
+    out += ": ";
+    append_actor_type_label(out, change.before.ID);
+    out += " -> ";
+    append_actor_type_label(out, change.after.ID);
+    break;
+  }
+  out += '\n';
 }
 
 // A one-pixel frame around the pixels (left, top)..(right, bottom), as far as it is on the picture.
@@ -144,6 +172,26 @@ DiffArguments parse_diff(const CommandLine& line) {
   return parsed;
 }
 
+// Calls visit(x, y) for each cell of a width x height grid, row by row, whose stored value
+// differs between the maps. Runs of equal cells are passed over a block at a time: a level
+// compared with an edit of itself differs in a few cells of 32,767.
+template <typename Visit>
+void for_each_changed_cell(const tavix::LevelFile& before, const tavix::LevelFile& after, int width, int height,
+                           Visit visit) {
+  constexpr size_t BLOCK = 64;
+  const size_t end = std::min(size_t(width) * size_t(height), size_t(tavix::MAP_CELLS));
+  const uint16_t* const a = before.map.data();
+  const uint16_t* const b = after.map.data();
+  for (size_t i = 0; i < end;) {
+    if (i + BLOCK <= end && std::memcmp(a + i, b + i, BLOCK * sizeof(uint16_t)) == 0) {
+      i += BLOCK;
+      continue;
+    }
+    for (const size_t stop = std::min(i + BLOCK, end); i < stop; ++i)
+      if (a[i] != b[i]) visit(int(i % size_t(width)), int(i / size_t(width)));
+  }
+}
+
 } // namespace
 
 // Greedy rectangles: from each changed cell not yet covered, as far right as the same change
@@ -161,35 +209,36 @@ std::vector<CellArea> changed_areas(const tavix::LevelFile& before, const tavix:
     const size_t i = size_t(y) * width + x;
     return i < size_t(tavix::MAP_CELLS) && before.map[i] != after.map[i];
   };
-  std::vector<bool> seen(size_t(width) * height, false);
+  // Made at the first change, so that equal maps need none.
+  std::vector<bool> seen;
   std::vector<std::pair<int, int>> waiting;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      if (seen[size_t(y) * width + x] || !changed(x, y)) continue;
-      const size_t first = size_t(y) * width + x;
-      CellArea area{x, y, x, y, 0, before.map[first], after.map[first]};
-      seen[first] = true;
-      waiting.push_back({x, y});
-      while (!waiting.empty()) {
-        const auto [cx, cy] = waiting.back();
-        waiting.pop_back();
-        const size_t i = size_t(cy) * width + cx;
-        ++area.changed;
-        if (before.map[i] != area.from || after.map[i] != area.to) area.from = area.to = std::nullopt;
-        area.left = std::min(area.left, cx);
-        area.top = std::min(area.top, cy);
-        area.right = std::max(area.right, cx);
-        area.bottom = std::max(area.bottom, cy);
-        for (int ny = std::max(cy - 1, 0); ny <= std::min(cy + 1, height - 1); ++ny)
-          for (int nx = std::max(cx - 1, 0); nx <= std::min(cx + 1, width - 1); ++nx) {
-            const size_t n = size_t(ny) * width + nx;
-            if (seen[n] || !changed(nx, ny)) continue;
-            seen[n] = true;
-            waiting.push_back({nx, ny});
-          }
-      }
-      areas.push_back(area);
+  for_each_changed_cell(before, after, width, height, [&](int x, int y) {
+    if (seen.empty()) seen.assign(size_t(width) * height, false);
+    if (seen[size_t(y) * width + x]) return;
+    const size_t first = size_t(y) * width + x;
+    CellArea area{x, y, x, y, 0, before.map[first], after.map[first]};
+    seen[first] = true;
+    waiting.push_back({x, y});
+    while (!waiting.empty()) {
+      const auto [cx, cy] = waiting.back();
+      waiting.pop_back();
+      const size_t i = size_t(cy) * width + cx;
+      ++area.changed;
+      if (before.map[i] != area.from || after.map[i] != area.to) area.from = area.to = std::nullopt;
+      area.left = std::min(area.left, cx);
+      area.top = std::min(area.top, cy);
+      area.right = std::max(area.right, cx);
+      area.bottom = std::max(area.bottom, cy);
+      for (int ny = std::max(cy - 1, 0); ny <= std::min(cy + 1, height - 1); ++ny)
+        for (int nx = std::max(cx - 1, 0); nx <= std::min(cx + 1, width - 1); ++nx) {
+          const size_t n = size_t(ny) * width + nx;
+          if (seen[n] || !changed(nx, ny)) continue;
+          seen[n] = true;
+          waiting.push_back({nx, ny});
+        }
     }
+    areas.push_back(area);
+  });
   return areas;
 }
 
@@ -210,11 +259,9 @@ std::vector<CellChange> changed_cells(const tavix::LevelFile& before, const tavi
     return !covered[index(x, y)] && changed(x, y) && before.map[index(x, y)] == before.map[first] &&
            after.map[index(x, y)] == after.map[first];
   };
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (!changed(x, y)) continue;
+  for_each_changed_cell(before, after, width, height, [&](int x, int y) {
       if (covered.empty()) covered.assign(size_t(width) * height, 0);
-      if (covered[index(x, y)]) continue;
+      if (covered[index(x, y)]) return;
       const size_t first = index(x, y);
       int right = x;
       while (right + 1 < width && same_change(right + 1, y, first)) ++right;
@@ -228,8 +275,7 @@ std::vector<CellChange> changed_cells(const tavix::LevelFile& before, const tavi
       for (int row = y; row <= bottom; ++row)
         for (int column = x; column <= right; ++column) covered[index(column, row)] = 1;
       changes.push_back({x, y, right, bottom, before.map[first], after.map[first]});
-    }
-  }
+  });
   return changes;
 }
 
@@ -280,6 +326,8 @@ LevelDifferences compare_levels(const LevelSource& before, const LevelSource& af
 
 std::string difference_lines(const LevelDifferences& differences, bool every_cell) {
   std::string out;
+  // Room for the usual lines at once: a level against an empty one lists every actor.
+  out.reserve(64 * (differences.header.size() + differences.areas.size() + differences.actors.size()));
   for (const std::string& line : differences.header) out += line + "\n";
   if (every_cell)
     for (const CellChange& cells : differences.cells)
@@ -292,7 +340,7 @@ std::string difference_lines(const LevelDifferences& differences, bool every_cel
       if (area.from) out += (area.changed > 1 ? ", " : "") + cell_value_name(*area.from) + " -> " + cell_value_name(*area.to);
       out += "\n";
     }
-  for (const ActorChange& change : differences.actors) out += actor_line(change) + "\n";
+  for (const ActorChange& change : differences.actors) append_actor_line(out, change);
   return out;
 }
 

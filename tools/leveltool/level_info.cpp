@@ -27,8 +27,15 @@ struct Summary {
 
 Summary summarise(const tavix::LevelFile& level) {
   std::map<int, int> counts;
-  for (size_t i = 1; i < level.actors.size(); ++i)
-    if (level.actors[i].ID >= 0) ++counts[level.actors[i].ID];
+  // Actors of a type often stand together in the list (a short file's are all type 0): the
+  // last type's count is kept at hand.
+  auto last = counts.end();
+  for (size_t i = 1; i < level.actors.size(); ++i) {
+    const int type = level.actors[i].ID;
+    if (type < 0) continue;
+    if (last == counts.end() || last->first != type) last = counts.try_emplace(type, 0).first;
+    ++last->second;
+  }
   Summary summary;
   for (const auto& [type, count] : counts) {
     summary.live_actors += count;
