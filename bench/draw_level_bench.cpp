@@ -22,7 +22,8 @@ void set_up_level(int actors) {
   using namespace tavix;
   LEVEL.XLENGTH = 512;
   LEVEL.YLENGTH = 64;
-  for (int i = 0; i < MAP_CELLS; ++i) LEVELDATA[i] = uint16_t(i % 3 ? 8 * (i % 2000) : 16000 + 40 * (i % 1000));
+  for (int i = 0; i < MAP_CELLS; ++i)
+    LEVELDATA[i] = uint16_t(i % 3 ? 8 * (i % 2000) : 16000 + 40 * (i % 1000));
   ACTORDATA.assign(ACTOR_DATA_BYTES, 0);
   for (size_t i = 0; i < ACTORDATA.size(); ++i) ACTORDATA[i] = uint8_t(i * 131 + 7);
   int32_t start = 0;
@@ -34,7 +35,8 @@ void set_up_level(int actors) {
   }
   ACTOR.assign(1, ACTORRECORD{});
   for (int i = 0; i < actors; ++i)
-    ACTOR.push_back(ACTORRECORD{int16_t(i % 10), int16_t(3 + (i * 7) % 74), int16_t(4 + (i * 13) % 52)});
+    ACTOR.push_back(
+        ACTORRECORD{int16_t(i % 10), int16_t(3 + (i * 7) % 74), int16_t(4 + (i * 13) % 52)});
   LEVEL.NUMBERACTORS = int16_t(actors);
   ACTORSON = actors > 0 ? TRUE : FALSE;
   EDITMODE = TILES;

@@ -27,10 +27,12 @@ struct RenderFixture {
     // 300 actors of the table's types in turn, spread over the map.
     for (int i = 0; i < 300; ++i) {
       const auto& row = tavix::ACTOR_TABLE[size_t(i) % tavix::ACTOR_TABLE_ROWS];
-      level.actors.push_back({row.type, static_cast<int16_t>((i * 37) % 512), static_cast<int16_t>(8 + (i * 11) % 50)});
+      level.actors.push_back({row.type, static_cast<int16_t>((i * 37) % 512),
+                              static_cast<int16_t>(8 + (i * 11) % 50)});
     }
     level.header.NUMBERACTORS = 300;
-    for (int i = 0; i < tavix::MAP_CELLS; ++i) level.map[i] = static_cast<uint16_t>(i % 7 == 0 ? 16000 + 40 * (i % 1000) : 8 * (i % 2000));
+    for (int i = 0; i < tavix::MAP_CELLS; ++i)
+      level.map[i] = static_cast<uint16_t>(i % 7 == 0 ? 16000 + 40 * (i % 1000) : 8 * (i % 2000));
     std::filesystem::remove_all(dir);
   }
 };
@@ -50,8 +52,8 @@ void BM_EncodePng(benchmark::State& state) {
   auto& f = fixture();
   const leveltools::Image image = leveltools::render_level(f.level, {});
   for (auto _ : state)
-    benchmark::DoNotOptimize(host::encode_png_indexed(image.width, image.height, image.pixels.data(),
-                                                      platform::DEFAULT_PALETTE.data(), 16));
+    benchmark::DoNotOptimize(host::encode_png_indexed(
+        image.width, image.height, image.pixels.data(), platform::DEFAULT_PALETTE.data(), 16));
 }
 BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond);
 
@@ -59,8 +61,8 @@ void BM_RenderToPng(benchmark::State& state) {
   auto& f = fixture();
   for (auto _ : state) {
     const leveltools::Image image = leveltools::render_level(f.level, {});
-    benchmark::DoNotOptimize(host::encode_png_indexed(image.width, image.height, image.pixels.data(),
-                                                      platform::DEFAULT_PALETTE.data(), 16));
+    benchmark::DoNotOptimize(host::encode_png_indexed(
+        image.width, image.height, image.pixels.data(), platform::DEFAULT_PALETTE.data(), 16));
   }
 }
 BENCHMARK(BM_RenderToPng)->Unit(benchmark::kMillisecond);

@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 
 class Place {
 public:
-  Place() : dir_(fs::temp_directory_path() / ("tavix-bench-recovery-" + std::to_string(::getpid()))) {
+  Place()
+      : dir_(fs::temp_directory_path() / ("tavix-bench-recovery-" + std::to_string(::getpid()))) {
     fs::create_directories(dir_ / "game");
     ::setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1);
     platform::files_set_directory(dir_ / "game");
@@ -47,7 +48,8 @@ void set_up_unsaved_level() {
   LEVEL.XLENGTH = 512;
   LEVEL.YLENGTH = 64;
   ACTOR.assign(1, ACTORRECORD{});
-  for (size_t i = 0; i < LEVELDATA.size(); ++i) LEVELDATA[i] = static_cast<uint16_t>(8 * (i % 1000));
+  for (size_t i = 0; i < LEVELDATA.size(); ++i)
+    LEVELDATA[i] = static_cast<uint16_t>(8 * (i % 1000));
   EDITMODE = TILES;
   LEVELSAVED = FALSE;
 }

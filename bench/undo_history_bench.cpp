@@ -73,7 +73,8 @@ void BM_UndoHistorySession(benchmark::State& state) {
         pass(x, y, 0);
         tavix::EDITMODE = tavix::TILES;
       } else if (kind < 5) {
-        const int columns = 1 + static_cast<int>(random() % 80), rows = 1 + static_cast<int>(random() % 58);
+        const int columns = 1 + static_cast<int>(random() % 80),
+                  rows = 1 + static_cast<int>(random() % 58);
         const auto first_tile = static_cast<int>(random() % 1900);
         tavix::CLEARBUFFER();
         tavix::store_buffer_block(columns, rows, [&](int row, int column) {
@@ -98,11 +99,13 @@ void BM_UndoHistorySession(benchmark::State& state) {
     benchmark::DoNotOptimize(tavix::LEVELDATA.data());
   }
   state.counters["history_bytes_most"] = static_cast<double>(most_bytes);
-  state.counters["history_bytes_bound"] = static_cast<double>(tavix::LevelHistory::MAX_RECORD_BYTES);
+  state.counters["history_bytes_bound"] =
+      static_cast<double>(tavix::LevelHistory::MAX_RECORD_BYTES);
   state.counters["heap_growth_most"] = static_cast<double>(most_heap);
-  state.counters["steps_kept"] = static_cast<double>(tavix::level_history.undo_steps() +
-                                                       tavix::level_history.redo_steps());
-  if (most_bytes > tavix::LevelHistory::MAX_RECORD_BYTES) state.SkipWithError("the history outgrew its bound");
+  state.counters["steps_kept"] =
+      static_cast<double>(tavix::level_history.undo_steps() + tavix::level_history.redo_steps());
+  if (most_bytes > tavix::LevelHistory::MAX_RECORD_BYTES)
+    state.SkipWithError("the history outgrew its bound");
 }
 BENCHMARK(BM_UndoHistorySession)->Unit(benchmark::kMillisecond)->Iterations(1);
 

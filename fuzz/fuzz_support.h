@@ -67,7 +67,8 @@ private:
 class AnyKeyHost : public platform::Host {
 public:
   void poll(platform::PollSource source) override {
-    if (source == platform::PollSource::WAIT_KEY_READ && platform::keyboard_pending() == 0) platform::keyboard_push(' ');
+    if (source == platform::PollSource::WAIT_KEY_READ && platform::keyboard_pending() == 0)
+      platform::keyboard_push(' ');
   }
 };
 

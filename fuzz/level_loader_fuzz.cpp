@@ -37,13 +37,16 @@ void check_save_against_input(const uint8_t* data, size_t size) {
   // One buffer for every input: a fresh one each time costs more than filling it.
   static std::vector<uint8_t> map(2 * MAP_CELLS);
   std::memset(map.data(), 0, map.size()); // one call: a fill loop would be checked byte by byte
-  if (input_map < size) std::memcpy(map.data(), data + input_map, std::min(map.size(), size - input_map));
-  if (std::memcmp(saved.data() + saved.size() - map.size(), map.data(), map.size()) != 0) std::abort();
+  if (input_map < size)
+    std::memcpy(map.data(), data + input_map, std::min(map.size(), size - input_map));
+  if (std::memcmp(saved.data() + saved.size() - map.size(), map.data(), map.size()) != 0)
+    std::abort();
 
   bool well_formed = size == input_map + 2 * MAP_CELLS && (input_map - 6) % 6 == 0;
   for (size_t at = 6; well_formed && at < input_map; at += 6)
     well_formed = static_cast<int16_t>(input_word(data, size, at)) >= 0;
-  if (well_formed && (saved.size() != size || std::memcmp(saved.data(), data, size) != 0)) std::abort();
+  if (well_formed && (saved.size() != size || std::memcmp(saved.data(), data, size) != 0))
+    std::abort();
 }
 
 } // namespace
@@ -61,8 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::ScratchDirectory::get().write("A1.mni", data, size);
   try {
     LOADLEVEL("A1.mni");
-  } catch (const platform::ProgramEnd&) {
-  }
+  } catch (const platform::ProgramEnd&) {}
   if (size > 0) check_save_against_input(data, size);
   return 0;
 }

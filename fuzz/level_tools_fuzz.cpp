@@ -61,13 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (source.file_size != size) std::abort();
 
-  volatile size_t written = leveltools::level_info_text(source).size() + leveltools::level_info_json(source).size() +
-                            leveltools::check_level(source).size() + leveltools::level_text(source).size();
+  volatile size_t written =
+      leveltools::level_info_text(source).size() + leveltools::level_info_json(source).size() +
+      leveltools::check_level(source).size() + leveltools::level_text(source).size();
   (void)written;
   // A level is equal to itself, whatever it holds; against an empty file every part differs.
   if (!leveltools::compare_levels(source, source).empty()) std::abort();
   static const leveltools::LevelSource empty = leveltools::decode_level({});
-  volatile size_t listed = leveltools::difference_lines(leveltools::compare_levels(empty, source)).size();
+  volatile size_t listed =
+      leveltools::difference_lines(leveltools::compare_levels(empty, source)).size();
   (void)listed;
 
   // The last use of the level: its map is taken, not copied.
@@ -76,7 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   corner.header.YLENGTH = std::min(corner.header.YLENGTH, RENDERED_ROWS);
   try {
     leveltools::render_level(corner, leveltools::RenderOptions{true, true});
-  } catch (const leveltools::ToolError&) {
-  }
+  } catch (const leveltools::ToolError&) {}
   return 0;
 }

@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   try {
     LOADGRAPHICS();
-  } catch (const platform::ProgramEnd&) {
-  }
+  } catch (const platform::ProgramEnd&) {}
   if (ACTORDATA.size() != size_t(ACTOR_DATA_BYTES)) std::abort();
 
   volatile int64_t sum = 0;

@@ -17,24 +17,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (step.line_number <= previous || step.line_number > lines) std::abort();
     previous = step.line_number;
     switch (step.kind) {
-    case host::StepKind::KEYS:
-      if (step.keys.empty()) std::abort();
-      break;
-    case host::StepKind::MOUSE:
-      if (step.buttons > 7) std::abort();
-      break;
-    case host::StepKind::WAIT:
-      if (step.polls < 0) std::abort();
-      break;
-    case host::StepKind::SCREENSHOT:
-    case host::StepKind::DUMP:
-      if (step.file.empty()) std::abort();
-      break;
+      case host::StepKind::KEYS:
+        if (step.keys.empty()) std::abort();
+        break;
+      case host::StepKind::MOUSE:
+        if (step.buttons > 7) std::abort();
+        break;
+      case host::StepKind::WAIT:
+        if (step.polls < 0) std::abort();
+        break;
+      case host::StepKind::SCREENSHOT:
+      case host::StepKind::DUMP:
+        if (step.file.empty()) std::abort();
+        break;
     }
   }
   if (parsed.error) {
     if (parsed.error->line_number <= previous || parsed.error->line_number > lines) std::abort();
-    if (parsed.error->message().rfind("script line " + std::to_string(parsed.error->line_number) + ": ", 0) != 0)
+    if (parsed.error->message().rfind(
+            "script line " + std::to_string(parsed.error->line_number) + ": ", 0) != 0)
       std::abort();
   }
   // A key name is looked up case-blind; the first line stands in for one.

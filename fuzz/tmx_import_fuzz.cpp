@@ -14,15 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const size_t split = input.find('\0');
   const std::string_view map = input.substr(0, split);
-  const std::string tileset = split == std::string_view::npos ? std::string() : std::string(input.substr(split + 1));
+  const std::string tileset =
+      split == std::string_view::npos ? std::string() : std::string(input.substr(split + 1));
   try {
     tmx::read_tileset(tileset, "tileset");
-  } catch (const tmx::FormatError&) {
-  }
+  } catch (const tmx::FormatError&) {}
   try {
-    const auto bytes = leveltools::level_from_tmx_text(map, [&](const std::string&) { return tileset; });
+    const auto bytes =
+        leveltools::level_from_tmx_text(map, [&](const std::string&) { return tileset; });
     if (bytes.empty()) std::abort(); // a map that is accepted always gives a level file
-  } catch (const leveltools::ToolError&) {
-  }
+  } catch (const leveltools::ToolError&) {}
   return 0;
 }

@@ -4,6 +4,8 @@ namespace platform {
 
 const char PROGRAM_VERSION[] = TAVIX_VERSION;
 
-std::string version_line(const std::string& program) { return program + " " + PROGRAM_VERSION + "\n"; }
+std::string version_line(const std::string& program) {
+  return program + " " + PROGRAM_VERSION + "\n";
+}
 
 } // namespace platform

@@ -17,11 +17,13 @@ void report_if_ambiguous(const std::string& FILENAME) {
   static std::set<std::pair<std::string, std::string>> reported;
   if (!platform::file_name_is_plain(FILENAME)) return;
   const platform::FoundName found = platform::find_name(platform::files_directory(), FILENAME);
-  if (found.usable() || !reported.emplace(platform::files_directory().u8string(), FILENAME).second) return;
+  if (found.usable() || !reported.emplace(platform::files_directory().u8string(), FILENAME).second)
+    return;
   std::cerr << "tavix-edit: "
-            << platform::printable_text(FILENAME + ": several files in " + platform::files_directory().u8string() +
-                                        " match it and none exactly (" + platform::candidates_text(found) +
-                                        "): rename all but one")
+            << platform::printable_text(FILENAME + ": several files in " +
+                                        platform::files_directory().u8string() +
+                                        " match it and none exactly (" +
+                                        platform::candidates_text(found) + "): rename all but one")
             << "\n";
 }
 

@@ -13,7 +13,8 @@ void hand_dropped_file(const std::filesystem::path& file) {
   const std::string path = file.u8string();
   if (!checked.start) {
     handed.refusal = checked.refusal;
-    if (handed.refusal.compare(0, path.size(), path) == 0) handed.refusal.replace(0, path.size(), handed.name);
+    if (handed.refusal.compare(0, path.size(), path) == 0)
+      handed.refusal.replace(0, path.size(), handed.name);
   } else {
     // A folder without the game's files is refused by the check above: the editor could not
     // go on there.

@@ -55,8 +55,7 @@ std::optional<std::string> output_of(const std::vector<std::string>& words) {
   close(pipe_ends[0]);
   if (spawned != 0) return std::nullopt;
   int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return text;
 }

@@ -61,69 +61,71 @@ private:
   // Runs (part of) the current step; true when it used up this poll.
   bool run_step(const ScriptStep& step) {
     switch (step.kind) {
-    case StepKind::KEYS:
-      for (size_t k = 0, typed = 0; k < step.keys.size(); ++k) {
-        const ScriptKey& key = step.keys[k];
-        if (key.character == 0 && key.scan_code == TYPED_TEXT_SCAN && typed < step.typed.size())
-          push_typed_character(step.typed[typed++]);
-        else
-          platform::keyboard_push(key.character, key.scan_code);
+      case StepKind::KEYS:
+        for (size_t k = 0, typed = 0; k < step.keys.size(); ++k) {
+          const ScriptKey& key = step.keys[k];
+          if (key.character == 0 && key.scan_code == TYPED_TEXT_SCAN && typed < step.typed.size())
+            push_typed_character(step.typed[typed++]);
+          else
+            platform::keyboard_push(key.character, key.scan_code);
+        }
+        ++next_;
+        return true;
+      case StepKind::MOUSE:
+        platform::mouse_host_move(step.x, step.y);
+        platform::mouse_host_buttons(step.buttons);
+        ++next_;
+        return true;
+      case StepKind::WAIT:
+        if (waited_ >= step.polls) { // wait 0 takes no time
+          waited_ = 0;
+          ++next_;
+          return false;
+        }
+        if (++waited_ == step.polls) {
+          waited_ = 0;
+          ++next_;
+        }
+        return true;
+      case StepKind::PAUSE: {
+        // Real time, in short sleeps: the polls between them keep the recovery copy and take
+        // an end signal as a window's idle waits do.
+        const auto now = std::chrono::steady_clock::now();
+        if (!pause_end_) pause_end_ = now + std::chrono::milliseconds(step.polls);
+        if (now >= *pause_end_) {
+          pause_end_.reset();
+          ++next_;
+          return false;
+        }
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(*pause_end_ - now, PAUSE_SLICE));
+        return true;
       }
-      ++next_;
-      return true;
-    case StepKind::MOUSE:
-      platform::mouse_host_move(step.x, step.y);
-      platform::mouse_host_buttons(step.buttons);
-      ++next_;
-      return true;
-    case StepKind::WAIT:
-      if (waited_ >= step.polls) { // wait 0 takes no time
-        waited_ = 0;
+      case StepKind::SCREENSHOT:
+        write_output(step, screenshot_png(step.screenshot));
+        ++next_;
+        return false;
+      case StepKind::DROP:
+        hand_dropped_file(start_dir_ / std::filesystem::u8path(step.file));
+        ++next_;
+        return true;
+      case StepKind::DUMP: {
+        const std::string json = state_dump_json() + "\n";
+        write_output(step, std::vector<uint8_t>(json.begin(), json.end()));
         ++next_;
         return false;
       }
-      if (++waited_ == step.polls) {
-        waited_ = 0;
-        ++next_;
-      }
-      return true;
-    case StepKind::PAUSE: {
-      // Real time, in short sleeps: the polls between them keep the recovery copy and take
-      // an end signal as a window's idle waits do.
-      const auto now = std::chrono::steady_clock::now();
-      if (!pause_end_) pause_end_ = now + std::chrono::milliseconds(step.polls);
-      if (now >= *pause_end_) {
-        pause_end_.reset();
-        ++next_;
-        return false;
-      }
-      std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(*pause_end_ - now, PAUSE_SLICE));
-      return true;
-    }
-    case StepKind::SCREENSHOT:
-      write_output(step, screenshot_png(step.screenshot));
-      ++next_;
-      return false;
-    case StepKind::DROP:
-      hand_dropped_file(start_dir_ / std::filesystem::u8path(step.file));
-      ++next_;
-      return true;
-    case StepKind::DUMP: {
-      const std::string json = state_dump_json() + "\n";
-      write_output(step, std::vector<uint8_t>(json.begin(), json.end()));
-      ++next_;
-      return false;
-    }
     }
     return false;
   }
 
   void write_output(const ScriptStep& step, const std::vector<uint8_t>& bytes) const {
-    const std::filesystem::path path = start_dir_ / std::filesystem::u8path(step.file); // an absolute file stays as it is
+    const std::filesystem::path path =
+        start_dir_ / std::filesystem::u8path(step.file); // an absolute file stays as it is
     std::string reason;
     if (write_file_replacing(path, bytes, &reason)) return;
-    tavix::print_message_line("script line " + std::to_string(step.line_number) + ": cannot write " + path.u8string() +
-                              ": " + reason);
+    tavix::print_message_line("script line " + std::to_string(step.line_number) +
+                              ": cannot write " + path.u8string() + ": " + reason);
     throw platform::ProgramEnd{STATUS_BAD_SCRIPT};
   }
 
@@ -148,7 +150,8 @@ int run_headless(const HeadlessRun& run, const std::function<void()>& program) {
     return STATUS_BAD_SCRIPT;
   }
   HeadlessHost headless(script.steps, run.start_dir);
-  platform::files_set_directory(run.data_dir.empty() ? std::filesystem::current_path() : run.data_dir);
+  platform::files_set_directory(run.data_dir.empty() ? std::filesystem::current_path()
+                                                     : run.data_dir);
   platform::machine_reset();
   platform::mouse_set_present(run.mouse);
   // The next run, or the test that made this one, finds no file left open.

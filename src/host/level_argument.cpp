@@ -17,7 +17,8 @@ LevelArgument refuse(const fs::path& file, const std::string& why) {
 
 // The hint on names follows each episode's levels.
 constexpr const char* LEVEL_NAMES_HINT =
-    "levels are A1.mni to A11.mni, bonus1.mni and bonus2.mni; B1.mni to B10.mni, bonus3.mni and bonus4.mni; "
+    "levels are A1.mni to A11.mni, bonus1.mni and bonus2.mni; B1.mni to B10.mni, bonus3.mni and "
+    "bonus4.mni; "
     "C1.mni to C10.mni, bonus5.mni and bonus6.mni";
 
 // A level named through a symbolic link from a folder without the game's files (a link on
@@ -27,7 +28,8 @@ fs::path level_in_game_folder(const fs::path& file) {
   const fs::path folder = fs::absolute(file, error).parent_path();
   if (is_game_folder(folder) || !fs::is_symlink(file, error)) return file;
   const fs::path target = fs::canonical(file, error);
-  if (error || !is_game_folder(target.parent_path()) || !tavix::level_of_file_name(target.filename().u8string()))
+  if (error || !is_game_folder(target.parent_path()) ||
+      !tavix::level_of_file_name(target.filename().u8string()))
     return file;
   return target;
 }
@@ -44,8 +46,7 @@ LevelArgument check_level_argument(const fs::path& file, const std::optional<fs:
   // The file named is found as DOS finds it too: "c2.mni" names C2.MNI.
   const fs::path parent = file.has_parent_path() ? file.parent_path() : fs::path(".");
   const platform::FoundName named = platform::find_name(parent, name);
-  if (!named.usable())
-    return refuse(file, platform::ambiguity_text(named));
+  if (!named.usable()) return refuse(file, platform::ambiguity_text(named));
   const fs::path on_disk = named.found() ? parent / named.name : file;
   std::error_code error;
   const fs::file_status status = fs::status(on_disk, error);
@@ -59,8 +60,8 @@ LevelArgument check_level_argument(const fs::path& file, const std::optional<fs:
   const std::string own_name = tavix::level_file_name(number.episode, number.level);
   const platform::FoundName found = platform::find_name(folder, own_name);
   if (!found.usable())
-    return refuse(file, "several files in its folder could be " + own_name + " (" + platform::candidates_text(found) +
-                            "); rename all but one");
+    return refuse(file, "several files in its folder could be " + own_name + " (" +
+                            platform::candidates_text(found) + "); rename all but one");
   const fs::path read_as = folder / found.name;
   if (!fs::equivalent(read_as, level, error))
     return refuse(file, "the editor reads this level as " + read_as.filename().u8string() +

@@ -62,7 +62,8 @@ Program start_screen_then(const host::StartFolders& folders, bool ask_again, Pro
 void refuse_level_file(const std::string& why, const host::Options& options) {
 #ifndef _WIN32
   if (!options.headless && host::window_available() && !isatty(STDERR_FILENO)) {
-    if (host::make_start_dialogs()->tell(why) || !host::display_may_exist()) return; // else on stderr
+    if (host::make_start_dialogs()->tell(why) || !host::display_may_exist())
+      return; // else on stderr
     host::WindowRun run;
     run.scale = options.scale;
     run.mouse = options.mouse;
@@ -81,7 +82,8 @@ int run_script(const host::Options& options, const fs::path& start_dir, const fs
   std::stringstream text;
   text << in.rdbuf();
   if (!in) {
-    tavix::print_message_line("cannot read script " + options.script->u8string() + ": " + std::strerror(errno));
+    tavix::print_message_line("cannot read script " + options.script->u8string() + ": " +
+                              std::strerror(errno));
     return STATUS_BAD_OPTION;
   }
   host::HeadlessRun run;
@@ -105,7 +107,8 @@ int run_script(const host::Options& options, const fs::path& start_dir, const fs
   // The editor says so only on its own screen, which nobody sees here.
   const std::string missing = host::first_missing_resource(platform::files_directory());
   if (!missing.empty())
-    tavix::print_message_line("the editor ended: " + platform::files_directory().u8string() + " holds no " + missing);
+    tavix::print_message_line("the editor ended: " + platform::files_directory().u8string() +
+                              " holds no " + missing);
   return status;
 }
 
@@ -136,7 +139,8 @@ int run_program(int argc, char** argv) {
   const fs::path start_dir = fs::current_path();
   std::optional<host::StartLevel> start_level;
   if (options.level_file) {
-    const host::LevelArgument checked = host::check_level_argument(*options.level_file, options.dir);
+    const host::LevelArgument checked =
+        host::check_level_argument(*options.level_file, options.dir);
     if (!checked.start) {
       refuse_level_file(checked.refusal, options);
       return STATUS_BAD_OPTION;

@@ -29,7 +29,8 @@ bool has_stream(DWORD which) {
 
 MessageOutlet::MessageOutlet() {
   ::SetConsoleOutputCP(CP_UTF8); // the program's text is UTF-8, names of files included
-  if (has_stream(STD_ERROR_HANDLE) || has_stream(STD_OUTPUT_HANDLE)) return; // a console or redirection
+  if (has_stream(STD_ERROR_HANDLE) || has_stream(STD_OUTPUT_HANDLE))
+    return; // a console or redirection
   if (::AttachConsole(ATTACH_PARENT_PROCESS)) {
     // The console keeps its prompt: what the program writes appears after it.
     std::freopen("CONOUT$", "w", stdout);

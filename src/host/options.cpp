@@ -38,7 +38,8 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
     }
     if (options_ended) {
       if (options.level_file)
-        return fail_alone("more than one level file: " + options.level_file->u8string() + " and " + option);
+        return fail_alone("more than one level file: " + options.level_file->u8string() + " and " +
+                          option);
       options.level_file = std::filesystem::u8path(option);
       continue;
     }
@@ -72,7 +73,8 @@ ParsedOptions parse_options(const std::vector<std::string>& arguments) {
     } else if (option.empty() || option[0] == '-') { // never a file's name
       return fail("unknown option " + option);
     } else if (options.level_file) {
-      return fail_alone("more than one level file: " + options.level_file->u8string() + " and " + option);
+      return fail_alone("more than one level file: " + options.level_file->u8string() + " and " +
+                        option);
     } else {
       options.level_file = std::filesystem::u8path(option);
     }
@@ -90,7 +92,8 @@ std::string usage_text(bool window_available) {
       "usage: tavix-edit [--dir DIR] [--scale N] [--headless --script FILE] [--no-mouse]\n"
       "                  [--choose-folder] [--help] [--version] [--] [LEVEL-FILE]\n"
       "  LEVEL-FILE              a level to open (A1-A11, bonus1-2; B1-B10, bonus3-4; C1-C10,\n"
-      "                          bonus5-6; .mni, any letter case); its folder is the game's folder\n"
+      "                          bonus5-6; .mni, any letter case); its folder is the game's "
+      "folder\n"
       "  --dir DIR               the directory with the game's data files (default: here)\n"
       "  --scale N               window scale factor 1-16 (default: the largest that fits)\n"
       "  --headless --script FILE  no window: input comes from the script FILE\n"

@@ -10,14 +10,14 @@ namespace host {
 constexpr int MAX_SCALE = 16;
 
 struct Options {
-  std::optional<std::filesystem::path> dir; // --dir: plays the current directory
-  int scale = 0;                            // --scale: 0 means fit the display
-  bool headless = false;                    // --headless
-  std::optional<std::filesystem::path> script; // --script (with --headless)
-  bool mouse = true;                        // --no-mouse clears it
-  bool help = false;                        // --help
-  bool version = false;                     // --version
-  bool choose_folder = false;               // --choose-folder: ask for the game folder again
+  std::optional<std::filesystem::path> dir;        // --dir: plays the current directory
+  int scale = 0;                                   // --scale: 0 means fit the display
+  bool headless = false;                           // --headless
+  std::optional<std::filesystem::path> script;     // --script (with --headless)
+  bool mouse = true;                               // --no-mouse clears it
+  bool help = false;                               // --help
+  bool version = false;                            // --version
+  bool choose_folder = false;                      // --choose-folder: ask for the game folder again
   std::optional<std::filesystem::path> level_file; // the one argument that is no option
 };
 

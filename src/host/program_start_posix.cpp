@@ -35,8 +35,7 @@ platform::ProgramStart start_detached(const std::vector<std::string>& words) {
   if (error != 0) return {platform::ProgramStartOutcome::Failed, std::strerror(error)};
   std::thread([pid] {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
   }).detach();
   return {platform::ProgramStartOutcome::Started, {}};
 }

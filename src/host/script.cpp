@@ -79,10 +79,17 @@ std::optional<uint16_t> parse_buttons(const std::string& letters) {
   uint16_t buttons = 0;
   for (char c : letters) {
     switch (c) {
-    case 'l': buttons |= 1; break;
-    case 'r': buttons |= 2; break;
-    case 'm': buttons |= 4; break;
-    default: return std::nullopt;
+      case 'l':
+        buttons |= 1;
+        break;
+      case 'r':
+        buttons |= 2;
+        break;
+      case 'm':
+        buttons |= 4;
+        break;
+      default:
+        return std::nullopt;
     }
   }
   return buttons;
@@ -134,24 +141,28 @@ std::optional<std::string> parse_screenshot(const std::string& argument, ScriptS
       if (at + 4 >= parts.size()) return "expected crop X Y WIDTH HEIGHT";
       long values[4];
       for (int i = 0; i < 4; ++i) {
-        const auto value = parse_integer(parts[at + 1 + static_cast<size_t>(i)], -COORDINATE_LIMIT, COORDINATE_LIMIT);
+        const auto value = parse_integer(parts[at + 1 + static_cast<size_t>(i)], -COORDINATE_LIMIT,
+                                         COORDINATE_LIMIT);
         if (!value) return "expected crop X Y WIDTH HEIGHT";
         values[i] = *value;
       }
-      options.area = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
-                      static_cast<int>(values[3])};
+      options.area = {static_cast<int>(values[0]), static_cast<int>(values[1]),
+                      static_cast<int>(values[2]), static_cast<int>(values[3])};
       if (!area_on_screen(options.area)) return "crop rectangle not on the 640 x 480 screen";
       cropped = true;
       at += 5;
     } else if (option == "scale" && !scaled) {
-      const auto value =
-          at + 1 < parts.size() ? parse_integer(parts[at + 1], 1, MAX_SCREENSHOT_SCALE) : std::nullopt;
-      if (!value) return "expected scale N with N from 1 to " + std::to_string(MAX_SCREENSHOT_SCALE);
+      const auto value = at + 1 < parts.size()
+                             ? parse_integer(parts[at + 1], 1, MAX_SCREENSHOT_SCALE)
+                             : std::nullopt;
+      if (!value)
+        return "expected scale N with N from 1 to " + std::to_string(MAX_SCREENSHOT_SCALE);
       options.scale = static_cast<int>(*value);
       scaled = true;
       at += 2;
     } else {
-      return "expected screenshot FILE [pointer] [brush] [crop X Y WIDTH HEIGHT] [scale N], each option once";
+      return "expected screenshot FILE [pointer] [brush] [crop X Y WIDTH HEIGHT] [scale N], each "
+             "option once";
     }
   }
   return std::nullopt;
@@ -234,7 +245,8 @@ std::optional<ScriptKey> script_key_by_name(const std::string& name) {
   // "ctrl+z": the control character Ctrl gives with a letter on the PC (Ctrl+A 1 .. Ctrl+Z 26).
   const std::string ctrl = "ctrl+";
   if (wanted.size() == ctrl.size() + 1 && wanted.compare(0, ctrl.size(), ctrl) == 0) {
-    if (const std::optional<PcKey> key = control_key(wanted.back())) return ScriptKey{key->character, 0};
+    if (const std::optional<PcKey> key = control_key(wanted.back()))
+      return ScriptKey{key->character, 0};
     return std::nullopt;
   }
   for (int number = 1; number <= FUNCTION_KEYS; ++number)

@@ -18,16 +18,16 @@ enum class StepKind { KEYS, MOUSE, WAIT, PAUSE, SCREENSHOT, DUMP, DROP };
 
 struct ScriptStep {
   StepKind kind = StepKind::KEYS;
-  int line_number = 0;           // 1-based line of the script
-  std::vector<ScriptKey> keys;   // KEYS: all enter the keyboard buffer together
+  int line_number = 0;         // 1-based line of the script
+  std::vector<ScriptKey> keys; // KEYS: all enter the keyboard buffer together
   // KEYS: the characters beyond ASCII typed, one for each key of TYPED_TEXT_SCAN in `keys`
   // (host/typed_text.h), handed in as a window host hands them in.
   std::vector<std::string> typed;
-  int x = 0, y = 0;              // MOUSE
-  uint16_t buttons = 0;          // MOUSE: bit 0 left, bit 1 right, bit 2 middle
-  long polls = 0;                // WAIT; Pause: milliseconds of real time
-  std::string file;              // SCREENSHOT, DUMP, Drop: as written in the script
-  ScreenshotOptions screenshot;  // SCREENSHOT
+  int x = 0, y = 0;             // MOUSE
+  uint16_t buttons = 0;         // MOUSE: bit 0 left, bit 1 right, bit 2 middle
+  long polls = 0;               // WAIT; Pause: milliseconds of real time
+  std::string file;             // SCREENSHOT, DUMP, Drop: as written in the script
+  ScreenshotOptions screenshot; // SCREENSHOT
 };
 
 struct ScriptError {

@@ -22,7 +22,8 @@ constexpr size_t BOX_LINE_WIDTH = 64;
 // A folder's name may hold a newline: the box breaks lines only where the wrapping does.
 std::string box_text(const std::string& message) {
   std::string text;
-  for (const std::string& line : wrap_text(platform::printable_text(message), BOX_LINE_WIDTH)) text += (text.empty() ? "" : "\n") + line;
+  for (const std::string& line : wrap_text(platform::printable_text(message), BOX_LINE_WIDTH))
+    text += (text.empty() ? "" : "\n") + line;
   return text;
 }
 
@@ -31,7 +32,8 @@ std::string box_text(const std::string& message) {
 bool display_at_hand() {
   if (!display_may_exist() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
-  const bool shown = driver_shows_window(driver == nullptr ? "" : driver, SDL_getenv("SDL_VIDEODRIVER"));
+  const bool shown =
+      driver_shows_window(driver == nullptr ? "" : driver, SDL_getenv("SDL_VIDEODRIVER"));
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return shown;
 }
@@ -47,14 +49,15 @@ public:
       buttons.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT,
                          static_cast<int>(StartChoice::CHOOSE_FOLDER), "Choose game folder..."});
     if (offer_samples)
-      buttons.push_back({offer_folder ? 0u : static_cast<Uint32>(SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT),
-                         static_cast<int>(StartChoice::SAMPLE_LEVELS), "Open sample levels"});
+      buttons.push_back(
+          {offer_folder ? 0u : static_cast<Uint32>(SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT),
+           static_cast<int>(StartChoice::SAMPLE_LEVELS), "Open sample levels"});
     buttons.push_back(
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(StartChoice::QUIT), "Quit"});
     const std::string text = box_text(message);
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, DIALOG_TITLE,
-                                 text.c_str(), static_cast<int>(buttons.size()),
-                                 buttons.data(), nullptr};
+    const SDL_MessageBoxData box{
+        SDL_MESSAGEBOX_INFORMATION,       nullptr,        DIALOG_TITLE, text.c_str(),
+        static_cast<int>(buttons.size()), buttons.data(), nullptr};
     int pressed = static_cast<int>(StartChoice::QUIT);
     if (SDL_ShowMessageBox(&box, &pressed) != 0) return StartChoice::CANNOT_ASK;
     return pressed < 0 ? StartChoice::QUIT : static_cast<StartChoice>(pressed);

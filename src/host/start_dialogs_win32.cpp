@@ -33,14 +33,19 @@ public:
     } else if (offer_samples) {
       text += "OK: open the sample levels.\nCancel: quit.";
     } else {
-      MessageBoxW(nullptr, wide(platform::printable_text(message)).c_str(), DIALOG_TITLE, MB_OK | MB_ICONINFORMATION);
+      MessageBoxW(nullptr, wide(platform::printable_text(message)).c_str(), DIALOG_TITLE,
+                  MB_OK | MB_ICONINFORMATION);
       return StartChoice::QUIT;
     }
     switch (MessageBoxW(nullptr, wide(text).c_str(), DIALOG_TITLE, buttons | MB_ICONQUESTION)) {
-    case IDYES: return StartChoice::CHOOSE_FOLDER;
-    case IDNO: return StartChoice::SAMPLE_LEVELS;
-    case IDOK: return offer_folder ? StartChoice::CHOOSE_FOLDER : StartChoice::SAMPLE_LEVELS;
-    default: return StartChoice::QUIT;
+      case IDYES:
+        return StartChoice::CHOOSE_FOLDER;
+      case IDNO:
+        return StartChoice::SAMPLE_LEVELS;
+      case IDOK:
+        return offer_folder ? StartChoice::CHOOSE_FOLDER : StartChoice::SAMPLE_LEVELS;
+      default:
+        return StartChoice::QUIT;
     }
   }
 
@@ -70,7 +75,8 @@ public:
   }
 
   bool tell(const std::string& message) override {
-    if (MessageBoxW(nullptr, wide(platform::printable_text(message)).c_str(), DIALOG_TITLE, MB_OK | MB_ICONINFORMATION) != 0)
+    if (MessageBoxW(nullptr, wide(platform::printable_text(message)).c_str(), DIALOG_TITLE,
+                    MB_OK | MB_ICONINFORMATION) != 0)
       return true;
     tavix::print_message_line(message);
     return false;

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The files the editor cannot start without, in the order it opens them.
-constexpr std::array<const char*, 6> RESOURCE_FILES = {
-    "tiles.mni", "masktile.mni", "actrinfo.mni", "actors.mni", "fonts.mni", "players.mni"};
+constexpr std::array<const char*, 6> RESOURCE_FILES = {"tiles.mni",  "masktile.mni", "actrinfo.mni",
+                                                       "actors.mni", "fonts.mni",    "players.mni"};
 
 bool is_nonempty_regular_file(const fs::path& path) {
   std::error_code error;
@@ -32,10 +32,13 @@ std::optional<fs::path> read_remembered(const fs::path& file) {
   return fs::u8path(*text);
 }
 
-void remember(const fs::path& file, const fs::path& folder) { write_setting(file, folder.u8string()); }
+void remember(const fs::path& file, const fs::path& folder) {
+  write_setting(file, folder.u8string());
+}
 
 std::string not_a_game_folder(const fs::path& folder) {
-  return "The folder " + game_folder_problem(folder) + ". Choose the folder where the game is installed.";
+  return "The folder " + game_folder_problem(folder) +
+         ". Choose the folder where the game is installed.";
 }
 
 } // namespace
@@ -76,7 +79,9 @@ bool copy_missing_files(const fs::path& from, const fs::path& to) {
     if (!entry.is_regular_file(error)) continue;
     const fs::path target = to / entry.path().filename();
     // The user's copy stays, in whatever letter case it is named.
-    if (platform::find_name(to, entry.path().filename().u8string()).match != platform::NameMatch::MISSING) continue;
+    if (platform::find_name(to, entry.path().filename().u8string()).match !=
+        platform::NameMatch::MISSING)
+      continue;
     const fs::path temporary = to / ("." + entry.path().filename().string() + ".copy");
     fs::copy_file(entry.path(), temporary, fs::copy_options::overwrite_existing, error);
     if (!error) fs::rename(temporary, target, error);
@@ -112,38 +117,42 @@ StartAnswer find_start_folder(const StartFolders& folders, StartDialogs& dialogs
   const bool offer_folder = dialogs.can_choose_folder();
   const bool offer_samples = is_game_folder(folders.installed_samples);
   std::string message =
-      ask_again ? "Which levels should Tavix Edit open? The game's folder holds its files (" +
-                      std::string(RESOURCE_FILES[0]) + " and the others)."
-                : "Tavix Edit needs the game's files (" + std::string(RESOURCE_FILES[0]) +
-                      " and the others) and found none in " + folders.start_dir.u8string() + "." + gone;
+      ask_again
+          ? "Which levels should Tavix Edit open? The game's folder holds its files (" +
+                std::string(RESOURCE_FILES[0]) + " and the others)."
+          : "Tavix Edit needs the game's files (" + std::string(RESOURCE_FILES[0]) +
+                " and the others) and found none in " + folders.start_dir.u8string() + "." + gone;
   if (!offer_folder)
-    message += " To edit the game's own levels, start it as: tavix-edit --dir FOLDER, where "
-               "FOLDER holds the game's files.";
+    message +=
+        " To edit the game's own levels, start it as: tavix-edit --dir FOLDER, where "
+        "FOLDER holds the game's files.";
   for (;;) {
     switch (dialogs.ask(message, offer_folder, offer_samples)) {
-    case StartChoice::CANNOT_ASK: return {std::nullopt, false};
-    case StartChoice::QUIT: return {};
-    case StartChoice::SAMPLE_LEVELS:
-      if (!offer_samples) return {}; // a choice that was not offered
-      if (copy_missing_files(folders.installed_samples, folders.user_samples) &&
-          is_game_folder(folders.user_samples)) {
-        remember(folders.remembered_file, folders.user_samples);
-        return {folders.user_samples};
-      }
-      dialogs.tell("The sample levels could not be copied to " + folders.user_samples.u8string() +
-                   ".");
-      continue;
-    case StartChoice::CHOOSE_FOLDER: {
-      if (!offer_folder) return {};
-      const std::optional<fs::path> chosen = dialogs.choose_folder();
-      if (!chosen) continue;
-      if (!is_game_folder(*chosen)) {
-        dialogs.tell(not_a_game_folder(*chosen));
+      case StartChoice::CANNOT_ASK:
+        return {std::nullopt, false};
+      case StartChoice::QUIT:
+        return {};
+      case StartChoice::SAMPLE_LEVELS:
+        if (!offer_samples) return {}; // a choice that was not offered
+        if (copy_missing_files(folders.installed_samples, folders.user_samples) &&
+            is_game_folder(folders.user_samples)) {
+          remember(folders.remembered_file, folders.user_samples);
+          return {folders.user_samples};
+        }
+        dialogs.tell("The sample levels could not be copied to " + folders.user_samples.u8string() +
+                     ".");
         continue;
+      case StartChoice::CHOOSE_FOLDER: {
+        if (!offer_folder) return {};
+        const std::optional<fs::path> chosen = dialogs.choose_folder();
+        if (!chosen) continue;
+        if (!is_game_folder(*chosen)) {
+          dialogs.tell(not_a_game_folder(*chosen));
+          continue;
+        }
+        remember(folders.remembered_file, *chosen);
+        return {chosen};
       }
-      remember(folders.remembered_file, *chosen);
-      return {chosen};
-    }
     }
   }
 }

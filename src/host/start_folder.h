@@ -58,7 +58,7 @@ StartFolders default_start_folders(const std::filesystem::path& start_dir);
 
 struct StartAnswer {
   std::optional<std::filesystem::path> folder; // nothing: quit, or nobody could be asked
-  bool asked = true; // false: the dialogs could not show the question
+  bool asked = true;                           // false: the dialogs could not show the question
 };
 
 // The folder to run the editor in: the start directory or the folder chosen last time when

@@ -35,7 +35,8 @@ int show_message(const std::string& message) {
   platform::text_print(std::string("Tavix Edit ") + platform::PROGRAM_VERSION);
   int row = 4;
   // A folder's name may hold a newline or an escape, which would move the cursor.
-  for (const std::string& line : wrap_text(platform::screen_text_of(platform::printable_text(message)), TEXT_WIDTH)) {
+  for (const std::string& line :
+       wrap_text(platform::screen_text_of(platform::printable_text(message)), TEXT_WIDTH)) {
     platform::text_locate(row++, LEFT_COLUMN);
     platform::text_print(line);
   }
@@ -114,7 +115,8 @@ std::string read_typed_path() {
 
 } // namespace
 
-StartChoice ScreenStartDialogs::ask(const std::string& message, bool offer_folder, bool offer_samples) {
+StartChoice ScreenStartDialogs::ask(const std::string& message, bool offer_folder,
+                                    bool offer_samples) {
   int row = show_message(message);
   rows_ = {};
   const auto choice_line = [&](int& at, const char* text) {
@@ -144,8 +146,9 @@ StartChoice ScreenStartDialogs::ask(const std::string& message, bool offer_folde
 }
 
 std::optional<fs::path> ScreenStartDialogs::choose_folder() {
-  const int row = show_message("Type the path of the game's folder and press Enter; Enter alone "
-                               "goes back.");
+  const int row = show_message(
+      "Type the path of the game's folder and press Enter; Enter alone "
+      "goes back.");
   platform::text_locate(row, LEFT_COLUMN);
   std::string typed = read_typed_path();
   while (!typed.empty() && typed.back() == ' ') typed.pop_back();

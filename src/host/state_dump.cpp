@@ -35,11 +35,13 @@ std::string header_json() {
 
 std::string actors_json() {
   // ACTOR holds entries 0..NUMBERACTORS; never read past what is there.
-  const long last = std::min<long>(tavix::LEVEL.NUMBERACTORS, static_cast<long>(tavix::ACTOR.size()) - 1);
+  const long last =
+      std::min<long>(tavix::LEVEL.NUMBERACTORS, static_cast<long>(tavix::ACTOR.size()) - 1);
   std::vector<tavix::ACTORRECORD> actors;
   for (long i = 1; i <= last; ++i) actors.push_back(tavix::ACTOR[static_cast<size_t>(i)]);
   return json_list(actors, [](const tavix::ACTORRECORD& actor) {
-    return "[" + number(actor.ID) + ", " + number(actor.XPOSITION) + ", " + number(actor.YPOSITION) + "]";
+    return "[" + number(actor.ID) + ", " + number(actor.XPOSITION) + ", " +
+           number(actor.YPOSITION) + "]";
   });
 }
 
@@ -88,8 +90,7 @@ std::string state_dump_json() {
   field("actorson", json_bool(ACTORSON != FALSE));
   field("levelsaved", json_bool(LEVELSAVED != FALSE));
   // What a save would write, told apart by its hash (a recovery copy holds the same bytes).
-  field("levelhash", json_string(platform::hash_text(
-                         platform::content_hash(open_level_bytes()))));
+  field("levelhash", json_string(platform::hash_text(platform::content_hash(open_level_bytes()))));
   field("levelposition", "[" + number(LEVELPOSITION.X) + ", " + number(LEVELPOSITION.Y) + "]");
   field("actorbuffer", number(ACTORBUFFER));
   field("libraryposition", number(LIBRARYPOSITION));

@@ -21,7 +21,8 @@ void watch_end_signals() {
   for (const int signal_number : END_SIGNALS) {
     struct sigaction current {};
     // A signal the user's shell set to be ignored (nohup) stays ignored.
-    if (::sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+    if (::sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+      continue;
     struct sigaction noting {};
     noting.sa_handler = note_end_signal;
     sigemptyset(&noting.sa_mask);
@@ -39,7 +40,8 @@ unsigned long long coarse_clock_ms() {
 #else
   ::clock_gettime(CLOCK_MONOTONIC, &now);
 #endif
-  return static_cast<unsigned long long>(now.tv_sec) * 1000u + static_cast<unsigned long long>(now.tv_nsec) / 1000000u;
+  return static_cast<unsigned long long>(now.tv_sec) * 1000u +
+         static_cast<unsigned long long>(now.tv_nsec) / 1000000u;
 }
 
 void end_by_signal(int signal_number) {

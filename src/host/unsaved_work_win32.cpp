@@ -16,16 +16,16 @@ constexpr DWORD WAIT_FOR_COPY_MS = 3000;
 
 BOOL WINAPI note_console_end(DWORD event) {
   switch (event) {
-  case CTRL_C_EVENT:
-  case CTRL_BREAK_EVENT:
-  case CTRL_CLOSE_EVENT:
-  case CTRL_LOGOFF_EVENT:
-  case CTRL_SHUTDOWN_EVENT:
-    InterlockedExchange(&noted, static_cast<LONG>(event) + 1);
-    WaitForSingleObject(copy_written, WAIT_FOR_COPY_MS);
-    return FALSE;
-  default:
-    return FALSE;
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+      InterlockedExchange(&noted, static_cast<LONG>(event) + 1);
+      WaitForSingleObject(copy_written, WAIT_FOR_COPY_MS);
+      return FALSE;
+    default:
+      return FALSE;
   }
 }
 

@@ -24,7 +24,8 @@ fs::path user_data_dir() { return platform::user_data_folder(); }
 #ifdef _WIN32
 fs::path executable_path() {
   std::wstring buffer(32768, L'\0');
-  const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+  const DWORD length =
+      GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
   buffer.resize(length);
   return fs::path(buffer);
 }

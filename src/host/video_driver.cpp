@@ -8,7 +8,8 @@
 namespace host {
 
 bool driver_shows_window(const std::string& driver, const char* requested) {
-  const bool unseen = tavix::same_letters(driver, "offscreen") || tavix::same_letters(driver, "dummy");
+  const bool unseen =
+      tavix::same_letters(driver, "offscreen") || tavix::same_letters(driver, "dummy");
   if (!unseen) return true;
   // SDL_VIDEODRIVER may list several drivers ("x11,offscreen"); one named there was asked for.
   const std::string asked = requested == nullptr ? "" : requested;

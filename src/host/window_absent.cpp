@@ -7,7 +7,9 @@
 namespace host {
 
 // Without a window there is nobody to ask: the message goes to stderr.
-std::unique_ptr<StartDialogs> make_start_dialogs() { return std::make_unique<ConsoleStartDialogs>(); }
+std::unique_ptr<StartDialogs> make_start_dialogs() {
+  return std::make_unique<ConsoleStartDialogs>();
+}
 bool start_keys_ask_again() { return false; }
 
 bool window_available() { return false; }

@@ -27,8 +27,10 @@ bool WindowFrame::changed(bool pointer_inside) const {
   const bool pointer_changed = pointer_shown != shown_pointer_ ||
                                (pointer_shown && (mouse.x != shown_x_ || mouse.y != shown_y_));
   // The outline changes with the editor's mode, brush and V though the pointer stays.
-  const bool outline_changed = pointer_shown && !(brush_outline_box(mouse.x, mouse.y) == shown_outline_);
-  return dirty_ || platform::vga_screen_generation() != shown_generation_ || pointer_changed || outline_changed;
+  const bool outline_changed =
+      pointer_shown && !(brush_outline_box(mouse.x, mouse.y) == shown_outline_);
+  return dirty_ || platform::vga_screen_generation() != shown_generation_ || pointer_changed ||
+         outline_changed;
 }
 
 std::optional<uint64_t> WindowFrame::ms_until_due(uint64_t now_ms, bool pointer_inside) const {
@@ -51,7 +53,8 @@ const uint32_t* WindowFrame::due(uint64_t now_ms, bool pointer_inside) {
   std::copy(screen_.pixels(), screen_.pixels() + frame_.size(), frame_.begin());
   shown_outline_ = pointer_shown ? brush_outline_box(mouse.x, mouse.y) : std::nullopt;
   if (pointer_shown) {
-    draw_brush_outline(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, mouse.x, mouse.y);
+    draw_brush_outline(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, mouse.x,
+                       mouse.y);
     draw_pointer(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, mouse.x, mouse.y);
   }
 

@@ -43,23 +43,40 @@ struct KeyName {
 };
 
 constexpr KeyName SPECIAL_KEYS[] = {
-    {SDLK_ESCAPE, SpecialKey::ESC},      {SDLK_RETURN, SpecialKey::ENTER},
-    {SDLK_KP_ENTER, SpecialKey::ENTER},  {SDLK_BACKSPACE, SpecialKey::BACKSPACE},
-    {SDLK_TAB, SpecialKey::TAB},         {SDLK_UP, SpecialKey::UP},
-    {SDLK_DOWN, SpecialKey::DOWN},       {SDLK_LEFT, SpecialKey::LEFT},
-    {SDLK_RIGHT, SpecialKey::RIGHT},     {SDLK_HOME, SpecialKey::HOME},
-    {SDLK_END, SpecialKey::END},         {SDLK_PAGEUP, SpecialKey::PAGE_UP},
-    {SDLK_PAGEDOWN, SpecialKey::PAGE_DOWN}, {SDLK_INSERT, SpecialKey::INSERT},
-    {SDLK_DELETE, SpecialKey::DEL},   {SDLK_F1, SpecialKey::F1},
-    {SDLK_F2, SpecialKey::F2},           {SDLK_F3, SpecialKey::F3},
-    {SDLK_F4, SpecialKey::F4},           {SDLK_F5, SpecialKey::F5},
-    {SDLK_F6, SpecialKey::F6},           {SDLK_F7, SpecialKey::F7},
-    {SDLK_F8, SpecialKey::F8},           {SDLK_F9, SpecialKey::F9},
-    {SDLK_F10, SpecialKey::F10},         {SDLK_KP_8, SpecialKey::KEYPAD_8},
-    {SDLK_KP_2, SpecialKey::KEYPAD_2},    {SDLK_KP_4, SpecialKey::KEYPAD_4},
-    {SDLK_KP_6, SpecialKey::KEYPAD_6},    {SDLK_KP_7, SpecialKey::KEYPAD_7},
-    {SDLK_KP_1, SpecialKey::KEYPAD_1},    {SDLK_KP_9, SpecialKey::KEYPAD_9},
-    {SDLK_KP_3, SpecialKey::KEYPAD_3},    {SDLK_KP_0, SpecialKey::KEYPAD_0},
+    {SDLK_ESCAPE, SpecialKey::ESC},
+    {SDLK_RETURN, SpecialKey::ENTER},
+    {SDLK_KP_ENTER, SpecialKey::ENTER},
+    {SDLK_BACKSPACE, SpecialKey::BACKSPACE},
+    {SDLK_TAB, SpecialKey::TAB},
+    {SDLK_UP, SpecialKey::UP},
+    {SDLK_DOWN, SpecialKey::DOWN},
+    {SDLK_LEFT, SpecialKey::LEFT},
+    {SDLK_RIGHT, SpecialKey::RIGHT},
+    {SDLK_HOME, SpecialKey::HOME},
+    {SDLK_END, SpecialKey::END},
+    {SDLK_PAGEUP, SpecialKey::PAGE_UP},
+    {SDLK_PAGEDOWN, SpecialKey::PAGE_DOWN},
+    {SDLK_INSERT, SpecialKey::INSERT},
+    {SDLK_DELETE, SpecialKey::DEL},
+    {SDLK_F1, SpecialKey::F1},
+    {SDLK_F2, SpecialKey::F2},
+    {SDLK_F3, SpecialKey::F3},
+    {SDLK_F4, SpecialKey::F4},
+    {SDLK_F5, SpecialKey::F5},
+    {SDLK_F6, SpecialKey::F6},
+    {SDLK_F7, SpecialKey::F7},
+    {SDLK_F8, SpecialKey::F8},
+    {SDLK_F9, SpecialKey::F9},
+    {SDLK_F10, SpecialKey::F10},
+    {SDLK_KP_8, SpecialKey::KEYPAD_8},
+    {SDLK_KP_2, SpecialKey::KEYPAD_2},
+    {SDLK_KP_4, SpecialKey::KEYPAD_4},
+    {SDLK_KP_6, SpecialKey::KEYPAD_6},
+    {SDLK_KP_7, SpecialKey::KEYPAD_7},
+    {SDLK_KP_1, SpecialKey::KEYPAD_1},
+    {SDLK_KP_9, SpecialKey::KEYPAD_9},
+    {SDLK_KP_3, SpecialKey::KEYPAD_3},
+    {SDLK_KP_0, SpecialKey::KEYPAD_0},
     {SDLK_KP_PERIOD, SpecialKey::KEYPAD_PERIOD},
 };
 
@@ -69,17 +86,22 @@ std::optional<PcKey> key_of(const SDL_Keysym& keysym) {
   for (const KeyName& name : SPECIAL_KEYS)
     if (name.sym == keysym.sym) return pc_key(name.key, (keysym.mod & KMOD_NUM) != 0);
   // Ctrl with a letter gives no text; the PC gives its control character (Ctrl+Z 26).
-  if ((keysym.mod & KMOD_CTRL) != 0 && (keysym.mod & KMOD_ALT) == 0 && keysym.sym >= SDLK_a && keysym.sym <= SDLK_z)
+  if ((keysym.mod & KMOD_CTRL) != 0 && (keysym.mod & KMOD_ALT) == 0 && keysym.sym >= SDLK_a &&
+      keysym.sym <= SDLK_z)
     return control_key(static_cast<char>(keysym.sym));
   return std::nullopt;
 }
 
 uint16_t button_bit(uint8_t sdl_button) {
   switch (sdl_button) {
-  case SDL_BUTTON_LEFT: return 1;
-  case SDL_BUTTON_RIGHT: return 2;
-  case SDL_BUTTON_MIDDLE: return 4;
-  default: return 0;
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -100,8 +122,8 @@ public:
 
   bool open(int scale) {
     scale = window_scale(scale, fitting_scale(0), std::cerr);
-    window_ = SDL_CreateWindow(window_title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               WIDTH * scale, HEIGHT * scale, 0);
+    window_ = SDL_CreateWindow(window_title().c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, WIDTH * scale, HEIGHT * scale, 0);
     if (!window_) return false;
     show_icon();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -129,8 +151,8 @@ public:
     show_title();
     outline_setting_.follow();
     present_if_due();
-    const uint32_t wait_ms =
-        wait_.after_poll(source, news, !buttons_.empty(), frame_, SDL_GetTicks64(), pointer_.inside);
+    const uint32_t wait_ms = wait_.after_poll(source, news, !buttons_.empty(), frame_,
+                                              SDL_GetTicks64(), pointer_.inside);
     if (wait_ms == 0) return;
     // Idle: sleep until the system has an event or a frame is due, whichever comes first.
     SDL_Event event;
@@ -147,8 +169,8 @@ private:
   void show_icon() {
     constexpr int size = 48;
     std::vector<uint32_t> pixels = icon::draw_icon(size);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size, size, 32, size * 4,
-                                                              SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size, size, 32,
+                                                              size * 4, SDL_PIXELFORMAT_RGB888);
     if (!surface) return;
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
@@ -164,60 +186,66 @@ private:
   // True when the event gave the machine new input.
   bool handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-      platform::keyboard_push(platform::KEY_ESC); // closing the window asks the editor to quit
-      return true;
-    case SDL_KEYDOWN:
-      if (const std::optional<PcKey> key = key_of(event.key.keysym)) {
-        platform::keyboard_push(key->character, key->scan_code);
+      case SDL_QUIT:
+        platform::keyboard_push(platform::KEY_ESC); // closing the window asks the editor to quit
+        return true;
+      case SDL_KEYDOWN:
+        if (const std::optional<PcKey> key = key_of(event.key.keysym)) {
+          platform::keyboard_push(key->character, key->scan_code);
+          return true;
+        }
+        return false;
+      case SDL_TEXTINPUT: {
+        // Every character: the machine's keyboard takes the ASCII ones, a path typed on the
+        // start screen any.
+        bool any = false;
+        const std::string text = event.text.text;
+        for (size_t at = 0; at < text.size();) {
+          const size_t start = at;
+          platform::next_code_point(text, at);
+          any = push_typed_character(text.substr(start, at - start)) || any;
+        }
+        return any;
+      }
+      case SDL_DROPFILE:
+        if (event.drop.file) {
+          hand_dropped_file(std::filesystem::u8path(event.drop.file));
+          SDL_free(event.drop.file);
+        }
+        return true;
+      case SDL_MOUSEMOTION:
+        pointer_.inside = true;
+        move_pointer(event.motion.x, event.motion.y);
+        return true;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        const uint16_t bit = button_bit(event.button.button);
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+          buttons_.press(bit);
+        else
+          buttons_.release(bit);
+        move_pointer(event.button.x, event.button.y);
         return true;
       }
-      return false;
-    case SDL_TEXTINPUT: {
-      // Every character: the machine's keyboard takes the ASCII ones, a path typed on the
-      // start screen any.
-      bool any = false;
-      const std::string text = event.text.text;
-      for (size_t at = 0; at < text.size();) {
-        const size_t start = at;
-        platform::next_code_point(text, at);
-        any = push_typed_character(text.substr(start, at - start)) || any;
-      }
-      return any;
-    }
-    case SDL_DROPFILE:
-      if (event.drop.file) {
-        hand_dropped_file(std::filesystem::u8path(event.drop.file));
-        SDL_free(event.drop.file);
-      }
-      return true;
-    case SDL_MOUSEMOTION:
-      pointer_.inside = true;
-      move_pointer(event.motion.x, event.motion.y);
-      return true;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      const uint16_t bit = button_bit(event.button.button);
-      if (event.type == SDL_MOUSEBUTTONDOWN)
-        buttons_.press(bit);
-      else
-        buttons_.release(bit);
-      move_pointer(event.button.x, event.button.y);
-      return true;
-    }
-    case SDL_WINDOWEVENT:
-      switch (event.window.event) {
-      case SDL_WINDOWEVENT_ENTER: pointer_.inside = true; break;
-      case SDL_WINDOWEVENT_LEAVE: pointer_.inside = false; break;
-      case SDL_WINDOWEVENT_FOCUS_LOST: // a release outside the window must not leave a button down
-        buttons_.release_all();
-        break;
-      default: break;
-      }
-      frame_.invalidate();
-      return true;
-    default:
-      return false;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_ENTER:
+            pointer_.inside = true;
+            break;
+          case SDL_WINDOWEVENT_LEAVE:
+            pointer_.inside = false;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: // a release outside the window must not leave a button
+                                           // down
+            buttons_.release_all();
+            break;
+          default:
+            break;
+        }
+        frame_.invalidate();
+        return true;
+      default:
+        return false;
     }
   }
 
@@ -235,7 +263,8 @@ private:
     int width = WIDTH, height = HEIGHT;
     SDL_GetWindowSize(window_, &width, &height);
     const int scale_x = std::max(1, width / WIDTH), scale_y = std::max(1, height / HEIGHT);
-    SDL_WarpMouseInWindow(window_, to->x * width / WIDTH + scale_x / 2, to->y * height / HEIGHT + scale_y / 2);
+    SDL_WarpMouseInWindow(window_, to->x * width / WIDTH + scale_x / 2,
+                          to->y * height / HEIGHT + scale_y / 2);
   }
 
   void show_title() {

@@ -52,14 +52,18 @@ struct KeyName {
 // is off, and gives its digits as characters while it is on; printable keys arrive as
 // WM_CHAR with the shift state and the keyboard layout applied.
 constexpr KeyName SPECIAL_KEYS[] = {
-    {VK_ESCAPE, SpecialKey::ESC},    {VK_RETURN, SpecialKey::ENTER},  {VK_BACK, SpecialKey::BACKSPACE},
-    {VK_TAB, SpecialKey::TAB},       {VK_UP, SpecialKey::UP},         {VK_DOWN, SpecialKey::DOWN},
-    {VK_LEFT, SpecialKey::LEFT},     {VK_RIGHT, SpecialKey::RIGHT},   {VK_HOME, SpecialKey::HOME},
-    {VK_END, SpecialKey::END},       {VK_PRIOR, SpecialKey::PAGE_UP},  {VK_NEXT, SpecialKey::PAGE_DOWN},
-    {VK_INSERT, SpecialKey::INSERT}, {VK_DELETE, SpecialKey::DEL}, {VK_F1, SpecialKey::F1},
-    {VK_F2, SpecialKey::F2},         {VK_F3, SpecialKey::F3},         {VK_F4, SpecialKey::F4},
-    {VK_F5, SpecialKey::F5},         {VK_F6, SpecialKey::F6},         {VK_F7, SpecialKey::F7},
-    {VK_F8, SpecialKey::F8},         {VK_F9, SpecialKey::F9},         {VK_F10, SpecialKey::F10},
+    {VK_ESCAPE, SpecialKey::ESC},     {VK_RETURN, SpecialKey::ENTER},
+    {VK_BACK, SpecialKey::BACKSPACE}, {VK_TAB, SpecialKey::TAB},
+    {VK_UP, SpecialKey::UP},          {VK_DOWN, SpecialKey::DOWN},
+    {VK_LEFT, SpecialKey::LEFT},      {VK_RIGHT, SpecialKey::RIGHT},
+    {VK_HOME, SpecialKey::HOME},      {VK_END, SpecialKey::END},
+    {VK_PRIOR, SpecialKey::PAGE_UP},  {VK_NEXT, SpecialKey::PAGE_DOWN},
+    {VK_INSERT, SpecialKey::INSERT},  {VK_DELETE, SpecialKey::DEL},
+    {VK_F1, SpecialKey::F1},          {VK_F2, SpecialKey::F2},
+    {VK_F3, SpecialKey::F3},          {VK_F4, SpecialKey::F4},
+    {VK_F5, SpecialKey::F5},          {VK_F6, SpecialKey::F6},
+    {VK_F7, SpecialKey::F7},          {VK_F8, SpecialKey::F8},
+    {VK_F9, SpecialKey::F9},          {VK_F10, SpecialKey::F10},
 };
 
 std::optional<PcKey> key_of(WPARAM virtual_key) {
@@ -67,7 +71,8 @@ std::optional<PcKey> key_of(WPARAM virtual_key) {
     if (name.virtual_key == virtual_key) return pc_key(name.key, false);
   // Ctrl with a letter: the PC's control character (Ctrl+Z 26); its WM_CHAR is dropped below.
   const bool ctrl = ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0;
-  if (ctrl && virtual_key >= 'A' && virtual_key <= 'Z') return control_key(static_cast<char>(virtual_key));
+  if (ctrl && virtual_key >= 'A' && virtual_key <= 'Z')
+    return control_key(static_cast<char>(virtual_key));
   return std::nullopt;
 }
 
@@ -85,34 +90,37 @@ public:
     window_class.cbSize = sizeof window_class;
     window_class.lpfnWndProc = &WindowHost::procedure;
     window_class.hInstance = instance;
-    window_class.hCursor = ::LoadCursorA(nullptr, IDC_ARROW); // over the frame; none over the client area
+    window_class.hCursor =
+        ::LoadCursorA(nullptr, IDC_ARROW); // over the frame; none over the client area
     window_class.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
     window_class.lpszClassName = WINDOW_CLASS;
     // The program's icon resource (the one Explorer shows) in the class and, for the title bar
     // and the task switcher, on the window in both sizes the system asks for.
     window_class.hIcon = program_icon(instance, SM_CXICON, SM_CYICON);
     window_class.hIconSm = program_icon(instance, SM_CXSMICON, SM_CYSMICON);
-    if (!::RegisterClassExW(&window_class) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+    if (!::RegisterClassExW(&window_class) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+      return false;
 
     scale_ = window_scale(scale, fitting_scale(), std::cerr);
     RECT frame{0, 0, WIDTH * scale_, HEIGHT * scale_};
     ::AdjustWindowRectEx(&frame, WINDOW_STYLE, FALSE, 0);
     shown_title_ = window_title();
-    window_ = ::CreateWindowExW(0, WINDOW_CLASS, wide(shown_title_).c_str(), WINDOW_STYLE, CW_USEDEFAULT,
-                                CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                                nullptr, instance, this);
+    window_ = ::CreateWindowExW(0, WINDOW_CLASS, wide(shown_title_).c_str(), WINDOW_STYLE,
+                                CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                                frame.bottom - frame.top, nullptr, nullptr, instance, this);
     if (!window_) return false;
     ::DragAcceptFiles(window_, TRUE); // a level dropped from Explorer opens
     if (window_class.hIcon)
       ::SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window_class.hIcon));
     if (window_class.hIconSm)
-      ::SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(window_class.hIconSm));
+      ::SendMessageW(window_, WM_SETICON, ICON_SMALL,
+                     reinterpret_cast<LPARAM>(window_class.hIconSm));
 
     bitmap_.bmiHeader.biSize = sizeof bitmap_.bmiHeader;
     bitmap_.bmiHeader.biWidth = WIDTH;
     bitmap_.bmiHeader.biHeight = -HEIGHT; // rows from the top, as the screen's
     bitmap_.bmiHeader.biPlanes = 1;
-    bitmap_.bmiHeader.biBitCount = 32;    // 0x00RRGGBB, as screen_to_rgb writes them
+    bitmap_.bmiHeader.biBitCount = 32; // 0x00RRGGBB, as screen_to_rgb writes them
     bitmap_.bmiHeader.biCompression = BI_RGB;
 
     const HDC screen = ::GetDC(nullptr);
@@ -136,8 +144,8 @@ public:
     show_title();
     outline_setting_.follow();
     present_if_due();
-    const DWORD wait_ms =
-        wait_.after_poll(source, news_, !buttons_.empty(), frame_, ::GetTickCount64(), pointer_.inside);
+    const DWORD wait_ms = wait_.after_poll(source, news_, !buttons_.empty(), frame_,
+                                           ::GetTickCount64(), pointer_.inside);
     news_ = false; // what the wait below brings is news to the next poll
     if (wait_ms == 0) return;
     // Idle: sleep until a message arrives or a frame is due, whichever comes first.
@@ -150,8 +158,8 @@ private:
   // Resource 1, the icon the build puts into the program; shared, so never destroyed.
   static HICON program_icon(HINSTANCE instance, int width_metric, int height_metric) {
     return static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                           ::GetSystemMetrics(width_metric), ::GetSystemMetrics(height_metric),
-                                           LR_SHARED));
+                                           ::GetSystemMetrics(width_metric),
+                                           ::GetSystemMetrics(height_metric), LR_SHARED));
   }
 
   void dispatch_waiting_messages() {
@@ -164,7 +172,8 @@ private:
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) {
       const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-      ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+      ::SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
     }
     auto* host = reinterpret_cast<WindowHost*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
     if (host && host->window_ == window) {
@@ -178,101 +187,114 @@ private:
   // the machine new input.
   bool handle(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
     switch (message) {
-    case WM_CLOSE: // closing the window asks the editor to quit
-      platform::keyboard_push(platform::KEY_ESC);
-      news_ = true;
-      return true;
-    case WM_QUERYENDSESSION: // the session may end: the unsaved level is kept first
-      unsaved_work_save_now();
-      result = TRUE;
-      return true;
-    case WM_ENDSESSION: // it ends: the system ends the program as before, the copy written
-      if (wparam) unsaved_work_save_now();
-      return true;
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: // F10 comes as a system key
-      if (const std::optional<PcKey> key = key_of(wparam)) {
-        platform::keyboard_push(key->character, key->scan_code);
+      case WM_CLOSE: // closing the window asks the editor to quit
+        platform::keyboard_push(platform::KEY_ESC);
         news_ = true;
         return true;
-      }
-      return message == WM_KEYDOWN;
-    case WM_SYSKEYUP: // F10's release would open the window menu
-      return wparam == VK_F10;
-    case WM_CHAR: {
-      // Every character: the machine's keyboard takes the ASCII ones, a path typed on the
-      // start screen any. Control characters came as WM_KEYDOWN; a character beyond UTF-16's
-      // first plane comes as two halves.
-      const auto unit = static_cast<wchar_t>(wparam);
-      if (unit >= 0xD800 && unit < 0xDC00) {
-        high_surrogate_ = unit;
-        return true;
-      }
-      std::wstring character(1, unit);
-      if (unit >= 0xDC00 && unit < 0xE000) {
-        if (high_surrogate_ == 0) return true; // half a character
-        character.insert(character.begin(), high_surrogate_);
-      }
-      high_surrogate_ = 0;
-      if (push_typed_character(std::filesystem::path(character).u8string())) news_ = true;
-      return true;
-    }
-    case WM_DROPFILES: {
-      const auto drop = reinterpret_cast<HDROP>(wparam);
-      const UINT length = ::DragQueryFileW(drop, 0, nullptr, 0);
-      std::wstring name(length + 1, L'\0');
-      if (length && ::DragQueryFileW(drop, 0, name.data(), length + 1)) {
-        name.resize(length);
-        hand_dropped_file(std::filesystem::path(name));
-        news_ = true;
-      }
-      ::DragFinish(drop);
-      return true;
-    }
-    case WM_SETCURSOR:
-      if (LOWORD(lparam) == HTCLIENT) { // the emulated pointer is drawn instead
-        ::SetCursor(nullptr);
+      case WM_QUERYENDSESSION: // the session may end: the unsaved level is kept first
+        unsaved_work_save_now();
         result = TRUE;
         return true;
+      case WM_ENDSESSION: // it ends: the system ends the program as before, the copy written
+        if (wparam) unsaved_work_save_now();
+        return true;
+      case WM_KEYDOWN:
+      case WM_SYSKEYDOWN: // F10 comes as a system key
+        if (const std::optional<PcKey> key = key_of(wparam)) {
+          platform::keyboard_push(key->character, key->scan_code);
+          news_ = true;
+          return true;
+        }
+        return message == WM_KEYDOWN;
+      case WM_SYSKEYUP: // F10's release would open the window menu
+        return wparam == VK_F10;
+      case WM_CHAR: {
+        // Every character: the machine's keyboard takes the ASCII ones, a path typed on the
+        // start screen any. Control characters came as WM_KEYDOWN; a character beyond UTF-16's
+        // first plane comes as two halves.
+        const auto unit = static_cast<wchar_t>(wparam);
+        if (unit >= 0xD800 && unit < 0xDC00) {
+          high_surrogate_ = unit;
+          return true;
+        }
+        std::wstring character(1, unit);
+        if (unit >= 0xDC00 && unit < 0xE000) {
+          if (high_surrogate_ == 0) return true; // half a character
+          character.insert(character.begin(), high_surrogate_);
+        }
+        high_surrogate_ = 0;
+        if (push_typed_character(std::filesystem::path(character).u8string())) news_ = true;
+        return true;
       }
-      return false;
-    case WM_MOUSEMOVE:
-      track_leaving();
-      move_pointer(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
-      return true;
-    case WM_MOUSELEAVE: {
-      tracking_ = false;
-      // The pointer stops at the border it left by, where the system pointer was last seen
-      // over the window, as it does in the SDL window.
-      POINT cursor{};
-      if (::GetCursorPos(&cursor) && ::ScreenToClient(window_, &cursor)) move_pointer(cursor.x, cursor.y);
-      pointer_.inside = false;
-      frame_.invalidate();
-      news_ = true;
-      return true;
-    }
-    case WM_LBUTTONDOWN: press(1, lparam); return true;
-    case WM_RBUTTONDOWN: press(2, lparam); return true;
-    case WM_MBUTTONDOWN: press(4, lparam); return true;
-    case WM_LBUTTONUP: release(1, lparam); return true;
-    case WM_RBUTTONUP: release(2, lparam); return true;
-    case WM_MBUTTONUP: release(4, lparam); return true;
-    case WM_CAPTURECHANGED:
-    case WM_KILLFOCUS: // a release elsewhere must not leave a button down
-      if (buttons_.release_all()) news_ = true;
-      return message == WM_CAPTURECHANGED;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      const HDC dc = ::BeginPaint(window_, &paint);
-      blit(dc);
-      ::EndPaint(window_, &paint);
-      return true;
-    }
-    case WM_ERASEBKGND: // the frame covers the whole client area
-      result = 1;
-      return true;
-    default:
-      return false;
+      case WM_DROPFILES: {
+        const auto drop = reinterpret_cast<HDROP>(wparam);
+        const UINT length = ::DragQueryFileW(drop, 0, nullptr, 0);
+        std::wstring name(length + 1, L'\0');
+        if (length && ::DragQueryFileW(drop, 0, name.data(), length + 1)) {
+          name.resize(length);
+          hand_dropped_file(std::filesystem::path(name));
+          news_ = true;
+        }
+        ::DragFinish(drop);
+        return true;
+      }
+      case WM_SETCURSOR:
+        if (LOWORD(lparam) == HTCLIENT) { // the emulated pointer is drawn instead
+          ::SetCursor(nullptr);
+          result = TRUE;
+          return true;
+        }
+        return false;
+      case WM_MOUSEMOVE:
+        track_leaving();
+        move_pointer(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+        return true;
+      case WM_MOUSELEAVE: {
+        tracking_ = false;
+        // The pointer stops at the border it left by, where the system pointer was last seen
+        // over the window, as it does in the SDL window.
+        POINT cursor{};
+        if (::GetCursorPos(&cursor) && ::ScreenToClient(window_, &cursor))
+          move_pointer(cursor.x, cursor.y);
+        pointer_.inside = false;
+        frame_.invalidate();
+        news_ = true;
+        return true;
+      }
+      case WM_LBUTTONDOWN:
+        press(1, lparam);
+        return true;
+      case WM_RBUTTONDOWN:
+        press(2, lparam);
+        return true;
+      case WM_MBUTTONDOWN:
+        press(4, lparam);
+        return true;
+      case WM_LBUTTONUP:
+        release(1, lparam);
+        return true;
+      case WM_RBUTTONUP:
+        release(2, lparam);
+        return true;
+      case WM_MBUTTONUP:
+        release(4, lparam);
+        return true;
+      case WM_CAPTURECHANGED:
+      case WM_KILLFOCUS: // a release elsewhere must not leave a button down
+        if (buttons_.release_all()) news_ = true;
+        return message == WM_CAPTURECHANGED;
+      case WM_PAINT: {
+        PAINTSTRUCT paint;
+        const HDC dc = ::BeginPaint(window_, &paint);
+        blit(dc);
+        ::EndPaint(window_, &paint);
+        return true;
+      }
+      case WM_ERASEBKGND: // the frame covers the whole client area
+        result = 1;
+        return true;
+      default:
+        return false;
     }
   }
 
@@ -312,7 +334,8 @@ private:
   }
 
   void move_pointer(int client_x, int client_y) {
-    pointer_.move(std::clamp(client_x / scale_, 0, WIDTH - 1), std::clamp(client_y / scale_, 0, HEIGHT - 1));
+    pointer_.move(std::clamp(client_x / scale_, 0, WIDTH - 1),
+                  std::clamp(client_y / scale_, 0, HEIGHT - 1));
     news_ = true;
   }
 
@@ -331,8 +354,8 @@ private:
   }
 
   void blit(HDC dc) {
-    ::StretchDIBits(dc, 0, 0, WIDTH * scale_, HEIGHT * scale_, 0, 0, WIDTH, HEIGHT, frame_.pixels(), &bitmap_,
-                    DIB_RGB_COLORS, SRCCOPY);
+    ::StretchDIBits(dc, 0, 0, WIDTH * scale_, HEIGHT * scale_, 0, 0, WIDTH, HEIGHT, frame_.pixels(),
+                    &bitmap_, DIB_RGB_COLORS, SRCCOPY);
   }
 
   void present_if_due() {

@@ -21,12 +21,30 @@ bool frame_in_table(int frame) { return frame >= 0 && frame < FRAMES; }
 // table count as normal placement.
 void main_frame_offset(int special, int w, int h, int& dx, int& dy) {
   switch (special) {
-  case HANGS_FROM_CELL: dx = 0; dy = 0; break;
-  case RIGHT_ON_CELL: dx = -w + 1; dy = -h + 1; break;
-  case STANDS_ONE_LEFT: dx = -1; dy = -h + 1; break;
-  case HANGS_ONE_LEFT: dx = -1; dy = 0; break;
-  case STANDS_TWO_LEFT: dx = -2; dy = -h + 1; break;
-  default: dx = 0; dy = -h + 1; break; // STANDS_ON_CELL, and values outside the table
+    case HANGS_FROM_CELL:
+      dx = 0;
+      dy = 0;
+      break;
+    case RIGHT_ON_CELL:
+      dx = -w + 1;
+      dy = -h + 1;
+      break;
+    case STANDS_ONE_LEFT:
+      dx = -1;
+      dy = -h + 1;
+      break;
+    case HANGS_ONE_LEFT:
+      dx = -1;
+      dy = 0;
+      break;
+    case STANDS_TWO_LEFT:
+      dx = -2;
+      dy = -h + 1;
+      break;
+    default:
+      dx = 0;
+      dy = -h + 1;
+      break; // STANDS_ON_CELL, and values outside the table
   }
 }
 
@@ -40,8 +58,8 @@ bool frame_part(SpriteKind kind, int frame, SpritePart& part) {
   const int64_t start = frame_start(frame);
   const int64_t bytes = int64_t{SPRITE_CELL_BYTES} * w * h;
   if (start < 0 || start + bytes > static_cast<int64_t>(ACTORDATA.size())) return false;
-  part = SpritePart{kind, frame, w, h, 0, 0, false, false, ACTORDATA.data() + start,
-                    static_cast<size_t>(bytes)};
+  part = SpritePart{
+      kind, frame, w, h, 0, 0, false, false, ACTORDATA.data() + start, static_cast<size_t>(bytes)};
   return true;
 }
 
@@ -53,8 +71,9 @@ int actor_parts(int16_t type, SpritePart parts[MAX_ACTOR_PARTS]) {
   int count = 0; // a body (hero or main frame), then a second frame or a marker
 
   if (code.SPRITE == HERO_SPRITE) {
-    parts[count++] = SpritePart{SpriteKind::HERO, 0, HERO_WIDTH, HERO_HEIGHT, 0, 1 - HERO_HEIGHT,
-                                false, false, TAVIXSPRITE.data(), TAVIXSPRITE.size()};
+    parts[count++] =
+        SpritePart{SpriteKind::HERO, 0,     HERO_WIDTH, HERO_HEIGHT,        0,
+                   1 - HERO_HEIGHT,  false, false,      TAVIXSPRITE.data(), TAVIXSPRITE.size()};
   } else if (code.SPRITE >= 0 && code.SPECIAL <= UPSIDE_DOWN) {
     SpritePart main_part;
     if (frame_part(SpriteKind::MAIN_FRAME, code.SPRITE, main_part)) {
@@ -62,7 +81,8 @@ int actor_parts(int16_t type, SpritePart parts[MAX_ACTOR_PARTS]) {
         main_part.upside_down = true;
         main_part.dy = type == RAISED_UPSIDE_DOWN_TYPE ? -1 : 0;
       } else {
-        main_frame_offset(code.SPECIAL, main_part.width, main_part.height, main_part.dx, main_part.dy);
+        main_frame_offset(code.SPECIAL, main_part.width, main_part.height, main_part.dx,
+                          main_part.dy);
       }
       parts[count++] = main_part;
     }
@@ -90,10 +110,11 @@ int actor_parts(int16_t type, SpritePart parts[MAX_ACTOR_PARTS]) {
     // the frame itself is not drawn; a type without a frame (or with a frame number the
     // table lacks) puts it on the anchor.
     if (frame_in_table(code.SPRITE))
-      main_frame_offset(code.SPECIAL, ACTORINFO[code.SPRITE].XLENGTH, ACTORINFO[code.SPRITE].YLENGTH,
-                        dx, dy);
-    parts[count++] = SpritePart{SpriteKind::MARKER, entry, 1, 1, dx, dy, false, true,
-                                FONTS[entry].data(), FONTS[entry].size()};
+      main_frame_offset(code.SPECIAL, ACTORINFO[code.SPRITE].XLENGTH,
+                        ACTORINFO[code.SPRITE].YLENGTH, dx, dy);
+    parts[count++] =
+        SpritePart{SpriteKind::MARKER, entry, 1, 1, dx, dy, false, true, FONTS[entry].data(),
+                   FONTS[entry].size()};
   }
   return count;
 }

@@ -46,7 +46,8 @@ std::optional<int16_t> actor_type_by_name(const std::string& name) {
 
 std::string actor_names_text() {
   std::string text;
-  for (const ActorName& entry : actor_names()) text += std::to_string(entry.type) + "\t" + entry.name + "\n";
+  for (const ActorName& entry : actor_names())
+    text += std::to_string(entry.type) + "\t" + entry.name + "\n";
   return text;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Actor types by name, for the editor's find, Tiled's Objects panel and maps that give a type
-// by name: the actor table's description; where several types share one, the lowest type has it alone and
-// the others add " #" and their number ("purple fountain", "purple fountain #3").
+// by name: the actor table's description; where several types share one, the lowest type has it
+// alone and the others add " #" and their number ("purple fountain", "purple fountain #3").
 #include <cstdint>
 #include <optional>
 #include <string>

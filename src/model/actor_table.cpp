@@ -240,7 +240,8 @@ void READACTORS() {
     code.SPRITE = NO_ROW;
     code.IMPOSEDSPRITE = NO_ROW;
   }
-  for (const ActorTableRow& row : ACTOR_TABLE) ACTORCODE[row.type] = {row.SPRITE, row.IMPOSEDSPRITE, row.SPECIAL};
+  for (const ActorTableRow& row : ACTOR_TABLE)
+    ACTORCODE[row.type] = {row.SPRITE, row.IMPOSEDSPRITE, row.SPECIAL};
 }
 
 const char* actor_description(int type) {

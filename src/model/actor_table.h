@@ -28,13 +28,13 @@ constexpr int16_t HERO_TYPE = 0;
 constexpr int16_t SECOND_IMAGE_ONLY = -1;
 
 // SPECIAL: where the main frame sits on the actor's cell.
-constexpr int16_t STANDS_ON_CELL = 0;        // bottom-left cell on the actor's cell
-constexpr int16_t HANGS_FROM_CELL = 1;       // top-left cell on the actor's cell
-constexpr int16_t RIGHT_ON_CELL = 2;         // bottom-right cell on the actor's cell
-constexpr int16_t UPSIDE_DOWN = 3;           // turned over, hanging from the actor's cell
-constexpr int16_t STANDS_ONE_LEFT = -1;      // as STANDS_ON_CELL, one cell further left
-constexpr int16_t HANGS_ONE_LEFT = -2;       // as HANGS_FROM_CELL, one cell further left
-constexpr int16_t STANDS_TWO_LEFT = -3;      // as STANDS_ON_CELL, two cells further left
+constexpr int16_t STANDS_ON_CELL = 0;   // bottom-left cell on the actor's cell
+constexpr int16_t HANGS_FROM_CELL = 1;  // top-left cell on the actor's cell
+constexpr int16_t RIGHT_ON_CELL = 2;    // bottom-right cell on the actor's cell
+constexpr int16_t UPSIDE_DOWN = 3;      // turned over, hanging from the actor's cell
+constexpr int16_t STANDS_ONE_LEFT = -1; // as STANDS_ON_CELL, one cell further left
+constexpr int16_t HANGS_ONE_LEFT = -2;  // as HANGS_FROM_CELL, one cell further left
+constexpr int16_t STANDS_TWO_LEFT = -3; // as STANDS_ON_CELL, two cells further left
 
 // Fills ACTORCODE from the built-in rows; types without a row get NO_ROW.
 void READACTORS();

@@ -68,11 +68,11 @@ constexpr uint8_t MOVEDOWN = 3;
 constexpr uint8_t TILES = 0;
 constexpr uint8_t ACTORS = 1;
 
-constexpr int ACTOR_TYPES = 296;         // type numbers 0..295
-constexpr int FRAMES = 514;              // sprite frames 0..513
+constexpr int ACTOR_TYPES = 296; // type numbers 0..295
+constexpr int FRAMES = 514;      // sprite frames 0..513
 constexpr int ACTOR_DATA_BYTES = 191910;
 constexpr int BUFFER_ENTRIES = 9280;
-constexpr int MAX_SAVED_ACTORS = 21845;   // 3 words each in a 16-bit word count
+constexpr int MAX_SAVED_ACTORS = 21845; // 3 words each in a 16-bit word count
 
 // Level (its history and saved state: model/level_edits.h).
 extern LEVELHEADER LEVEL;
@@ -91,8 +91,8 @@ extern std::array<uint8_t, 5120> REPAIRTILES;
 extern std::array<int32_t, BUFFER_ENTRIES> BUFFER;
 extern std::array<SELECTEDACTORRECORD, 300> SELECTEDACTOR;
 
-// Fixed per-episode tables: NUMBERLEVELS[episode], BACKGROUND[entry][episode], MUSIC[entry][episode].
-// Entries count from 1; 0 is unused.
+// Fixed per-episode tables: NUMBERLEVELS[episode], BACKGROUND[entry][episode],
+// MUSIC[entry][episode]. Entries count from 1; 0 is unused.
 constexpr int BACKGROUND_ENTRIES = 11;
 constexpr int MUSIC_ENTRIES = 10;
 extern std::array<uint8_t, 4> NUMBERLEVELS;

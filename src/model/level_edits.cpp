@@ -9,7 +9,9 @@ std::vector<uint8_t> saved_level_bytes;
 
 LevelParts open_level() { return LevelParts{LEVEL, ACTOR, LEVELDATA}; }
 
-std::vector<uint8_t> open_level_bytes() { return encode_level_file(LEVEL, ACTOR, LEVEL.NUMBERACTORS, LEVELDATA); }
+std::vector<uint8_t> open_level_bytes() {
+  return encode_level_file(LEVEL, ACTOR, LEVEL.NUMBERACTORS, LEVELDATA);
+}
 
 void mark_level_saved() {
   saved_level_bytes = open_level_bytes();

@@ -13,7 +13,6 @@ namespace {
 constexpr uint32_t HEADER_BYTES = 6;
 constexpr uint32_t ACTOR_RECORD_WORDS = 3;
 
-
 // Bytes past the end of the file read as 0.
 class ByteReader {
 public:
@@ -78,15 +77,16 @@ LevelFile decode_level_file(const uint8_t* bytes, size_t size) {
   level.map_offset = HEADER_BYTES + 2 * level.actor_words;
   // The 16-bit DATASTART cannot hold a map offset past 65535 (word counts above 32764,
   // only in foreign files): it then holds 65535, and readers use map_offset.
-  level.header.DATASTART =
-      static_cast<uint16_t>(std::min<uint32_t>(level.map_offset, std::numeric_limits<uint16_t>::max()));
+  level.header.DATASTART = static_cast<uint16_t>(
+      std::min<uint32_t>(level.map_offset, std::numeric_limits<uint16_t>::max()));
 
   // Only the words the file holds (a last odd byte included) are read; map starts zeroed.
   const uint64_t map_bytes = size > level.map_offset ? size - level.map_offset : 0;
   const uint64_t present_cells = std::min<uint64_t>((map_bytes + 1) / 2, MAP_CELLS);
   const uint64_t whole_cells = std::min<uint64_t>(map_bytes / 2, MAP_CELLS);
   if (whole_cells > 0) map_from_bytes(bytes + level.map_offset, whole_cells, level.map.data());
-  if (present_cells > whole_cells) level.map[whole_cells] = file.word_at(level.map_offset + 2 * whole_cells);
+  if (present_cells > whole_cells)
+    level.map[whole_cells] = file.word_at(level.map_offset + 2 * whole_cells);
 
   // A count that is not a multiple of 3 rounds (4 words give 1 actor, 5 give 2); at most
   // 21,845 actors, so the count fits NUMBERACTORS.
@@ -106,10 +106,13 @@ LevelFile decode_level_file(const uint8_t* bytes, size_t size) {
   return level;
 }
 
-std::vector<uint8_t> encode_level_file(const LEVELHEADER& header, const std::vector<ACTORRECORD>& actor_list,
-                                       int number_actors, const std::array<uint16_t, MAP_CELLS>& map) {
+std::vector<uint8_t> encode_level_file(const LEVELHEADER& header,
+                                       const std::vector<ACTORRECORD>& actor_list,
+                                       int number_actors,
+                                       const std::array<uint16_t, MAP_CELLS>& map) {
   // Only entries that exist in the list are considered, whatever the count claims.
-  const size_t last = actor_list.empty() ? 0 : std::min<size_t>(std::max(number_actors, 0), actor_list.size() - 1);
+  const size_t last =
+      actor_list.empty() ? 0 : std::min<size_t>(std::max(number_actors, 0), actor_list.size() - 1);
   size_t live = 0;
   for (size_t i = 1; i <= last; ++i)
     if (actor_list[i].ID >= 0) ++live;

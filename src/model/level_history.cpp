@@ -42,7 +42,8 @@ void LevelHistory::note_actor(const LevelParts& level, size_t entry) {
   if (touched_actors_.size() <= entry) touched_actors_.resize(entry + 1);
   if (touched_actors_[entry]) return;
   touched_actors_[entry] = true;
-  open_step_.actors.push_back(ActorChange{static_cast<uint16_t>(entry), entry_or_none(level.actors, entry)});
+  open_step_.actors.push_back(
+      ActorChange{static_cast<uint16_t>(entry), entry_or_none(level.actors, entry)});
 }
 
 void LevelHistory::note_properties(const LevelParts& level) { begin(level); }
@@ -56,14 +57,18 @@ bool LevelHistory::end_step(const LevelParts& level) {
   touched_actors_ = std::vector<bool>{};
   // A cell or entry changed and changed back within the step is no change.
   step.cells.erase(std::remove_if(step.cells.begin(), step.cells.end(),
-                                  [&](const CellChange& change) { return level.map[change.index] == change.value; }),
+                                  [&](const CellChange& change) {
+                                    return level.map[change.index] == change.value;
+                                  }),
                    step.cells.end());
   step.actors.erase(std::remove_if(step.actors.begin(), step.actors.end(),
                                    [&](const ActorChange& change) {
-                                     return same_record(entry_or_none(level.actors, change.entry), change.record);
+                                     return same_record(entry_or_none(level.actors, change.entry),
+                                                        change.record);
                                    }),
                     step.actors.end());
-  if (step.cells.empty() && step.actors.empty() && step.properties == properties_of(level)) return true;
+  if (step.cells.empty() && step.actors.empty() && step.properties == properties_of(level))
+    return true;
   step.cells.shrink_to_fit();
   step.actors.shrink_to_fit();
   keep(std::move(step));
@@ -95,9 +100,13 @@ bool LevelHistory::move_step(From& from, To& to, const LevelParts& level, LastMo
   return true;
 }
 
-bool LevelHistory::undo(const LevelParts& level) { return move_step(done_, undone_, level, LastMove::UNDO); }
+bool LevelHistory::undo(const LevelParts& level) {
+  return move_step(done_, undone_, level, LastMove::UNDO);
+}
 
-bool LevelHistory::redo(const LevelParts& level) { return move_step(undone_, done_, level, LastMove::REDO); }
+bool LevelHistory::redo(const LevelParts& level) {
+  return move_step(undone_, done_, level, LastMove::REDO);
+}
 
 void LevelHistory::clear() {
   done_.clear();
@@ -110,8 +119,8 @@ void LevelHistory::clear() {
   touched_actors_ = std::vector<bool>{};
 }
 
-void LevelHistory::for_each_place_of_last_move(const LevelParts& level,
-                                               const std::function<void(int32_t column, int32_t row)>& place) const {
+void LevelHistory::for_each_place_of_last_move(
+    const LevelParts& level, const std::function<void(int32_t column, int32_t row)>& place) const {
   const Step* step = last_move_ == LastMove::UNDO && !undone_.empty() ? &undone_.back()
                      : last_move_ == LastMove::REDO && !done_.empty() ? &done_.back()
                                                                       : nullptr;
@@ -122,7 +131,8 @@ void LevelHistory::for_each_place_of_last_move(const LevelParts& level,
   // The list as it is now gives one side, the record the other (whose length the step's
   // properties hold now); an entry past a side's list is no actor there.
   for (const ActorChange& change : step->actors) {
-    if (change.entry < step->properties.list_length) place(change.record.XPOSITION, change.record.YPOSITION);
+    if (change.entry < step->properties.list_length)
+      place(change.record.XPOSITION, change.record.YPOSITION);
     if (change.entry < level.actors.size()) {
       const ACTORRECORD& actor = level.actors[change.entry];
       place(actor.XPOSITION, actor.YPOSITION);
@@ -131,12 +141,15 @@ void LevelHistory::for_each_place_of_last_move(const LevelParts& level,
 }
 
 size_t LevelHistory::step_bytes(const Step& step) {
-  static_assert(sizeof(Step) <= 2 * sizeof(std::vector<int>) + sizeof(Properties), "MAX_STEP_BYTES counts a step");
-  return sizeof(Step) + step.cells.capacity() * sizeof(CellChange) + step.actors.capacity() * sizeof(ActorChange);
+  static_assert(sizeof(Step) <= 2 * sizeof(std::vector<int>) + sizeof(Properties),
+                "MAX_STEP_BYTES counts a step");
+  return sizeof(Step) + step.cells.capacity() * sizeof(CellChange) +
+         step.actors.capacity() * sizeof(ActorChange);
 }
 
 size_t LevelHistory::record_bytes() const {
-  size_t bytes = kept_bytes_ + step_bytes(open_step_) + sizeof(touched_cells_) + touched_actors_.capacity() / 8;
+  size_t bytes = kept_bytes_ + step_bytes(open_step_) + sizeof(touched_cells_) +
+                 touched_actors_.capacity() / 8;
   return bytes;
 }
 

@@ -54,23 +54,24 @@ public:
     int16_t number_actors = 0;
     uint32_t list_length = 0;
     bool operator==(const Properties& other) const {
-      return background == other.background && music == other.music && number_actors == other.number_actors &&
-             list_length == other.list_length;
+      return background == other.background && music == other.music &&
+             number_actors == other.number_actors && list_length == other.list_length;
     }
   };
 
   // Entries a step can note: a level file holds at most MAX_SAVED_ACTORS, and the list
   // keeps entry 0 unused and at most one entry being placed beyond them.
   static constexpr size_t MAX_ACTOR_ENTRIES = MAX_SAVED_ACTORS + 2;
-  static constexpr size_t MAX_STEP_BYTES =
-      MAP_CELLS * sizeof(CellChange) + MAX_ACTOR_ENTRIES * sizeof(ActorChange) + 2 * sizeof(std::vector<int>) +
-      sizeof(Properties);
+  static constexpr size_t MAX_STEP_BYTES = MAP_CELLS * sizeof(CellChange) +
+                                           MAX_ACTOR_ENTRIES * sizeof(ActorChange) +
+                                           2 * sizeof(std::vector<int>) + sizeof(Properties);
   static constexpr size_t MAX_KEPT_BYTES = MAX_STEPS * MAP_CELLS * sizeof(CellChange);
   // The most the history holds in its records: the kept steps, the open one's storage
   // possibly grown to twice the most a step holds, and the tables of what the open step
   // has touched.
-  static constexpr size_t MAX_RECORD_BYTES =
-      MAX_KEPT_BYTES + 2 * MAX_STEP_BYTES + sizeof(std::bitset<MAP_CELLS>) + 2 * MAX_ACTOR_ENTRIES / 8 + 8;
+  static constexpr size_t MAX_RECORD_BYTES = MAX_KEPT_BYTES + 2 * MAX_STEP_BYTES +
+                                             sizeof(std::bitset<MAP_CELLS>) +
+                                             2 * MAX_ACTOR_ENTRIES / 8 + 8;
 
   // About to change map cell index / actor entry / the background or music: the open step
   // (begun by the first note) remembers the value before the step, once per cell or entry.
@@ -88,8 +89,8 @@ public:
   void clear();
   // Each map cell (column, row) and each changed actor's cell, on either side, of the step
   // last taken back or put back; nothing once a new step has been kept.
-  void for_each_place_of_last_move(const LevelParts& level,
-                                   const std::function<void(int32_t column, int32_t row)>& place) const;
+  void for_each_place_of_last_move(
+      const LevelParts& level, const std::function<void(int32_t column, int32_t row)>& place) const;
 
   size_t undo_steps() const { return done_.size(); }
   size_t redo_steps() const { return undone_.size(); }

@@ -29,14 +29,17 @@ std::string level_file_name(uint8_t episode, uint8_t level) {
 bool same_letters(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
   return true;
 }
 
 std::optional<LevelNumber> level_of_file_name(const std::string& file_name) {
   for (uint8_t episode = 1; episode <= EPISODES; ++episode)
     for (uint8_t level = 1; level <= EPISODE_LEVEL_COUNTS[episode]; ++level)
-      if (same_letters(file_name, level_file_name(episode, level))) return LevelNumber{episode, level};
+      if (same_letters(file_name, level_file_name(episode, level)))
+        return LevelNumber{episode, level};
   return std::nullopt;
 }
 

@@ -15,7 +15,9 @@ constexpr int MASKED_TILES = 1000;
 constexpr uint16_t FIRST_MASKED_VALUE = 16000;
 constexpr uint16_t SOLID_VALUE_STEP = 8;
 constexpr uint16_t MASKED_VALUE_STEP = 40;
-constexpr uint16_t solid_tile_value(int tile) { return static_cast<uint16_t>(SOLID_VALUE_STEP * tile); }
+constexpr uint16_t solid_tile_value(int tile) {
+  return static_cast<uint16_t>(SOLID_VALUE_STEP * tile);
+}
 constexpr uint16_t masked_tile_value(int tile) {
   return static_cast<uint16_t>(FIRST_MASKED_VALUE + MASKED_VALUE_STEP * tile);
 }

@@ -43,10 +43,12 @@ std::vector<CellWrite> fill_region(int32_t x, int32_t y, const TilePattern& patt
     const auto [cx, cy] = to_visit.back();
     to_visit.pop_back();
     write_if_changed(writes, map_cell_index(cx, cy), pattern.at(int64_t{cx} - x, int64_t{cy} - y));
-    const std::pair<int32_t, int32_t> neighbours[] = {{cx - 1, cy}, {cx + 1, cy}, {cx, cy - 1}, {cx, cy + 1}};
+    const std::pair<int32_t, int32_t> neighbours[] = {
+        {cx - 1, cy}, {cx + 1, cy}, {cx, cy - 1}, {cx, cy + 1}};
     for (const auto& [nx, ny] : neighbours) {
       const int32_t index = map_cell_index(nx, ny);
-      if (index < 0 || seen.test(static_cast<size_t>(index)) || LEVELDATA[static_cast<size_t>(index)] != like)
+      if (index < 0 || seen.test(static_cast<size_t>(index)) ||
+          LEVELDATA[static_cast<size_t>(index)] != like)
         continue;
       seen.set(static_cast<size_t>(index));
       to_visit.emplace_back(nx, ny);
@@ -55,7 +57,8 @@ std::vector<CellWrite> fill_region(int32_t x, int32_t y, const TilePattern& patt
   return writes;
 }
 
-std::vector<CellWrite> fill_box(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const TilePattern& pattern) {
+std::vector<CellWrite> fill_box(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                const TilePattern& pattern) {
   std::vector<CellWrite> writes;
   if (pattern.empty()) return writes;
   if (x2 < x1) std::swap(x1, x2);

@@ -34,6 +34,7 @@ std::vector<CellWrite> fill_region(int32_t x, int32_t y, const TilePattern& patt
 
 // The cells from (x1, y1) to (x2, y2), both corners included and in either order, filled
 // with the pattern anchored at the top-left cell. Cells outside the map are left out.
-std::vector<CellWrite> fill_box(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const TilePattern& pattern);
+std::vector<CellWrite> fill_box(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                const TilePattern& pattern);
 
 } // namespace tavix

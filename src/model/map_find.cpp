@@ -40,9 +40,11 @@ std::optional<FindTarget> parse_find_reply(const std::string& reply, bool number
       return FindTarget{FindTarget::Kind::CELL_VALUE, masked_tile_value(*number)};
   }
   if (first == 'a' || first == 'A') {
-    if (const auto number = number_of(rest, ACTOR_TYPES - 1)) return FindTarget{FindTarget::Kind::ACTOR_TYPE, *number};
+    if (const auto number = number_of(rest, ACTOR_TYPES - 1))
+      return FindTarget{FindTarget::Kind::ACTOR_TYPE, *number};
   }
-  if (const auto type = actor_type_by_name(reply)) return FindTarget{FindTarget::Kind::ACTOR_TYPE, *type};
+  if (const auto type = actor_type_by_name(reply))
+    return FindTarget{FindTarget::Kind::ACTOR_TYPE, *type};
   return std::nullopt;
 }
 
@@ -59,7 +61,8 @@ std::vector<MapMatch> find_matches(const FindTarget& target) {
     const int last = std::min<int>(LEVEL.NUMBERACTORS, static_cast<int>(ACTOR.size()) - 1);
     for (int entry = 1; entry <= last; ++entry) {
       const ACTORRECORD& actor = ACTOR[static_cast<size_t>(entry)];
-      if (actor.ID >= 0 && actor.ID == target.value && map_cell_in_grid(actor.XPOSITION, actor.YPOSITION))
+      if (actor.ID >= 0 && actor.ID == target.value &&
+          map_cell_in_grid(actor.XPOSITION, actor.YPOSITION))
         matches.push_back({actor.XPOSITION, actor.YPOSITION});
     }
     std::sort(matches.begin(), matches.end(), reading_order);
@@ -71,7 +74,8 @@ std::vector<MapMatch> find_matches(const FindTarget& target) {
 std::optional<MapMatch> match_after(const FindTarget& target, int32_t column, int32_t row) {
   const std::vector<MapMatch> matches = find_matches(target);
   if (matches.empty()) return std::nullopt;
-  const auto next = std::upper_bound(matches.begin(), matches.end(), MapMatch{column, row}, reading_order);
+  const auto next =
+      std::upper_bound(matches.begin(), matches.end(), MapMatch{column, row}, reading_order);
   return next == matches.end() ? matches.front() : *next;
 }
 

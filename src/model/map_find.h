@@ -20,7 +20,9 @@ struct FindTarget {
 struct MapMatch {
   int32_t column = 0;
   int32_t row = 0;
-  bool operator==(const MapMatch& other) const { return column == other.column && row == other.row; }
+  bool operator==(const MapMatch& other) const {
+    return column == other.column && row == other.row;
+  }
 };
 
 // The target a reply names: "412" a solid tile (an actor type when numbers_are_actors), "m7"

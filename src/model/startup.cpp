@@ -31,16 +31,36 @@ constexpr TableEntry BACKGROUND_TABLE[] = {
 
 // Music files: one file may carry several codes, and one code several entries.
 constexpr TableEntry MUSIC_TABLE[] = {
-    {1, 1, "mhappy.mni", 0x40},   {1, 2, "mcaves.mni", 0x00},   {1, 3, "measylev.mni", 0x36},
-    {2, 1, "mdrums.mni", 0x60},   {2, 2, "mscarry.mni", 0x08},  {2, 3, "mscarry.mni", 0x08},
-    {3, 1, "mrunaway.mni", 0x19}, {3, 2, "mbells.mni", 0x5C},   {3, 3, "mteck4.mni", 0x88},
-    {4, 1, "mteck4.mni", 0x88},   {4, 2, "mteck4.mni", 0x88},   {4, 3, "mrockit.mni", 0x38},
-    {5, 1, "mcaves.mni", 0x00},   {5, 2, "measy2.mni", 0x70},   {5, 3, "mteck2.mni", 0x78},
-    {6, 1, "mdevo.mni", 0x4B},    {6, 2, "mtekwrd.mni", 0x2C},  {6, 3, "mdevo.mni", 0x4D},
-    {7, 1, "mdevo.mni", 0x4C},    {7, 2, "mrunaway.mni", 0x18}, {7, 3, "mteck2.mni", 0x7D},
-    {8, 1, "measy2.mni", 0x70},   {8, 2, "mbanjo.mni", 0x68},   {8, 3, "mteck3.mni", 0x82},
-    {9, 1, "mzztop.mni", 0x90},   {9, 2, "", 0},                {9, 3, "mcircus", 0x20},
-    {10, 1, "mdadoda.mni", 0x50}, {10, 2, "", 0},               {10, 3, "", 0},
+    {1, 1, "mhappy.mni", 0x40},
+    {1, 2, "mcaves.mni", 0x00},
+    {1, 3, "measylev.mni", 0x36},
+    {2, 1, "mdrums.mni", 0x60},
+    {2, 2, "mscarry.mni", 0x08},
+    {2, 3, "mscarry.mni", 0x08},
+    {3, 1, "mrunaway.mni", 0x19},
+    {3, 2, "mbells.mni", 0x5C},
+    {3, 3, "mteck4.mni", 0x88},
+    {4, 1, "mteck4.mni", 0x88},
+    {4, 2, "mteck4.mni", 0x88},
+    {4, 3, "mrockit.mni", 0x38},
+    {5, 1, "mcaves.mni", 0x00},
+    {5, 2, "measy2.mni", 0x70},
+    {5, 3, "mteck2.mni", 0x78},
+    {6, 1, "mdevo.mni", 0x4B},
+    {6, 2, "mtekwrd.mni", 0x2C},
+    {6, 3, "mdevo.mni", 0x4D},
+    {7, 1, "mdevo.mni", 0x4C},
+    {7, 2, "mrunaway.mni", 0x18},
+    {7, 3, "mteck2.mni", 0x7D},
+    {8, 1, "measy2.mni", 0x70},
+    {8, 2, "mbanjo.mni", 0x68},
+    {8, 3, "mteck3.mni", 0x82},
+    {9, 1, "mzztop.mni", 0x90},
+    {9, 2, "", 0},
+    {9, 3, "mcircus", 0x20},
+    {10, 1, "mdadoda.mni", 0x50},
+    {10, 2, "", 0},
+    {10, 3, "", 0},
 };
 
 template <size_t entries, size_t n>
@@ -60,7 +80,8 @@ void initialise_globals() {
   ACTORSON = TRUE;
   EDITMODE = TILES;
   brush_outline_on = true; // a window host then takes the user's choice of last time
-  for (int episode = 1; episode <= EPISODES; ++episode) NUMBERLEVELS[episode] = EPISODE_LEVEL_COUNTS[episode];
+  for (int episode = 1; episode <= EPISODES; ++episode)
+    NUMBERLEVELS[episode] = EPISODE_LEVEL_COUNTS[episode];
   fill_table(BACKGROUND, BACKGROUND_TABLE);
   fill_table(MUSIC, MUSIC_TABLE);
 }

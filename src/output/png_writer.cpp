@@ -40,8 +40,8 @@ void check_size(int width, int height) {
 // deflate well as they are, and leaving out the filters keeps the encoder fast.
 // fill_row writes one row's pixel bytes (without the filter byte).
 std::vector<uint8_t> encode(int width, int height, uint8_t colour_type, size_t bytes_per_pixel,
-                            const std::vector<uint8_t>& palette, const std::vector<uint8_t>& alpha, int level,
-                            const std::function<void(int row, uint8_t* out)>& fill_row) {
+                            const std::vector<uint8_t>& palette, const std::vector<uint8_t>& alpha,
+                            int level, const std::function<void(int row, uint8_t* out)>& fill_row) {
   check_size(width, height);
   const size_t row_bytes = 1 + bytes_per_pixel * static_cast<size_t>(width);
   std::vector<uint8_t> raw(row_bytes * static_cast<size_t>(height));
@@ -52,7 +52,8 @@ std::vector<uint8_t> encode(int width, int height, uint8_t colour_type, size_t b
   }
   uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
   std::vector<uint8_t> packed(packed_size);
-  if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), level) != Z_OK)
+  if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), level) !=
+      Z_OK)
     throw std::runtime_error("PNG compression failed");
   packed.resize(packed_size);
 
@@ -77,21 +78,24 @@ std::vector<uint8_t> encode(int width, int height, uint8_t colour_type, size_t b
 } // namespace
 
 std::vector<uint8_t> encode_png_rgb(int width, int height, const uint32_t* pixels) {
-  return encode(width, height, COLOUR_TYPE_RGB, 3, {}, {}, Z_DEFAULT_COMPRESSION,
-                [&](int row, uint8_t* out) {
-                  const uint32_t* in = pixels + static_cast<size_t>(row) * static_cast<size_t>(width);
-                  for (int x = 0; x < width; ++x) {
-                    *out++ = static_cast<uint8_t>(in[x] >> 16);
-                    *out++ = static_cast<uint8_t>(in[x] >> 8);
-                    *out++ = static_cast<uint8_t>(in[x]);
-                  }
-                });
+  return encode(
+      width, height, COLOUR_TYPE_RGB, 3, {}, {}, Z_DEFAULT_COMPRESSION, [&](int row, uint8_t* out) {
+        const uint32_t* in = pixels + static_cast<size_t>(row) * static_cast<size_t>(width);
+        for (int x = 0; x < width; ++x) {
+          *out++ = static_cast<uint8_t>(in[x] >> 16);
+          *out++ = static_cast<uint8_t>(in[x] >> 8);
+          *out++ = static_cast<uint8_t>(in[x]);
+        }
+      });
 }
 
 std::vector<uint8_t> encode_png_indexed(int width, int height, const uint8_t* indices,
-                                        const uint32_t* palette, int palette_size, int transparent_index) {
-  if (palette_size < 1 || palette_size > 256) throw std::invalid_argument("PNG palette size out of range");
-  if (transparent_index >= palette_size) throw std::invalid_argument("PNG transparent index beyond the palette");
+                                        const uint32_t* palette, int palette_size,
+                                        int transparent_index) {
+  if (palette_size < 1 || palette_size > 256)
+    throw std::invalid_argument("PNG palette size out of range");
+  if (transparent_index >= palette_size)
+    throw std::invalid_argument("PNG transparent index beyond the palette");
   // Alpha for the entries up to the transparent one; the rest are opaque by omission.
   std::vector<uint8_t> alpha;
   if (transparent_index >= 0) {
@@ -115,7 +119,8 @@ std::vector<uint8_t> encode_png_indexed(int width, int height, const uint8_t* in
                 });
 }
 
-bool write_file_replacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* reason) {
+bool write_file_replacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                          std::string* reason) {
   return platform::file_replace_whole(path, bytes, reason);
 }
 

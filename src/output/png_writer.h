@@ -14,7 +14,8 @@ std::vector<uint8_t> encode_png_rgb(int width, int height, const uint32_t* pixel
 // the palette is written as 0. Compressed for speed rather than size. The entry
 // `transparent_index`, when not -1, is fully transparent.
 std::vector<uint8_t> encode_png_indexed(int width, int height, const uint8_t* indices,
-                                        const uint32_t* palette, int palette_size, int transparent_index = -1);
+                                        const uint32_t* palette, int palette_size,
+                                        int transparent_index = -1);
 
 // Replaces the file at `path` by the bytes in one step (platform::file_replace_whole), so that
 // a failed write never leaves a truncated picture. False when any step fails, with why in

@@ -11,7 +11,9 @@ namespace platform {
 constexpr uint64_t CONTENT_HASH_START = 14695981039346656037ull;
 
 uint64_t content_hash(const uint8_t* data, size_t count, uint64_t hash = CONTENT_HASH_START);
-inline uint64_t content_hash(const std::vector<uint8_t>& bytes) { return content_hash(bytes.data(), bytes.size()); }
+inline uint64_t content_hash(const std::vector<uint8_t>& bytes) {
+  return content_hash(bytes.data(), bytes.size());
+}
 // Sixteen lower-case hex digits.
 std::string hash_text(uint64_t hash);
 

@@ -18,9 +18,9 @@ constexpr size_t BACKUPS_KEPT = 10;
 std::filesystem::path backup_folder_of(const std::filesystem::path& file);
 
 struct Backup {
-  int number = 0;           // 1 is the newest
+  int number = 0; // 1 is the newest
   std::filesystem::path path;
-  int64_t time_ms = 0;      // when the version was replaced, milliseconds since 1970 (UTC)
+  int64_t time_ms = 0; // when the version was replaced, milliseconds since 1970 (UTC)
   uint64_t size = 0;
 };
 // The backups of the file at `file`, newest first.

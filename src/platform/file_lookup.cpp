@@ -16,12 +16,14 @@ bool names_match(const std::string& a, const std::string& b) {
 
 std::string candidates_text(const FoundName& found) {
   std::string text;
-  for (const std::string& candidate : found.candidates) text += (text.empty() ? "" : ", ") + candidate;
+  for (const std::string& candidate : found.candidates)
+    text += (text.empty() ? "" : ", ") + candidate;
   return text;
 }
 
 std::string ambiguity_text(const FoundName& found) {
-  return "several files match it and none exactly (" + candidates_text(found) + "); rename all but one";
+  return "several files match it and none exactly (" + candidates_text(found) +
+         "); rename all but one";
 }
 
 } // namespace platform

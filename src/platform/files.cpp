@@ -45,8 +45,8 @@ bool file_write_word(uint16_t value) {
   return file_write_block(bytes, 2);
 }
 
-bool file_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* reason,
-                        Links links) {
+bool file_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                        std::string* reason, Links links) {
   const EndRequestHold hold;
   std::string why;
   const bool replaced = system_replace_whole(path, bytes, links, why);
@@ -54,8 +54,8 @@ bool file_replace_whole(const std::filesystem::path& path, const std::vector<uin
   return replaced;
 }
 
-bool file_replace_named(const std::string& name, const std::vector<uint8_t>& bytes, std::string* reason,
-                        Links links) {
+bool file_replace_named(const std::string& name, const std::vector<uint8_t>& bytes,
+                        std::string* reason, Links links) {
   std::string why = "not a plain file name";
   if (file_name_is_plain(name)) {
     const FoundName found = find_name(directory, name);
@@ -122,7 +122,9 @@ bool has_shape(const std::string& candidate, const std::string& prefix, const st
          is_hex_digits(candidate, prefix.size());
 }
 
-std::string short_prefix(const std::string& file_name) { return "." + hex_digits(name_hash(file_name)) + "."; }
+std::string short_prefix(const std::string& file_name) {
+  return "." + hex_digits(name_hash(file_name)) + ".";
+}
 
 } // namespace
 

@@ -104,8 +104,8 @@ bool file_replace_whole(const std::filesystem::path& path, const std::vector<uin
 // it in any letter case is replaced under its own name (and its temporary file named after
 // it); a missing one is made under `name`. Several files matching and none exactly fail,
 // with the candidates in `reason`.
-bool file_replace_named(const std::string& name, const std::vector<uint8_t>& bytes, std::string* reason = nullptr,
-                        Links links = Links::FOLLOW);
+bool file_replace_named(const std::string& name, const std::vector<uint8_t>& bytes,
+                        std::string* reason = nullptr, Links links = Links::FOLLOW);
 
 // The start of a file read whole, never waiting on it.
 struct FileRead {
@@ -117,7 +117,8 @@ struct FileRead {
 // Reads up to `max_bytes` from the start of the regular file at `path`. A directory, FIFO,
 // socket or device (or a link to one, to nothing, or any link with Links::REFUSE) is refused
 // before it is opened, and the open never blocks; a failing read is a failure, not an end.
-FileRead file_read_regular(const std::filesystem::path& path, uint64_t max_bytes, Links links = Links::FOLLOW);
+FileRead file_read_regular(const std::filesystem::path& path, uint64_t max_bytes,
+                           Links links = Links::FOLLOW);
 
 // While alive, a request to end the program (terminate, interrupt, hang-up) is only noted;
 // once the last hold ends, the program's own handling is back and a noted request takes
@@ -149,7 +150,8 @@ bool files_replace_whole(const std::vector<FileReplacement>& files, std::string*
 // hex digits of the file name's hash, the random part and another ending of the program's
 // own, e.g. ".5d1f0e3a.3f09c2ab.tavix-long". A user's file can only be taken for one by
 // having exactly one of these shapes.
-std::string save_temp_name(const std::string& file_name, uint32_t random_part, size_t name_limit = 255);
+std::string save_temp_name(const std::string& file_name, uint32_t random_part,
+                           size_t name_limit = 255);
 bool is_save_temp_name(const std::string& candidate, const std::string& file_name);
 
 } // namespace platform

@@ -51,7 +51,8 @@ uint32_t advanced(uint32_t from, size_t count) {
 bool write_all_at(int fd, const uint8_t* data, size_t count, uint64_t offset, size_t& done) {
   done = 0;
   while (done < count) {
-    const ssize_t written = ::pwrite(fd, data + done, count - done, static_cast<off_t>(offset + done));
+    const ssize_t written =
+        ::pwrite(fd, data + done, count - done, static_cast<off_t>(offset + done));
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return false;
     done += static_cast<size_t>(written);
@@ -73,7 +74,8 @@ enum class NameKind { MISSING, REGULAR, OTHER };
 // would put a file somewhere the user never named.
 NameKind kind_of(const std::string& path) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) == 0) return S_ISREG(status.st_mode) ? NameKind::REGULAR : NameKind::OTHER;
+  if (::stat(path.c_str(), &status) == 0)
+    return S_ISREG(status.st_mode) ? NameKind::REGULAR : NameKind::OTHER;
   if (errno != ENOENT) return NameKind::OTHER;
   return ::lstat(path.c_str(), &status) == 0 ? NameKind::OTHER : NameKind::MISSING;
 }
@@ -205,7 +207,8 @@ namespace {
 // The most links a path resolves through, as the system's own limit.
 constexpr int MOST_LINKS = 40;
 
-std::filesystem::path link_target(const std::filesystem::path& link, const std::filesystem::path& folder) {
+std::filesystem::path link_target(const std::filesystem::path& link,
+                                  const std::filesystem::path& folder) {
   std::vector<char> text(PATH_MAX + 1);
   const ssize_t length = ::readlink(link.c_str(), text.data(), text.size() - 1);
   if (length <= 0) return {};
@@ -220,7 +223,8 @@ bool link_is_trusted(const std::filesystem::path& path, std::string* reason) {
   for (int hop = 0; hop < MOST_LINKS && !at.empty(); ++hop) {
     struct stat link {};
     if (::lstat(at.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return true;
-    const std::filesystem::path folder = at.has_parent_path() ? at.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder =
+        at.has_parent_path() ? at.parent_path() : std::filesystem::path(".");
     struct stat holder {};
     const bool folder_owner = ::stat(folder.c_str(), &holder) == 0 && holder.st_uid == link.st_uid;
     if (link.st_uid != ::geteuid() && !folder_owner) {
@@ -241,8 +245,8 @@ namespace {
 constexpr int HELD_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
 volatile sig_atomic_t held_signal = 0;
 int hold_depth = 0;
-struct sigaction previous_actions[std::size(HELD_SIGNALS)] {};
-bool noting_installed[std::size(HELD_SIGNALS)] {};
+struct sigaction previous_actions[std::size(HELD_SIGNALS)]{};
+bool noting_installed[std::size(HELD_SIGNALS)]{};
 
 extern "C" void remember_signal(int signal_number) { held_signal = signal_number; }
 
@@ -303,7 +307,8 @@ const char* not_regular_reason(mode_t mode) {
 // Follows links (unless refused) to the file that is really replaced; false for a link to
 // nothing or of another user, a name that is not a regular file, or an existing file the
 // program may not write.
-bool find_target(const std::filesystem::path& path, Links links, ReplacementTarget& target, std::string& reason) {
+bool find_target(const std::filesystem::path& path, Links links, ReplacementTarget& target,
+                 std::string& reason) {
   std::string real = path.string();
   struct stat status {};
   if (::lstat(real.c_str(), &status) != 0) {
@@ -337,13 +342,16 @@ std::string joined(const std::string& directory, const std::string& name) {
   return (std::filesystem::path(directory) / name).string();
 }
 
-bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool same_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // Removes the leftover only while holding its lock, and only if the name still is the file
 // locked: a save in progress holds the lock on its temporary file until it is renamed.
 void remove_if_abandoned(const std::string& leftover) {
   int fd = open_retrying(leftover, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0 && errno == EACCES) fd = open_retrying(leftover, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES)
+    fd = open_retrying(leftover, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   struct stat held {};
   struct stat named {};
@@ -393,7 +401,8 @@ int create_temp(const ReplacementTarget& target, std::string& temp_path, std::st
   const size_t name_limit = longest_name(target.directory);
   for (int attempt = 0; attempt < 16; ++attempt) {
     temp_path = joined(target.directory, save_temp_name(target.name, source(), name_limit));
-    const int created = open_retrying(temp_path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC);
+    const int created =
+        open_retrying(temp_path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC);
     if (created < 0) {
       if (errno == EEXIST) continue;
       failed_with_errno(reason);
@@ -430,19 +439,22 @@ void take_over_ownership(int fd, const ReplacementTarget& target) {
   ::fchmod(fd, target.mode);
 }
 
-bool write_unflushed(int fd, const ReplacementTarget& target, const std::vector<uint8_t>& bytes, std::string& reason) {
+bool write_unflushed(int fd, const ReplacementTarget& target, const std::vector<uint8_t>& bytes,
+                     std::string& reason) {
   take_over_ownership(fd, target);
   size_t done = 0;
   errno = ENOSPC; // a write that stores nothing sets no errno
   return write_all_at(fd, bytes.data(), bytes.size(), 0, done) || failed_with_errno(reason);
 }
 
-bool write_temp(int fd, const ReplacementTarget& target, const std::vector<uint8_t>& bytes, std::string& reason) {
-  return write_unflushed(fd, target, bytes, reason) && (::fsync(fd) == 0 || failed_with_errno(reason));
+bool write_temp(int fd, const ReplacementTarget& target, const std::vector<uint8_t>& bytes,
+                std::string& reason) {
+  return write_unflushed(fd, target, bytes, reason) &&
+         (::fsync(fd) == 0 || failed_with_errno(reason));
 }
 
-bool replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, Links links,
-                   std::string& reason) {
+bool replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                   Links links, std::string& reason) {
   ReplacementTarget target;
   if (!find_target(path, links, target, reason)) return false;
   remove_leftovers_of(target.directory, {target.name});
@@ -451,8 +463,9 @@ bool replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>
   if (fd < 0) return false;
   const std::string final_path = joined(target.directory, target.name);
   // The lock is held until the rename, so no other save's clean-up takes the file meanwhile.
-  const bool replaced = write_temp(fd, target, bytes, reason) &&
-                        (std::rename(temp_path.c_str(), final_path.c_str()) == 0 || failed_with_errno(reason));
+  const bool replaced =
+      write_temp(fd, target, bytes, reason) &&
+      (std::rename(temp_path.c_str(), final_path.c_str()) == 0 || failed_with_errno(reason));
   if (!replaced) ::unlink(temp_path.c_str());
   ::close(fd);
   return replaced && flush_directory(target.directory, reason);
@@ -471,21 +484,23 @@ void read_all(int fd, uint64_t max_bytes, FileRead& read) {
     return;
   }
   read.size = static_cast<uint64_t>(status.st_size);
-  read_in_pieces(max_bytes, read, [fd](uint8_t* data, size_t count, uint64_t offset, size_t& got, std::string& failure) {
-    ssize_t done;
-    do {
-      done = ::pread(fd, data, count, static_cast<off_t>(offset));
-    } while (done < 0 && errno == EINTR);
-    if (done < 0) failure = std::strerror(errno);
-    got = done < 0 ? 0 : static_cast<size_t>(done);
-    return done >= 0;
-  });
+  read_in_pieces(
+      max_bytes, read,
+      [fd](uint8_t* data, size_t count, uint64_t offset, size_t& got, std::string& failure) {
+        ssize_t done;
+        do {
+          done = ::pread(fd, data, count, static_cast<off_t>(offset));
+        } while (done < 0 && errno == EINTR);
+        if (done < 0) failure = std::strerror(errno);
+        got = done < 0 ? 0 : static_cast<size_t>(done);
+        return done >= 0;
+      });
 }
 
 } // namespace
 
-bool system_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, Links links,
-                          std::string& reason) {
+bool system_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                          Links links, std::string& reason) {
   std::signal(SIGXFSZ, SIG_IGN);
   return replace_whole(path, bytes, links, reason);
 }
@@ -494,7 +509,8 @@ FileRead file_read_regular(const std::filesystem::path& path, uint64_t max_bytes
   FileRead read;
   const std::string name = path.string();
   struct stat status {};
-  const int looked = links == Links::FOLLOW ? ::stat(name.c_str(), &status) : ::lstat(name.c_str(), &status);
+  const int looked =
+      links == Links::FOLLOW ? ::stat(name.c_str(), &status) : ::lstat(name.c_str(), &status);
   if (looked != 0) {
     const int error = errno;
     struct stat link {};
@@ -509,7 +525,8 @@ FileRead file_read_regular(const std::filesystem::path& path, uint64_t max_bytes
   }
   const int fd = open_regular(name, O_RDONLY | (links == Links::REFUSE ? O_NOFOLLOW : 0));
   if (fd < 0) {
-    read_failed(read, errno == EINVAL || errno == ELOOP ? "not a regular file" : std::strerror(errno));
+    read_failed(read,
+                errno == EINVAL || errno == ELOOP ? "not a regular file" : std::strerror(errno));
     return read;
   }
   read_all(fd, max_bytes, read);
@@ -553,7 +570,8 @@ bool replace_part(std::vector<PendingReplacement>& part, std::string& reason) {
   for (PendingReplacement& next : part) {
     if (next.fd < 0) break; // not created: neither is any after it
     if (ok) {
-      ok = std::rename(next.temp_path.c_str(), joined(next.target.directory, next.target.name).c_str()) == 0 ||
+      ok = std::rename(next.temp_path.c_str(),
+                       joined(next.target.directory, next.target.name).c_str()) == 0 ||
            failed_with_errno(reason);
       if (!ok) batch_failed(next, reason);
     }
@@ -571,7 +589,8 @@ bool system_replace_all(const std::vector<FileReplacement>& files, std::string& 
   std::map<std::string, std::set<std::string>> names_by_directory;
   for (size_t i = 0; i < files.size(); ++i) {
     pending[i].file = &files[i];
-    if (!find_target(files[i].path, files[i].links, pending[i].target, reason)) return batch_failed(pending[i], reason);
+    if (!find_target(files[i].path, files[i].links, pending[i].target, reason))
+      return batch_failed(pending[i], reason);
     names_by_directory[pending[i].target.directory].insert(pending[i].target.name);
   }
   // Each directory is read once: reading it again for each of many files is slow.
@@ -579,8 +598,9 @@ bool system_replace_all(const std::vector<FileReplacement>& files, std::string& 
   // A bounded number of files is open at once, far below any system's limit.
   constexpr size_t open_at_once = 128;
   for (size_t first = 0; first < pending.size(); first += open_at_once) {
-    std::vector<PendingReplacement> part(pending.begin() + std::ptrdiff_t(first),
-                                         pending.begin() + std::ptrdiff_t(std::min(pending.size(), first + open_at_once)));
+    std::vector<PendingReplacement> part(
+        pending.begin() + std::ptrdiff_t(first),
+        pending.begin() + std::ptrdiff_t(std::min(pending.size(), first + open_at_once)));
     if (!replace_part(part, reason)) return false;
   }
   for (const auto& entry : names_by_directory)

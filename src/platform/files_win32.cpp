@@ -82,18 +82,22 @@ HANDLE open_handle(const std::wstring& path, DWORD access, DWORD disposition, DW
 // A file on a disk: not a directory, console, pipe or device (such as CON or NUL).
 bool is_regular(HANDLE file) {
   BY_HANDLE_FILE_INFORMATION information{};
-  return ::GetFileType(file) == FILE_TYPE_DISK && ::GetFileInformationByHandle(file, &information) &&
+  return ::GetFileType(file) == FILE_TYPE_DISK &&
+         ::GetFileInformationByHandle(file, &information) &&
          (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-bool name_missing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
+bool name_missing(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
 
 enum class NameKind { MISSING, REGULAR, OTHER };
 
 // What the name leads to after links. A link to nothing is OTHER: creating a file through it
 // would put a file somewhere the user never named.
 NameKind kind_of(const std::wstring& path) {
-  const HANDLE probe = open_handle(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
+  const HANDLE probe =
+      open_handle(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
   if (probe != INVALID_HANDLE_VALUE) {
     const bool regular = is_regular(probe);
     ::CloseHandle(probe);
@@ -101,12 +105,13 @@ NameKind kind_of(const std::wstring& path) {
   }
   if (!name_missing(::GetLastError())) return NameKind::OTHER;
   return ::GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES ? NameKind::MISSING
-                                                                        : NameKind::OTHER;
+                                                                       : NameKind::OTHER;
 }
 
 bool write_refused(const std::wstring& path) {
   const DWORD attributes = ::GetFileAttributesW(path.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) return true;
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+    return true;
   const HANDLE probe = open_handle(path, GENERIC_WRITE, OPEN_EXISTING);
   if (probe != INVALID_HANDLE_VALUE) {
     ::CloseHandle(probe);
@@ -198,7 +203,9 @@ bool file_exists(const std::string& name) {
   return usable(name) && kind_of(path_of(name)) == NameKind::REGULAR;
 }
 
-bool file_is_read_only(const std::string& name) { return file_exists(name) && write_refused(path_of(name)); }
+bool file_is_read_only(const std::string& name) {
+  return file_exists(name) && write_refused(path_of(name));
+}
 
 bool file_is_empty_regular(const std::string& name) {
   if (!usable(name)) return false;
@@ -214,7 +221,9 @@ bool file_is_empty_regular(const std::string& name) {
   return empty;
 }
 
-bool file_delete(const std::string& name) { return usable(name) && ::DeleteFileW(path_of(name).c_str()); }
+bool file_delete(const std::string& name) {
+  return usable(name) && ::DeleteFileW(path_of(name).c_str());
+}
 
 bool file_rename(const std::string& from, const std::string& to) {
   return usable(from) && usable(to) &&
@@ -281,8 +290,9 @@ bool failed_with_last_error(std::string& reason) {
 bool final_path(HANDLE file, std::filesystem::path& resolved) {
   std::wstring buffer(MAX_PATH, L'\0');
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const DWORD length = ::GetFinalPathNameByHandleW(file, buffer.data(), static_cast<DWORD>(buffer.size()),
-                                                     FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    const DWORD length =
+        ::GetFinalPathNameByHandleW(file, buffer.data(), static_cast<DWORD>(buffer.size()),
+                                    FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     if (length == 0) return false;
     if (length < buffer.size()) {
       buffer.resize(length);
@@ -308,19 +318,24 @@ bool is_directory(const std::wstring& path) {
 std::string not_regular_reason(const std::wstring& path) {
   if (is_directory(path)) return "it is a directory";
   if (is_reparse_point(path)) {
-    const HANDLE probe = open_handle(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
-    if (probe != INVALID_HANDLE_VALUE) ::CloseHandle(probe);
-    else if (name_missing(::GetLastError())) return "a link to nothing";
+    const HANDLE probe =
+        open_handle(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
+    if (probe != INVALID_HANDLE_VALUE)
+      ::CloseHandle(probe);
+    else if (name_missing(::GetLastError()))
+      return "a link to nothing";
   }
   return "not a regular file";
 }
 
 // Follows links (unless refused) to the file that is really replaced; false for a link to
 // nothing, a name that is not a regular file, or an existing file the program may not write.
-bool find_target(const std::filesystem::path& path, Links links, ReplacementTarget& target, std::string& reason) {
+bool find_target(const std::filesystem::path& path, Links links, ReplacementTarget& target,
+                 std::string& reason) {
   const std::wstring wide = wide_path(path);
   std::filesystem::path real = path;
-  if (links == Links::REFUSE && is_reparse_point(wide)) return failed(reason, "it is a symbolic link");
+  if (links == Links::REFUSE && is_reparse_point(wide))
+    return failed(reason, "it is a symbolic link");
   const NameKind kind = kind_of(wide);
   if (kind == NameKind::OTHER) return failed(reason, not_regular_reason(wide));
   if (kind == NameKind::REGULAR) {
@@ -349,17 +364,20 @@ std::string utf8_of(const wchar_t* wide) { return std::filesystem::path(wide).u8
 // reading of it. Only regular files of exactly the program's own shape go; anything else
 // under a similar name is the user's. A save in progress keeps its temporary file open
 // without sharing until it is renamed, so deleting that one fails and it is left to it.
-void remove_leftovers_of(const std::filesystem::path& directory, const std::set<std::string>& names) {
+void remove_leftovers_of(const std::filesystem::path& directory,
+                         const std::set<std::string>& names) {
   WIN32_FIND_DATAW found{};
   const std::wstring pattern = wide_path(directory / L"*");
   const HANDLE listing = ::FindFirstFileW(pattern.c_str(), &found);
   if (listing == INVALID_HANDLE_VALUE) return;
   do {
     const std::string name = utf8_of(found.cFileName);
-    const bool leftover = std::any_of(names.begin(), names.end(),
-                                      [&name](const std::string& file_name) { return is_save_temp_name(name, file_name); });
+    const bool leftover = std::any_of(
+        names.begin(), names.end(),
+        [&name](const std::string& file_name) { return is_save_temp_name(name, file_name); });
     if (!leftover) continue;
-    const DWORD not_plain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+    const DWORD not_plain =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
     if ((found.dwFileAttributes & not_plain) == 0) ::DeleteFileW(joined(directory, name).c_str());
   } while (::FindNextFileW(listing, &found));
   ::FindClose(listing);
@@ -371,8 +389,8 @@ HANDLE create_temp(const ReplacementTarget& target, std::wstring& temp_path, std
   static std::random_device source;
   for (int attempt = 0; attempt < 16; ++attempt) {
     temp_path = joined(target.directory, save_temp_name(target.name, source(), LONGEST_NAME));
-    const HANDLE created = ::CreateFileW(temp_path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
-                                         FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE created = ::CreateFileW(temp_path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
+                                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (created != INVALID_HANDLE_VALUE) return created;
     if (::GetLastError() != ERROR_FILE_EXISTS) {
       failed_with_last_error(reason);
@@ -392,18 +410,22 @@ bool rename_open_file(HANDLE file, const std::wstring& to) {
   rename->RootDirectory = nullptr;
   rename->FileNameLength = static_cast<DWORD>(to.size() * sizeof(wchar_t));
   std::memcpy(rename->FileName, to.c_str(), to.size() * sizeof(wchar_t));
-  return ::SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(buffer.size())) != 0;
+  return ::SetFileInformationByHandle(file, FileRenameInfo, rename,
+                                      static_cast<DWORD>(buffer.size())) != 0;
 }
 
 // Writes the file found as `target` whose leftovers are gone, through to the disk.
-bool replace_found(const ReplacementTarget& target, const std::vector<uint8_t>& bytes, std::string& reason) {
+bool replace_found(const ReplacementTarget& target, const std::vector<uint8_t>& bytes,
+                   std::string& reason) {
   std::wstring temp_path;
   const HANDLE temp = create_temp(target, temp_path, reason);
   if (temp == INVALID_HANDLE_VALUE) return false;
   size_t done = 0;
-  const bool replaced = ((write_all_at(temp, bytes.data(), bytes.size(), 0, done) && ::FlushFileBuffers(temp)) ||
-                         failed_with_last_error(reason)) &&
-                        (rename_open_file(temp, joined(target.directory, target.name)) || failed_with_last_error(reason));
+  const bool replaced =
+      ((write_all_at(temp, bytes.data(), bytes.size(), 0, done) && ::FlushFileBuffers(temp)) ||
+       failed_with_last_error(reason)) &&
+      (rename_open_file(temp, joined(target.directory, target.name)) ||
+       failed_with_last_error(reason));
   // The rename on the disk before the call returns, as a write-through move would have it.
   const bool flushed = replaced && (::FlushFileBuffers(temp) || failed_with_last_error(reason));
   ::CloseHandle(temp);
@@ -419,8 +441,8 @@ FileRead read_failed(FileRead& read, const std::string& why) {
 
 } // namespace
 
-bool system_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, Links links,
-                          std::string& reason) {
+bool system_replace_whole(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                          Links links, std::string& reason) {
   ReplacementTarget target;
   if (!find_target(path, links, target, reason)) return false;
   remove_leftovers_of(target.directory, {target.name});
@@ -430,7 +452,8 @@ bool system_replace_whole(const std::filesystem::path& path, const std::vector<u
 FileRead file_read_regular(const std::filesystem::path& path, uint64_t max_bytes, Links links) {
   FileRead read;
   const std::wstring wide = wide_path(path);
-  if (links == Links::REFUSE && is_reparse_point(wide)) return read_failed(read, "it is a symbolic link");
+  if (links == Links::REFUSE && is_reparse_point(wide))
+    return read_failed(read, "it is a symbolic link");
   const NameKind kind = kind_of(wide);
   if (kind == NameKind::MISSING) {
     read.missing = true;
@@ -438,26 +461,29 @@ FileRead file_read_regular(const std::filesystem::path& path, uint64_t max_bytes
   }
   if (kind == NameKind::OTHER) return read_failed(read, not_regular_reason(wide));
   const HANDLE file = open_handle(wide, GENERIC_READ, OPEN_EXISTING);
-  if (file == INVALID_HANDLE_VALUE) return read_failed(read, std::system_category().message(int(::GetLastError())));
+  if (file == INVALID_HANDLE_VALUE)
+    return read_failed(read, std::system_category().message(int(::GetLastError())));
   LARGE_INTEGER size{};
   if (!is_regular(file) || !::GetFileSizeEx(file, &size)) {
     ::CloseHandle(file);
     return read_failed(read, "not a regular file");
   }
   read.size = static_cast<uint64_t>(size.QuadPart);
-  read_in_pieces(max_bytes, read, [file](uint8_t* data, size_t count, uint64_t offset, size_t& got, std::string& failure) {
-    OVERLAPPED where = at_offset(offset);
-    DWORD done = 0;
-    got = 0;
-    if (::ReadFile(file, data, static_cast<DWORD>(count), &done, &where)) {
-      got = done;
-      return true;
-    }
-    const DWORD error = ::GetLastError();
-    if (error == ERROR_HANDLE_EOF) return true;
-    failure = std::system_category().message(static_cast<int>(error));
-    return false;
-  });
+  read_in_pieces(
+      max_bytes, read,
+      [file](uint8_t* data, size_t count, uint64_t offset, size_t& got, std::string& failure) {
+        OVERLAPPED where = at_offset(offset);
+        DWORD done = 0;
+        got = 0;
+        if (::ReadFile(file, data, static_cast<DWORD>(count), &done, &where)) {
+          got = done;
+          return true;
+        }
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_HANDLE_EOF) return true;
+        failure = std::system_category().message(static_cast<int>(error));
+        return false;
+      });
   ::CloseHandle(file);
   return read;
 }
@@ -471,7 +497,8 @@ bool system_replace_all(const std::vector<FileReplacement>& files, std::string& 
   std::vector<ReplacementTarget> targets(files.size());
   std::map<std::filesystem::path, std::set<std::string>> names_by_directory;
   for (size_t i = 0; i < files.size(); ++i) {
-    if (!find_target(files[i].path, files[i].links, targets[i], reason)) return failed_file(files[i]);
+    if (!find_target(files[i].path, files[i].links, targets[i], reason))
+      return failed_file(files[i]);
     names_by_directory[targets[i].directory].insert(targets[i].name);
   }
   // Each directory is read once: reading it again for each of many files is slow.

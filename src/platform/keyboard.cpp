@@ -23,7 +23,9 @@ std::string key_text(const Key& key) {
 
 } // namespace
 
-void keyboard_push(uint8_t character, uint8_t scan_code) { buffer.push_back({character, scan_code}); }
+void keyboard_push(uint8_t character, uint8_t scan_code) {
+  buffer.push_back({character, scan_code});
+}
 size_t keyboard_pending() { return buffer.size(); }
 void keyboard_clear() { buffer.clear(); }
 

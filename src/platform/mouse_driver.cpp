@@ -50,33 +50,38 @@ MouseRegisters mouse_interrupt(MouseRegisters in) {
     return out;
   }
   switch (in.ax) {
-  case 0:
-    reset_driver();
-    out.ax = DRIVER_PRESENT;
-    out.bx = BUTTON_COUNT;
-    break;
-  case 1: state.hide_count = std::max(0, state.hide_count - 1); break;
-  case 2: ++state.hide_count; break;
-  case 3:
-    poll(PollSource::MOUSE_QUERY);
-    out.bx = state.buttons;
-    out.cx = static_cast<uint16_t>(state.x);
-    out.dx = static_cast<uint16_t>(state.y);
-    break;
-  case 4:
-    state.x = static_cast<int16_t>(in.cx);
-    state.y = static_cast<int16_t>(in.dx);
-    hold_inside_confinement();
-    break;
-  case 7:
-    std::tie(state.xmin, state.xmax) = confinement_range(in.cx, in.dx, SCREEN_WIDTH);
-    hold_inside_confinement();
-    break;
-  case 8:
-    std::tie(state.ymin, state.ymax) = confinement_range(in.cx, in.dx, SCREEN_HEIGHT);
-    hold_inside_confinement();
-    break;
-  default: break; // functions the program never calls
+    case 0:
+      reset_driver();
+      out.ax = DRIVER_PRESENT;
+      out.bx = BUTTON_COUNT;
+      break;
+    case 1:
+      state.hide_count = std::max(0, state.hide_count - 1);
+      break;
+    case 2:
+      ++state.hide_count;
+      break;
+    case 3:
+      poll(PollSource::MOUSE_QUERY);
+      out.bx = state.buttons;
+      out.cx = static_cast<uint16_t>(state.x);
+      out.dx = static_cast<uint16_t>(state.y);
+      break;
+    case 4:
+      state.x = static_cast<int16_t>(in.cx);
+      state.y = static_cast<int16_t>(in.dx);
+      hold_inside_confinement();
+      break;
+    case 7:
+      std::tie(state.xmin, state.xmax) = confinement_range(in.cx, in.dx, SCREEN_WIDTH);
+      hold_inside_confinement();
+      break;
+    case 8:
+      std::tie(state.ymin, state.ymax) = confinement_range(in.cx, in.dx, SCREEN_HEIGHT);
+      hold_inside_confinement();
+      break;
+    default:
+      break; // functions the program never calls
   }
   return out;
 }

@@ -14,19 +14,27 @@ std::string printable_text(const std::string& text) {
       continue;
     }
     switch (c) {
-    case '\n': out += "\\n"; break;
-    case '\r': out += "\\r"; break;
-    case '\t': out += "\\t"; break;
-    default: {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-      out += escape;
-    }
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default: {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+        out += escape;
+      }
     }
   }
   return out;
 }
 
-std::string printable_path(const std::filesystem::path& path) { return printable_text(path.u8string()); }
+std::string printable_path(const std::filesystem::path& path) {
+  return printable_text(path.u8string());
+}
 
 } // namespace platform

@@ -21,7 +21,8 @@ ProcessorPaths detected_paths() {
 #endif
     const char* asked = std::getenv("TAVIX_PROCESSOR_PATHS");
     if (asked != nullptr && std::strcmp(asked, "plain") == 0) widest = ProcessorPaths::PLAIN;
-    if (asked != nullptr && std::strcmp(asked, "sse2") == 0) widest = std::min(widest, ProcessorPaths::SSE2);
+    if (asked != nullptr && std::strcmp(asked, "sse2") == 0)
+      widest = std::min(widest, ProcessorPaths::SSE2);
     return widest;
   }();
   return paths;

@@ -29,7 +29,8 @@ struct IndexTables {
     for (int plane = 0; plane < 4; ++plane)
       for (int value = 0; value < 256; ++value) {
         uint8_t bytes[8];
-        for (int bit = 0; bit < 8; ++bit) bytes[bit] = static_cast<uint8_t>(((value >> (7 - bit)) & 1) << plane);
+        for (int bit = 0; bit < 8; ++bit)
+          bytes[bit] = static_cast<uint8_t>(((value >> (7 - bit)) & 1) << plane);
         std::memcpy(&by_plane[plane][value], bytes, 8);
       }
   }
@@ -60,13 +61,16 @@ const RgbTables rgb_tables;
 
 inline uint64_t eight_indices(uint32_t word) {
   const auto& t = index_tables.by_plane;
-  return t[0][word & 0xFF] | t[1][(word >> 8) & 0xFF] | t[2][(word >> 16) & 0xFF] | t[3][word >> 24];
+  return t[0][word & 0xFF] | t[1][(word >> 8) & 0xFF] | t[2][(word >> 16) & 0xFF] |
+         t[3][word >> 24];
 }
 
 inline void eight_rgb(uint32_t word, uint32_t* out) {
   const auto& t = rgb_tables.by_plane;
-  const uint32_t pairs = t[0][word & 0xFF] | t[1][(word >> 8) & 0xFF] | t[2][(word >> 16) & 0xFF] | t[3][word >> 24];
-  for (int k = 0; k < 4; ++k) std::memcpy(out + 2 * k, rgb_tables.pair[(pairs >> (8 * k)) & 0xFF], 8);
+  const uint32_t pairs =
+      t[0][word & 0xFF] | t[1][(word >> 8) & 0xFF] | t[2][(word >> 16) & 0xFF] | t[3][word >> 24];
+  for (int k = 0; k < 4; ++k)
+    std::memcpy(out + 2 * k, rgb_tables.pair[(pairs >> (8 * k)) & 0xFF], 8);
 }
 
 #ifdef TAVIX_WITH_AVX2
@@ -129,24 +133,29 @@ __attribute__((target("avx2"))) inline __m256i load32(const uint8_t* bytes) {
 
 // The colour indices of four words' 32 pixels, placed as the layout says.
 __attribute__((target("avx2"))) inline __m256i four_words_indices(const uint32_t* words,
-                                                                   const ShuffleLayout& layout) {
-  const __m256i planes = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(words)));
+                                                                  const ShuffleLayout& layout) {
+  const __m256i planes =
+      _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(words)));
   const __m256i bit = load32(layout.pixel_bit);
   __m256i indices = _mm256_setzero_si256();
   for (int plane = 0; plane < 4; ++plane) {
     const __m256i spread = _mm256_shuffle_epi8(planes, load32(layout.plane_byte[plane]));
     const __m256i set = _mm256_cmpeq_epi8(_mm256_and_si256(spread, bit), bit);
-    indices = _mm256_or_si256(indices, _mm256_and_si256(set, _mm256_set1_epi8(static_cast<char>(1 << plane))));
+    indices = _mm256_or_si256(
+        indices, _mm256_and_si256(set, _mm256_set1_epi8(static_cast<char>(1 << plane))));
   }
   return indices;
 }
 
-__attribute__((target("avx2"))) void words_to_indexed_avx2(const uint32_t* words, size_t count, uint8_t* out) {
+__attribute__((target("avx2"))) void words_to_indexed_avx2(const uint32_t* words, size_t count,
+                                                           uint8_t* out) {
   for (size_t i = 0; i < count; i += 4, out += 32)
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), four_words_indices(words + i, INDEXED_LAYOUT));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                        four_words_indices(words + i, INDEXED_LAYOUT));
 }
 
-__attribute__((target("avx2"))) void words_to_rgb_avx2(const uint32_t* words, size_t count, uint32_t* out) {
+__attribute__((target("avx2"))) void words_to_rgb_avx2(const uint32_t* words, size_t count,
+                                                       uint32_t* out) {
   const __m256i blue = load32(PALETTE_CHANNELS.channel[0]);
   const __m256i green = load32(PALETTE_CHANNELS.channel[1]);
   const __m256i red = load32(PALETTE_CHANNELS.channel[2]);
@@ -156,7 +165,8 @@ __attribute__((target("avx2"))) void words_to_rgb_avx2(const uint32_t* words, si
     const __m256i b = _mm256_shuffle_epi8(blue, indices);
     const __m256i g = _mm256_shuffle_epi8(green, indices);
     const __m256i r = _mm256_shuffle_epi8(red, indices);
-    const __m256i blue_green_low = _mm256_unpacklo_epi8(b, g), blue_green_high = _mm256_unpackhi_epi8(b, g);
+    const __m256i blue_green_low = _mm256_unpacklo_epi8(b, g),
+                  blue_green_high = _mm256_unpackhi_epi8(b, g);
     const __m256i red_low = _mm256_unpacklo_epi8(r, zero), red_high = _mm256_unpackhi_epi8(r, zero);
     __m256i* pixels = reinterpret_cast<__m256i*>(out);
     _mm256_storeu_si256(pixels + 0, _mm256_unpacklo_epi16(blue_green_low, red_low));
@@ -170,18 +180,21 @@ __attribute__((target("avx2"))) void words_to_rgb_avx2(const uint32_t* words, si
 
 } // namespace
 
-void screen_convert_internal::words_to_indexed_by_tables(const uint32_t* words, size_t count, uint8_t* out) {
+void screen_convert_internal::words_to_indexed_by_tables(const uint32_t* words, size_t count,
+                                                         uint8_t* out) {
   for (size_t i = 0; i < count; ++i, out += 8) {
     const uint64_t indices = eight_indices(words[i]);
     std::memcpy(out, &indices, 8);
   }
 }
 
-void screen_convert_internal::words_to_rgb_by_tables(const uint32_t* words, size_t count, uint32_t* out) {
+void screen_convert_internal::words_to_rgb_by_tables(const uint32_t* words, size_t count,
+                                                     uint32_t* out) {
   for (size_t i = 0; i < count; ++i, out += 8) eight_rgb(words[i], out);
 }
 
-bool screen_convert_internal::words_to_indexed_by_shuffles(const uint32_t* words, size_t count, uint8_t* out) {
+bool screen_convert_internal::words_to_indexed_by_shuffles(const uint32_t* words, size_t count,
+                                                           uint8_t* out) {
 #ifdef TAVIX_WITH_AVX2
   if (processor_has_avx2()) {
     words_to_indexed_avx2(words, count, out);
@@ -192,7 +205,8 @@ bool screen_convert_internal::words_to_indexed_by_shuffles(const uint32_t* words
   return false;
 }
 
-bool screen_convert_internal::words_to_rgb_by_shuffles(const uint32_t* words, size_t count, uint32_t* out) {
+bool screen_convert_internal::words_to_rgb_by_shuffles(const uint32_t* words, size_t count,
+                                                       uint32_t* out) {
 #ifdef TAVIX_WITH_AVX2
   if (processor_has_avx2()) {
     words_to_rgb_avx2(words, count, out);
@@ -208,7 +222,8 @@ namespace {
 using namespace screen_convert_internal;
 
 void words_to_indexed(const uint32_t* words, size_t count, uint8_t* out) {
-  if (!words_to_indexed_by_shuffles(words, count, out)) words_to_indexed_by_tables(words, count, out);
+  if (!words_to_indexed_by_shuffles(words, count, out))
+    words_to_indexed_by_tables(words, count, out);
 }
 
 void words_to_rgb(const uint32_t* words, size_t count, uint32_t* out) {
@@ -217,7 +232,8 @@ void words_to_rgb(const uint32_t* words, size_t count, uint32_t* out) {
 
 void rows_to_rgb(int first, int end, uint32_t* out) {
   const size_t start = static_cast<size_t>(first) * SCREEN_ROW_BYTES;
-  words_to_rgb(&memory[start], static_cast<size_t>(end - first) * SCREEN_ROW_BYTES, out + 8 * start);
+  words_to_rgb(&memory[start], static_cast<size_t>(end - first) * SCREEN_ROW_BYTES,
+               out + 8 * start);
 }
 
 } // namespace
@@ -227,7 +243,8 @@ uint8_t screen_pixel(int x, int y) {
   const uint32_t offset = static_cast<uint32_t>(y * SCREEN_ROW_BYTES + x / 8);
   const int bit = 7 - (x & 7);
   uint8_t colour = 0;
-  for (int plane = 0; plane < 4; ++plane) colour |= ((vga_plane_byte(plane, offset) >> bit) & 1) << plane;
+  for (int plane = 0; plane < 4; ++plane)
+    colour |= ((vga_plane_byte(plane, offset) >> bit) & 1) << plane;
   return colour;
 }
 

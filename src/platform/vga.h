@@ -36,7 +36,8 @@ inline void vga_write(uint32_t offset, uint8_t value);
 // A latched copy per address pair: vga_read(source + k), then vga_write(first + k * step, 0).
 inline void vga_latched_copies(uint32_t source, uint32_t first, uint32_t step, int count);
 // vga_write(address k, bytes[k * byte_step]).
-inline void vga_writes(uint32_t first, uint32_t step, int count, const uint8_t* bytes, ptrdiff_t byte_step);
+inline void vga_writes(uint32_t first, uint32_t step, int count, const uint8_t* bytes,
+                       ptrdiff_t byte_step);
 // A masked update: vga_write(address k, (vga_read(address k) & and_bytes[k * byte_step]) |
 // or_bytes[k * byte_step]).
 inline void vga_masked_updates(uint32_t first, uint32_t step, int count, const uint8_t* and_bytes,
@@ -47,7 +48,8 @@ inline void vga_masked_updates(uint32_t first, uint32_t step, int count, const u
 // the order given; where that end state allows, they are made in another order.
 // Latched copies of count blocks side by side: for block b = 0..count-1 in turn,
 // vga_latched_copies(sources[b], first + b, step, rows); a negative source copies nothing.
-inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t first, uint32_t step, int rows);
+inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t first,
+                                     uint32_t step, int rows);
 // For plane p = 0..3 in turn: Map Mask := 1 << p (index port, then data port), then
 // vga_writes(first, step, count, planes + p, byte_step): the planes' bytes of address k are
 // planes[k * byte_step + 0..3].
@@ -55,14 +57,16 @@ inline void vga_four_plane_writes(uint32_t first, uint32_t step, int count, cons
                                   ptrdiff_t byte_step);
 // For plane p = 0..3 in turn: Read Map Select := p, Map Mask := 1 << p (each index, then data),
 // then vga_masked_updates(first, step, count, masks, planes + p, byte_step).
-inline void vga_four_plane_masked_updates(uint32_t first, uint32_t step, int count, const uint8_t* masks,
-                                          const uint8_t* planes, ptrdiff_t byte_step);
+inline void vga_four_plane_masked_updates(uint32_t first, uint32_t step, int count,
+                                          const uint8_t* masks, const uint8_t* planes,
+                                          ptrdiff_t byte_step);
 // A grid of such runs (sprite cells side by side, cell row under cell row): for grid row
 // g = 0..grid_rows-1 and column b = 0..columns-1 in turn, vga_four_plane_masked_updates(
 // first + g * grid_step + b, step, count, masks + offset, planes + offset, byte_step), offset being
 // g * grid_byte_step + b * column_byte_step.
-inline void vga_four_plane_masked_grid_updates(uint32_t first, uint32_t step, int count, int columns, int grid_rows,
-                                               uint32_t grid_step, const uint8_t* masks, const uint8_t* planes,
+inline void vga_four_plane_masked_grid_updates(uint32_t first, uint32_t step, int count,
+                                               int columns, int grid_rows, uint32_t grid_step,
+                                               const uint8_t* masks, const uint8_t* planes,
                                                ptrdiff_t byte_step, ptrdiff_t column_byte_step,
                                                ptrdiff_t grid_byte_step);
 

@@ -59,8 +59,8 @@ inline uint8_t* memory_bytes() { return reinterpret_cast<uint8_t*>(memory.data()
 constexpr uint32_t repeated(uint8_t value) { return value * 0x01010101u; }
 // Byte p is FFh where bit p of a four-plane mask is set.
 constexpr uint32_t plane_bytes(uint8_t planes) {
-  return ((planes & 1) ? 0xFFu : 0) | ((planes & 2) ? 0xFF00u : 0) | ((planes & 4) ? 0xFF0000u : 0) |
-         ((planes & 8) ? 0xFF000000u : 0);
+  return ((planes & 1) ? 0xFFu : 0) | ((planes & 2) ? 0xFF00u : 0) |
+         ((planes & 4) ? 0xFF0000u : 0) | ((planes & 8) ? 0xFF000000u : 0);
 }
 
 // What a memory write does under the current registers.
@@ -121,7 +121,7 @@ inline void note_write_kind() {
   const auto& gc = graphics_controller();
   const bool unaltered = gc.bit_mask == 0xFF && gc.enable_set_reset.planes == 0 &&
                          gc.data_rotate.rotate_count == 0 && gc.data_rotate.function == 0;
-  access.kind = gc.graphics_mode.write_mode == 1   ? WriteKind::LATCHES
+  access.kind = gc.graphics_mode.write_mode == 1                ? WriteKind::LATCHES
                 : gc.graphics_mode.write_mode == 0 && unaltered ? WriteKind::PLAIN_BYTE
                                                                 : WriteKind::OTHER;
   access.colour_compare_reads = gc.graphics_mode.read_mode == 1;
@@ -140,14 +140,17 @@ inline void note_sequencer_write() {
 
 inline void note_graphics_write() {
   switch (graphics_controller().index) {
-  case GRAPHICS_READ_MAP_SELECT:
-    access.read_shift = static_cast<uint8_t>(8 * graphics_controller().read_map_select.plane);
-    break;
-  case GRAPHICS_ENABLE_SET_RESET:
-  case GRAPHICS_DATA_ROTATE:
-  case GRAPHICS_MODE:
-  case GRAPHICS_BIT_MASK: note_write_kind(); break;
-  default: break; // Set/Reset, Colour Compare and Don't Care are read where they are used
+    case GRAPHICS_READ_MAP_SELECT:
+      access.read_shift = static_cast<uint8_t>(8 * graphics_controller().read_map_select.plane);
+      break;
+    case GRAPHICS_ENABLE_SET_RESET:
+    case GRAPHICS_DATA_ROTATE:
+    case GRAPHICS_MODE:
+    case GRAPHICS_BIT_MASK:
+      note_write_kind();
+      break;
+    default:
+      break; // Set/Reset, Colour Compare and Don't Care are read where they are used
   }
 }
 
@@ -158,7 +161,8 @@ inline void note_write(uint32_t offset) {
 // Read mode 1: bit set where the pixel's colour matches Colour Compare in the cared planes.
 inline uint8_t colour_compare_byte(uint32_t word) {
   const auto& gc = graphics_controller();
-  const uint32_t differs = (word ^ plane_bytes(gc.colour_compare.planes)) & plane_bytes(gc.colour_dont_care.planes);
+  const uint32_t differs =
+      (word ^ plane_bytes(gc.colour_compare.planes)) & plane_bytes(gc.colour_dont_care.planes);
   return static_cast<uint8_t>(~(differs | differs >> 8 | differs >> 16 | differs >> 24));
 }
 
@@ -171,17 +175,22 @@ void write_general(uint32_t offset, uint8_t value, uint32_t latches);
 
 inline void port_out(uint16_t port, uint8_t value) {
   switch (port) {
-  case SEQUENCER_INDEX_PORT: sequencer_write_index(value); break;
-  case SEQUENCER_DATA_PORT:
-    sequencer_write_data(value);
-    vga_internal::note_sequencer_write();
-    break;
-  case GRAPHICS_INDEX_PORT: graphics_controller_write_index(value); break;
-  case GRAPHICS_DATA_PORT:
-    graphics_controller_write_data(value);
-    vga_internal::note_graphics_write();
-    break;
-  default: break; // nothing else is wired up
+    case SEQUENCER_INDEX_PORT:
+      sequencer_write_index(value);
+      break;
+    case SEQUENCER_DATA_PORT:
+      sequencer_write_data(value);
+      vga_internal::note_sequencer_write();
+      break;
+    case GRAPHICS_INDEX_PORT:
+      graphics_controller_write_index(value);
+      break;
+    case GRAPHICS_DATA_PORT:
+      graphics_controller_write_data(value);
+      vga_internal::note_graphics_write();
+      break;
+    default:
+      break; // nothing else is wired up
   }
 }
 
@@ -216,7 +225,8 @@ namespace vga_internal {
 
 // Whether every address of a run lies inside the window.
 inline bool run_in_window(uint32_t first, uint32_t step, int count) {
-  return count <= 0 || uint64_t{first} + uint64_t{step} * static_cast<uint64_t>(count - 1) < VGA_WINDOW_BYTES;
+  return count <= 0 ||
+         uint64_t{first} + uint64_t{step} * static_cast<uint64_t>(count - 1) < VGA_WINDOW_BYTES;
 }
 
 // Marks the screen written when any address of a run in the window is visible; addresses grow
@@ -229,8 +239,8 @@ inline void note_run_written(uint32_t first, int count) {
 
 inline void vga_latched_copies(uint32_t source, uint32_t first, uint32_t step, int count) {
   using namespace vga_internal;
-  if (TAVIX_VGA_RARELY(access.write.path != WritePath::LATCHES_ALL_PLANES || !run_in_window(source, 1, count) ||
-                       !run_in_window(first, step, count))) {
+  if (TAVIX_VGA_RARELY(access.write.path != WritePath::LATCHES_ALL_PLANES ||
+                       !run_in_window(source, 1, count) || !run_in_window(first, step, count))) {
     for (int k = 0; k < count; ++k) {
       vga_read(source + static_cast<uint32_t>(k));
       vga_write(first + static_cast<uint32_t>(k) * step, 0);
@@ -248,14 +258,19 @@ inline void vga_latched_copies(uint32_t source, uint32_t first, uint32_t step, i
   note_run_written(first, count);
 }
 
-inline void vga_writes(uint32_t first, uint32_t step, int count, const uint8_t* bytes, ptrdiff_t byte_step) {
+inline void vga_writes(uint32_t first, uint32_t step, int count, const uint8_t* bytes,
+                       ptrdiff_t byte_step) {
   using namespace vga_internal;
-  if (TAVIX_VGA_RARELY(access.write.path != WritePath::VALUE_ONE_PLANE || !run_in_window(first, step, count))) {
-    for (int k = 0; k < count; ++k) vga_write(first + static_cast<uint32_t>(k) * step, bytes[k * byte_step]);
+  if (TAVIX_VGA_RARELY(access.write.path != WritePath::VALUE_ONE_PLANE ||
+                       !run_in_window(first, step, count))) {
+    for (int k = 0; k < count; ++k)
+      vga_write(first + static_cast<uint32_t>(k) * step, bytes[k * byte_step]);
     return;
   }
   uint8_t* const plane = memory_bytes() + access.write.plane;
-  const auto write = [&](int k) { plane[4 * (first + static_cast<uint32_t>(k) * step)] = bytes[k * byte_step]; };
+  const auto write = [&](int k) {
+    plane[4 * (first + static_cast<uint32_t>(k) * step)] = bytes[k * byte_step];
+  };
   if (count == 8) {
     for (int k = 0; k < 8; ++k) write(k);
   } else {
@@ -268,12 +283,14 @@ inline void vga_masked_updates(uint32_t first, uint32_t step, int count, const u
                                const uint8_t* or_bytes, ptrdiff_t byte_step) {
   using namespace vga_internal;
   if (count <= 0) return;
-  if (TAVIX_VGA_RARELY(access.write.path != WritePath::VALUE_ONE_PLANE || access.colour_compare_reads ||
-                       (step == 0 && count > 1) || !run_in_window(first, step, count))) {
+  if (TAVIX_VGA_RARELY(access.write.path != WritePath::VALUE_ONE_PLANE ||
+                       access.colour_compare_reads || (step == 0 && count > 1) ||
+                       !run_in_window(first, step, count))) {
     for (int k = 0; k < count; ++k) {
       const uint32_t address = first + static_cast<uint32_t>(k) * step;
       const uint8_t screen = vga_read(address);
-      vga_write(address, static_cast<uint8_t>((screen & and_bytes[k * byte_step]) | or_bytes[k * byte_step]));
+      vga_write(address, static_cast<uint8_t>((screen & and_bytes[k * byte_step]) |
+                                              or_bytes[k * byte_step]));
     }
     return;
   }
@@ -283,14 +300,16 @@ inline void vga_masked_updates(uint32_t first, uint32_t step, int count, const u
   // Each address is read once, before its own write, so the last one's planes as they stand
   // now are what the latches hold at the end.
   // Volatile, so the compiler does not merge the four loads back into one word load.
-  const volatile uint8_t* const last = bytes + 4 * (first + static_cast<uint32_t>(count - 1) * step);
+  const volatile uint8_t* const last =
+      bytes + 4 * (first + static_cast<uint32_t>(count - 1) * step);
   const uint32_t latched = uint32_t{last[0]} | uint32_t{last[1]} << 8 | uint32_t{last[2]} << 16 |
                            uint32_t{last[3]} << 24;
   const uint8_t* const read_plane = bytes + access.read_shift / 8;
   uint8_t* const write_plane = bytes + access.write.plane;
   const auto update = [&](int k) {
     const uint32_t at = 4 * (first + static_cast<uint32_t>(k) * step);
-    write_plane[at] = static_cast<uint8_t>((read_plane[at] & and_bytes[k * byte_step]) | or_bytes[k * byte_step]);
+    write_plane[at] =
+        static_cast<uint8_t>((read_plane[at] & and_bytes[k * byte_step]) | or_bytes[k * byte_step]);
   };
   // Eight rows, a whole character cell, is the common run: unrolled, it has no loop to keep.
   if (count == 8) {
@@ -317,12 +336,14 @@ inline void set_read_map(uint8_t plane) {
 // The registers as plane 3's Map Mask write leaves them; rewriting what they already hold
 // changes nothing, so it is left out (one sprite cell after another leaves them so).
 inline void leave_map_mask_on_plane_3() {
-  if (sequencer().index != SEQUENCER_MAP_MASK || sequencer().map_mask.planes != 0x08) set_map_mask(0x08);
+  if (sequencer().index != SEQUENCER_MAP_MASK || sequencer().map_mask.planes != 0x08)
+    set_map_mask(0x08);
 }
 
 // The same for plane 3's Read Map Select write.
 inline void leave_read_map_on_plane_3() {
-  if (graphics_controller().index != GRAPHICS_READ_MAP_SELECT || graphics_controller().read_map_select.plane != 3)
+  if (graphics_controller().index != GRAPHICS_READ_MAP_SELECT ||
+      graphics_controller().read_map_select.plane != 3)
     set_read_map(3);
 }
 
@@ -340,7 +361,8 @@ struct ApartBounds {
 
   ApartBounds(int count, uint32_t first, uint32_t step, int rows)
       : ends_before(static_cast<int32_t>(first) - rows),
-        starts_after(static_cast<int32_t>(first + step * static_cast<uint32_t>(rows - 1)) + count - 1),
+        starts_after(static_cast<int32_t>(first + step * static_cast<uint32_t>(rows - 1)) + count -
+                     1),
         last_start(static_cast<int32_t>(VGA_WINDOW_BYTES) - rows) {}
 
   bool clashes(int32_t source) const {
@@ -352,10 +374,12 @@ struct ApartBounds {
 // The same test for four sources at once: each compare gives all ones where it holds.
 inline bool four_apart(const ApartBounds& bounds, const int32_t* sources) {
   const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sources));
-  const __m128i among = _mm_andnot_si128(_mm_cmpgt_epi32(four, _mm_set1_epi32(bounds.starts_after)),
-                                         _mm_and_si128(_mm_cmpgt_epi32(four, _mm_set1_epi32(-1)),
-                                                       _mm_cmpgt_epi32(four, _mm_set1_epi32(bounds.ends_before))));
-  return _mm_movemask_epi8(_mm_or_si128(among, _mm_cmpgt_epi32(four, _mm_set1_epi32(bounds.last_start)))) == 0;
+  const __m128i among =
+      _mm_andnot_si128(_mm_cmpgt_epi32(four, _mm_set1_epi32(bounds.starts_after)),
+                       _mm_and_si128(_mm_cmpgt_epi32(four, _mm_set1_epi32(-1)),
+                                     _mm_cmpgt_epi32(four, _mm_set1_epi32(bounds.ends_before))));
+  return _mm_movemask_epi8(
+             _mm_or_si128(among, _mm_cmpgt_epi32(four, _mm_set1_epi32(bounds.last_start)))) == 0;
 }
 #endif
 
@@ -363,14 +387,15 @@ inline bool four_apart(const ApartBounds& bounds, const int32_t* sources) {
 // The blocks of eight rows, eight at a time from the first on, as far as whole eights go and
 // every source of an eight lies apart (bounds); how many that is. A negative source copies
 // nothing. Only where the processor has AVX2.
-int copy_blocks_of_eight_by_eight(uint32_t* words, const int32_t* sources, int count, uint32_t first,
-                                  uint32_t step, const ApartBounds& bounds);
+int copy_blocks_of_eight_by_eight(uint32_t* words, const int32_t* sources, int count,
+                                  uint32_t first, uint32_t step, const ApartBounds& bounds);
 #endif
 
 #ifdef TAVIX_VGA_WITH_SSE2
 // Four eight-row blocks side by side: each block's rows are two loads, and a 4 x 4 transpose
 // of words makes each target row of the four one store.
-inline void copy_four_blocks_of_eight(uint32_t* words, const int32_t* sources, uint32_t first, uint32_t step) {
+inline void copy_four_blocks_of_eight(uint32_t* words, const int32_t* sources, uint32_t first,
+                                      uint32_t step) {
   const auto load = [&](int b, int half) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + sources[b] + 4 * half));
   };
@@ -389,12 +414,15 @@ inline void copy_four_blocks_of_eight(uint32_t* words, const int32_t* sources, u
 
 } // namespace vga_internal
 
-inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t first, uint32_t step, int rows) {
+inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t first,
+                                     uint32_t step, int rows) {
   using namespace vga_internal;
   if (count <= 0 || rows <= 0) return;
   const auto one_by_one = [&](int b) {
     for (; b < count; ++b)
-      if (sources[b] >= 0) vga_latched_copies(static_cast<uint32_t>(sources[b]), first + static_cast<uint32_t>(b), step, rows);
+      if (sources[b] >= 0)
+        vga_latched_copies(static_cast<uint32_t>(sources[b]), first + static_cast<uint32_t>(b),
+                           step, rows);
   };
   if (TAVIX_VGA_RARELY(access.write.path != WritePath::LATCHES_ALL_PLANES ||
                        !block_targets_in_window(count, first, step, rows))) {
@@ -414,7 +442,8 @@ inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t
   };
   int b = 0;
 #ifdef TAVIX_WITH_AVX2
-  if (rows == 8 && processor_has_avx2()) b = copy_blocks_of_eight_by_eight(words, sources, count, first, step, bounds);
+  if (rows == 8 && processor_has_avx2())
+    b = copy_blocks_of_eight_by_eight(words, sources, count, first, step, bounds);
 #endif
 #ifdef TAVIX_VGA_WITH_SSE2
   if (rows == 8 && processor_has_sse2()) {
@@ -437,7 +466,8 @@ inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t
   // No later copy wrote an apart block's source, so its last row is what its last read loaded;
   // a later block copied one by one left the latches itself.
   bool copied_later = false;
-  for (int later = apart; later < count; ++later) copied_later = copied_later || sources[later] >= 0;
+  for (int later = apart; later < count; ++later)
+    copied_later = copied_later || sources[later] >= 0;
   if (!copied_later) latches = words[sources[last_copied] + rows - 1];
   note_write(first + static_cast<uint32_t>(first_copied));
 }
@@ -447,8 +477,10 @@ namespace vga_internal {
 // The fast path of a four-plane masked run over addresses inside the window under plain byte
 // writes: each address's planes updated at once. Leaves the last address's word as it was
 // before and after its update.
-TAVIX_VGA_INLINE void four_plane_masked_column(uint32_t first, uint32_t step, int count, const uint8_t* masks,
-                                     const uint8_t* planes, ptrdiff_t byte_step, uint32_t& before, uint32_t& after) {
+TAVIX_VGA_INLINE void four_plane_masked_column(uint32_t first, uint32_t step, int count,
+                                               const uint8_t* masks, const uint8_t* planes,
+                                               ptrdiff_t byte_step, uint32_t& before,
+                                               uint32_t& after) {
   uint32_t* const words = memory.data();
   const auto update = [&](int k) {
     uint32_t* const word = words + first + static_cast<uint32_t>(k) * step;
@@ -477,7 +509,8 @@ inline void vga_four_plane_writes(uint32_t first, uint32_t step, int count, cons
                                   ptrdiff_t byte_step) {
   using namespace vga_internal;
   // Each plane's Map Mask makes a plain byte write a store into that plane alone.
-  if (TAVIX_VGA_RARELY(access.kind != WriteKind::PLAIN_BYTE || !run_in_window(first, step, count))) {
+  if (TAVIX_VGA_RARELY(access.kind != WriteKind::PLAIN_BYTE ||
+                       !run_in_window(first, step, count))) {
     for (uint8_t plane = 0; plane < 4; ++plane) {
       set_map_mask(static_cast<uint8_t>(1 << plane));
       vga_writes(first, step, count, planes + plane, byte_step);
@@ -489,14 +522,16 @@ inline void vga_four_plane_writes(uint32_t first, uint32_t step, int count, cons
   if (step == 1 && byte_step == 4) {
     std::memcpy(words + first, planes, 4 * static_cast<size_t>(count > 0 ? count : 0));
   } else {
-    for (int k = 0; k < count; ++k) std::memcpy(words + first + static_cast<uint32_t>(k) * step, planes + k * byte_step, 4);
+    for (int k = 0; k < count; ++k)
+      std::memcpy(words + first + static_cast<uint32_t>(k) * step, planes + k * byte_step, 4);
   }
   note_run_written(first, count);
   leave_map_mask_on_plane_3();
 }
 
-inline void vga_four_plane_masked_updates(uint32_t first, uint32_t step, int count, const uint8_t* masks,
-                                          const uint8_t* planes, ptrdiff_t byte_step) {
+inline void vga_four_plane_masked_updates(uint32_t first, uint32_t step, int count,
+                                          const uint8_t* masks, const uint8_t* planes,
+                                          ptrdiff_t byte_step) {
   using namespace vga_internal;
   // Each plane's registers make its updates byte updates of that plane alone, which then
   // touch nothing another plane's updates read.
@@ -519,24 +554,30 @@ inline void vga_four_plane_masked_updates(uint32_t first, uint32_t step, int cou
   leave_map_mask_on_plane_3();
 }
 
-inline void vga_four_plane_masked_grid_updates(uint32_t first, uint32_t step, int count, int columns, int grid_rows,
-                                               uint32_t grid_step, const uint8_t* masks, const uint8_t* planes,
+inline void vga_four_plane_masked_grid_updates(uint32_t first, uint32_t step, int count,
+                                               int columns, int grid_rows, uint32_t grid_step,
+                                               const uint8_t* masks, const uint8_t* planes,
                                                ptrdiff_t byte_step, ptrdiff_t column_byte_step,
                                                ptrdiff_t grid_byte_step) {
   using namespace vga_internal;
   if (columns <= 0 || grid_rows <= 0) return;
   // Runs whose addresses meet would read what one another wrote: taken one by one.
-  const bool apart = (count <= 1 || step >= static_cast<uint32_t>(columns)) &&
-                     (grid_rows == 1 || uint64_t{grid_step} >= uint64_t{step} * static_cast<uint64_t>(count));
-  if (TAVIX_VGA_RARELY(count <= 0 || !apart || access.kind != WriteKind::PLAIN_BYTE || access.colour_compare_reads ||
-                       uint64_t{first} + uint64_t{grid_step} * static_cast<uint64_t>(grid_rows - 1) +
-                               static_cast<uint64_t>(columns - 1) + uint64_t{step} * static_cast<uint64_t>(count - 1) >=
+  const bool apart =
+      (count <= 1 || step >= static_cast<uint32_t>(columns)) &&
+      (grid_rows == 1 || uint64_t{grid_step} >= uint64_t{step} * static_cast<uint64_t>(count));
+  if (TAVIX_VGA_RARELY(count <= 0 || !apart || access.kind != WriteKind::PLAIN_BYTE ||
+                       access.colour_compare_reads ||
+                       uint64_t{first} +
+                               uint64_t{grid_step} * static_cast<uint64_t>(grid_rows - 1) +
+                               static_cast<uint64_t>(columns - 1) +
+                               uint64_t{step} * static_cast<uint64_t>(count - 1) >=
                            VGA_WINDOW_BYTES)) {
     for (int g = 0; g < grid_rows; ++g)
       for (int b = 0; b < columns; ++b) {
         const ptrdiff_t offset = g * grid_byte_step + b * column_byte_step;
-        vga_four_plane_masked_updates(first + grid_step * static_cast<uint32_t>(g) + static_cast<uint32_t>(b), step,
-                                      count, masks + offset, planes + offset, byte_step);
+        vga_four_plane_masked_updates(
+            first + grid_step * static_cast<uint32_t>(g) + static_cast<uint32_t>(b), step, count,
+            masks + offset, planes + offset, byte_step);
       }
     return;
   }
@@ -548,8 +589,9 @@ inline void vga_four_plane_masked_grid_updates(uint32_t first, uint32_t step, in
     int b = 0, g = 0;
     for (int n = columns * grid_rows; n > 0; --n) {
       const ptrdiff_t offset = g * grid_byte_step + b * column_byte_step;
-      four_plane_masked_column(first + grid_step * static_cast<uint32_t>(g) + static_cast<uint32_t>(b), step, count,
-                               masks + offset, planes + offset, fixed_byte_step, before, after);
+      four_plane_masked_column(
+          first + grid_step * static_cast<uint32_t>(g) + static_cast<uint32_t>(b), step, count,
+          masks + offset, planes + offset, fixed_byte_step, before, after);
       const bool wrap = ++b == columns;
       b = wrap ? 0 : b;
       g += wrap;
@@ -557,9 +599,12 @@ inline void vga_four_plane_masked_grid_updates(uint32_t first, uint32_t step, in
   };
   // A sprite cell's rows are five bytes apart, forwards or backwards: as constants, the row
   // bytes are fixed displacements rather than a register each.
-  if (byte_step == 5) all_runs(std::integral_constant<ptrdiff_t, 5>{});
-  else if (byte_step == -5) all_runs(std::integral_constant<ptrdiff_t, -5>{});
-  else all_runs(byte_step);
+  if (byte_step == 5)
+    all_runs(std::integral_constant<ptrdiff_t, 5>{});
+  else if (byte_step == -5)
+    all_runs(std::integral_constant<ptrdiff_t, -5>{});
+  else
+    all_runs(byte_step);
   latches = latches_after_masked_updates(before, after);
   note_run_written(first, count);
   leave_read_map_on_plane_3();

@@ -32,10 +32,14 @@ uint8_t rotate_right(uint8_t value, unsigned count) {
 
 uint32_t combine_with_latches(uint32_t data, uint32_t latches, unsigned function) {
   switch (function) {
-  case 1: return data & latches;
-  case 2: return data | latches;
-  case 3: return data ^ latches;
-  default: return data;
+    case 1:
+      return data & latches;
+    case 2:
+      return data | latches;
+    case 3:
+      return data ^ latches;
+    default:
+      return data;
   }
 }
 
@@ -46,19 +50,22 @@ uint32_t planes_to_store(uint8_t value, uint32_t latches) {
   uint32_t data = 0;
   uint32_t mask = repeated(gc.bit_mask);
   switch (gc.graphics_mode.write_mode) {
-  case 0: {
-    const uint32_t from_set_reset = plane_bytes(gc.enable_set_reset.planes);
-    data = repeated(rotate_right(value, gc.data_rotate.rotate_count));
-    data = (data & ~from_set_reset) | (set_reset & from_set_reset);
-    data = combine_with_latches(data, latches, gc.data_rotate.function);
-    break;
-  }
-  case 1: return latches;
-  case 2: data = combine_with_latches(plane_bytes(value & 0x0F), latches, gc.data_rotate.function); break;
-  default: // 3: the rotated CPU byte narrows the bit mask, Set/Reset gives the colour
-    mask &= repeated(rotate_right(value, gc.data_rotate.rotate_count));
-    data = set_reset;
-    break;
+    case 0: {
+      const uint32_t from_set_reset = plane_bytes(gc.enable_set_reset.planes);
+      data = repeated(rotate_right(value, gc.data_rotate.rotate_count));
+      data = (data & ~from_set_reset) | (set_reset & from_set_reset);
+      data = combine_with_latches(data, latches, gc.data_rotate.function);
+      break;
+    }
+    case 1:
+      return latches;
+    case 2:
+      data = combine_with_latches(plane_bytes(value & 0x0F), latches, gc.data_rotate.function);
+      break;
+    default: // 3: the rotated CPU byte narrows the bit mask, Set/Reset gives the colour
+      mask &= repeated(rotate_right(value, gc.data_rotate.rotate_count));
+      data = set_reset;
+      break;
   }
   return (data & mask) | (latches & ~mask);
 }
@@ -92,7 +99,8 @@ std::vector<uint8_t> vga_plane_bytes(int plane, uint32_t offset, uint32_t count)
   if (plane < 0 || plane > 3 || offset >= VGA_WINDOW_BYTES) return bytes;
   count = std::min(count, VGA_WINDOW_BYTES - offset);
   bytes.reserve(count);
-  for (uint32_t i = 0; i < count; ++i) bytes.push_back(static_cast<uint8_t>(memory[offset + i] >> (8 * plane)));
+  for (uint32_t i = 0; i < count; ++i)
+    bytes.push_back(static_cast<uint8_t>(memory[offset + i] >> (8 * plane)));
   return bytes;
 }
 
@@ -118,7 +126,8 @@ void vga_planes_move(uint32_t destination, uint32_t source, uint32_t count) {
     // cheaper than a move (above all under the sanitizers, whose move goes byte by byte).
     const uint32_t step = source - destination;
     for (uint32_t done = 0; done < count; done += step)
-      std::memcpy(&memory[destination + done], &memory[source + done], std::min(step, count - done) * sizeof(uint32_t));
+      std::memcpy(&memory[destination + done], &memory[source + done],
+                  std::min(step, count - done) * sizeof(uint32_t));
   } else {
     std::memmove(&memory[destination], &memory[source], count * sizeof(uint32_t));
   }
@@ -131,8 +140,10 @@ void vga_planes_fill(uint32_t offset, uint32_t count, uint8_t colour) {
   const uint32_t planes = plane_bytes(colour & 0x0F);
   // Black and white set every plane byte alike: one memset, far cheaper than a loop of stores
   // under the sanitizers, which check each.
-  if (planes == 0 || planes == 0xFFFFFFFFu) std::memset(&memory[offset], planes & 0xFF, count * sizeof(uint32_t));
-  else std::fill_n(&memory[offset], count, planes);
+  if (planes == 0 || planes == 0xFFFFFFFFu)
+    std::memset(&memory[offset], planes & 0xFF, count * sizeof(uint32_t));
+  else
+    std::fill_n(&memory[offset], count, planes);
   if (count > 0) note_write(offset);
 }
 

@@ -36,12 +36,23 @@ inline void sequencer_write_index(uint8_t value) {
 inline void sequencer_write_data(uint8_t value) {
   SequencerRegisters& registers = vga_internal::sequencer_registers;
   switch (registers.index) {
-  case 0: registers.reset = value; break;
-  case 1: registers.clocking_mode = value; break;
-  case SEQUENCER_MAP_MASK: registers.map_mask.planes = value & 0x0F; break;
-  case 3: registers.character_map = value; break;
-  case 4: registers.memory_mode = value; break;
-  default: break; // no register behind indices 5..7
+    case 0:
+      registers.reset = value;
+      break;
+    case 1:
+      registers.clocking_mode = value;
+      break;
+    case SEQUENCER_MAP_MASK:
+      registers.map_mask.planes = value & 0x0F;
+      break;
+    case 3:
+      registers.character_map = value;
+      break;
+    case 4:
+      registers.memory_mode = value;
+      break;
+    default:
+      break; // no register behind indices 5..7
   }
 }
 

@@ -29,7 +29,8 @@ std::vector<uint32_t> rgb(const std::vector<uint8_t>& picture) {
   return pixels;
 }
 
-std::vector<uint8_t> rgb_png(std::vector<uint32_t> pixels, int width = PICTURE_WIDTH, int height = PICTURE_HEIGHT) {
+std::vector<uint8_t> rgb_png(std::vector<uint32_t> pixels, int width = PICTURE_WIDTH,
+                             int height = PICTURE_HEIGHT) {
   return host::encode_png_rgb(width, height, pixels.data());
 }
 
@@ -46,7 +47,8 @@ protected:
 
 TEST_F(PictureCompareTest, TheSamePixelsInAnotherEncodingAreTheSamePicture) {
   const std::vector<uint8_t> picture = indices();
-  put("tree", "a.png", host::encode_png_indexed(PICTURE_WIDTH, PICTURE_HEIGHT, picture.data(), PICTURE_PALETTE, 3));
+  put("tree", "a.png",
+      host::encode_png_indexed(PICTURE_WIDTH, PICTURE_HEIGHT, picture.data(), PICTURE_PALETTE, 3));
   put("made", "a.png", rgb_png(rgb(picture)));
   put("tree", "notes.txt", {'x'});
   EXPECT_EQ(compare(), std::vector<std::string>{});

@@ -70,7 +70,8 @@ TEST_F(GraphicsFilesTest, ShortFilesReadZerosPastTheirEnd) {
   ASSERT_EQ(ACTORDATA.size(), 191910u);
   EXPECT_EQ(ACTORDATA[0], 1);
   EXPECT_EQ(ACTORDATA[99999], uint8_t(99999 + 1));
-  EXPECT_TRUE(std::all_of(ACTORDATA.begin() + 100000, ACTORDATA.end(), [](uint8_t b) { return b == 0; }));
+  EXPECT_TRUE(
+      std::all_of(ACTORDATA.begin() + 100000, ACTORDATA.end(), [](uint8_t b) { return b == 0; }));
   EXPECT_EQ(FONTS[0][0], 2);
   EXPECT_EQ(FONTS[99][39], uint8_t(3999 + 2));
   EXPECT_EQ(TAVIXSPRITE[0], uint8_t(16400 + 3));

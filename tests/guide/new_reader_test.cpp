@@ -18,15 +18,16 @@ constexpr int LEVEL_WIDTH = 512;
 constexpr uint16_t solid(int n) { return static_cast<uint16_t>(8 * n); }
 
 // Tiles 8-11 of the picker's top row and 48-51 under them, stamped from cell (53, 21).
-const std::vector<std::vector<uint16_t>> STAMPED_BLOCK = {{solid(8), solid(9), solid(10), solid(11)},
-                                                  {solid(48), solid(49), solid(50), solid(51)}};
+const std::vector<std::vector<uint16_t>> STAMPED_BLOCK = {
+    {solid(8), solid(9), solid(10), solid(11)}, {solid(48), solid(49), solid(50), solid(51)}};
 constexpr int BLOCK_X = 53, BLOCK_Y = 21;
 // The actor picker's 9th cell of its second row, placed on cell (55, 23).
 constexpr int PICKED_CELL = 20 + 8;
 constexpr int16_t ACTOR_X = 55, ACTOR_Y = 23;
 
 std::string script_text() {
-  std::ifstream in(std::string(TAVIX_SOURCE_DIR) + "/tests/guide/new_reader.script", std::ios::binary);
+  std::ifstream in(std::string(TAVIX_SOURCE_DIR) + "/tests/guide/new_reader.script",
+                   std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -34,7 +35,8 @@ std::string brush_json() {
   std::string out = "[";
   for (size_t r = 0; r < STAMPED_BLOCK.size(); ++r) {
     out += r ? ", [" : "[";
-    for (size_t i = 0; i < STAMPED_BLOCK[r].size(); ++i) out += (i ? ", " : "") + std::to_string(STAMPED_BLOCK[r][i]);
+    for (size_t i = 0; i < STAMPED_BLOCK[r].size(); ++i)
+      out += (i ? ", " : "") + std::to_string(STAMPED_BLOCK[r][i]);
     out += "]";
   }
   return out + "]";
@@ -82,7 +84,8 @@ TEST_F(NewReaderTest, BlockActorSaveAndReloadByTheGuide) {
   int block_changes = 0;
   for (size_t row = 0; row < STAMPED_BLOCK.size(); ++row)
     for (size_t column = 0; column < STAMPED_BLOCK[row].size(); ++column)
-      block_changes += original.map[(BLOCK_Y + row) * LEVEL_WIDTH + BLOCK_X + column] != STAMPED_BLOCK[row][column];
+      block_changes += original.map[(BLOCK_Y + row) * LEVEL_WIDTH + BLOCK_X + column] !=
+                       STAMPED_BLOCK[row][column];
   EXPECT_EQ(changed_cells, block_changes);
 
   // The reload shows the same level, saved, back in Tiles mode.

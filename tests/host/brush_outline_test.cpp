@@ -29,7 +29,9 @@ protected:
     tavix::brush_outline_on = true;
   }
   // The editor asks for a box of w x h pixels from (dx, dy) off the pointer's cell.
-  static void ask(int dx, int dy, int w, int h) { tavix::brush_outline = tavix::BrushOutline{true, dx, dy, w, h}; }
+  static void ask(int dx, int dy, int w, int h) {
+    tavix::brush_outline = tavix::BrushOutline{true, dx, dy, w, h};
+  }
 };
 
 TEST_F(BrushOutlineTest, BoxSitsOnThePointersCellCutToTheView) {
@@ -39,12 +41,23 @@ TEST_F(BrushOutlineTest, BoxSitsOnThePointersCellCutToTheView) {
     int x, y;
     std::optional<OutlineBox> box;
   } cases[] = {
-      {"3 x 2 cells on the pointer's cell", {true, 0, 0, 24, 16}, 100, 100, OutlineBox{96, 96, 24, 16}},
+      {"3 x 2 cells on the pointer's cell",
+       {true, 0, 0, 24, 16},
+       100,
+       100,
+       OutlineBox{96, 96, 24, 16}},
       {"a cell's own top-left pixel", {true, 0, 0, 24, 16}, 96, 96, OutlineBox{96, 96, 24, 16}},
       {"cut at the right and bottom", {true, 0, 0, 24, 16}, 630, 475, OutlineBox{624, 472, 16, 8}},
-      {"an actor's box above its cell, cut at the view's top", {true, -8, -16, 16, 24}, 20, 20,
+      {"an actor's box above its cell, cut at the view's top",
+       {true, -8, -16, 16, 24},
+       20,
+       20,
        OutlineBox{8, 16, 16, 8}},
-      {"an actor's box reaching left of the screen", {true, -16, 0, 24, 8}, 3, 200, OutlineBox{0, 200, 8, 8}},
+      {"an actor's box reaching left of the screen",
+       {true, -16, 0, 24, 8},
+       3,
+       200,
+       OutlineBox{0, 200, 8, 8}},
       {"pointer on the text line", {true, 0, 0, 24, 16}, 100, 10, std::nullopt},
       {"an actor's box wholly above the view", {true, 0, -32, 16, 8}, 20, 20, std::nullopt},
       {"an actor's box wholly right of the view", {true, 24, 0, 16, 8}, 630, 200, std::nullopt},
@@ -98,7 +111,8 @@ TEST_F(BrushOutlineTest, DrawnIntoTheFrameAsOnePixelRectangleNeverIntoVideoMemor
   EXPECT_NE(at(103, 103), host::BRUSH_OUTLINE_COLOUR);
   tavix::brush_outline_on = true;
   ASSERT_NE(frame.due(400, false), nullptr);
-  EXPECT_NE(frame.pixels()[103 * 640 + 103], host::BRUSH_OUTLINE_COLOUR) << "not drawn where the pointer is not";
+  EXPECT_NE(frame.pixels()[103 * 640 + 103], host::BRUSH_OUTLINE_COLOUR)
+      << "not drawn where the pointer is not";
 }
 
 TEST_F(BrushOutlineTest, ChoiceOfVIsAppliedOnceTheEditorStartedAndWrittenWhenChanged) {

@@ -42,7 +42,9 @@ TEST_F(DroppedFileTest, UnsavedChangesAreOfferedForSavingFirst) {
   const LevelFile original = level_file("A1.mni");
   ASSERT_EQ(run(std::string(EDITOR_STARTED) + PAINT_CELL + "drop B1.mni\n" DROP_HANDLED), RAN_OUT);
   EXPECT_EQ(text_from(1, 1), "Save Y/N");
-  ASSERT_EQ(run(std::string(EDITOR_STARTED) + PAINT_CELL + "drop B1.mni\n" DROP_HANDLED "line y\n" DROP_HANDLED), RAN_OUT);
+  ASSERT_EQ(run(std::string(EDITOR_STARTED) + PAINT_CELL +
+                "drop B1.mni\n" DROP_HANDLED "line y\n" DROP_HANDLED),
+            RAN_OUT);
   EXPECT_EQ(TAVIX.EPISODE, 2);
   EXPECT_EQ(level_file("A1.mni").map, painted_cell(original.map, original.header.XLENGTH));
 }
@@ -55,7 +57,9 @@ TEST_F(DroppedFileTest, ALevelOfAnotherGameFolderSwitchesToIt) {
   EXPECT_EQ(TAVIX.LEVEL, 3);
   EXPECT_EQ(LEVELDATA, level_file("C1.mni").map);
   // Saved into that folder, not the first one.
-  ASSERT_EQ(run(EDITOR_STARTED "drop other game/B3.mni\n" DROP_HANDLED "key s\nline y\n" DROP_HANDLED), RAN_OUT);
+  ASSERT_EQ(
+      run(EDITOR_STARTED "drop other game/B3.mni\n" DROP_HANDLED "key s\nline y\n" DROP_HANDLED),
+      RAN_OUT);
   EXPECT_FALSE(file_exists("B3.mni"));
 }
 
@@ -73,7 +77,8 @@ TEST_F(DroppedFileTest, AnythingElseIsOneLineAndChangesNothing) {
       {"empty/B1.mni", "no game files beside it"},
   };
   for (const Case& c : cases) {
-    ASSERT_EQ(run(EDITOR_STARTED "key e\n" EVENT_HANDLED "drop " + std::string(c.dropped) + "\n" DROP_HANDLED),
+    ASSERT_EQ(run(EDITOR_STARTED "key e\n" EVENT_HANDLED "drop " + std::string(c.dropped) +
+                  "\n" DROP_HANDLED),
               RAN_OUT);
     EXPECT_NE(text_row(1).find(c.said), std::string::npos) << c.dropped << ": " << text_row(1);
     EXPECT_EQ(TAVIX.EPISODE, 1);

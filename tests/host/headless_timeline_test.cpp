@@ -97,16 +97,17 @@ TEST_F(HeadlessTimelineTest, MouseStepHoldsThePointerInsideTheConfinementAndSets
 }
 
 TEST_F(HeadlessTimelineTest, RunEndsAtTheFirstKeyboardPollWithNoStepsAndNoKeys) {
-  for (PollSource source : {PollSource::KEYBOARD_READ, PollSource::LINE_INPUT_READ, PollSource::WAIT_KEY_READ}) {
+  for (PollSource source :
+       {PollSource::KEYBOARD_READ, PollSource::LINE_INPUT_READ, PollSource::WAIT_KEY_READ}) {
     std::vector<std::string> events;
     const int status = run("key x\n", [&] {
-      query_mouse();                          // delivers the key
-      query_mouse();                          // no steps left, but not a keyboard read
+      query_mouse(); // delivers the key
+      query_mouse(); // no steps left, but not a keyboard read
       events.push_back("mouse answered");
-      events.push_back(read_key());           // a key is still waiting: answered
+      events.push_back(read_key()); // a key is still waiting: answered
       query_mouse();
       events.push_back("mouse answered");
-      platform::poll(source);                 // nothing left at all: the run ends here
+      platform::poll(source); // nothing left at all: the run ends here
       events.push_back("never");
     });
     EXPECT_EQ(status, 3);
@@ -116,12 +117,13 @@ TEST_F(HeadlessTimelineTest, RunEndsAtTheFirstKeyboardPollWithNoStepsAndNoKeys) 
 
 TEST_F(HeadlessTimelineTest, AnEmptyScriptEndsAtTheFirstKeyboardRead) {
   int mouse_queries = 0;
-  EXPECT_EQ(run("# nothing\n", [&] {
-              query_mouse();
-              ++mouse_queries;
-              read_key();
-              ++mouse_queries;
-            }),
+  EXPECT_EQ(run("# nothing\n",
+                [&] {
+                  query_mouse();
+                  ++mouse_queries;
+                  read_key();
+                  ++mouse_queries;
+                }),
             3);
   EXPECT_EQ(mouse_queries, 1);
 }
@@ -135,10 +137,11 @@ TEST_F(HeadlessTimelineTest, ALoopReadingOnlyTheMouseStillEnds) {
 }
 
 TEST_F(HeadlessTimelineTest, ProgramEndingOnItsOwnGivesItsStatus) {
-  EXPECT_EQ(run("key a\nkey b\n", [] {
-              read_key();
-              platform::end_program(0);
-            }),
+  EXPECT_EQ(run("key a\nkey b\n",
+                [] {
+                  read_key();
+                  platform::end_program(0);
+                }),
             0);
 }
 
@@ -216,22 +219,23 @@ TEST_F(HeadlessTimelineTest, ScreenshotShowsTheScreenWithoutThePointer) {
 
 // The pointer drawn only where the driver shows it, then a cut-out magnified pixel by pixel.
 TEST_F(HeadlessTimelineTest, ScreenshotOptionsAddThePointerCropAndScale) {
-  const int status = run("mouse 300 200\n"
-                         "screenshot hidden.png pointer\n"
-                         "wait 1\n"
-                         "screenshot shown.png pointer\n"
-                         "screenshot plain.png\n"
-                         "screenshot cut.png pointer crop 296 196 20 24 scale 3\n",
-                         [] {
-                           platform::draw_rectangle(290, 190, 330, 230, 12);
-                           query_mouse();
-                           query_mouse();
-                           platform::MouseRegisters show;
-                           show.ax = 1;
-                           platform::mouse_interrupt(show);
-                           query_mouse();
-                           read_key();
-                         });
+  const int status =
+      run("mouse 300 200\n"
+          "screenshot hidden.png pointer\n"
+          "wait 1\n"
+          "screenshot shown.png pointer\n"
+          "screenshot plain.png\n"
+          "screenshot cut.png pointer crop 296 196 20 24 scale 3\n",
+          [] {
+            platform::draw_rectangle(290, 190, 330, 230, 12);
+            query_mouse();
+            query_mouse();
+            platform::MouseRegisters show;
+            show.ax = 1;
+            platform::mouse_interrupt(show);
+            query_mouse();
+            read_key();
+          });
   EXPECT_EQ(status, 3);
   std::vector<uint32_t> screen(640 * 480);
   platform::screen_to_rgb(screen.data());
@@ -253,7 +257,8 @@ TEST_F(HeadlessTimelineTest, ScreenshotOptionsAddThePointerCropAndScale) {
   int differing = 0;
   for (int y = 0; y < 72; ++y)
     for (int x = 0; x < 60; ++x)
-      if (cut->pixels[static_cast<size_t>(y) * 60 + x] != with_pointer[static_cast<size_t>(196 + y / 3) * 640 + 296 + x / 3])
+      if (cut->pixels[static_cast<size_t>(y) * 60 + x] !=
+          with_pointer[static_cast<size_t>(196 + y / 3) * 640 + 296 + x / 3])
         ++differing;
   EXPECT_EQ(differing, 0);
 }

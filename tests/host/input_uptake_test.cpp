@@ -26,7 +26,8 @@ TEST(InputUptakeTest, KeysAreTakenWhileTheLoopReadsThemAndNotWhenItStopped) {
     uptake.poll(left, false, false, true);
     ++polls;
   }
-  EXPECT_EQ(polls, InputUptake::RECENT_POLLS + 1) << "the first of them still sees the last key read";
+  EXPECT_EQ(polls, InputUptake::RECENT_POLLS + 1)
+      << "the first of them still sees the last key read";
   uptake.poll(left + 1, true, false, true); // a key pressed now counts as taken again
   EXPECT_TRUE(uptake.keys_taken());
 }

@@ -96,21 +96,36 @@ private:
       if (at_ >= text_.size()) fail();
       const char e = text_[at_++];
       switch (e) {
-      case '"': case '\\': case '/': out += e; break;
-      case 'n': out += '\n'; break;
-      case 't': out += '\t'; break;
-      case 'r': out += '\r'; break;
-      case 'b': out += '\b'; break;
-      case 'f': out += '\f'; break;
-      case 'u': {
-        if (at_ + 4 > text_.size()) fail();
-        const long code = std::strtol(text_.substr(at_, 4).c_str(), nullptr, 16);
-        at_ += 4;
-        if (code > 0xFF) fail(); // the dump only escapes single bytes
-        out += static_cast<char>(code);
-        break;
-      }
-      default: fail();
+        case '"':
+        case '\\':
+        case '/':
+          out += e;
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 't':
+          out += '\t';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'u': {
+          if (at_ + 4 > text_.size()) fail();
+          const long code = std::strtol(text_.substr(at_, 4).c_str(), nullptr, 16);
+          at_ += 4;
+          if (code > 0xFF) fail(); // the dump only escapes single bytes
+          out += static_cast<char>(code);
+          break;
+        }
+        default:
+          fail();
       }
     }
   }

@@ -18,7 +18,8 @@ protected:
     return file;
   }
   void make_game(const fs::path& folder) {
-    for (const char* resource : {"tiles.mni", "masktile.mni", "actrinfo.mni", "actors.mni", "fonts.mni", "players.mni"})
+    for (const char* resource :
+         {"tiles.mni", "masktile.mni", "actrinfo.mni", "actors.mni", "fonts.mni", "players.mni"})
       put(folder / resource);
   }
 };
@@ -45,7 +46,8 @@ TEST_F(LevelArgumentPosixTest, ALinkFromAFolderWithoutTheGameUsesItsTargetsFolde
   put(dir() / "game" / "B3.MNI");
   fs::create_directories(dir() / "desktop");
   fs::create_symlink(dir() / "game" / "B3.MNI", dir() / "desktop" / "B3.mni");
-  const host::LevelArgument checked = host::check_level_argument(dir() / "desktop" / "B3.mni", std::nullopt);
+  const host::LevelArgument checked =
+      host::check_level_argument(dir() / "desktop" / "B3.mni", std::nullopt);
   ASSERT_TRUE(checked.start) << checked.refusal;
   EXPECT_TRUE(fs::equivalent(checked.start->folder, dir() / "game"));
   EXPECT_EQ(checked.start->episode, 2);
@@ -53,7 +55,8 @@ TEST_F(LevelArgumentPosixTest, ALinkFromAFolderWithoutTheGameUsesItsTargetsFolde
 
   make_game(dir() / "other game");
   fs::create_symlink(dir() / "game" / "B3.MNI", dir() / "other game" / "C1.mni");
-  const host::LevelArgument beside = host::check_level_argument(dir() / "other game" / "C1.mni", std::nullopt);
+  const host::LevelArgument beside =
+      host::check_level_argument(dir() / "other game" / "C1.mni", std::nullopt);
   ASSERT_TRUE(beside.start) << beside.refusal;
   EXPECT_TRUE(fs::equivalent(beside.start->folder, dir() / "other game"));
   EXPECT_EQ(beside.start->episode, 3);

@@ -14,7 +14,8 @@ protected:
   // "my game" holds the game's files, in upper case as the game's disks have them.
   void SetUp() override {
     EditorTest::SetUp();
-    for (const char* resource : {"TILES.MNI", "MASKTILE.MNI", "ACTRINFO.MNI", "ACTORS.MNI", "FONTS.MNI", "PLAYERS.MNI"})
+    for (const char* resource :
+         {"TILES.MNI", "MASKTILE.MNI", "ACTRINFO.MNI", "ACTORS.MNI", "FONTS.MNI", "PLAYERS.MNI"})
       put(resource);
   }
   fs::path game() { return dir() / "my game"; }
@@ -31,7 +32,7 @@ TEST_F(LevelArgumentTest, ALevelFileSelectsItsLevelInItsFolder) {
     const char* name;
     int episode, level;
   } cases[] = {
-      {"A1.mni", 1, 1},      {"B3.mni", 2, 3},      {"C10.mni", 3, 10}, {"A11.mni", 1, 11},
+      {"A1.mni", 1, 1},      {"B3.mni", 2, 3},      {"C10.mni", 3, 10},    {"A11.mni", 1, 11},
       {"bonus1.mni", 1, 12}, {"bonus2.mni", 1, 13}, {"bonus4.mni", 2, 12}, {"bonus6.mni", 3, 12},
   };
   for (const auto& c : cases) {
@@ -109,12 +110,14 @@ TEST_F(LevelArgumentTest, ALevelWithoutTheGameFilesBesideItIsRefused) {
   EXPECT_NE(checked.refusal.find("holds no tiles.mni"), std::string::npos) << checked.refusal;
   EXPECT_EQ(checked.refusal.find('\n'), std::string::npos) << checked.refusal;
   put("tiles.mni", dir() / "somewhere");
-  EXPECT_NE(host::check_level_argument(lone, std::nullopt).refusal.find("holds no masktile.mni"), std::string::npos);
+  EXPECT_NE(host::check_level_argument(lone, std::nullopt).refusal.find("holds no masktile.mni"),
+            std::string::npos);
 }
 
 TEST_F(LevelArgumentTest, TheHintOnLevelNamesFollowsEachEpisodesLevels) {
   const std::string refusal = host::check_level_argument(put("B11.mni"), std::nullopt).refusal;
-  for (const char* part : {"A1.mni to A11.mni, bonus1.mni and bonus2.mni", "B1.mni to B10.mni, bonus3.mni and bonus4.mni",
+  for (const char* part : {"A1.mni to A11.mni, bonus1.mni and bonus2.mni",
+                           "B1.mni to B10.mni, bonus3.mni and bonus4.mni",
                            "C1.mni to C10.mni, bonus5.mni and bonus6.mni"})
     EXPECT_NE(refusal.find(part), std::string::npos) << refusal;
 }

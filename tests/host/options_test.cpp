@@ -62,8 +62,8 @@ TEST_F(OptionsTest, BadCommandLinesAreRefusedWithAReason) {
       {"--script", "steps.txt"},
       {"--headless", "--script"},
       {"--fullscreen"},
-      {"-data"},                   // never taken for a file's name
-      {"A1.mni", "B1.mni"},        // one level at a time
+      {"-data"},                                    // never taken for a file's name
+      {"A1.mni", "B1.mni"},                         // one level at a time
       {"--choose-folder", "--dir", dir().string()}, // asking and naming the folder at once
       {"--choose-folder", "A1.mni"},
   };
@@ -108,7 +108,8 @@ TEST_F(OptionsTest, ADoubleDashEndsTheOptions) {
   EXPECT_FALSE(option_named.options.help);
   EXPECT_EQ(*option_named.options.level_file, "--help");
   EXPECT_TRUE(host::parse_options({"--", "A1.mni", "B1.mni"}).error);
-  EXPECT_TRUE(host::parse_options({"--", "--"}).options.level_file); // a second "--" is a file's name
+  EXPECT_TRUE(
+      host::parse_options({"--", "--"}).options.level_file); // a second "--" is a file's name
 }
 
 TEST_F(OptionsTest, UsageSaysWhenOnlyHeadlessRunsAreBuilt) {

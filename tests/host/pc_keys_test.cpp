@@ -14,12 +14,15 @@ TEST(PcKeysTest, ControlAndExtendedKeysGiveThePcCodes) {
     uint8_t character, scan_code;
   };
   const Case cases[] = {
-      {SpecialKey::ESC, 27, 0},      {SpecialKey::ENTER, 13, 0},     {SpecialKey::BACKSPACE, 8, 0},
-      {SpecialKey::TAB, 9, 0},       {SpecialKey::UP, 0, 0x48},      {SpecialKey::DOWN, 0, 0x50},
-      {SpecialKey::LEFT, 0, 0x4B},   {SpecialKey::RIGHT, 0, 0x4D},   {SpecialKey::HOME, 0, 0x47},
-      {SpecialKey::END, 0, 0x4F},    {SpecialKey::PAGE_UP, 0, 0x49},  {SpecialKey::PAGE_DOWN, 0, 0x51},
-      {SpecialKey::INSERT, 0, 0x52}, {SpecialKey::DEL, 0, 0x53},  {SpecialKey::F1, 0, 0x3B},
-      {SpecialKey::F5, 0, 0x3F},     {SpecialKey::F10, 0, 0x44},
+      {SpecialKey::ESC, 27, 0},       {SpecialKey::ENTER, 13, 0},
+      {SpecialKey::BACKSPACE, 8, 0},  {SpecialKey::TAB, 9, 0},
+      {SpecialKey::UP, 0, 0x48},      {SpecialKey::DOWN, 0, 0x50},
+      {SpecialKey::LEFT, 0, 0x4B},    {SpecialKey::RIGHT, 0, 0x4D},
+      {SpecialKey::HOME, 0, 0x47},    {SpecialKey::END, 0, 0x4F},
+      {SpecialKey::PAGE_UP, 0, 0x49}, {SpecialKey::PAGE_DOWN, 0, 0x51},
+      {SpecialKey::INSERT, 0, 0x52},  {SpecialKey::DEL, 0, 0x53},
+      {SpecialKey::F1, 0, 0x3B},      {SpecialKey::F5, 0, 0x3F},
+      {SpecialKey::F10, 0, 0x44},
   };
   for (const Case& c : cases) {
     for (const bool num_lock : {false, true}) {
@@ -37,9 +40,9 @@ TEST(PcKeysTest, TheKeypadMovesTheCursorOnlyWithNumLockOff) {
     uint8_t scan_code;
   };
   const Case cases[] = {
-      {SpecialKey::KEYPAD_8, 0x48}, {SpecialKey::KEYPAD_2, 0x50}, {SpecialKey::KEYPAD_4, 0x4B},
-      {SpecialKey::KEYPAD_6, 0x4D}, {SpecialKey::KEYPAD_7, 0x47}, {SpecialKey::KEYPAD_1, 0x4F},
-      {SpecialKey::KEYPAD_9, 0x49}, {SpecialKey::KEYPAD_3, 0x51}, {SpecialKey::KEYPAD_0, 0x52},
+      {SpecialKey::KEYPAD_8, 0x48},      {SpecialKey::KEYPAD_2, 0x50}, {SpecialKey::KEYPAD_4, 0x4B},
+      {SpecialKey::KEYPAD_6, 0x4D},      {SpecialKey::KEYPAD_7, 0x47}, {SpecialKey::KEYPAD_1, 0x4F},
+      {SpecialKey::KEYPAD_9, 0x49},      {SpecialKey::KEYPAD_3, 0x51}, {SpecialKey::KEYPAD_0, 0x52},
       {SpecialKey::KEYPAD_PERIOD, 0x53},
   };
   for (const Case& c : cases) {

@@ -19,12 +19,12 @@ TEST(ScriptParser, KeyNamesGiveCharactersAndScanCodes) {
     const char* name;
     int character, scan_code;
   } cases[] = {
-      {"a", 'a', 0},       {"A", 'A', 0},        {"#", '#', 0},      {"esc", 27, 0},
-      {"ESC", 27, 0},      {"enter", 13, 0},     {"backspace", 8, 0}, {"tab", 9, 0},
-      {"space", ' ', 0},   {"up", 0, 0x48},      {"down", 0, 0x50},  {"left", 0, 0x4B},
-      {"right", 0, 0x4D},  {"home", 0, 0x47},    {"end", 0, 0x4F},   {"pgup", 0, 0x49},
-      {"pgdn", 0, 0x51},   {"ins", 0, 0x52},     {"del", 0, 0x53},   {"f1", 0, 0x3B},
-      {"f10", 0, 0x44},    {"ctrl+z", 26, 0},    {"CTRL+Y", 25, 0},  {"ctrl+a", 1, 0},
+      {"a", 'a', 0},      {"A", 'A', 0},     {"#", '#', 0},       {"esc", 27, 0},
+      {"ESC", 27, 0},     {"enter", 13, 0},  {"backspace", 8, 0}, {"tab", 9, 0},
+      {"space", ' ', 0},  {"up", 0, 0x48},   {"down", 0, 0x50},   {"left", 0, 0x4B},
+      {"right", 0, 0x4D}, {"home", 0, 0x47}, {"end", 0, 0x4F},    {"pgup", 0, 0x49},
+      {"pgdn", 0, 0x51},  {"ins", 0, 0x52},  {"del", 0, 0x53},    {"f1", 0, 0x3B},
+      {"f10", 0, 0x44},   {"ctrl+z", 26, 0}, {"CTRL+Y", 25, 0},   {"ctrl+a", 1, 0},
   };
   for (const auto& c : cases) {
     const auto key = host::script_key_by_name(c.name);
@@ -32,7 +32,8 @@ TEST(ScriptParser, KeyNamesGiveCharactersAndScanCodes) {
     EXPECT_EQ(key->character, c.character) << c.name;
     EXPECT_EQ(key->scan_code, c.scan_code) << c.name;
   }
-  for (const char* bad : {"", "f0", "f11", "f1x", "f01", "escape", "ab", "ctrl+", "ctrl+1", "ctrl+zz"})
+  for (const char* bad :
+       {"", "f0", "f11", "f1x", "f01", "escape", "ab", "ctrl+", "ctrl+1", "ctrl+zz"})
     EXPECT_FALSE(host::script_key_by_name(bad)) << bad;
 }
 
@@ -117,17 +118,42 @@ TEST(ScriptParser, BlanksAroundAnArgumentAreDropped) {
 
 TEST(ScriptParser, BadLinesAreNamedWithTheirNumber) {
   const char* bad_lines[] = {
-      "press a",          "Key a",       "key",           "key escape",   "key f11",
-      "type",             "mouse",       "mouse 10",      "mouse x 10",   "mouse 10 20 q",
-      "mouse 10 20 l r",  "mouse 1.5 2", "mouse 10 20 L", "wait",         "wait -1",
-      "wait 3x",          "wait 99999999999", "screenshot", "dump   ",
-      "wait -",           "wait +",      "mouse 100001 0", "mouse 0 -100001", "wait 1234567890",
-      "screenshot a.png pointer pointer", "screenshot a.png crop 0 0 10",
-      "screenshot a.png crop 0 0 0 10",   "screenshot a.png crop 600 0 41 10",
-      "screenshot a.png crop -1 0 10 10", "screenshot a.png scale 5",
-      "screenshot a.png scale",           "screenshot a.png scale 2 scale 2",
-      "screenshot a.png pointer extra",   "screenshot a.png crop 0 0 x 10",
-      "screenshot a.png crop 0 0 10 10 crop 0 0 10 10", "screenshot a.png brush brush",
+      "press a",
+      "Key a",
+      "key",
+      "key escape",
+      "key f11",
+      "type",
+      "mouse",
+      "mouse 10",
+      "mouse x 10",
+      "mouse 10 20 q",
+      "mouse 10 20 l r",
+      "mouse 1.5 2",
+      "mouse 10 20 L",
+      "wait",
+      "wait -1",
+      "wait 3x",
+      "wait 99999999999",
+      "screenshot",
+      "dump   ",
+      "wait -",
+      "wait +",
+      "mouse 100001 0",
+      "mouse 0 -100001",
+      "wait 1234567890",
+      "screenshot a.png pointer pointer",
+      "screenshot a.png crop 0 0 10",
+      "screenshot a.png crop 0 0 0 10",
+      "screenshot a.png crop 600 0 41 10",
+      "screenshot a.png crop -1 0 10 10",
+      "screenshot a.png scale 5",
+      "screenshot a.png scale",
+      "screenshot a.png scale 2 scale 2",
+      "screenshot a.png pointer extra",
+      "screenshot a.png crop 0 0 x 10",
+      "screenshot a.png crop 0 0 10 10 crop 0 0 10 10",
+      "screenshot a.png brush brush",
   };
   for (const char* line : bad_lines) {
     const auto parsed = host::parse_script(std::string("key a\n# fine\n") + line + "\nkey b\n");

@@ -15,12 +15,13 @@ class StartFolderPosixTest : public tavix::test_support::EditorTest {};
 TEST_F(StartFolderPosixTest, SeveralCandidatesForAResourceFileAreNamed) {
   const fs::path game = dir() / "game";
   fs::create_directories(game);
-  for (const char* name :
-       {"TILES.MNI", "tiles.MNI", "masktile.mni", "actrinfo.mni", "actors.mni", "fonts.mni", "players.mni"})
+  for (const char* name : {"TILES.MNI", "tiles.MNI", "masktile.mni", "actrinfo.mni", "actors.mni",
+                           "fonts.mni", "players.mni"})
     std::ofstream(game / name, std::ios::binary) << "data";
   EXPECT_FALSE(host::is_game_folder(game));
-  EXPECT_EQ(host::game_folder_problem(game),
-            game.u8string() + " holds several files that could be tiles.mni (TILES.MNI, tiles.MNI)");
+  EXPECT_EQ(
+      host::game_folder_problem(game),
+      game.u8string() + " holds several files that could be tiles.mni (TILES.MNI, tiles.MNI)");
 }
 
 } // namespace

@@ -115,18 +115,23 @@ TEST_F(StartFolderTest, AGameFolderIsFoundInAnyLetterCase) {
     const fs::path game = dir() / c.folder;
     make_game_folder(game);
     fs::rename(game / "tiles.mni", game / c.tiles);
-    for (const char* other : {"masktile.mni", "actrinfo.mni", "actors.mni", "fonts.mni", "players.mni"}) {
+    for (const char* other :
+         {"masktile.mni", "actrinfo.mni", "actors.mni", "fonts.mni", "players.mni"}) {
       std::string upper = other;
-      for (char& letter : upper) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+      for (char& letter : upper)
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
       if (std::string(c.folder) == "upper") fs::rename(game / other, game / upper);
     }
     EXPECT_TRUE(host::is_game_folder(game)) << c.folder << ": " << host::game_folder_problem(game);
     EXPECT_EQ(host::game_folder_problem(game), "");
   }
-  EXPECT_EQ(host::game_folder_problem(dir() / "unplugged"), (dir() / "unplugged").u8string() + " does not exist");
-  EXPECT_EQ(host::game_folder_problem(dir() / "start"), (dir() / "start").u8string() + " does not exist");
+  EXPECT_EQ(host::game_folder_problem(dir() / "unplugged"),
+            (dir() / "unplugged").u8string() + " does not exist");
+  EXPECT_EQ(host::game_folder_problem(dir() / "start"),
+            (dir() / "start").u8string() + " does not exist");
   fs::create_directories(dir() / "empty");
-  EXPECT_EQ(host::game_folder_problem(dir() / "empty"), (dir() / "empty").u8string() + " holds no tiles.mni");
+  EXPECT_EQ(host::game_folder_problem(dir() / "empty"),
+            (dir() / "empty").u8string() + " holds no tiles.mni");
 }
 
 TEST_F(StartFolderTest, AChosenFolderIsCheckedAndRememberedForTheNextStart) {
@@ -144,7 +149,8 @@ TEST_F(StartFolderTest, AChosenFolderIsCheckedAndRememberedForTheNextStart) {
   EXPECT_EQ(host::find_start_folder(places, dialogs).folder, game);
   EXPECT_EQ(dialogs.asked.size(), 3u);
   // The question names the remembered folder that has gone.
-  EXPECT_NE(dialogs.asked[0].find("The folder chosen last time, " + (dir() / "gone").u8string() + " does not exist."),
+  EXPECT_NE(dialogs.asked[0].find("The folder chosen last time, " + (dir() / "gone").u8string() +
+                                  " does not exist."),
             std::string::npos)
       << dialogs.asked[0];
   ASSERT_EQ(dialogs.told.size(), 1u);
@@ -169,7 +175,8 @@ TEST_F(StartFolderTest, SampleLevelsAreCopiedForTheUserAndTheInstalledCopyStaysA
   const host::StartFolders places = folders();
   make_game_folder(places.installed_samples);
   put_file(places.installed_samples / "A1.mni", "installed level");
-  put_file(places.installed_samples / "notes" / "read me.txt", "a folder is no level"); // not copied
+  put_file(places.installed_samples / "notes" / "read me.txt",
+           "a folder is no level"); // not copied
   put_file(places.user_samples / "A1.mni", "the user's edit");
   dialogs.answers = {host::StartChoice::SAMPLE_LEVELS};
 
@@ -258,7 +265,8 @@ TEST_F(StartFolderTest, AFailedSampleCopyIsToldAndLeavesNoTemporaryFile) {
     EXPECT_EQ(host::find_start_folder(places, dialogs).folder, std::nullopt);
   }
   ASSERT_EQ(dialogs.told.size(), 1u);
-  EXPECT_EQ(dialogs.told[0], "The sample levels could not be copied to " + places.user_samples.u8string() + ".");
+  EXPECT_EQ(dialogs.told[0],
+            "The sample levels could not be copied to " + places.user_samples.u8string() + ".");
   EXPECT_EQ(dialogs.asked.size(), 2u);
   for (const fs::directory_entry& entry : fs::directory_iterator(places.user_samples))
     EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
@@ -271,7 +279,7 @@ TEST_F(StartFolderTest, TheDesktopChooserIsRunWithoutAShell) {
   const fs::path bin = dir() / "bin";
   const fs::path log = dir() / "arguments";
   put_file(bin / "zenity", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" + log.string() +
-                                 "'\necho \"$TAVIX_REPLY\"\nexit \"$TAVIX_STATUS\"\n");
+                               "'\necho \"$TAVIX_REPLY\"\nexit \"$TAVIX_STATUS\"\n");
   chmod((bin / "zenity").c_str(), 0755);
   const std::string old_path = getenv("PATH") ? getenv("PATH") : "";
   // Found in a later folder of PATH, past one without it and an empty entry.
@@ -294,14 +302,15 @@ TEST_F(StartFolderTest, TheDesktopChooserIsRunWithoutAShell) {
   for (const auto& c : cases) {
     setenv("TAVIX_REPLY", c.reply, 1);
     setenv("TAVIX_STATUS", c.status, 1);
-    EXPECT_EQ(host::run_folder_chooser({{(bin / "zenity").string(), commands[0][1], commands[0][2],
-                                         commands[0][3]}}),
+    EXPECT_EQ(host::run_folder_chooser(
+                  {{(bin / "zenity").string(), commands[0][1], commands[0][2], commands[0][3]}}),
               c.folder)
         << c.reply;
   }
   unsetenv("TAVIX_REPLY");
   unsetenv("TAVIX_STATUS");
-  EXPECT_EQ(file_text(log), "--file-selection\n--directory\n--title=Choose; $(touch x) 'the' folder\n");
+  EXPECT_EQ(file_text(log),
+            "--file-selection\n--directory\n--title=Choose; $(touch x) 'the' folder\n");
   EXPECT_FALSE(fs::exists("x") || fs::exists(bin / "x"));
 }
 #endif
@@ -319,7 +328,8 @@ TEST_F(StartFolderTest, TheUsersCopyInAnotherCaseIsKept) {
   put_file(to / "A1.MNI", "edited");
   ASSERT_TRUE(host::copy_missing_files(from, to));
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(to)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(to))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"A1.MNI", "tiles.mni"}));
   EXPECT_EQ(file_text(to / "A1.MNI"), "edited");

@@ -64,13 +64,16 @@ TEST_F(StartScreenTest, EachChoiceIsTakenByItsKeyAndByAClickOnItsLine) {
       {"wait 5\nkey C\n", host::StartChoice::CHOOSE_FOLDER},
       {"wait 5\nkey q\n", host::StartChoice::QUIT},
       {"wait 5\nkey esc\n", host::StartChoice::QUIT},
-      {"wait 5\nkey enter\n", host::StartChoice::SAMPLE_LEVELS}, // the first choice
+      {"wait 5\nkey enter\n", host::StartChoice::SAMPLE_LEVELS},    // the first choice
       {"wait 5\nkey x\nkey c\n", host::StartChoice::CHOOSE_FOLDER}, // other keys do nothing
-      {"wait 5\nmouse 40 88\nmouse 40 88 l\nwait 2\nmouse 40 88\nwait 2\n", host::StartChoice::SAMPLE_LEVELS},
-      {"wait 5\nmouse 300 100 l\nwait 2\nmouse 300 100\nwait 2\n", host::StartChoice::CHOOSE_FOLDER},
+      {"wait 5\nmouse 40 88\nmouse 40 88 l\nwait 2\nmouse 40 88\nwait 2\n",
+       host::StartChoice::SAMPLE_LEVELS},
+      {"wait 5\nmouse 300 100 l\nwait 2\nmouse 300 100\nwait 2\n",
+       host::StartChoice::CHOOSE_FOLDER},
       {"wait 5\nmouse 40 120 l\nwait 2\nmouse 40 120\nwait 2\n", host::StartChoice::QUIT},
       // Pressed on one line and let go on another: nothing; then a key.
-      {"wait 5\nmouse 40 88 l\nwait 2\nmouse 40 120\nwait 2\nkey c\n", host::StartChoice::CHOOSE_FOLDER},
+      {"wait 5\nmouse 40 88 l\nwait 2\nmouse 40 120\nwait 2\nkey c\n",
+       host::StartChoice::CHOOSE_FOLDER},
   };
   for (const auto& c : cases) EXPECT_EQ(ask(c.script), c.choice) << c.script;
   EXPECT_EQ(rows.samples, 6);
@@ -83,9 +86,12 @@ TEST_F(StartScreenTest, EachChoiceIsTakenByItsKeyAndByAClickOnItsLine) {
 // longer than a line gets lines of its own, cut at the margin, and the choices move down.
 TEST_F(StartScreenTest, ALongFolderPathIsWrappedOntoLinesOfItsOwn) {
   const std::string folder = "/" + std::string(99, 'g');
-  EXPECT_EQ(ask("wait 5\nkey q\n", true, "No game files in " + folder + " yet."), host::StartChoice::QUIT);
+  EXPECT_EQ(ask("wait 5\nkey q\n", true, "No game files in " + folder + " yet."),
+            host::StartChoice::QUIT);
   const std::string margin(2, ' ');
-  const auto shown = [&](const std::string& line) { return margin + line + std::string(78 - line.size(), ' '); };
+  const auto shown = [&](const std::string& line) {
+    return margin + line + std::string(78 - line.size(), ' ');
+  };
   ASSERT_EQ(message_rows.size(), 3u);
   EXPECT_EQ(message_rows[0], shown("No game files in"));
   EXPECT_EQ(message_rows[1], shown(folder.substr(0, 76)));
@@ -106,8 +112,8 @@ TEST_F(StartScreenTest, AFolderIsTypedAsAPath) {
     std::optional<fs::path> folder;
   } cases[] = {
       {"/games/my game", fs::absolute("/games/my game")}, // on Windows, on the current drive
-      {"games/mine  ", fs::absolute("games/mine")}, // as from where the program started
-      {"", std::nullopt},                            // Enter alone goes back
+      {"games/mine  ", fs::absolute("games/mine")},       // as from where the program started
+      {"", std::nullopt},                                 // Enter alone goes back
 #ifndef _WIN32
       {"~/game", fs::path(home + "/game")},
 #endif
@@ -131,7 +137,8 @@ TEST_F(StartScreenTest, ATypedPathTakesEveryCharacterAndShowsItAsTheFontCan) {
     std::vector<uint8_t> bits(platform::TEXT_CELL_HEIGHT);
     for (int y = 0; y < platform::TEXT_CELL_HEIGHT; ++y)
       for (int x = 0; x < platform::TEXT_CELL_WIDTH; ++x)
-        if (platform::screen_pixel((column - 1) * platform::TEXT_CELL_WIDTH + x, (row - 1) * platform::TEXT_CELL_HEIGHT + y))
+        if (platform::screen_pixel((column - 1) * platform::TEXT_CELL_WIDTH + x,
+                                   (row - 1) * platform::TEXT_CELL_HEIGHT + y))
           bits[y] = static_cast<uint8_t>(bits[y] | (0x80 >> x));
     return bits;
   };
@@ -139,11 +146,12 @@ TEST_F(StartScreenTest, ATypedPathTakesEveryCharacterAndShowsItAsTheFontCan) {
     const uint8_t* rows = platform::font_glyph(code);
     return std::vector<uint8_t>(rows, rows + platform::TEXT_CELL_HEIGHT);
   };
-  ASSERT_TRUE(run("wait 5\ntype " + typed + "x\xc3\xa9\nkey backspace\nkey backspace\nwait 2\nkey enter\n",
-                  [&](host::ScreenStartDialogs& dialogs) {
-                    folder = dialogs.choose_folder();
-                    for (int column = 8; column <= 15; ++column) cells.push_back(cell(6, column));
-                  }));
+  ASSERT_TRUE(
+      run("wait 5\ntype " + typed + "x\xc3\xa9\nkey backspace\nkey backspace\nwait 2\nkey enter\n",
+          [&](host::ScreenStartDialogs& dialogs) {
+            folder = dialogs.choose_folder();
+            for (int column = 8; column <= 15; ++column) cells.push_back(cell(6, column));
+          }));
   EXPECT_EQ(folder, fs::absolute(fs::u8path(typed)));
   ASSERT_EQ(cells.size(), 8u);
   EXPECT_EQ(cells[0], glyph('j'));

@@ -33,8 +33,9 @@ TEST_F(StateDumpTest, HasExactlyTheNamedKeysWithTheirShapes) {
   tavix::initialise_globals();
   tavix::CLEARBUFFER();
   const Json json = dump();
-  EXPECT_EQ(json.keys(), (std::vector<std::string>{"episode", "level", "editmode", "actorson", "levelsaved",
-                                                   "levelhash", "levelposition", "actorbuffer", "libraryposition", "header",
+  EXPECT_EQ(json.keys(), (std::vector<std::string>{"episode", "level", "editmode", "actorson",
+                                                   "levelsaved", "levelhash", "levelposition",
+                                                   "actorbuffer", "libraryposition", "header",
                                                    "actors", "brush", "text", "pointer"}));
   EXPECT_EQ(json.at("editmode").string, "TILES");
   EXPECT_EQ(json.at("actorson").type, Json::Type::Bool);
@@ -42,7 +43,8 @@ TEST_F(StateDumpTest, HasExactlyTheNamedKeysWithTheirShapes) {
   EXPECT_EQ(json.at("levelhash").string.size(), 16u);
   EXPECT_EQ(json.at("levelposition").array.size(), 2u);
   EXPECT_EQ(json.at("header").keys(),
-            (std::vector<std::string>{"background", "music", "xlength", "ylength", "datastart", "numberactors"}));
+            (std::vector<std::string>{"background", "music", "xlength", "ylength", "datastart",
+                                      "numberactors"}));
   EXPECT_EQ(json.at("brush").type, Json::Type::Array);
   EXPECT_TRUE(json.at("brush").array.empty()) << "an empty brush";
   const Json& text = json.at("text");

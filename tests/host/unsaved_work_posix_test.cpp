@@ -28,7 +28,8 @@ using UnsavedWorkTest = EditorRunTest;
 // stroke comes well within a second of the first, so only the end signal can bring it to
 // the copy.
 const std::string SESSION = std::string(PAINT_CELL) + "dump first.json\n" +
-                            "mouse 140 100 l\n" EVENT_HANDLED "mouse 140 100\n" EVENT_HANDLED "dump ready.json\n" +
+                            "mouse 140 100 l\n" EVENT_HANDLED "mouse 140 100\n" EVENT_HANDLED
+                            "dump ready.json\n" +
                             "pause 60000\n";
 
 TEST_F(UnsavedWorkTest, AnEndSignalWritesTheCopyFirstAndAKillLeavesAnEarlierOne) {
@@ -49,13 +50,15 @@ TEST_F(UnsavedWorkTest, AnEndSignalWritesTheCopyFirstAndAKillLeavesAnEarlierOne)
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(WTERMSIG(status), signal_number);
 
-    std::ifstream in(recovery_copy_path(fs::weakly_canonical(dir()).u8string(), "A1.mni"), std::ios::binary);
-    const std::optional<RecoveryCopy> copy =
-        decode_recovery_copy({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    std::ifstream in(recovery_copy_path(fs::weakly_canonical(dir()).u8string(), "A1.mni"),
+                     std::ios::binary);
+    const std::optional<RecoveryCopy> copy = decode_recovery_copy(
+        {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
     ASSERT_TRUE(copy);
     const std::string kept = "\"" + platform::hash_text(platform::content_hash(copy->level)) + "\"";
     if (signal_number == SIGKILL)
-      EXPECT_TRUE(kept == dump_field("first.json", "levelhash") || kept == dump_field("ready.json", "levelhash"));
+      EXPECT_TRUE(kept == dump_field("first.json", "levelhash") ||
+                  kept == dump_field("ready.json", "levelhash"));
     else
       EXPECT_EQ(kept, dump_field("ready.json", "levelhash")) << "nothing lost";
     EXPECT_EQ(read_file("A1.mni"), level) << "a signal never saves the level file itself";

@@ -51,7 +51,8 @@ TEST(UserPlaces, XdgFoldersCountOnlyAsAbsolutePaths) {
   for (const Case& c : cases) {
     const ScopedVariable config("XDG_CONFIG_HOME", c.config_home);
     const ScopedVariable data("XDG_DATA_HOME", c.data_home);
-    EXPECT_EQ(host::user_config_dir(), fs::path(c.config)) << (c.config_home ? c.config_home : "unset");
+    EXPECT_EQ(host::user_config_dir(), fs::path(c.config))
+        << (c.config_home ? c.config_home : "unset");
     EXPECT_EQ(host::user_data_dir(), fs::path(c.data)) << (c.data_home ? c.data_home : "unset");
   }
 }

@@ -82,10 +82,10 @@ TEST_F(WindowStateTest, IdlePollWaitsForTheSystemUntilTheNextFrameAndNoLongerTha
        false, false, false, false, host::MAX_IDLE_WAIT_MS},
       {"the screen changed 6 ms after the last frame", PollSource::KEYBOARD_READ,
        PollSource::MOUSE_QUERY, 0, false, false, false, true, 10},
-      {"the poll gave new input", PollSource::KEYBOARD_READ, PollSource::KEYBOARD_READ, 0, true, false,
-       false, false, 0},
-      {"a button change waits for the next query", PollSource::MOUSE_QUERY, PollSource::KEYBOARD_READ,
-       0, false, true, false, false, 0},
+      {"the poll gave new input", PollSource::KEYBOARD_READ, PollSource::KEYBOARD_READ, 0, true,
+       false, false, false, 0},
+      {"a button change waits for the next query", PollSource::MOUSE_QUERY,
+       PollSource::KEYBOARD_READ, 0, false, true, false, false, 0},
       {"a key waits for the key read", PollSource::MOUSE_QUERY, PollSource::KEYBOARD_READ, 0, false,
        false, true, false, 0},
       {"a key waits for the main loop's next key read", PollSource::KEYBOARD_READ,
@@ -103,7 +103,8 @@ TEST_F(WindowStateTest, IdlePollWaitsForTheSystemUntilTheNextFrameAndNoLongerTha
     if (c.key_pending) platform::keyboard_push('e');
     host::WindowWait wait;
     wait.after_poll(c.previous, true, c.buttons_queued, frame, 1000, false);
-    for (int i = 0; i < c.polls_after; ++i) wait.after_poll(c.previous, false, c.buttons_queued, frame, 1000, false);
+    for (int i = 0; i < c.polls_after; ++i)
+      wait.after_poll(c.previous, false, c.buttons_queued, frame, 1000, false);
     EXPECT_EQ(wait.after_poll(c.source, c.news, c.buttons_queued, frame, 1006, false), c.wait_ms)
         << c.what;
   }

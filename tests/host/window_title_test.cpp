@@ -18,12 +18,12 @@ TEST_F(WindowTitleTest, NamesTheOpenLevelAndMarksUnsavedChanges) {
     const char* title;
   };
   const Case cases[] = {
-      {0, 0, TRUE, "Tavix Edit"},                  // before start-up chose a level
+      {0, 0, TRUE, "Tavix Edit"}, // before start-up chose a level
       {1, 1, TRUE, "Tavix Edit - A1.mni"},
       {1, 1, FALSE, "Tavix Edit - A1.mni *"},
       {3, 10, FALSE, "Tavix Edit - C10.mni *"},
-      {2, 12, TRUE, "Tavix Edit - bonus4.mni"},    // the bonus levels' own names
-      {2, 0, FALSE, "Tavix Edit - new level *"},   // no file until saved under a number
+      {2, 12, TRUE, "Tavix Edit - bonus4.mni"},  // the bonus levels' own names
+      {2, 0, FALSE, "Tavix Edit - new level *"}, // no file until saved under a number
   };
   for (const Case& c : cases) {
     tavix::TAVIX = {c.level, c.episode};

@@ -42,10 +42,12 @@ TEST_F(LevelBackupsTest, TenSavesLeaveTheLastTenVersionsOutsideTheGameFolder) {
   const std::vector<platform::Backup> backups = platform::list_backups(level);
   ASSERT_EQ(backups.size(), platform::BACKUPS_KEPT);
   for (const platform::Backup& backup : backups) {
-    EXPECT_NE(backup.path.u8string().find(user_dir().u8string()), std::string::npos) << "in the user's data folder";
+    EXPECT_NE(backup.path.u8string().find(user_dir().u8string()), std::string::npos)
+        << "in the user's data folder";
     EXPECT_EQ(backup.size, original.size());
   }
-  EXPECT_NE(bytes_of(backups[0].path), read_file("A1.mni")) << "the newest is the version before the last save";
+  EXPECT_NE(bytes_of(backups[0].path), read_file("A1.mni"))
+      << "the newest is the version before the last save";
   for (const auto& entry : fs::directory_iterator(dir()))
     EXPECT_EQ(entry.path().u8string().find(".bak"), std::string::npos) << entry.path();
 

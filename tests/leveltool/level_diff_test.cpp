@@ -26,7 +26,8 @@ std::string click(int x, int y, char button) {
 }
 
 std::string point_at(int x, int y) {
-  return "mouse " + std::to_string(x * 8 + 4) + " " + std::to_string(16 + y * 8 + 4) + "\n" EVENT_HANDLED;
+  return "mouse " + std::to_string(x * 8 + 4) + " " + std::to_string(16 + y * 8 + 4) +
+         "\n" EVENT_HANDLED;
 }
 
 class LevelDiffTest : public EditorRunTest {
@@ -46,34 +47,41 @@ TEST_F(LevelDiffTest, LevelAgainstItselfIsEqualAndSilent) {
   EXPECT_EQ(out, "");
   EXPECT_EQ(err, "");
   write_file("copy.mni", read_file("B1.mni"));
-  EXPECT_EQ(run_level_tool({"diff", path("B1.mni"), path("copy.mni"), "--png", path("same.png")}, &out), 0);
+  EXPECT_EQ(
+      run_level_tool({"diff", path("B1.mni"), path("copy.mni"), "--png", path("same.png")}, &out),
+      0);
   EXPECT_EQ(out, "");
 }
 
 // A stroke of tile 41 over three cells of sky, then in actors mode: the star taken away, the
 // springboard's type copied onto a purple fountain and placed on an empty cell.
 TEST_F(LevelDiffTest, SessionOfStampsAndActorsGivesExactlyItsChanges) {
-  edit_and_save(std::string(PICK_TILE_41) + "mouse 100 100 l\nwait 5\nmouse 108 100 l\nwait 5\nmouse 116 100 l\n"
+  edit_and_save(std::string(PICK_TILE_41) +
+                "mouse 100 100 l\nwait 5\nmouse 108 100 l\nwait 5\nmouse 116 100 l\n"
                 "wait 5\nmouse 116 100\nwait 5\nkey e\n" EVENT_HANDLED +
-                click(34, 14, 'r') + point_at(39, 14) + "key c\n" EVENT_HANDLED + click(11, 14, 'l') + click(20, 5, 'l'));
+                click(34, 14, 'r') + point_at(39, 14) + "key c\n" EVENT_HANDLED +
+                click(11, 14, 'l') + click(20, 5, 'l'));
   std::string out;
   EXPECT_EQ(run_level_tool({"diff", path("old.mni"), path("A1.mni")}, &out), 1);
-  EXPECT_EQ(out, "cells (12,10)-(14,10): 3 changed, tile 1 -> tile 41\n"
-                 "actor removed: 32 star at (34,14)\n"
-                 "actor added: 33 springboard at (20,5)\n"
-                 "actor retyped at (11,14): 2 purple fountain -> 33 springboard\n");
+  EXPECT_EQ(out,
+            "cells (12,10)-(14,10): 3 changed, tile 1 -> tile 41\n"
+            "actor removed: 32 star at (34,14)\n"
+            "actor added: 33 springboard at (20,5)\n"
+            "actor retyped at (11,14): 2 purple fountain -> 33 springboard\n");
   // The other way round, every change turns over.
   EXPECT_EQ(run_level_tool({"diff", path("A1.mni"), path("old.mni")}, &out), 1);
-  EXPECT_EQ(out, "cells (12,10)-(14,10): 3 changed, tile 41 -> tile 1\n"
-                 "actor removed: 33 springboard at (20,5)\n"
-                 "actor added: 32 star at (34,14)\n"
-                 "actor retyped at (11,14): 33 springboard -> 2 purple fountain\n");
+  EXPECT_EQ(out,
+            "cells (12,10)-(14,10): 3 changed, tile 41 -> tile 1\n"
+            "actor removed: 33 springboard at (20,5)\n"
+            "actor added: 32 star at (34,14)\n"
+            "actor retyped at (11,14): 33 springboard -> 2 purple fountain\n");
 }
 
 // A block copied onto another part of the map: the rectangles cover exactly the cells whose
 // value changed, each with that cell's old and new value, and overlap nowhere.
 TEST_F(LevelDiffTest, RectanglesOfABlockCopyCoverExactlyTheChangedCells) {
-  edit_and_save(EDITOR_STARTED "mouse 100 100 r\nwait 3\nmouse 180 140 r\nwait 3\nmouse 180 140\n" EVENT_HANDLED
+  edit_and_save(EDITOR_STARTED
+                "mouse 100 100 r\nwait 3\nmouse 180 140 r\nwait 3\nmouse 180 140\n" EVENT_HANDLED
                 "mouse 252 330 l\nwait 1\nmouse 252 330\n" EVENT_HANDLED);
   const leveltools::LevelSource before = leveltools::read_level(dir() / "old.mni");
   const leveltools::LevelSource after = leveltools::read_level(dir() / "A1.mni");
@@ -85,7 +93,8 @@ TEST_F(LevelDiffTest, RectanglesOfABlockCopyCoverExactlyTheChangedCells) {
   const leveltools::LevelDifferences differences = leveltools::compare_levels(before, after);
   EXPECT_TRUE(differences.header.empty());
   EXPECT_TRUE(differences.actors.empty());
-  EXPECT_LT(differences.cells.size(), changed.size()) << "cells that change alike must share a rectangle";
+  EXPECT_LT(differences.cells.size(), changed.size())
+      << "cells that change alike must share a rectangle";
   for (const leveltools::CellChange& cells : differences.cells)
     for (int y = cells.top; y <= cells.bottom; ++y)
       for (int x = cells.left; x <= cells.right; ++x) {
@@ -114,12 +123,18 @@ TEST_F(LevelDiffTest, AChangedAreaIsOneLineAndCellsListsEachChange) {
     const char* areas;
     const char* every_cell;
   } cases[] = {
-      {"a stamp of four tiles", {{12, 10}, {13, 10}, {12, 11}, {13, 11}}, "cells (12,10)-(13,11): 4 changed\n",
+      {"a stamp of four tiles",
+       {{12, 10}, {13, 10}, {12, 11}, {13, 11}},
+       "cells (12,10)-(13,11): 4 changed\n",
        "cell (12,10): tile 1 -> tile 100\ncell (13,10): tile 1 -> tile 101\n"
        "cell (12,11): tile 1 -> tile 102\ncell (13,11): tile 1 -> tile 103\n"},
-      {"corner to corner", {{12, 10}, {13, 11}}, "cells (12,10)-(13,11): 2 changed\n",
+      {"corner to corner",
+       {{12, 10}, {13, 11}},
+       "cells (12,10)-(13,11): 2 changed\n",
        "cell (12,10): tile 1 -> tile 100\ncell (13,11): tile 1 -> tile 101\n"},
-      {"apart", {{12, 10}, {14, 10}}, "cell (12,10): tile 1 -> tile 100\ncell (14,10): tile 1 -> tile 101\n",
+      {"apart",
+       {{12, 10}, {14, 10}},
+       "cell (12,10): tile 1 -> tile 100\ncell (14,10): tile 1 -> tile 101\n",
        "cell (12,10): tile 1 -> tile 100\ncell (14,10): tile 1 -> tile 101\n"},
   };
   for (const auto& c : cases) {
@@ -135,10 +150,12 @@ TEST_F(LevelDiffTest, AChangedAreaIsOneLineAndCellsListsEachChange) {
 
 // Graphics that cannot be read cost the picture, not the words.
 TEST_F(LevelDiffTest, UnreadableGraphicsStillGiveTheLinesThenWhyNoPicture) {
-  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--tile", "1=41", "--area", "20,2,1,1", "-o", path("new.mni")}), 0);
+  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--tile", "1=41", "--area", "20,2,1,1", "-o",
+                            path("new.mni")}),
+            0);
   std::string out, err;
-  EXPECT_EQ(run_level_tool({"diff", path("A1.mni"), path("new.mni"), "--png", path("diff.png"), "--dir",
-                            path("no-such-folder")},
+  EXPECT_EQ(run_level_tool({"diff", path("A1.mni"), path("new.mni"), "--png", path("diff.png"),
+                            "--dir", path("no-such-folder")},
                            &out, &err),
             2);
   EXPECT_EQ(out, "cell (20,2): tile 1 -> tile 41\n");
@@ -149,7 +166,8 @@ TEST_F(LevelDiffTest, UnreadableGraphicsStillGiveTheLinesThenWhyNoPicture) {
 // Actors matched by list position, then by type and cell: taking one out of the middle,
 // moving one, retyping one in place and header changes, each alone.
 TEST_F(LevelDiffTest, ActorsAndHeaderFieldsAreMatchedAsTheyChanged) {
-  const std::vector<ACTORRECORD> actors = {{0, 0, 0}, {0, 1, 1}, {32, 2, 2}, {33, 3, 3}, {32, 4, 4}, {59, 5, 5}};
+  const std::vector<ACTORRECORD> actors = {{0, 0, 0},  {0, 1, 1},  {32, 2, 2},
+                                           {33, 3, 3}, {32, 4, 4}, {59, 5, 5}};
   auto level = [](std::vector<ACTORRECORD> list, uint8_t music = 3) {
     LEVELHEADER header;
     header.XLENGTH = 128;
@@ -194,8 +212,12 @@ TEST_F(LevelDiffTest, ActorsAndHeaderFieldsAreMatchedAsTheyChanged) {
 // pixels and one around the changed actor's picture; nothing else differs.
 TEST_F(LevelDiffTest, PictureOutlinesTheChangedCellsOnTheNewLevel) {
   std::string out;
-  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--tile", "1=41", "--area", "20,2,3,2", "-o", path("new.mni")}), 0);
-  ASSERT_EQ(run_level_tool({"diff", path("A1.mni"), path("new.mni"), "--png", path("diff.png")}, &out), 1);
+  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--tile", "1=41", "--area", "20,2,3,2", "-o",
+                            path("new.mni")}),
+            0);
+  ASSERT_EQ(
+      run_level_tool({"diff", path("A1.mni"), path("new.mni"), "--png", path("diff.png")}, &out),
+      1);
   ASSERT_EQ(out, "cells (20,2)-(22,3): 6 changed, tile 1 -> tile 41\n");
   ASSERT_EQ(run_level_tool({"render", path("new.mni"), "-o", path("new.png")}), 0);
   const auto diff = tavix::test_support::decode_png(read_file("diff.png"));
@@ -210,8 +232,10 @@ TEST_F(LevelDiffTest, PictureOutlinesTheChangedCellsOnTheNewLevel) {
       const bool inside = x >= 160 && x <= 183 && y >= 16 && y <= 31;
       const bool edge = inside && (x == 160 || x == 183 || y == 16 || y == 31);
       const size_t i = size_t(y) * diff->width + x;
-      if (edge) EXPECT_EQ(diff->indices[i], OUTLINE) << x << "," << y;
-      else if (diff->indices[i] != plain->indices[i]) ++differences;
+      if (edge)
+        EXPECT_EQ(diff->indices[i], OUTLINE) << x << "," << y;
+      else if (diff->indices[i] != plain->indices[i])
+        ++differences;
     }
   EXPECT_EQ(differences, 0);
 }
@@ -241,8 +265,8 @@ TEST(ChangedCells, ChangesAtBlockEdgesAndTheLastStoredCellAreFound) {
     uint16_t width, height;
     size_t first, last; // the changed cells, one run along a row
   } cases[] = {
-      {512, 64, 0, 0},         {512, 64, 63, 63},       {512, 64, 64, 64},      {512, 64, 60, 70},
-      {512, 64, 32766, 32766}, {128, 65, 8190, 8193},  {64, 8, 511, 511},
+      {512, 64, 0, 0},         {512, 64, 63, 63},     {512, 64, 64, 64}, {512, 64, 60, 70},
+      {512, 64, 32766, 32766}, {128, 65, 8190, 8193}, {64, 8, 511, 511},
   };
   for (const auto& c : cases) {
     LevelFile before;

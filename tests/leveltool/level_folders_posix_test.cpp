@@ -25,10 +25,12 @@ TEST_F(LevelFoldersPosixTest, SeveralFilesForOneNameAreRefusedNamingThem) {
   write_file("mod/B1.mni", read_file("B1.mni"));
   std::string out, err;
   EXPECT_EQ(run_level_tool({"check", path("mod")}, &out, &err), 2);
-  EXPECT_EQ(err, "tavix-level: " + path("mod/A2.mni") + ": several files match it and none exactly (A2.MNI, a2.mni); "
-                 "rename all but one\n");
+  EXPECT_EQ(err, "tavix-level: " + path("mod/A2.mni") +
+                     ": several files match it and none exactly (A2.MNI, a2.mni); "
+                     "rename all but one\n");
   EXPECT_NE(out.find(path("mod/B1.mni") + ": sound\n"), std::string::npos) << out;
-  EXPECT_EQ(run_level_tool({"export-episode", path("mod"), "--episode", "1", "-o", path("tiled"), "--dir", path(".")},
+  EXPECT_EQ(run_level_tool({"export-episode", path("mod"), "--episode", "1", "-o", path("tiled"),
+                            "--dir", path(".")},
                            &out, &err),
             2);
   EXPECT_NE(err.find("(A2.MNI, a2.mni)"), std::string::npos) << err;

@@ -22,8 +22,9 @@ TEST_F(LevelFoldersTest, FolderChecksEveryLevelFileInTheGamesOrder) {
   std::string out, err;
   EXPECT_EQ(run_level_tool({"check", dir().string()}, &out, &err), 0) << err;
   // Only level names count: the graphics files beside them are no levels.
-  EXPECT_EQ(out, path("A1.mni") + ": sound\n" + path("bonus1.mni") + ": sound\n" + path("B1.mni") + ": sound\n" +
-                     path("C1.mni") + ": sound\n4 levels: 4 sound, 0 with problems\n");
+  EXPECT_EQ(out, path("A1.mni") + ": sound\n" + path("bonus1.mni") + ": sound\n" + path("B1.mni") +
+                     ": sound\n" + path("C1.mni") +
+                     ": sound\n4 levels: 4 sound, 0 with problems\n");
   EXPECT_EQ(run_level_tool({"check", "--quiet", dir().string()}, &out), 0);
   EXPECT_EQ(out, "");
 }
@@ -39,12 +40,16 @@ TEST_F(LevelFoldersTest, FoldersInAnyLetterCaseAreWalkedAsTheEditorFindsTheirFil
   EXPECT_EQ(run_level_tool({"check", path("UPPER"), path("mixed")}, &out, &err), 0) << err;
   const auto upper = [this](const char* name) { return (dir() / "UPPER" / name).string(); };
   const auto mixed = [this](const char* name) { return (dir() / "mixed" / name).string(); };
-  EXPECT_EQ(out, upper("A1.MNI") + ": sound\n" + upper("BONUS1.MNI") + ": sound\n" + upper("B1.MNI") + ": sound\n" +
-                     upper("C1.MNI") + ": sound\n" + mixed("a7.mni") + ": sound\n" + mixed("Bonus3.Mni") + ": sound\n" +
+  EXPECT_EQ(out, upper("A1.MNI") + ": sound\n" + upper("BONUS1.MNI") + ": sound\n" +
+                     upper("B1.MNI") + ": sound\n" + upper("C1.MNI") + ": sound\n" +
+                     mixed("a7.mni") + ": sound\n" + mixed("Bonus3.Mni") + ": sound\n" +
                      "6 levels: 6 sound, 0 with problems\n");
   EXPECT_EQ(run_level_tool({"info", path("mixed"), "--json"}, &out, &err), 0) << err;
   EXPECT_NE(out.find(host::json_string(mixed("a7.mni"))), std::string::npos) << out;
-  EXPECT_EQ(run_level_tool({"render", path("mixed/a7.mni"), "-o", path("a7.png"), "--dir", path("UPPER")}, &out, &err), 0)
+  EXPECT_EQ(
+      run_level_tool({"render", path("mixed/a7.mni"), "-o", path("a7.png"), "--dir", path("UPPER")},
+                     &out, &err),
+      0)
       << err;
   EXPECT_TRUE(file_exists("a7.png"));
 }
@@ -57,17 +62,20 @@ TEST_F(LevelFoldersTest, OneBrokenLevelMakesTheFolderFail) {
   write_file("mod/B3.mni", broken);
   write_file("mod/notes.mni", broken); // no level name: not looked at
   const std::string mod = path("mod");
-  const std::string a2 = (dir() / "mod" / "A2.mni").string(), b3 = (dir() / "mod" / "B3.mni").string();
-  const std::string problem = "file is " + std::to_string(broken.size()) + " bytes, shorter than the " +
-                              std::to_string(broken.size() + 2) + " its header implies";
+  const std::string a2 = (dir() / "mod" / "A2.mni").string(),
+                    b3 = (dir() / "mod" / "B3.mni").string();
+  const std::string problem = "file is " + std::to_string(broken.size()) +
+                              " bytes, shorter than the " + std::to_string(broken.size() + 2) +
+                              " its header implies";
   std::string out;
   EXPECT_EQ(run_level_tool({"check", mod}, &out), 1);
   EXPECT_EQ(out, a2 + ": sound\n" + b3 + ": " + problem + "\n2 levels: 1 sound, 1 with problems\n");
   EXPECT_EQ(run_level_tool({"check", mod, "--quiet"}, &out), 1);
   EXPECT_EQ(out, b3 + ": " + problem + "\n");
   EXPECT_EQ(run_level_tool({"check", mod, "--json"}, &out), 1);
-  EXPECT_EQ(out, "{\"file\": " + host::json_string(a2) + ", \"sound\": true, \"problems\": [], \"warnings\": []}\n" +
-                     "{\"file\": " + host::json_string(b3) + ", \"sound\": false, \"problems\": [\"" + problem +
+  EXPECT_EQ(out, "{\"file\": " + host::json_string(a2) +
+                     ", \"sound\": true, \"problems\": [], \"warnings\": []}\n" + "{\"file\": " +
+                     host::json_string(b3) + ", \"sound\": false, \"problems\": [\"" + problem +
                      "\"], \"warnings\": []}\n");
   // Files and folders mixed: the sound sample level alone, then the folder again.
   EXPECT_EQ(run_level_tool({"check", path("C1.mni"), mod}, &out), 1);
@@ -77,9 +85,11 @@ TEST_F(LevelFoldersTest, OneBrokenLevelMakesTheFolderFail) {
 TEST_F(LevelFoldersTest, UnreadableEntriesAreNamedAndTheRestStillChecked) {
   std::filesystem::create_directories(dir() / "empty");
   std::string out, err;
-  EXPECT_EQ(run_level_tool({"check", path("missing.mni"), path("empty"), path("A1.mni")}, &out, &err), 2);
+  EXPECT_EQ(
+      run_level_tool({"check", path("missing.mni"), path("empty"), path("A1.mni")}, &out, &err), 2);
   EXPECT_NE(err.find("cannot read " + path("missing.mni")), std::string::npos) << err;
-  EXPECT_NE(err.find("the folder " + path("empty") + " holds no level files"), std::string::npos) << err;
+  EXPECT_NE(err.find("the folder " + path("empty") + " holds no level files"), std::string::npos)
+      << err;
   EXPECT_EQ(out, path("A1.mni") + ": sound\n3 levels: 1 sound, 0 with problems, 2 unreadable\n");
 }
 
@@ -90,7 +100,9 @@ TEST_F(LevelFoldersTest, InfoOverAFolderGivesEachLevelUnderItsName) {
   for (size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
     records.push_back(out.substr(start, end - start));
   ASSERT_EQ(records.size(), 4u) << out;
-  EXPECT_EQ(records[1].rfind("{\"file\": " + host::json_string(path("bonus1.mni")) + ", \"width\": 64, ", 0), 0u)
+  EXPECT_EQ(records[1].rfind(
+                "{\"file\": " + host::json_string(path("bonus1.mni")) + ", \"width\": 64, ", 0),
+            0u)
       << records[1];
   EXPECT_EQ(records[1].back(), '}');
   ASSERT_EQ(run_level_tool({"info", path("B1.mni"), path("C1.mni")}, &out), 0);
@@ -115,7 +127,9 @@ TEST_F(LevelFoldersTest, TextFormHasALinePerActorAndPieceOfARow) {
     const size_t start = at + label.size() + 3;
     return out.substr(start, out.find('\n', start) - start);
   };
-  const auto cells = [](const std::string& text) { return std::count(text.begin(), text.end(), ' ') + 1; };
+  const auto cells = [](const std::string& text) {
+    return std::count(text.begin(), text.end(), ' ') + 1;
+  };
   EXPECT_EQ(cells(piece("row 0 col 0")), 32);
   EXPECT_EQ(cells(piece("row 0 col 32")), 32);
   EXPECT_EQ(piece("row 0 col 64"), "missing");
@@ -124,7 +138,8 @@ TEST_F(LevelFoldersTest, TextFormHasALinePerActorAndPieceOfARow) {
   EXPECT_EQ(cells(piece("row 511 col 0")), 32);
   EXPECT_EQ(cells(piece("row 511 col 32")), 31);
   size_t pieces = 0;
-  for (size_t at = out.find("\nrow "); at != std::string::npos; at = out.find("\nrow ", at + 1)) ++pieces;
+  for (size_t at = out.find("\nrow "); at != std::string::npos; at = out.find("\nrow ", at + 1))
+    ++pieces;
   EXPECT_EQ(pieces, 2u * 512);
 }
 

@@ -20,7 +20,8 @@ class LevelGitTest : public EditorRunTest {
 protected:
   // A git command in the test's folder, away from the user's and the system's settings.
   int git(const std::string& arguments, const std::string& output = "/dev/null") const {
-    const std::string command = "cd '" + dir().string() + "' && GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null git " +
+    const std::string command = "cd '" + dir().string() +
+                                "' && GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null git " +
                                 arguments + " >'" + output + "' 2>&1";
     const int status = std::system(command.c_str());
 #ifdef _WIN32
@@ -38,7 +39,8 @@ protected:
     ASSERT_EQ(git("config commit.gpgsign false"), 0);
     {
       std::ofstream attributes(dir() / ".gitattributes");
-      attributes << "[ABC][0-9]*.mni diff=tavix merge=tavix\nbonus[1-6].mni diff=tavix merge=tavix\n";
+      attributes
+          << "[ABC][0-9]*.mni diff=tavix merge=tavix\nbonus[1-6].mni diff=tavix merge=tavix\n";
     }
     ASSERT_EQ(git("config diff.tavix.textconv '" + program + " info --text'"), 0);
     ASSERT_EQ(git("config merge.tavix.driver '" + program + " merge %O %A %B'"), 0);
@@ -60,7 +62,8 @@ protected:
     std::vector<std::string> lines;
     std::istringstream in(patch);
     for (std::string line; std::getline(in, line);)
-      if ((line[0] == '+' || line[0] == '-') && line.rfind("+++", 0) && line.rfind("---", 0)) lines.push_back(line);
+      if ((line[0] == '+' || line[0] == '-') && line.rfind("+++", 0) && line.rfind("---", 0))
+        lines.push_back(line);
     return lines;
   }
 };
@@ -70,9 +73,10 @@ TEST_F(LevelGitTest, GitDiffAndLogShowTheChangedRows) {
   init_repository("A1.mni tiles.mni");
 
   // Tile 41 stamped on cell (12, 10), then saved: one piece of 32 cells of row 10 changes.
-  ASSERT_EQ(run(EDITOR_STARTED "key 1\n" EVENT_HANDLED "mouse 171 53 r\n" EVENT_HANDLED "mouse 173 54\n" EVENT_HANDLED
-                "mouse 100 100 l\nwait 1\nmouse 100 100\n" EVENT_HANDLED
-                "key s\n" EVENT_HANDLED "line y\nwait 8\nkey space\n" EVENT_HANDLED),
+  ASSERT_EQ(run(EDITOR_STARTED "key 1\n" EVENT_HANDLED "mouse 171 53 r\n" EVENT_HANDLED
+                               "mouse 173 54\n" EVENT_HANDLED
+                               "mouse 100 100 l\nwait 1\nmouse 100 100\n" EVENT_HANDLED
+                               "key s\n" EVENT_HANDLED "line y\nwait 8\nkey space\n" EVENT_HANDLED),
             RAN_OUT);
   const std::vector<std::string> diff = changed_lines(git_output("diff"));
   ASSERT_EQ(diff.size(), 2u) << git_output("diff");
@@ -94,7 +98,8 @@ protected:
     const std::vector<uint8_t> bytes = read_file(name);
     LevelFile level = decode_level_file(bytes.data(), bytes.size());
     edit(level);
-    write_file(name, encode_level_file(level.header, level.actors, int(level.actors.size() - 1), level.map));
+    write_file(name, encode_level_file(level.header, level.actors, int(level.actors.size() - 1),
+                                       level.map));
   }
   std::string path(const std::string& name) const { return (dir() / name).string(); }
   // A1 committed on main, then one commit of each edit on the branches ours and theirs; ours
@@ -113,8 +118,12 @@ protected:
   int check(const std::string& name) const { return run_level_tool({"check", path(name)}); }
 };
 
-uint16_t& cell(LevelFile& level, int x, int y) { return level.map[size_t(y) * level.header.XLENGTH + x]; }
-uint16_t value_at(const LevelFile& level, int x, int y) { return level.map[size_t(y) * level.header.XLENGTH + x]; }
+uint16_t& cell(LevelFile& level, int x, int y) {
+  return level.map[size_t(y) * level.header.XLENGTH + x];
+}
+uint16_t value_at(const LevelFile& level, int x, int y) {
+  return level.map[size_t(y) * level.header.XLENGTH + x];
+}
 
 // The first actor that is not the hero.
 size_t first_non_hero(const LevelFile& level) {
@@ -125,7 +134,9 @@ size_t first_non_hero(const LevelFile& level) {
 
 bool holds_actor(const LevelFile& level, int16_t type, int16_t x, int16_t y) {
   for (size_t i = 1; i < level.actors.size(); ++i)
-    if (level.actors[i].ID == type && level.actors[i].XPOSITION == x && level.actors[i].YPOSITION == y) return true;
+    if (level.actors[i].ID == type && level.actors[i].XPOSITION == x &&
+        level.actors[i].YPOSITION == y)
+      return true;
   return false;
 }
 
@@ -134,7 +145,8 @@ TEST_F(LevelMergeTest, BranchesChangingDifferentPartsMergeClean) {
   const LevelFile base = level_file("A1.mni");
   const size_t star = first_non_hero(base);
   ASSERT_GT(star, 0u);
-  const ACTORRECORD moved{base.actors[star].ID, int16_t(base.actors[star].XPOSITION + 3), base.actors[star].YPOSITION};
+  const ACTORRECORD moved{base.actors[star].ID, int16_t(base.actors[star].XPOSITION + 3),
+                          base.actors[star].YPOSITION};
   const int16_t added_type = 33; // a springboard, on cells the sample leaves empty
   ASSERT_EQ(merge_branches(
                 [&](LevelFile& level) {
@@ -178,19 +190,27 @@ TEST_F(LevelMergeTest, ConflictsKeepOursAndNameWhatAndWhere) {
     Edit expected;        // the result: OURS' side
   } cases[] = {
       {"one cell both sides", [](LevelFile& l) { cell(l, 12, 10) = 8 * 41; },
-       [](LevelFile& l) { cell(l, 12, 10) = 8 * 7; }, "conflict: cell (12,10): ours tile 41, theirs tile 7",
+       [](LevelFile& l) { cell(l, 12, 10) = 8 * 7; },
+       "conflict: cell (12,10): ours tile 41, theirs tile 7",
        [](LevelFile& l) { cell(l, 12, 10) = 8 * 41; }},
       {"removed and moved", [&](LevelFile& l) { l.actors[star].ID = -1; },
        [&](LevelFile& l) { l.actors[star].XPOSITION += 2; },
-       "conflict: actor " + leveltools::actor_type_label(was.ID) + " at (" + std::to_string(was.XPOSITION) + "," + std::to_string(was.YPOSITION) +
+       "conflict: actor " + leveltools::actor_type_label(was.ID) + " at (" +
+           std::to_string(was.XPOSITION) + "," + std::to_string(was.YPOSITION) +
            "): ours removed it, theirs moved it to (" + std::to_string(was.XPOSITION + 2) + "," +
            std::to_string(was.YPOSITION) + ")",
        [&](LevelFile& l) { l.actors[star].ID = -1; }},
-      {"moved onto a cell the other side filled", [&](LevelFile& l) { l.actors.push_back({33, int16_t(was.XPOSITION + 2), was.YPOSITION}); },
+      {"moved onto a cell the other side filled",
+       [&](LevelFile& l) {
+         l.actors.push_back({33, int16_t(was.XPOSITION + 2), was.YPOSITION});
+       },
        [&](LevelFile& l) { l.actors[star].XPOSITION += 2; },
-       "conflict: cell (" + std::to_string(was.XPOSITION + 2) + "," + std::to_string(was.YPOSITION) +
-           "): ours has actor 33 springboard, theirs moved actor " + leveltools::actor_type_label(was.ID) + " there",
-       [&](LevelFile& l) { l.actors.push_back({33, int16_t(was.XPOSITION + 2), was.YPOSITION}); }},
+       "conflict: cell (" + std::to_string(was.XPOSITION + 2) + "," +
+           std::to_string(was.YPOSITION) + "): ours has actor 33 springboard, theirs moved actor " +
+           leveltools::actor_type_label(was.ID) + " there",
+       [&](LevelFile& l) {
+         l.actors.push_back({33, int16_t(was.XPOSITION + 2), was.YPOSITION});
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -212,7 +232,8 @@ TEST_F(LevelMergeTest, ConflictsKeepOursAndNameWhatAndWhere) {
 TEST_F(LevelMergeTest, UnreadableInputWritesNothing) {
   std::string err;
   write_file("ours.mni", read_file("A1.mni"));
-  EXPECT_EQ(run_level_tool({"merge", path("A1.mni"), path("ours.mni"), path("missing.mni"), "-o", path("out.mni")},
+  EXPECT_EQ(run_level_tool({"merge", path("A1.mni"), path("ours.mni"), path("missing.mni"), "-o",
+                            path("out.mni")},
                            nullptr, &err),
             2);
   EXPECT_NE(err.find("missing.mni"), std::string::npos) << err;

@@ -26,7 +26,9 @@ protected:
 // Each pair names a tile or type the sample level B1 holds and one it does not.
 TEST_F(LevelReplaceTest, ReplacingBackGivesTheSameBytes) {
   const LevelFile original = level("B1.mni");
-  const auto cells_of = [&](uint16_t value) { return std::count(original.map.begin(), original.map.end(), value); };
+  const auto cells_of = [&](uint16_t value) {
+    return std::count(original.map.begin(), original.map.end(), value);
+  };
   const auto actors_of = [&](int16_t type) {
     return std::count_if(original.actors.begin() + 1, original.actors.end(),
                          [&](const ACTORRECORD& actor) { return actor.ID == type; });
@@ -49,10 +51,14 @@ TEST_F(LevelReplaceTest, ReplacingBackGivesTheSameBytes) {
     SCOPED_TRACE(c.option);
     ASSERT_GT(c.count, 0) << "fixture";
     std::string out;
-    ASSERT_EQ(run_level_tool({"replace", path("B1.mni"), c.option, c.there, "-o", path("new.mni")}, &out), 0);
+    ASSERT_EQ(
+        run_level_tool({"replace", path("B1.mni"), c.option, c.there, "-o", path("new.mni")}, &out),
+        0);
     EXPECT_EQ(out, std::to_string(c.count) + " " + c.what + " changed\n");
     EXPECT_NE(read_file("new.mni"), read_file("B1.mni"));
-    ASSERT_EQ(run_level_tool({"replace", path("new.mni"), c.option, c.back, "-o", path("back.mni")}, &out), 0);
+    ASSERT_EQ(run_level_tool({"replace", path("new.mni"), c.option, c.back, "-o", path("back.mni")},
+                             &out),
+              0);
     EXPECT_EQ(read_file("back.mni"), read_file("B1.mni"));
   }
 }
@@ -61,7 +67,8 @@ TEST_F(LevelReplaceTest, ReplacingBackGivesTheSameBytes) {
 TEST_F(LevelReplaceTest, AreaLimitsTheReplacement) {
   const LevelFile original = level("A1.mni");
   std::string out;
-  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--tile", "1=7", "--area", "10,2,5,3", "-o", path("new.mni")},
+  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--tile", "1=7", "--area", "10,2,5,3", "-o",
+                            path("new.mni")},
                            &out),
             0);
   const LevelFile changed = level("new.mni");
@@ -80,11 +87,18 @@ TEST_F(LevelReplaceTest, AreaLimitsTheReplacement) {
   const ACTORRECORD hero = original.actors[1];
   ASSERT_EQ(hero.ID, 0);
   const std::string at = std::to_string(hero.XPOSITION) + "," + std::to_string(hero.YPOSITION);
-  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--actor", "0=59", "--area", at + ",1,1", "-o", path("a.mni")}, &out), 0);
+  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--actor", "0=59", "--area", at + ",1,1",
+                            "-o", path("a.mni")},
+                           &out),
+            0);
   EXPECT_EQ(out, "1 actor changed\n");
   EXPECT_EQ(level("a.mni").actors[1].ID, 59);
-  const std::string past = std::to_string(hero.XPOSITION + 1) + "," + std::to_string(hero.YPOSITION);
-  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--actor", "0=59", "--area", past + ",4,4", "-o", path("b.mni")}, &out), 0);
+  const std::string past =
+      std::to_string(hero.XPOSITION + 1) + "," + std::to_string(hero.YPOSITION);
+  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--actor", "0=59", "--area", past + ",4,4",
+                            "-o", path("b.mni")},
+                           &out),
+            0);
   EXPECT_EQ(out, "0 actors changed\n");
 }
 

@@ -8,7 +8,8 @@
 
 namespace tavix::test_support {
 
-inline int run_level_tool(const std::vector<std::string>& args, std::string* out = nullptr, std::string* err = nullptr) {
+inline int run_level_tool(const std::vector<std::string>& args, std::string* out = nullptr,
+                          std::string* err = nullptr) {
   std::ostringstream o, e;
   const int status = leveltools::run_level_tool(args, o, e);
   if (out) *out = o.str();

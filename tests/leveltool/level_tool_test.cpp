@@ -53,12 +53,15 @@ protected:
     std::vector<ACTORRECORD> actors(1);
     for (const Placed& p : placed) actors.push_back({p.type, p.x, p.y});
     std::array<uint16_t, MAP_CELLS> map{};
-    for (int i = 0; i < MAP_CELLS; ++i) map[i] = static_cast<uint16_t>(8 * ((i % 128 + 3 * (i / 128)) % 2000));
-    for (int x = 0; x < 128; ++x) map[20 * 128 + x] = static_cast<uint16_t>(16000 + 40 * (x % 1000));
+    for (int i = 0; i < MAP_CELLS; ++i)
+      map[i] = static_cast<uint16_t>(8 * ((i % 128 + 3 * (i / 128)) % 2000));
+    for (int x = 0; x < 128; ++x)
+      map[20 * 128 + x] = static_cast<uint16_t>(16000 + 40 * (x % 1000));
     return encode_level_file(header, actors, static_cast<int>(placed.size()), map);
   }
 
-  int run(const std::vector<std::string>& args, std::string* out = nullptr, std::string* err = nullptr) {
+  int run(const std::vector<std::string>& args, std::string* out = nullptr,
+          std::string* err = nullptr) {
     return run_level_tool(args, out, err);
   }
 
@@ -88,8 +91,10 @@ TEST_F(LevelToolTest, RenderedPictureMatchesTheEditorsViewCellForCell) {
       for (int x = 0; x < 640; ++x)
         if (pixel(x, y + 16) != image.pixels[size_t(y) * image.width + x]) ++differences;
     EXPECT_EQ(differences, 0);
-    if (!with_actors) tiles_only = image.pixels;
-    else EXPECT_NE(image.pixels, tiles_only) << "the actors must show in the picture";
+    if (!with_actors)
+      tiles_only = image.pixels;
+    else
+      EXPECT_NE(image.pixels, tiles_only) << "the actors must show in the picture";
   }
 }
 
@@ -111,17 +116,21 @@ TEST_F(LevelToolTest, RenderedCellsShowTheirTilesPixelForPixel) {
   level.actors.resize(1);
   for (int y = 0; y < level.header.YLENGTH; ++y)
     for (int x = 0; x < width; ++x)
-      level.map[y * width + x] = kind(x, y) == NONE     ? NO_TILE
-                                 : kind(x, y) == MASKED ? static_cast<uint16_t>(16000 + 40 * tile(x, y))
-                                                        : static_cast<uint16_t>(8 * tile(x, y));
+      level.map[y * width + x] = kind(x, y) == NONE ? NO_TILE
+                                 : kind(x, y) == MASKED
+                                     ? static_cast<uint16_t>(16000 + 40 * tile(x, y))
+                                     : static_cast<uint16_t>(8 * tile(x, y));
   auto expected = [&](int px, int py) {
     const int x = px / 8, y = py / 8;
     // The last cell of the 64 x 512 grid has no storage: it reads as solid tile 0.
     if (y * width + x >= MAP_CELLS) return solid_colour(0, px % 8, py % 8);
     switch (kind(x, y)) {
-    case NONE: return 0;
-    case MASKED: return masked_colour(tile(x, y), px % 8, py % 8);
-    default: return solid_colour(tile(x, y), px % 8, py % 8);
+      case NONE:
+        return 0;
+      case MASKED:
+        return masked_colour(tile(x, y), px % 8, py % 8);
+      default:
+        return solid_colour(tile(x, y), px % 8, py % 8);
     }
   };
   for (const bool grid : {false, true}) {
@@ -137,8 +146,8 @@ TEST_F(LevelToolTest, RenderedCellsShowTheirTilesPixelForPixel) {
       for (int px = 0; px < image.width; ++px) {
         const int want = grid && (px % 8 == 0 || py % 8 == 0) ? 8 : expected(px, py);
         if (image.pixels[size_t(py) * image.width + px] != want && differences++ < 5)
-          ADD_FAILURE() << "pixel (" << px << ", " << py << ") is " << int(image.pixels[size_t(py) * image.width + px])
-                        << ", not " << want;
+          ADD_FAILURE() << "pixel (" << px << ", " << py << ") is "
+                        << int(image.pixels[size_t(py) * image.width + px]) << ", not " << want;
       }
     EXPECT_EQ(differences, 0);
   }
@@ -152,12 +161,15 @@ TEST_F(LevelToolTest, ActorPastTheRightEdgeIsCutOffNotWrapped) {
   leveltools::RenderOptions tiles_only;
   tiles_only.actors = false;
   const leveltools::Image without = leveltools::render_level(source.level, tiles_only);
-  const leveltools::Image with = leveltools::render_level(source.level, leveltools::RenderOptions{});
+  const leveltools::Image with =
+      leveltools::render_level(source.level, leveltools::RenderOptions{});
   int changed_right = 0;
   for (int y = 0; y < with.height; ++y) {
     const size_t row = size_t(y) * with.width;
-    for (int x = 0; x < 64; ++x) ASSERT_EQ(with.pixels[row + x], without.pixels[row + x]) << x << ", " << y;
-    for (int x = with.width - 8; x < with.width; ++x) changed_right += with.pixels[row + x] != without.pixels[row + x];
+    for (int x = 0; x < 64; ++x)
+      ASSERT_EQ(with.pixels[row + x], without.pixels[row + x]) << x << ", " << y;
+    for (int x = with.width - 8; x < with.width; ++x)
+      changed_right += with.pixels[row + x] != without.pixels[row + x];
   }
   EXPECT_GT(changed_right, 0) << "the actors must show in the last column";
 }
@@ -187,23 +199,37 @@ TEST_F(LevelToolTest, CheckReportsEachKindOfProblem) {
       {"odd word count", [&](auto& b) { set_word(b, 4, 7); }, "not a multiple of 3"},
       {"bad cell", [&](auto& b) { set_word(b, 18 + 2 * 5, 12345); },
        "1 map cells hold values that name no tile, the first (5, 0) with 12345"},
-      {"bad cells", [&](auto& b) { set_word(b, 18 + 2 * 300, 7); set_word(b, 18 + 2 * 301, 9); },
+      {"bad cells",
+       [&](auto& b) {
+         set_word(b, 18 + 2 * 300, 7);
+         set_word(b, 18 + 2 * 301, 9);
+       },
        "2 map cells hold values that name no tile, the first (44, 2) with 7"},
-      {"masked past the store", [&](auto& b) { set_word(b, 18 + 2 * 5, 16000 + 40 * 1000); }, "name no tile"},
+      {"masked past the store", [&](auto& b) { set_word(b, 18 + 2 * 5, 16000 + 40 * 1000); },
+       "name no tile"},
       {"outside", [&](auto& b) { set_word(b, 14, 600); }, "is outside the map"},
-      {"one column right of the map", [&](auto& b) { set_word(b, 14, 128); }, "at (128, 2) is outside the map"},
-      {"one row below the map", [&](auto& b) { set_word(b, 16, 256); }, "at (2, 256) is outside the map"},
-      {"left of the map", [&](auto& b) { set_word(b, 14, 0xFFFF); }, "at (-1, 2) is outside the map"},
+      {"one column right of the map", [&](auto& b) { set_word(b, 14, 128); },
+       "at (128, 2) is outside the map"},
+      {"one row below the map", [&](auto& b) { set_word(b, 16, 256); },
+       "at (2, 256) is outside the map"},
+      {"left of the map", [&](auto& b) { set_word(b, 14, 0xFFFF); },
+       "at (-1, 2) is outside the map"},
       {"above the map", [&](auto& b) { set_word(b, 16, 0xFFFF); }, "at (2, -1) is outside the map"},
       {"unknown type", [&](auto& b) { set_word(b, 12, 9); }, "is of an unknown type"},
-      {"shared cell", [&](auto& b) { set_word(b, 14, 1); set_word(b, 16, 1); }, "shares cell (1, 1) with actor 1"},
+      {"shared cell",
+       [&](auto& b) {
+         set_word(b, 14, 1);
+         set_word(b, 16, 1);
+       },
+       "shares cell (1, 1) with actor 1"},
       {"no hero", [&](auto& b) { set_word(b, 6, 32); }, "has 0 heroes instead of one"},
       {"two heroes", [&](auto& b) { set_word(b, 12, 0); }, "has 2 heroes instead of one"},
   };
   std::string out;
   // Actors on the first and last row and column are inside the 128 x 256 map.
-  for (const auto& good : {std::vector<Placed>{{0, 1, 1}, {32, 2, 2}}, std::vector<Placed>{{0, 0, 0}, {32, 127, 255}},
-                           std::vector<Placed>{{0, 5, 0}, {32, 0, 7}}}) {
+  for (const auto& good :
+       {std::vector<Placed>{{0, 1, 1}, {32, 2, 2}}, std::vector<Placed>{{0, 0, 0}, {32, 127, 255}},
+        std::vector<Placed>{{0, 5, 0}, {32, 0, 7}}}) {
     write_file("good.mni", fixture_level(good));
     EXPECT_EQ(run({"check", path("good.mni")}, &out), 0) << out;
     EXPECT_EQ(out, path("good.mni") + ": sound\n");
@@ -237,11 +263,15 @@ TEST_F(LevelToolTest, CheckShowsAtMostTwentyProblemsPerFile) {
   std::string out;
   EXPECT_EQ(run({"check", path("T1.mni")}, &out), 1);
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 21) << out;
-  EXPECT_NE(out.find(path("T1.mni") + ": actor 21 (type 32) at (219, 1) is outside the map\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(path("T1.mni") + ": actor 21 (type 32) at (219, 1) is outside the map\n"),
+            std::string::npos)
+      << out;
   EXPECT_EQ(out.find("actor 22 (type 32)"), std::string::npos) << out;
-  EXPECT_EQ(out.substr(out.rfind('\n', out.size() - 2) + 1), path("T1.mni") + ": ... and 10 more\n");
+  EXPECT_EQ(out.substr(out.rfind('\n', out.size() - 2) + 1),
+            path("T1.mni") + ": ... and 10 more\n");
   EXPECT_EQ(run({"check", path("T1.mni"), "--json"}, &out), 1);
-  EXPECT_NE(out.find("actor 31 (type 32) at (229, 1) is outside the map"), std::string::npos) << out;
+  EXPECT_NE(out.find("actor 31 (type 32) at (229, 1) is outside the map"), std::string::npos)
+      << out;
 }
 
 TEST_F(LevelToolTest, InfoNamesFilesPerEpisodeAndCountsTypes) {
@@ -278,7 +308,10 @@ TEST_F(LevelToolTest, InfoListsBackgroundAndMusicOfAllThreeEpisodes) {
                      "actors: 1\n"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("types without a row in the actor table: none\nfile size: 65546 (the header implies 65546)\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("types without a row in the actor table: none\nfile size: 65546 (the header "
+                     "implies 65546)\n"),
+            std::string::npos)
+      << out;
   ASSERT_EQ(run({"info", path("T1.mni"), "--json"}, &out), 0);
   EXPECT_NE(out.find("\"music\": {\"code\": 0, \"files\": {\"1\": [\"mcaves.mni\"], "
                      "\"2\": [\"mcaves.mni\", \"\", \"\"], \"3\": [\"\"]}}"),
@@ -287,10 +320,12 @@ TEST_F(LevelToolTest, InfoListsBackgroundAndMusicOfAllThreeEpisodes) {
   bytes[1] = 0x88; // mteck4 in every episode
   write_file("T1.mni", bytes);
   ASSERT_EQ(run({"info", path("T1.mni"), "--json"}, &out), 0);
-  EXPECT_NE(out.find("\"background\": {\"code\": 193, \"files\": {\"1\": [], \"2\": [\"bdpipe.mni\"], "
-                     "\"3\": [\"bdpipe.mni\"]}}, \"music\": {\"code\": 136, \"files\": {\"1\": [\"mteck4.mni\"], "
-                     "\"2\": [\"mteck4.mni\"], \"3\": [\"mteck4.mni\"]}}"),
-            std::string::npos)
+  EXPECT_NE(
+      out.find("\"background\": {\"code\": 193, \"files\": {\"1\": [], \"2\": [\"bdpipe.mni\"], "
+               "\"3\": [\"bdpipe.mni\"]}}, \"music\": {\"code\": 136, \"files\": {\"1\": "
+               "[\"mteck4.mni\"], "
+               "\"2\": [\"mteck4.mni\"], \"3\": [\"mteck4.mni\"]}}"),
+      std::string::npos)
       << out;
 }
 
@@ -313,23 +348,33 @@ TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
       {{"info", path("T1.mni"), "-o", path("x.txt")}, "unknown option '-o' for info"},
       {{"render", path("T1.mni")}, "render needs -o OUT.png"},
       {{"render", path("T1.mni"), "-o"}, "-o needs a value"},
-      {{"render", path("T1.mni"), "-o", path("x.png"), "--dir", path("empty")}, "missing graphics file"},
+      {{"render", path("T1.mni"), "-o", path("x.png"), "--dir", path("empty")},
+       "missing graphics file"},
       {{"render", path("empty.mni"), "-o", path("x.png")}, "the level has no cells"},
       {{"export-tmx", path("T1.mni")}, "export-tmx needs -o OUT.tmx"},
-      {{"export-tmx", path("T1.mni"), "-o", path("x.tmx"), "--grid"}, "unknown option '--grid' for export-tmx"},
+      {{"export-tmx", path("T1.mni"), "-o", path("x.tmx"), "--grid"},
+       "unknown option '--grid' for export-tmx"},
       {{"import-tmx", "-o", path("x.mni")}, "no map file given"},
-      {{"import-tmx", path("a.tmx"), path("b.tmx"), "-o", path("x.mni")}, "more than one map file given"},
+      {{"import-tmx", path("a.tmx"), path("b.tmx"), "-o", path("x.mni")},
+       "more than one map file given"},
       {{"import-tmx", path("x.tmx")}, "import-tmx needs -o LEVEL.mni"},
 #ifdef TAVIX_TILED_MAPS
       {{"import-tmx", path("missing.tmx"), "-o", path("x.mni")}, "cannot read"},
-      {{"export-tmx", path("T1.mni"), "-o", path("x.tmx"), "--dir", path("empty")}, "missing graphics file"},
-      {{"export-tmx", path("T1.mni"), "-o", path("x.tmx"), "--format", "json"}, "--format json contradicts the output's ending .tmx"},
-      {{"export-tmx", path("T1.mni"), "-o", path("x.TMJ"), "--format", "tmx"}, "--format tmx contradicts the output's ending .TMJ"},
+      {{"export-tmx", path("T1.mni"), "-o", path("x.tmx"), "--dir", path("empty")},
+       "missing graphics file"},
+      {{"export-tmx", path("T1.mni"), "-o", path("x.tmx"), "--format", "json"},
+       "--format json contradicts the output's ending .tmx"},
+      {{"export-tmx", path("T1.mni"), "-o", path("x.TMJ"), "--format", "tmx"},
+       "--format tmx contradicts the output's ending .TMJ"},
       // Outputs named like what the export writes beside them, in any case.
-      {{"export-tmx", path("T1.mni"), "-o", path("tiles.tsx")}, "the export writes its own tiles.tsx there"},
-      {{"export-tmx", path("T1.mni"), "-o", path("TILES.PNG"), "--format", "tmx"}, "the export writes its own tiles.png there"},
-      {{"export-tmx", path("T1.mni"), "-o", path("masktile.png"), "--format", "tmx"}, "its own masktile.png there"},
-      {{"export-tmx", path("T1.mni"), "-o", path("actors.tsx")}, "the export writes its own actors.tsx there"},
+      {{"export-tmx", path("T1.mni"), "-o", path("tiles.tsx")},
+       "the export writes its own tiles.tsx there"},
+      {{"export-tmx", path("T1.mni"), "-o", path("TILES.PNG"), "--format", "tmx"},
+       "the export writes its own tiles.png there"},
+      {{"export-tmx", path("T1.mni"), "-o", path("masktile.png"), "--format", "tmx"},
+       "its own masktile.png there"},
+      {{"export-tmx", path("T1.mni"), "-o", path("actors.tsx")},
+       "the export writes its own actors.tsx there"},
 #endif
   };
   for (const Case& c : cases) {
@@ -351,8 +396,8 @@ TEST_F(LevelToolTest, ProgramRendersWithItsOptionsFromAnyFolder) {
     const char* picture;
   } renders[] = {{"", "plain.png"}, {"--no-actors", "no-actors.png"}, {"--grid", "grid.png"}};
   for (const auto& r : renders) {
-    const std::string command = "cd / && " + program + " render " + level + " -o " + path(r.picture) + " " +
-                                r.options + " >/dev/null 2>&1";
+    const std::string command = "cd / && " + program + " render " + level + " -o " +
+                                path(r.picture) + " " + r.options + " >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
   }
   const std::vector<uint8_t> plain = read_file("plain.png");
@@ -361,19 +406,26 @@ TEST_F(LevelToolTest, ProgramRendersWithItsOptionsFromAnyFolder) {
   EXPECT_NE(read_file("grid.png"), plain);
   EXPECT_NE(read_file("grid.png"), read_file("no-actors.png"));
   // The program sets up the editor's tables itself: info names the music's files.
-  const std::string info = "cd / && " + program + " info " + level + " >" + path("info.txt") + " 2>&1";
+  const std::string info =
+      "cd / && " + program + " info " + level + " >" + path("info.txt") + " 2>&1";
   EXPECT_EQ(std::system(info.c_str()), 0) << info;
   const std::vector<uint8_t> bytes = read_file("info.txt");
   std::string text(bytes.begin(), bytes.end());
-  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end()); // a Windows console's line ends
+  text.erase(std::remove(text.begin(), text.end(), '\r'),
+             text.end()); // a Windows console's line ends
   EXPECT_NE(text.find("music: 0\n  episode 1: mcaves.mni\n"), std::string::npos) << text;
   EXPECT_EQ(std::system(("cd / && " + program + " --help >/dev/null 2>&1").c_str()), 0);
-  EXPECT_NE(std::system(("cd / && " + program + " render " + level + " >/dev/null 2>&1").c_str()), 0);
+  EXPECT_NE(std::system(("cd / && " + program + " render " + level + " >/dev/null 2>&1").c_str()),
+            0);
 }
 
 TEST_F(LevelToolTest, UsageFollowsOnlyACommandLineOfTheWrongShape) {
   const std::vector<std::vector<std::string>> wrong_shape = {
-      {}, {"paint", path("T1.mni")}, {"check"}, {"diff", path("A.mni")}, {"replace", path("A.mni"), "-o", path("B.mni")}};
+      {},
+      {"paint", path("T1.mni")},
+      {"check"},
+      {"diff", path("A.mni")},
+      {"replace", path("A.mni"), "-o", path("B.mni")}};
   for (const auto& args : wrong_shape) {
     std::string err;
     EXPECT_EQ(run(args, nullptr, &err), 2);
@@ -384,8 +436,12 @@ TEST_F(LevelToolTest, UsageFollowsOnlyACommandLineOfTheWrongShape) {
     std::string out, err;
     EXPECT_EQ(run({help}, &out, &err), 0) << help;
     EXPECT_EQ(out.rfind("usage: tavix-level render", 0), 0u) << out;
-    EXPECT_NE(out.find("tavix-level import-episode WORLD [--episode N] -o DIR\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("tavix-level merge BASE.mni OURS.mni THEIRS.mni [-o OUT.mni]\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("tavix-level import-episode WORLD [--episode N] -o DIR\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("tavix-level merge BASE.mni OURS.mni THEIRS.mni [-o OUT.mni]\n"),
+              std::string::npos)
+        << out;
     EXPECT_EQ(err, "") << help;
   }
   {
@@ -407,7 +463,8 @@ TEST_F(LevelToolTest, HelpNamesEveryCommandWithTheOptionsItTakes) {
   ASSERT_EQ(run({"--help"}, &help, nullptr), 0);
   for (const leveltools::CommandSpec& command : leveltools::level_tool_commands()) {
     SCOPED_TRACE(command.name);
-    const std::string start = std::string("tavix-level ") + command.name + (*command.usage ? " " : "");
+    const std::string start =
+        std::string("tavix-level ") + command.name + (*command.usage ? " " : "");
     const size_t at = help.find(start + command.usage + "\n");
     ASSERT_NE(at, std::string::npos) << help;
     std::vector<std::string> named; // the options of the help line, as written
@@ -421,7 +478,8 @@ TEST_F(LevelToolTest, HelpNamesEveryCommandWithTheOptionsItTakes) {
     for (const leveltools::OptionSpec& option : command.options) {
       taken.push_back(option.name);
       if (option.value) {
-        EXPECT_NE(line.find(std::string(option.name) + " " + option.value), std::string::npos) << option.name;
+        EXPECT_NE(line.find(std::string(option.name) + " " + option.value), std::string::npos)
+            << option.name;
       }
     }
     std::sort(named.begin(), named.end());
@@ -430,7 +488,9 @@ TEST_F(LevelToolTest, HelpNamesEveryCommandWithTheOptionsItTakes) {
     EXPECT_EQ(named, taken) << line;
     std::string err;
     EXPECT_EQ(run({command.name, "--no-such-option"}, nullptr, &err), 2);
-    EXPECT_NE(err.find(std::string("unknown option '--no-such-option' for ") + command.name), std::string::npos) << err;
+    EXPECT_NE(err.find(std::string("unknown option '--no-such-option' for ") + command.name),
+              std::string::npos)
+        << err;
   }
 }
 

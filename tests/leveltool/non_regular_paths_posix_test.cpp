@@ -26,8 +26,8 @@ protected:
   int run_program(const std::string& arguments, std::string& err) const {
     const std::string program = std::string(TAVIX_BINARY_DIR) + "/tools/leveltool/tavix-level";
     const std::filesystem::path err_file = dir() / "stderr.txt";
-    const std::string command = "timeout 20 " + program + " " + arguments + " </dev/null >/dev/null 2>" +
-                                err_file.string();
+    const std::string command =
+        "timeout 20 " + program + " " + arguments + " </dev/null >/dev/null 2>" + err_file.string();
     const int result = std::system(command.c_str());
     std::ifstream in(err_file);
     err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -37,7 +37,8 @@ protected:
 };
 
 TEST_F(LevelToolPathTest, APathThatIsNotARegularFileIsRefusedAtOnceOnOneLine) {
-  const test_support::NonRegular refused[] = {NonRegular::FIFO, NonRegular::LINK_TO_ZERO_DEVICE, NonRegular::SOCKET};
+  const test_support::NonRegular refused[] = {NonRegular::FIFO, NonRegular::LINK_TO_ZERO_DEVICE,
+                                              NonRegular::SOCKET};
   int number = 0;
   for (const NonRegular kind : refused) {
     const std::string name = "L" + std::to_string(++number) + ".mni";
@@ -48,7 +49,8 @@ TEST_F(LevelToolPathTest, APathThatIsNotARegularFileIsRefusedAtOnceOnOneLine) {
       if (std::string(command) == "render") arguments += " -o " + (dir() / "out.png").string();
       std::string err;
       EXPECT_EQ(run_program(arguments, err), 2);
-      EXPECT_EQ(err, "tavix-level: cannot read " + (dir() / name).string() + ": not a regular file\n");
+      EXPECT_EQ(err,
+                "tavix-level: cannot read " + (dir() / name).string() + ": not a regular file\n");
       EXPECT_FALSE(file_exists("out.png"));
     }
   }
@@ -64,13 +66,16 @@ TEST_F(LevelToolPathTest, AHugeFileIsReadOnlyAsFarAsALevelCanReachYetItsSizeIsRe
   EXPECT_EQ(source.file_size, 100u << 20);
   std::string out;
   EXPECT_EQ(run_level_tool({"check", huge.string()}, &out), 1);
-  EXPECT_NE(out.find("file is 104857600 bytes, longer than the 65540 its header implies"), std::string::npos) << out;
+  EXPECT_NE(out.find("file is 104857600 bytes, longer than the 65540 its header implies"),
+            std::string::npos)
+      << out;
 }
 
 // Names and contents of every entry under `folder`, links shown as links: what must not change.
 std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
   std::map<std::string, std::string> entries;
-  for (auto it = std::filesystem::recursive_directory_iterator(folder); it != std::filesystem::end(it); ++it) {
+  for (auto it = std::filesystem::recursive_directory_iterator(folder);
+       it != std::filesystem::end(it); ++it) {
     std::string& entry = entries[std::filesystem::relative(it->path(), folder).string()];
     entry = describe_entry(it->path());
     if (it->is_regular_file() && !it->is_symlink()) {
@@ -100,15 +105,26 @@ TEST_F(LevelToolPathTest, ACompanionNameThatIsNotTheToolsOwnRefusesTheExportBefo
     std::function<bool(const std::filesystem::path&)> make;
     const char* refusal;
   } cases[] = {
-      {"tiles.png", link_to("../../elsewhere/tiles.png"), "it is a symbolic link where the tool's own file belongs"},
-      {"actors", link_to("../../elsewhere/pictures"), "it is a symbolic link where the tool's own folder belongs"},
-      {"tiles.tsx", [](const std::filesystem::path& at) { return make_non_regular(NonRegular::FIFO, at); },
-       "it is not a regular file where the tool's own file belongs"},
-      {"masktile.tsx", [](const std::filesystem::path& at) { return make_non_regular(NonRegular::LINK_TO_ZERO_DEVICE, at); },
+      {"tiles.png", link_to("../../elsewhere/tiles.png"),
        "it is a symbolic link where the tool's own file belongs"},
-      {"actors.tsx", [](const std::filesystem::path& at) { return std::filesystem::create_directory(at); },
+      {"actors", link_to("../../elsewhere/pictures"),
+       "it is a symbolic link where the tool's own folder belongs"},
+      {"tiles.tsx",
+       [](const std::filesystem::path& at) { return make_non_regular(NonRegular::FIFO, at); },
+       "it is not a regular file where the tool's own file belongs"},
+      {"masktile.tsx",
+       [](const std::filesystem::path& at) {
+         return make_non_regular(NonRegular::LINK_TO_ZERO_DEVICE, at);
+       },
+       "it is a symbolic link where the tool's own file belongs"},
+      {"actors.tsx",
+       [](const std::filesystem::path& at) { return std::filesystem::create_directory(at); },
        "it is a directory where the tool's own file belongs"},
-      {"actors", [](const std::filesystem::path& at) { std::ofstream{at}; return true; },
+      {"actors",
+       [](const std::filesystem::path& at) {
+         std::ofstream{at};
+         return true;
+       },
        "it is a file where the tool's own folder belongs"},
   };
   int number = 0;
@@ -120,9 +136,12 @@ TEST_F(LevelToolPathTest, ACompanionNameThatIsNotTheToolsOwnRefusesTheExportBefo
     const auto before = snapshot(dir() / "out");
     const auto outside = snapshot(elsewhere);
     std::string err;
-    EXPECT_EQ(run_program("export-tmx " + (dir() / "A1.mni").string() + " -o " + (out / "A1.tmx").string(), err), 2);
-    EXPECT_EQ(err, "tavix-level: " + (dir() / "A1.mni").string() + ": cannot write " + (out / c.name).string() + ": " +
-                       c.refusal + "\n");
+    EXPECT_EQ(
+        run_program(
+            "export-tmx " + (dir() / "A1.mni").string() + " -o " + (out / "A1.tmx").string(), err),
+        2);
+    EXPECT_EQ(err, "tavix-level: " + (dir() / "A1.mni").string() + ": cannot write " +
+                       (out / c.name).string() + ": " + c.refusal + "\n");
     EXPECT_EQ(snapshot(dir() / "out"), before);
     EXPECT_EQ(snapshot(elsewhere), outside);
   }
@@ -137,13 +156,18 @@ TEST_F(LevelToolPathTest, ANamedMapThatCannotBeWrittenRefusesTheExportBeforeItWr
     std::function<bool(const std::filesystem::path&)> make;
     const char* refusal;
   } cases[] = {
-      {"a directory", [](const std::filesystem::path& at) { return std::filesystem::create_directory(at); }, "it is a directory"},
-      {"a FIFO", [](const std::filesystem::path& at) { return make_non_regular(NonRegular::FIFO, at); },
+      {"a directory",
+       [](const std::filesystem::path& at) { return std::filesystem::create_directory(at); },
+       "it is a directory"},
+      {"a FIFO",
+       [](const std::filesystem::path& at) { return make_non_regular(NonRegular::FIFO, at); },
        "it is not a regular file"},
-      {"a link to nothing", [](const std::filesystem::path& at) {
+      {"a link to nothing",
+       [](const std::filesystem::path& at) {
          std::filesystem::create_symlink("missing/A1.tmx", at);
          return true;
-       }, "it is a link to nothing"},
+       },
+       "it is a link to nothing"},
   };
   int number = 0;
   for (const auto& c : cases) {
@@ -153,9 +177,12 @@ TEST_F(LevelToolPathTest, ANamedMapThatCannotBeWrittenRefusesTheExportBeforeItWr
     ASSERT_TRUE(c.make(out / "A1.tmx"));
     const auto before = snapshot(out);
     std::string err;
-    EXPECT_EQ(run_program("export-tmx " + (dir() / "A1.mni").string() + " -o " + (out / "A1.tmx").string(), err), 2);
-    EXPECT_EQ(err, "tavix-level: " + (dir() / "A1.mni").string() + ": cannot write " + (out / "A1.tmx").string() + ": " +
-                       c.refusal + "\n");
+    EXPECT_EQ(
+        run_program(
+            "export-tmx " + (dir() / "A1.mni").string() + " -o " + (out / "A1.tmx").string(), err),
+        2);
+    EXPECT_EQ(err, "tavix-level: " + (dir() / "A1.mni").string() + ": cannot write " +
+                       (out / "A1.tmx").string() + ": " + c.refusal + "\n");
     EXPECT_EQ(snapshot(out), before);
   }
 }
@@ -166,8 +193,13 @@ TEST_F(LevelToolPathTest, ALevelLinkToNothingIsNamedByCheckAndExportEpisode) {
   std::filesystem::create_symlink("gone/A2.mni", dir() / "A2.mni");
   std::string err;
   EXPECT_EQ(run_program("check " + dir().string(), err), 2);
-  EXPECT_NE(err.find("tavix-level: " + (dir() / "A2.mni").string() + ": a link to nothing\n"), std::string::npos) << err;
-  EXPECT_EQ(run_program("export-episode " + dir().string() + " --episode 1 -o " + (dir() / "maps").string(), err), 0);
+  EXPECT_NE(err.find("tavix-level: " + (dir() / "A2.mni").string() + ": a link to nothing\n"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(
+      run_program(
+          "export-episode " + dir().string() + " --episode 1 -o " + (dir() / "maps").string(), err),
+      0);
   EXPECT_EQ(err, "tavix-level: skipped " + (dir() / "A2.mni").string() + ": a link to nothing\n");
   EXPECT_TRUE(file_exists("maps/A1.tmx"));
 }
@@ -177,9 +209,15 @@ TEST_F(LevelToolPathTest, ImportEpisodeWritesAllItsLevelsOrNone) {
   install_sample_data();
   write_file("A2.mni", read_file("A1.mni"));
   std::string err;
-  ASSERT_EQ(run_program("export-episode " + dir().string() + " --episode 1 -o " + (dir() / "maps").string(), err), 0) << err;
+  ASSERT_EQ(
+      run_program(
+          "export-episode " + dir().string() + " --episode 1 -o " + (dir() / "maps").string(), err),
+      0)
+      << err;
   // Both maps changed: A1's background, A2's music; then A2.mni turned into a folder.
-  for (const auto& [map, property] : {std::pair<std::string, std::string>{"maps/A1.tmx", "background"}, {"maps/A2.tmx", "music"}}) {
+  for (const auto& [map, property] :
+       {std::pair<std::string, std::string>{"maps/A1.tmx", "background"},
+        {"maps/A2.tmx", "music"}}) {
     const std::vector<uint8_t> bytes = read_file(map);
     std::string text(bytes.begin(), bytes.end());
     const size_t at = text.find("name=\"" + property + "\"");
@@ -191,8 +229,12 @@ TEST_F(LevelToolPathTest, ImportEpisodeWritesAllItsLevelsOrNone) {
   const std::vector<uint8_t> a1 = read_file("A1.mni");
   std::filesystem::remove(dir() / "A2.mni");
   std::filesystem::create_directory(dir() / "A2.mni");
-  EXPECT_EQ(run_program("import-episode " + (dir() / "maps" / "episode-1.world").string() + " -o " + dir().string(), err), 2);
-  EXPECT_EQ(err, "tavix-level: cannot write " + (dir() / "A2.mni").string() + ": it is a directory\n");
+  EXPECT_EQ(run_program("import-episode " + (dir() / "maps" / "episode-1.world").string() + " -o " +
+                            dir().string(),
+                        err),
+            2);
+  EXPECT_EQ(err,
+            "tavix-level: cannot write " + (dir() / "A2.mni").string() + ": it is a directory\n");
   EXPECT_EQ(read_file("A1.mni"), a1);
 }
 
@@ -204,7 +246,10 @@ TEST_F(LevelToolPathTest, TheNamedOutputIsWrittenThroughALinkItsCompanionsBeside
   write_file("maps/A1.tmx", {'o', 'l', 'd'});
   std::filesystem::create_symlink("../maps/A1.tmx", dir() / "out" / "A1.tmx");
   std::string err;
-  ASSERT_EQ(run_program("export-tmx " + (dir() / "A1.mni").string() + " -o " + (dir() / "out" / "A1.tmx").string(), err), 0)
+  ASSERT_EQ(run_program("export-tmx " + (dir() / "A1.mni").string() + " -o " +
+                            (dir() / "out" / "A1.tmx").string(),
+                        err),
+            0)
       << err;
   EXPECT_EQ(describe_entry(dir() / "out" / "A1.tmx"), "link to ../maps/A1.tmx");
   EXPECT_GT(read_file("maps/A1.tmx").size(), 3u);
@@ -216,22 +261,27 @@ TEST_F(LevelToolPathTest, TheNamedOutputIsWrittenThroughALinkItsCompanionsBeside
 TEST_F(LevelToolPathTest, AFileWhoseReadingFailsEndsEveryCommandOnOneLine) {
   install_sample_data();
   const std::string out = " -o " + (dir() / "out").string();
-  const std::vector<std::string> commands = {"info", "check", "render /proc/self/mem" + out + ".png",
+  const std::vector<std::string> commands = {"info",
+                                             "check",
+                                             "render /proc/self/mem" + out + ".png",
                                              "export-tmx /proc/self/mem" + out + ".tmx",
                                              "import-tmx /proc/self/mem" + out + ".mni",
                                              "import-episode /proc/self/mem --episode 1" + out};
   for (const std::string& command : commands) {
     SCOPED_TRACE(command);
     std::string err;
-    const std::string arguments = command.find(' ') == std::string::npos ? command + " /proc/self/mem" : command;
+    const std::string arguments =
+        command.find(' ') == std::string::npos ? command + " /proc/self/mem" : command;
     EXPECT_EQ(run_program(arguments, err), 2);
-    EXPECT_NE(err.find("cannot read /proc/self/mem: Input/output error\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("cannot read /proc/self/mem: Input/output error\n"), std::string::npos)
+        << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   }
   // A map whose tileset names it.
-  std::ofstream(dir() / "M.tmx") << "<?xml version=\"1.0\"?>\n<map version=\"1.10\" orientation=\"orthogonal\" "
-                                    "width=\"64\" height=\"512\" tilewidth=\"16\" tileheight=\"16\" infinite=\"0\">"
-                                    "<tileset firstgid=\"1\" source=\"/proc/self/mem\"/></map>\n";
+  std::ofstream(dir() / "M.tmx")
+      << "<?xml version=\"1.0\"?>\n<map version=\"1.10\" orientation=\"orthogonal\" "
+         "width=\"64\" height=\"512\" tilewidth=\"16\" tileheight=\"16\" infinite=\"0\">"
+         "<tileset firstgid=\"1\" source=\"/proc/self/mem\"/></map>\n";
   std::string err;
   EXPECT_EQ(run_program("import-tmx " + (dir() / "M.tmx").string() + out + ".mni", err), 2);
   EXPECT_NE(err.find("/proc/self/mem"), std::string::npos) << err;
@@ -249,11 +299,13 @@ TEST_F(LevelToolPathTest, AnOutputThroughAnotherUsersLinkIsRefusedOnOneLine) {
   write_file("own.png", own);
   ASSERT_TRUE(make_sticky_folder(dir() / "shared\nout", ::geteuid()));
   const std::filesystem::path link = dir() / "shared\nout" / "out.png";
-  const std::string render = "render " + (dir() / "A1.mni").string() + " -o '" + link.string() + "'";
+  const std::string render =
+      "render " + (dir() / "A1.mni").string() + " -o '" + link.string() + "'";
   ASSERT_TRUE(plant_link((dir() / "own.png").string(), link, OTHER_USER));
   std::string err;
   EXPECT_EQ(run_program(render, err), 2);
-  EXPECT_EQ(err, "tavix-level: cannot write " + dir().string() + "/shared\\nout/out.png: it is a symbolic link of " +
+  EXPECT_EQ(err, "tavix-level: cannot write " + dir().string() +
+                     "/shared\\nout/out.png: it is a symbolic link of " +
                      "another user (uid 65534), who does not own its folder\n");
   EXPECT_EQ(read_file("own.png"), own);
 
@@ -273,7 +325,10 @@ TEST_F(LevelToolPathTest, OutputsOfTheLongestNamesAreWritten) {
     std::filesystem::create_directory(folder);
     const std::string name = std::string(length - 4, 'P') + ".png";
     std::string err;
-    EXPECT_EQ(run_program("render " + (dir() / "A1.mni").string() + " -o " + (folder / name).string(), err), 0) << err;
+    EXPECT_EQ(run_program(
+                  "render " + (dir() / "A1.mni").string() + " -o " + (folder / name).string(), err),
+              0)
+        << err;
     EXPECT_EQ(entry_names(folder), std::vector<std::string>{name});
   }
 }

@@ -19,13 +19,16 @@
 namespace tavix::test_support {
 namespace {
 
-bool on_path(const char* program) { return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0; }
+bool on_path(const char* program) {
+  return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 class TiledTest : public TmxTest {
 protected:
   void SetUp() override {
     if (!on_path("tiled") || !on_path("tmxrasterizer") || !on_path("convert"))
-      GTEST_SKIP() << "Tiled, tmxrasterizer or ImageMagick is not installed (scripts/install-deps.sh installs them)";
+      GTEST_SKIP() << "Tiled, tmxrasterizer or ImageMagick is not installed "
+                      "(scripts/install-deps.sh installs them)";
     TmxTest::SetUp();
     // Tiled without a display, its settings and runtime files kept inside the test directory.
     std::filesystem::create_directories(dir() / "runtime");
@@ -48,13 +51,15 @@ protected:
 
   std::vector<uint8_t> import(const std::string& map) {
     std::string err;
-    EXPECT_EQ(run({"import-tmx", path(map), "-o", path("back.mni")}, &err), 0) << map << ": " << err;
+    EXPECT_EQ(run({"import-tmx", path(map), "-o", path("back.mni")}, &err), 0)
+        << map << ": " << err;
     return read_file("back.mni");
   }
 
   // tmxrasterizer's picture as RGB, its transparent parts over black as in the editor's view.
   std::vector<uint8_t> rasterized(const std::string& map, bool actors) {
-    shell(std::string("tmxrasterizer ") + (actors ? "" : "--hide-layer actors ") + map + " raster.png");
+    shell(std::string("tmxrasterizer ") + (actors ? "" : "--hide-layer actors ") + map +
+          " raster.png");
     shell("convert raster.png -background black -alpha remove -alpha off rgb:raster.rgb");
     return read_file("raster.rgb");
   }
@@ -74,7 +79,9 @@ protected:
     for (size_t pixel = 0; pixel < expected.pixels.size(); ++pixel) {
       const uint32_t colour = platform::DEFAULT_PALETTE[expected.pixels[pixel]];
       const uint8_t* rgb = &actual[3 * pixel];
-      if (rgb[0] == uint8_t(colour >> 16) && rgb[1] == uint8_t(colour >> 8) && rgb[2] == uint8_t(colour)) continue;
+      if (rgb[0] == uint8_t(colour >> 16) && rgb[1] == uint8_t(colour >> 8) &&
+          rgb[2] == uint8_t(colour))
+        continue;
       ADD_FAILURE() << "first difference at pixel (" << pixel % size_t(expected.width) << ", "
                     << pixel / size_t(expected.width) << ")";
       return;
@@ -103,9 +110,10 @@ TEST_F(TiledTest, TheSampleLevelsWithTheirActorsDrawAsTheLevelToolRendersThem) {
   int levels = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir())) {
     const std::string name = entry.path().filename().string();
-    const bool level = name.size() > 4 && name.substr(name.size() - 4) == ".mni" &&
-                       ((name[0] >= 'A' && name[0] <= 'C' && std::isdigit(static_cast<unsigned char>(name[1]))) ||
-                        name.rfind("bonus", 0) == 0);
+    const bool level =
+        name.size() > 4 && name.substr(name.size() - 4) == ".mni" &&
+        ((name[0] >= 'A' && name[0] <= 'C' && std::isdigit(static_cast<unsigned char>(name[1]))) ||
+         name.rfind("bonus", 0) == 0);
     if (!level) continue;
     SCOPED_TRACE(name);
     ++levels;
@@ -116,15 +124,16 @@ TEST_F(TiledTest, TheSampleLevelsWithTheirActorsDrawAsTheLevelToolRendersThem) {
 }
 
 TEST_F(TiledTest, EveryFormTiledSavesTheMapInImportsByteIdentical) {
-  const auto bytes = level_bytes(256,
-                                 {{0, 4, 12}, {32, 10, 12}, {38, 16, 5}, {81, 30, 6}, {300, 20, 20}, {60, 20, 20}},
-                                 varied_cells(true), 9, 40);
+  const auto bytes = level_bytes(
+      256, {{0, 4, 12}, {32, 10, 12}, {38, 16, 5}, {81, 30, 6}, {300, 20, 20}, {60, 20, 20}},
+      varied_cells(true), 9, 40);
   write_file("L.mni", bytes);
   export_level("L.mni", "L.tmx");
 
   // The same map with its layer data in each of Tiled's other encodings, which Tiled keeps.
   const std::string text = read_text("L.tmx");
-  const tmx::Map map = tmx::read_map(text, [](const std::string&) { return std::string("<tileset/>"); });
+  const tmx::Map map =
+      tmx::read_map(text, [](const std::string&) { return std::string("<tileset/>"); });
   const auto raw = little_endian(map.tile_layers[0].gids);
   struct Encoding {
     const char* name;
@@ -132,13 +141,16 @@ TEST_F(TiledTest, EveryFormTiledSavesTheMapInImportsByteIdentical) {
   };
   const Encoding encodings[] = {
       {"base64", "<data encoding=\"base64\">" + base64_encode(raw)},
-      {"zlib", "<data encoding=\"base64\" compression=\"zlib\">" + base64_encode(deflate_bytes(raw, 15))},
-      {"gzip", "<data encoding=\"base64\" compression=\"gzip\">" + base64_encode(deflate_bytes(raw, 31))},
+      {"zlib",
+       "<data encoding=\"base64\" compression=\"zlib\">" + base64_encode(deflate_bytes(raw, 15))},
+      {"gzip",
+       "<data encoding=\"base64\" compression=\"gzip\">" + base64_encode(deflate_bytes(raw, 31))},
   };
   for (const Encoding& encoding : encodings) {
     std::string encoded = text;
     const size_t start = encoded.find("<data encoding=\"csv\">"), end = encoded.find("</data>");
-    write_text(std::string(encoding.name) + ".tmx", encoded.replace(start, end - start, encoding.data));
+    write_text(std::string(encoding.name) + ".tmx",
+               encoded.replace(start, end - start, encoding.data));
   }
 
   std::filesystem::create_directories(dir() / "saved");
@@ -149,8 +161,11 @@ TEST_F(TiledTest, EveryFormTiledSavesTheMapInImportsByteIdentical) {
   };
   const Form forms[] = {
       {"re-saved elsewhere", "tiled --export-map tmx L.tmx saved/L.tmx", "encoding=\"csv\""},
-      {"tilesets embedded", "tiled --embed-tilesets --export-map tmx L.tmx saved/L.tmx", "encoding=\"csv\""},
-      {"JSON and back", "tiled --export-map json L.tmx saved/L.tmj && tiled --export-map tmx saved/L.tmj saved/L.tmx",
+      {"tilesets embedded", "tiled --embed-tilesets --export-map tmx L.tmx saved/L.tmx",
+       "encoding=\"csv\""},
+      {"JSON and back",
+       "tiled --export-map json L.tmx saved/L.tmj && tiled --export-map tmx saved/L.tmj "
+       "saved/L.tmx",
        "encoding=\"csv\""},
       {"base64", "tiled --export-map tmx base64.tmx saved/L.tmx", "encoding=\"base64\">"},
       {"base64 + zlib", "tiled --export-map tmx zlib.tmx saved/L.tmx", "compression=\"zlib\""},
@@ -159,22 +174,27 @@ TEST_F(TiledTest, EveryFormTiledSavesTheMapInImportsByteIdentical) {
   for (const Form& form : forms) {
     SCOPED_TRACE(form.name);
     shell(form.command);
-    EXPECT_NE(read_text("saved/L.tmx").find(form.data), std::string::npos) << "Tiled saved another form";
+    EXPECT_NE(read_text("saved/L.tmx").find(form.data), std::string::npos)
+        << "Tiled saved another form";
     EXPECT_EQ(import("saved/L.tmx"), bytes);
   }
-  EXPECT_NE(read_text("saved/L.tmx").find("tiledversion"), std::string::npos) << "the map was written by Tiled";
+  EXPECT_NE(read_text("saved/L.tmx").find("tiledversion"), std::string::npos)
+      << "the map was written by Tiled";
 
   // Tiled's JSON maps in each layer form it keeps, read as they are.
   const Form json_forms[] = {
       {"JSON, gids as a list", "tiled --export-map json L.tmx saved/L.tmj", "\"data\":["},
       {"JSON, base64", "tiled --export-map json base64.tmx saved/L.tmj", "\"encoding\":\"base64\""},
-      {"JSON, base64 + zlib", "tiled --export-map json zlib.tmx saved/L.tmj", "\"compression\":\"zlib\""},
-      {"JSON, base64 + gzip", "tiled --export-map json gzip.tmx saved/L.tmj", "\"compression\":\"gzip\""},
+      {"JSON, base64 + zlib", "tiled --export-map json zlib.tmx saved/L.tmj",
+       "\"compression\":\"zlib\""},
+      {"JSON, base64 + gzip", "tiled --export-map json gzip.tmx saved/L.tmj",
+       "\"compression\":\"gzip\""},
   };
   for (const Form& form : json_forms) {
     SCOPED_TRACE(form.name);
     shell(form.command);
-    EXPECT_NE(read_text("saved/L.tmj").find(form.data), std::string::npos) << "Tiled saved another form";
+    EXPECT_NE(read_text("saved/L.tmj").find(form.data), std::string::npos)
+        << "Tiled saved another form";
     EXPECT_EQ(import("saved/L.tmj"), bytes);
   }
 }
@@ -184,17 +204,20 @@ TEST_F(TiledTest, EveryFormTiledSavesTheMapInImportsByteIdentical) {
 TEST_F(TiledTest, MapsWrittenInEitherFormAndReSavedByTiledImportByteIdentical) {
   for (const uint16_t width : {64, 128, 256, 512}) {
     const int16_t bottom = int16_t(level_height(width) - 1);
-    const auto bytes = level_bytes(width, {{0, 4, 12}, {32, 10, 12}, {295, 11, 12}, {300, 20, 20}, {32767, 0, bottom}},
-                                   varied_cells(true), 75, 64);
+    const auto bytes = level_bytes(
+        width, {{0, 4, 12}, {32, 10, 12}, {295, 11, 12}, {300, 20, 20}, {32767, 0, bottom}},
+        varied_cells(true), 75, 64);
     write_file("L.mni", bytes);
     for (const char* written : {"L.tmx", "L.tmj"}) {
       export_level("L.mni", written);
       for (const char* saved : {"saved.tmx", "saved.tmj"}) {
         SCOPED_TRACE("width " + std::to_string(width) + ", " + written + " re-saved as " + saved);
-        shell(std::string("tiled --export-map ") + (saved[6] == 'j' ? "json " : "tmx ") + written + " " + saved);
+        shell(std::string("tiled --export-map ") + (saved[6] == 'j' ? "json " : "tmx ") + written +
+              " " + saved);
         EXPECT_EQ(import(saved), bytes);
         const std::string text = read_text(saved);
-        EXPECT_NE(text.find(saved[6] == 'j' ? "\"name\":\"star\"" : "name=\"star\" type=\"star\""), std::string::npos);
+        EXPECT_NE(text.find(saved[6] == 'j' ? "\"name\":\"star\"" : "name=\"star\" type=\"star\""),
+                  std::string::npos);
         EXPECT_NE(text.find("star #295"), std::string::npos);
       }
     }
@@ -202,7 +225,8 @@ TEST_F(TiledTest, MapsWrittenInEitherFormAndReSavedByTiledImportByteIdentical) {
 }
 
 TEST_F(TiledTest, TheJsonExportDrawsAsTheTmxExport) {
-  write_file("L.mni", level_bytes(128, {{0, 4, 12}, {32, 10, 12}, {38, 16, 5}}, varied_cells(true)));
+  write_file("L.mni",
+             level_bytes(128, {{0, 4, 12}, {32, 10, 12}, {38, 16, 5}}, varied_cells(true)));
   export_level("L.mni", "L.tmx");
   export_level("L.mni", "L.tmj");
   EXPECT_EQ(rasterized("L.tmj", true), rasterized("L.tmx", true));
@@ -214,40 +238,54 @@ TEST_F(TiledTest, AnEpisodeComesBackByteIdenticalAndAnEditedMapWritesItsLevelAlo
   std::map<std::string, std::vector<uint8_t>> originals;
   std::filesystem::create_directories(dir() / "episode");
   for (size_t i = 0; i < levels.size(); ++i) {
-    originals[levels[i]] = level_bytes(uint16_t(64 << i), {{0, 4, 12}, {32, int16_t(10 + i), 12}}, varied_cells(i == 1));
+    originals[levels[i]] = level_bytes(uint16_t(64 << i), {{0, 4, 12}, {32, int16_t(10 + i), 12}},
+                                       varied_cells(i == 1));
     write_file("episode/" + levels[i], originals[levels[i]]);
   }
   std::string out, err;
-  ASSERT_EQ(run({"export-episode", path("episode"), "--episode", "1", "-o", path("tiled"), "--dir", path(".")}, &err), 0) << err;
+  ASSERT_EQ(run({"export-episode", path("episode"), "--episode", "1", "-o", path("tiled"), "--dir",
+                 path(".")},
+                &err),
+            0)
+      << err;
   const auto world = nlohmann::json::parse(read_text("tiled/episode-1.world"));
   ASSERT_EQ(world["maps"].size(), levels.size());
   EXPECT_EQ(world["maps"][0]["fileName"], "A1.tmx");
   EXPECT_EQ(world["maps"][2]["fileName"], "bonus2.tmx");
-  EXPECT_GT(world["maps"][1]["x"].get<int>(), world["maps"][0]["width"].get<int>()) << "side by side, apart";
+  EXPECT_GT(world["maps"][1]["x"].get<int>(), world["maps"][0]["width"].get<int>())
+      << "side by side, apart";
   EXPECT_TRUE(file_exists("tiled/levels.tiled-project"));
-  for (const char* map : {"A1.tmx", "A2.tmx", "bonus2.tmx"}) shell(std::string("tiled --export-map tmx tiled/") + map + " tiled/" + map);
-  ASSERT_EQ(run({"import-episode", path("tiled/episode-1.world"), "-o", path("episode")}, &err), 0) << err;
-  for (const auto& [name, bytes] : originals) EXPECT_EQ(read_file("episode/" + name), bytes) << name;
+  for (const char* map : {"A1.tmx", "A2.tmx", "bonus2.tmx"})
+    shell(std::string("tiled --export-map tmx tiled/") + map + " tiled/" + map);
+  ASSERT_EQ(run({"import-episode", path("tiled/episode-1.world"), "-o", path("episode")}, &err), 0)
+      << err;
+  for (const auto& [name, bytes] : originals)
+    EXPECT_EQ(read_file("episode/" + name), bytes) << name;
 
   // tmxrasterizer draws the whole world, every map at its place.
   shell("tmxrasterizer tiled/episode-1.world world.png");
 
   // Tiled's own edit of one map: a cell painted.
   std::string a2 = read_text("tiled/A2.tmx");
-  const size_t data = a2.find("<data encoding=\"csv\">\n") + std::strlen("<data encoding=\"csv\">\n");
+  const size_t data =
+      a2.find("<data encoding=\"csv\">\n") + std::strlen("<data encoding=\"csv\">\n");
   a2.replace(data, a2.find(',', data) - data, "1");
   write_text("tiled/A2.tmx", a2);
   const auto untouched = std::filesystem::last_write_time(dir() / "episode/A1.mni");
   std::string report, errors;
-  ASSERT_EQ(run_level_tool({"import-episode", path("tiled/episode-1.world"), "-o", path("episode")}, &report, &errors), 0)
+  ASSERT_EQ(run_level_tool({"import-episode", path("tiled/episode-1.world"), "-o", path("episode")},
+                           &report, &errors),
+            0)
       << errors;
   EXPECT_EQ(report, "wrote A2.mni\n2 levels unchanged\n");
   auto expected = originals["A2.mni"];
   const size_t actors = 6 + 2 * size_t(expected[4] | expected[5] << 8);
   expected[actors] = 0;
   expected[actors + 1] = 0;
-  EXPECT_EQ(read_file("episode/A2.mni"), expected) << "the painted cell, solid tile 0, and nothing else";
-  EXPECT_EQ(std::filesystem::last_write_time(dir() / "episode/A1.mni"), untouched) << "an unchanged level is left alone";
+  EXPECT_EQ(read_file("episode/A2.mni"), expected)
+      << "the painted cell, solid tile 0, and nothing else";
+  EXPECT_EQ(std::filesystem::last_write_time(dir() / "episode/A1.mni"), untouched)
+      << "an unchanged level is left alone";
 }
 
 // All three episodes exported into one folder share one project; Tiled re-saves each map with
@@ -261,13 +299,17 @@ TEST_F(TiledTest, TheEpisodesShareOneProjectAndTheirMapsComeBackFromTiled) {
   for (size_t i = 0; i < levels.size(); ++i) {
     const uint8_t background = leveltools::background_entries(int(i) + 1).back().code;
     const uint8_t music = leveltools::music_entries(int(i) + 1).front().code;
-    originals[levels[i]] = level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false), background, music);
+    originals[levels[i]] =
+        level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false), background, music);
     write_file("levels/" + levels[i], originals[levels[i]]);
   }
   std::string err;
   std::vector<uint8_t> project;
   for (const char* episode : {"1", "2", "3"}) {
-    ASSERT_EQ(run({"export-episode", path("levels"), "--episode", episode, "-o", path("tiled"), "--dir", path(".")}, &err), 0)
+    ASSERT_EQ(run({"export-episode", path("levels"), "--episode", episode, "-o", path("tiled"),
+                   "--dir", path(".")},
+                  &err),
+              0)
         << err;
     if (project.empty()) project = read_file("tiled/levels.tiled-project");
     EXPECT_EQ(read_file("tiled/levels.tiled-project"), project) << "episode " << episode;
@@ -282,9 +324,10 @@ TEST_F(TiledTest, TheEpisodesShareOneProjectAndTheirMapsComeBackFromTiled) {
     shell("tiled --export-map tmx tiled/" + stem + ".tmx tiled/" + stem + "-saved.tmx");
     shell("tiled --export-map json tiled/" + stem + ".tmx tiled/" + stem + "-saved.tmj");
     const std::string saved = read_text("tiled/" + stem + "-saved.tmx");
-    EXPECT_NE(saved.find("<property name=\"background\" value=\"" +
-                         leveltools::background_text(stem[0] - 'A' + 1, originals[level][0]) + "\"/>"),
-              std::string::npos)
+    EXPECT_NE(
+        saved.find("<property name=\"background\" value=\"" +
+                   leveltools::background_text(stem[0] - 'A' + 1, originals[level][0]) + "\"/>"),
+        std::string::npos)
         << saved.substr(0, 600);
     EXPECT_EQ(import("tiled/" + stem + "-saved.tmx"), originals[level]);
     EXPECT_EQ(import("tiled/" + stem + "-saved.tmj"), originals[level]);
@@ -297,10 +340,12 @@ TEST_F(TiledTest, TheEpisodesShareOneProjectAndTheirMapsComeBackFromTiled) {
   write_text("tiled/A1-edited.tmx", a1);
   shell("tiled --export-map tmx tiled/A1-edited.tmx tiled/A1-edited.tmx");
   std::string edit_err;
-  ASSERT_EQ(run({"import-tmx", path("tiled/A1-edited.tmx"), "-o", path("back.mni")}, &edit_err), 0) << edit_err;
-  EXPECT_EQ(edit_err, path("tiled/A1-edited.tmx") + ": object 2: retyped to 59 health by its object type\n");
-  EXPECT_EQ(read_file("back.mni"),
-            level_bytes(64, {{0, 4, 12}, {59, 10, 12}}, varied_cells(false), originals["A1.mni"][0], originals["A1.mni"][1]));
+  ASSERT_EQ(run({"import-tmx", path("tiled/A1-edited.tmx"), "-o", path("back.mni")}, &edit_err), 0)
+      << edit_err;
+  EXPECT_EQ(edit_err,
+            path("tiled/A1-edited.tmx") + ": object 2: retyped to 59 health by its object type\n");
+  EXPECT_EQ(read_file("back.mni"), level_bytes(64, {{0, 4, 12}, {59, 10, 12}}, varied_cells(false),
+                                               originals["A1.mni"][0], originals["A1.mni"][1]));
 }
 
 } // namespace

@@ -27,12 +27,15 @@ TEST_F(TilesetPicturesTest, MaskedTilesAreSeeThroughWhereTheirOwnMaskSaysSo) {
   const leveltools::Image picture = leveltools::masked_tiles_picture(dir());
 
   for (const int tile : {0, 1, 39, 40, 517, 999}) {
-    const int left = tile % leveltools::TILESET_COLUMNS * 8, top = tile / leveltools::TILESET_COLUMNS * 8;
+    const int left = tile % leveltools::TILESET_COLUMNS * 8,
+              top = tile / leveltools::TILESET_COLUMNS * 8;
     for (int row = 0; row < 8; ++row)
       for (int x = 0; x < 8; ++x) {
         const uint8_t shown = picture.pixels[size_t(top + row) * picture.width + size_t(left + x)];
         const bool see_through = row < 7 && (mask_of(tile, row) >> (7 - x) & 1);
-        EXPECT_EQ(shown, row == 7 ? 15 : see_through ? leveltools::TRANSPARENT_INDEX : 0)
+        EXPECT_EQ(shown, row == 7      ? 15
+                         : see_through ? leveltools::TRANSPARENT_INDEX
+                                       : 0)
             << "tile " << tile << " pixel (" << x << ", " << row << ")";
       }
   }
@@ -49,12 +52,14 @@ TEST_F(TilesetPicturesTest, AShortMaskedTilesFileLeavesWhatItLacksOpaque) {
   leveltools::load_graphics(dir());
   const leveltools::Image picture = leveltools::masked_tiles_picture(dir());
   const auto shown = [&](int tile, int x, int row) {
-    const int left = tile % leveltools::TILESET_COLUMNS * 8, top = tile / leveltools::TILESET_COLUMNS * 8;
+    const int left = tile % leveltools::TILESET_COLUMNS * 8,
+              top = tile / leveltools::TILESET_COLUMNS * 8;
     return picture.pixels[size_t(top + row) * picture.width + size_t(left + x)];
   };
   for (int x = 0; x < 8; ++x) {
     EXPECT_EQ(shown(499, x, 7), leveltools::TRANSPARENT_INDEX) << "the last whole tile";
-    EXPECT_EQ(shown(500, x, 0), leveltools::TRANSPARENT_INDEX) << "the one mask byte of the cut tile";
+    EXPECT_EQ(shown(500, x, 0), leveltools::TRANSPARENT_INDEX)
+        << "the one mask byte of the cut tile";
     EXPECT_NE(shown(500, x, 1), leveltools::TRANSPARENT_INDEX) << "the cut tile's missing rows";
     EXPECT_NE(shown(999, x, 7), leveltools::TRANSPARENT_INDEX) << "a missing tile";
   }

@@ -20,14 +20,16 @@ protected:
   std::string path(const std::string& name) const { return (dir() / name).string(); }
   std::set<std::string> names() const {
     std::set<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(dir() / "UPPER")) found.insert(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(dir() / "UPPER"))
+      found.insert(entry.path().filename().string());
     return found;
   }
 };
 
 TEST_F(TmxEpisodeCaseTest, AnUpperCaseEpisodeGoesToTiledAndBackUnderItsOwnNames) {
   std::string out, err;
-  ASSERT_EQ(run_level_tool({"export-episode", path("UPPER"), "--episode", "1", "-o", path("tiled"), "--dir", path("UPPER")},
+  ASSERT_EQ(run_level_tool({"export-episode", path("UPPER"), "--episode", "1", "-o", path("tiled"),
+                            "--dir", path("UPPER")},
                            &out, &err),
             0)
       << err;
@@ -38,7 +40,10 @@ TEST_F(TmxEpisodeCaseTest, AnUpperCaseEpisodeGoesToTiledAndBackUnderItsOwnNames)
   std::vector<uint8_t> edited = read_file("UPPER/A1.MNI");
   edited[6] ^= 1;
   write_file("UPPER/A1.MNI", edited);
-  EXPECT_EQ(run_level_tool({"import-episode", path("tiled/episode-1.world"), "-o", path("UPPER")}, &out, &err), 0) << err;
+  EXPECT_EQ(run_level_tool({"import-episode", path("tiled/episode-1.world"), "-o", path("UPPER")},
+                           &out, &err),
+            0)
+      << err;
   EXPECT_NE(out.find("wrote A1.MNI"), std::string::npos) << out;
   EXPECT_EQ(read_file("UPPER/A1.MNI"), read_file("A1.mni"));
   EXPECT_EQ(names(), before);

@@ -27,7 +27,8 @@ protected:
   static std::array<uint16_t, MAP_CELLS> varied_cells(bool odd_values) {
     std::array<uint16_t, MAP_CELLS> map{};
     for (int i = 0; i < MAP_CELLS; ++i)
-      map[size_t(i)] = i % 7 == 3 ? uint16_t(16000 + 40 * ((i * 13) % 1000)) : uint16_t(8 * ((i * 31 + i / 64) % 2000));
+      map[size_t(i)] = i % 7 == 3 ? uint16_t(16000 + 40 * ((i * 13) % 1000))
+                                  : uint16_t(8 * ((i * 31 + i / 64) % 2000));
     if (odd_values) {
       const uint16_t odd[] = {12345, 15996, 16000 + 40 * 1000, 65535, 16001, 3};
       for (size_t k = 0; k < std::size(odd); ++k) map[5 + 40 * k] = odd[k];
@@ -38,8 +39,8 @@ protected:
   }
 
   static std::vector<uint8_t> level_bytes(uint16_t width, const std::vector<ACTORRECORD>& actors,
-                                          const std::array<uint16_t, MAP_CELLS>& map, uint8_t background = 3,
-                                          uint8_t music = 5) {
+                                          const std::array<uint16_t, MAP_CELLS>& map,
+                                          uint8_t background = 3, uint8_t music = 5) {
     LEVELHEADER header;
     header.XLENGTH = width;
     header.BACKGROUND = background;
@@ -49,7 +50,9 @@ protected:
     return encode_level_file(header, list, int(actors.size()), map);
   }
 
-  int run(const std::vector<std::string>& args, std::string* err = nullptr) { return run_level_tool(args, nullptr, err); }
+  int run(const std::vector<std::string>& args, std::string* err = nullptr) {
+    return run_level_tool(args, nullptr, err);
+  }
 
   std::string path(const std::string& name) const { return (dir() / name).string(); }
 

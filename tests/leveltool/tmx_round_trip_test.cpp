@@ -30,23 +30,26 @@ using leveltools::SOLID_FIRSTGID;
 std::vector<ACTORRECORD> varied_actors(uint16_t width) {
   const int16_t right = int16_t(width - 1);
   const int16_t bottom = int16_t(level_height(width) - 1);
-  return {{0, 4, 12}, {32, 10, 12}, {38, 16, 5}, {81, 30, 6}, {2, 44, 12}, {1, 0, 0},
-          {300, 20, 20}, {60, 20, 20}, {221, right, bottom}, {133, right, 0}};
+  return {{0, 4, 12}, {32, 10, 12},  {38, 16, 5},  {81, 30, 6},          {2, 44, 12},
+          {1, 0, 0},  {300, 20, 20}, {60, 20, 20}, {221, right, bottom}, {133, right, 0}};
 }
 
 class TmxRoundTrip : public TmxTest {
 protected:
   tmx::Map read_map(const std::string& name) const {
     const std::filesystem::path base = dir();
-    return tmx::read_map(read_text(name), [&](const std::string& source) -> std::optional<std::string> {
-      std::ifstream in(base / source, std::ios::binary);
-      if (!in) return std::nullopt;
-      return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    });
+    return tmx::read_map(
+        read_text(name), [&](const std::string& source) -> std::optional<std::string> {
+          std::ifstream in(base / source, std::ios::binary);
+          if (!in) return std::nullopt;
+          return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        });
   }
 
   // The map with its tilesets as references again, as export writes it.
-  void write_map(const std::string& name, tmx::Map map) const { write_text(name, tmx::write_map(map)); }
+  void write_map(const std::string& name, tmx::Map map) const {
+    write_text(name, tmx::write_map(map));
+  }
 
   std::vector<uint8_t> import(const std::string& name) {
     std::string err;
@@ -56,9 +59,7 @@ protected:
 };
 
 TEST_F(TmxRoundTrip, BackgroundAndMusicCodesComeBackAtBothEndsOfTheirRange) {
-  const struct {
-    uint8_t background, music;
-  } cases[] = {{0, 255}, {255, 0}};
+  const struct { uint8_t background, music; } cases[] = {{0, 255}, {255, 0}};
   for (const auto& c : cases) {
     const auto bytes = level_bytes(64, {}, varied_cells(false), c.background, c.music);
     write_file("L.mni", bytes);
@@ -70,13 +71,16 @@ TEST_F(TmxRoundTrip, BackgroundAndMusicCodesComeBackAtBothEndsOfTheirRange) {
 TEST_F(TmxRoundTrip, AnUnchangedMapImportsByteIdenticalAtEveryWidth) {
   for (const uint16_t width : {64, 128, 256, 512}) {
     for (const bool odd_values : {false, true}) {
-      SCOPED_TRACE("width " + std::to_string(width) + (odd_values ? " with values the grid cannot show" : ""));
-      const auto bytes = level_bytes(width, varied_actors(width), varied_cells(odd_values), 200, 17);
+      SCOPED_TRACE("width " + std::to_string(width) +
+                   (odd_values ? " with values the grid cannot show" : ""));
+      const auto bytes =
+          level_bytes(width, varied_actors(width), varied_cells(odd_values), 200, 17);
       write_file("L.mni", bytes);
       std::string err;
       ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}, &err), 0) << err;
       const tmx::Map map = read_map("L.tmx");
-      EXPECT_EQ(tmx::find_property(map.properties, leveltools::CELL_VALUES_PROPERTY) != nullptr, odd_values)
+      EXPECT_EQ(tmx::find_property(map.properties, leveltools::CELL_VALUES_PROPERTY) != nullptr,
+                odd_values)
           << "only what the grid cannot show goes to properties";
       EXPECT_EQ(import("L.tmx"), bytes);
     }
@@ -105,7 +109,8 @@ TEST_F(TmxRoundTrip, TheExportedMapIsLaidOutAsDocumented) {
     const tmx::Tileset& actors = map.tilesets[2];
     const tmx::Tile* tile = actors.find_tile(int(object.gid - actors.firstgid));
     ASSERT_NE(tile, nullptr) << object.id;
-    EXPECT_EQ(object.width, tile->image.width) << "object " << object.id << " is as wide as its picture";
+    EXPECT_EQ(object.width, tile->image.width)
+        << "object " << object.id << " is as wide as its picture";
     EXPECT_EQ(object.height, tile->image.height) << object.id;
     EXPECT_GT(object.width, 0) << object.id;
   }
@@ -123,7 +128,8 @@ TEST_F(TmxRoundTrip, TheExportedMapIsLaidOutAsDocumented) {
       {"background", "int", "3", ""},
       {"music", "int", "5", ""},
   };
-  ASSERT_EQ(map.properties.size(), std::size(properties)) << "the files the codes name are the project's, not the map's";
+  ASSERT_EQ(map.properties.size(), std::size(properties))
+      << "the files the codes name are the project's, not the map's";
   for (size_t i = 0; i < std::size(properties); ++i) {
     EXPECT_EQ(map.properties[i].name, properties[i].name);
     EXPECT_EQ(map.properties[i].type, properties[i].type) << properties[i].name;
@@ -144,12 +150,15 @@ TEST_F(TmxRoundTrip, OneProjectServesEveryEpisodeWithRealEntriesOnly) {
   const std::vector<std::string> levels = {"A1", "B1", "C1"};
   std::vector<uint8_t> project;
   ASSERT_FALSE(leveltools::background_entries(1).empty());
-  const uint8_t background = leveltools::background_entries(1).back().code; // names a file in episode 1
+  const uint8_t background =
+      leveltools::background_entries(1).back().code; // names a file in episode 1
   for (size_t i = 0; i < levels.size(); ++i) {
-    write_file(levels[i] + ".mni", level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false), background, 199));
+    write_file(levels[i] + ".mni",
+               level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false), background, 199));
     ASSERT_EQ(run({"export-tmx", path(levels[i] + ".mni"), "-o", path(levels[i] + ".tmx")}), 0);
     if (i == 0) project = read_file("levels.tiled-project");
-    EXPECT_EQ(read_file("levels.tiled-project"), project) << levels[i] << ": the same project for every episode";
+    EXPECT_EQ(read_file("levels.tiled-project"), project)
+        << levels[i] << ": the same project for every episode";
   }
   EXPECT_FALSE(file_exists("A1.tiled-project"));
   const auto json = nlohmann::json::parse(read_text("levels.tiled-project"));
@@ -161,7 +170,8 @@ TEST_F(TmxRoundTrip, OneProjectServesEveryEpisodeWithRealEntriesOnly) {
     EXPECT_EQ(type["valuesAsFlags"], false);
     EXPECT_TRUE(type["id"].is_number_integer());
     const std::vector<std::string> values = type["values"];
-    EXPECT_EQ(std::set<std::string>(values.begin(), values.end()).size(), values.size()) << type["name"] << ": values apart";
+    EXPECT_EQ(std::set<std::string>(values.begin(), values.end()).size(), values.size())
+        << type["name"] << ": values apart";
     enums[type["name"]] = values;
   }
   ASSERT_EQ(enums.size(), 7u);
@@ -172,9 +182,10 @@ TEST_F(TmxRoundTrip, OneProjectServesEveryEpisodeWithRealEntriesOnly) {
     SCOPED_TRACE(episode);
     const std::string suffix = "_episode_" + std::to_string(episode);
     // One entry per code that names a file in the episode, each starting with its file name.
-    for (const auto& [kind, names_of] : {std::pair<std::string, std::vector<std::string> (*)(int, uint8_t)>{
-                                             "background", leveltools::background_names},
-                                         {"music", leveltools::music_names}}) {
+    for (const auto& [kind, names_of] :
+         {std::pair<std::string, std::vector<std::string> (*)(int, uint8_t)>{
+              "background", leveltools::background_names},
+          {"music", leveltools::music_names}}) {
       const std::vector<std::string>& values = enums[kind + suffix];
       size_t entry = 0;
       for (int code = 0; code < 256; ++code) {
@@ -193,8 +204,10 @@ TEST_F(TmxRoundTrip, OneProjectServesEveryEpisodeWithRealEntriesOnly) {
     EXPECT_EQ(map.properties[0].type, "string");
     EXPECT_EQ(map.properties[0].propertytype, "background" + suffix);
     const std::vector<std::string>& backgrounds = enums["background" + suffix];
-    const bool entry = std::find(backgrounds.begin(), backgrounds.end(), map.properties[0].value) != backgrounds.end();
-    EXPECT_TRUE(entry || (episode > 1 && map.properties[0].value == "code " + std::to_string(background)))
+    const bool entry = std::find(backgrounds.begin(), backgrounds.end(), map.properties[0].value) !=
+                       backgrounds.end();
+    EXPECT_TRUE(entry ||
+                (episode > 1 && map.properties[0].value == "code " + std::to_string(background)))
         << map.properties[0].value;
     if (episode == 1) {
       EXPECT_TRUE(entry) << map.properties[0].value;
@@ -203,7 +216,8 @@ TEST_F(TmxRoundTrip, OneProjectServesEveryEpisodeWithRealEntriesOnly) {
     EXPECT_EQ(map.properties[1].value, "code 199");
     EXPECT_EQ(map.object_groups[0].objects[1].properties.at(0).value, "star");
     EXPECT_EQ(map.object_groups[0].objects[1].properties.at(0).propertytype, "actor_type");
-    EXPECT_EQ(import(levels[size_t(episode - 1)] + ".tmx"), read_file(levels[size_t(episode - 1)] + ".mni"));
+    EXPECT_EQ(import(levels[size_t(episode - 1)] + ".tmx"),
+              read_file(levels[size_t(episode - 1)] + ".mni"));
   }
   // A text the drop-downs do not hold is refused with its place.
   tmx::Map map = read_map("A1.tmx");
@@ -211,7 +225,9 @@ TEST_F(TmxRoundTrip, OneProjectServesEveryEpisodeWithRealEntriesOnly) {
   write_map("E.tmx", map);
   std::string err;
   EXPECT_EQ(run({"import-tmx", path("E.tmx"), "-o", path("E.mni")}, &err), 2);
-  EXPECT_NE(err.find("map property 'background': 'nosuch.mni' is no entry of the project's drop-downs"), std::string::npos)
+  EXPECT_NE(
+      err.find("map property 'background': 'nosuch.mni' is no entry of the project's drop-downs"),
+      std::string::npos)
       << err;
 }
 
@@ -229,21 +245,43 @@ TEST_F(TmxRoundTrip, EditsArriveExactlyAndNothingElseChanges) {
   struct Case {
     const char* name;
     std::function<void(tmx::Map&)> edit;
-    std::function<void(std::vector<ACTORRECORD>&, std::array<uint16_t, MAP_CELLS>&, uint8_t& background)> expect;
+    std::function<void(std::vector<ACTORRECORD>&, std::array<uint16_t, MAP_CELLS>&,
+                       uint8_t& background)>
+        expect;
   };
-  auto objects = [](tmx::Map& map) -> std::vector<tmx::Object>& { return map.object_groups[0].objects; };
+  auto objects = [](tmx::Map& map) -> std::vector<tmx::Object>& {
+    return map.object_groups[0].objects;
+  };
   const Case cases[] = {
-      {"cell to another solid tile", [&](tmx::Map& m) { m.tile_layers[0].gids[cell] = SOLID_FIRSTGID + 1999; },
+      {"cell to another solid tile",
+       [&](tmx::Map& m) { m.tile_layers[0].gids[cell] = SOLID_FIRSTGID + 1999; },
        [&](auto&, auto& c, auto&) { c[cell] = 8 * 1999; }},
-      {"cell to a masked tile", [&](tmx::Map& m) { m.tile_layers[0].gids[cell] = MASKED_FIRSTGID + 999; },
+      {"cell to a masked tile",
+       [&](tmx::Map& m) { m.tile_layers[0].gids[cell] = MASKED_FIRSTGID + 999; },
        [&](auto&, auto& c, auto&) { c[cell] = 16000 + 40 * 999; }},
-      {"cell emptied", [&](tmx::Map& m) { m.tile_layers[0].gids[cell] = 0; }, [&](auto&, auto& c, auto&) { c[cell] = 0; }},
-      {"a kept value's cell painted over", [&](tmx::Map& m) { m.tile_layers[0].gids[odd_index] = SOLID_FIRSTGID + 2; },
+      {"cell emptied", [&](tmx::Map& m) { m.tile_layers[0].gids[cell] = 0; },
+       [&](auto&, auto& c, auto&) { c[cell] = 0; }},
+      {"a kept value's cell painted over",
+       [&](tmx::Map& m) { m.tile_layers[0].gids[odd_index] = SOLID_FIRSTGID + 2; },
        [&](auto&, auto& c, auto&) { c[odd_index] = 16; }},
-      {"actor moved", [&](tmx::Map& m) { objects(m)[1].x += 8 * 5; objects(m)[1].y -= 8 * 2; },
-       [](auto& a, auto&, auto&) { a[1].XPOSITION += 5; a[1].YPOSITION -= 2; }},
-      {"actor moved off the grid by a fraction", [&](tmx::Map& m) { objects(m)[2].x += 8 * 3 + 3.9; objects(m)[2].y += 4.2; },
-       [](auto& a, auto&, auto&) { a[2].XPOSITION += 3; a[2].YPOSITION += 1; }},
+      {"actor moved",
+       [&](tmx::Map& m) {
+         objects(m)[1].x += 8 * 5;
+         objects(m)[1].y -= 8 * 2;
+       },
+       [](auto& a, auto&, auto&) {
+         a[1].XPOSITION += 5;
+         a[1].YPOSITION -= 2;
+       }},
+      {"actor moved off the grid by a fraction",
+       [&](tmx::Map& m) {
+         objects(m)[2].x += 8 * 3 + 3.9;
+         objects(m)[2].y += 4.2;
+       },
+       [](auto& a, auto&, auto&) {
+         a[2].XPOSITION += 3;
+         a[2].YPOSITION += 1;
+       }},
       {"actor added from the tileset",
        [&](tmx::Map& m) {
          tmx::Object star;
@@ -253,7 +291,9 @@ TEST_F(TmxRoundTrip, EditsArriveExactlyAndNothingElseChanges) {
          star.y = 8 * 41;
          objects(m).push_back(star);
        },
-       [](auto& a, auto&, auto&) { a.push_back({32, 50, 40}); }},
+       [](auto& a, auto&, auto&) {
+         a.push_back({32, 50, 40});
+       }},
       {"actor added as a plain object",
        [&](tmx::Map& m) {
          tmx::Object point;
@@ -263,10 +303,13 @@ TEST_F(TmxRoundTrip, EditsArriveExactlyAndNothingElseChanges) {
          point.properties = {{"type", "int", "60"}};
          objects(m).insert(objects(m).begin(), point);
        },
-       [](auto& a, auto&, auto&) { a.insert(a.begin(), ACTORRECORD{60, 7, 9}); }},
+       [](auto& a, auto&, auto&) {
+         a.insert(a.begin(), ACTORRECORD{60, 7, 9});
+       }},
       {"actor removed", [&](tmx::Map& m) { objects(m).erase(objects(m).begin() + 1); },
        [](auto& a, auto&, auto&) { a.erase(a.begin() + 1); }},
-      {"actor retyped", [&](tmx::Map& m) { objects(m)[0].properties[0].value = tavix::actor_type_name(45); },
+      {"actor retyped",
+       [&](tmx::Map& m) { objects(m)[0].properties[0].value = tavix::actor_type_name(45); },
        [](auto& a, auto&, auto&) { a[0].ID = 45; }},
       {"background changed", [&](tmx::Map& m) { m.properties[0].value = "12"; },
        [](auto&, auto&, auto& background) { background = 12; }},
@@ -321,95 +364,118 @@ TEST_F(TmxRoundTrip, WhatIsNoLevelIsRefusedWithItsPlaceAndNothingWritten) {
   };
   const std::string data_start = "<data encoding=\"csv\">";
   const Case cases[] = {
-      {"flipped tile", edited([](tmx::Map& m) { m.tile_layers[0].gids[2 * 512 + 3] |= 0x80000000u; }),
+      {"flipped tile",
+       edited([](tmx::Map& m) { m.tile_layers[0].gids[2 * 512 + 3] |= 0x80000000u; }),
        "layer 'tiles' cell (3, 2): the tile is flipped or rotated"},
       {"rotated tile", edited([](tmx::Map& m) { m.tile_layers[0].gids[7] |= 0x20000000u; }),
        "layer 'tiles' cell (7, 0): the tile is flipped or rotated"},
-      {"flipped actor", edited([](tmx::Map& m) { m.object_groups[0].objects[1].gid |= 0x40000000u; }),
+      {"flipped actor",
+       edited([](tmx::Map& m) { m.object_groups[0].objects[1].gid |= 0x40000000u; }),
        "object 2: the tile is flipped or rotated"},
-      {"infinite map",
-       [&] { return replaced("infinite=\"0\"", "infinite=\"1\""); }, "map: an infinite map"},
+      {"infinite map", [&] { return replaced("infinite=\"0\"", "infinite=\"1\""); },
+       "map: an infinite map"},
       {"infinite map's chunks",
-       [&] { return replaced(data_start, data_start + "<chunk x=\"0\" y=\"0\" width=\"16\" height=\"16\">1</chunk>"); },
+       [&] {
+         return replaced(
+             data_start,
+             data_start + "<chunk x=\"0\" y=\"0\" width=\"16\" height=\"16\">1</chunk>");
+       },
        "layer 'tiles': data in chunks"},
-      {"tile size", edited([](tmx::Map& m) { m.tilewidth = 16; }), "map: tiles of 16 x 8 pixels, not 8 x 8"},
-      {"width", edited([&](tmx::Map& m) { resized(m, 100, 327); }), "map: width 100 is not one of 64, 128, 256, 512"},
-      {"height", edited([&](tmx::Map& m) { resized(m, 512, 60); }), "map: height 60 does not fit width 512"},
-      {"second tile layer", edited([](tmx::Map& m) { m.tile_layers.push_back(m.tile_layers[0]); }), "map: 2 tile layers"},
+      {"tile size", edited([](tmx::Map& m) { m.tilewidth = 16; }),
+       "map: tiles of 16 x 8 pixels, not 8 x 8"},
+      {"width", edited([&](tmx::Map& m) { resized(m, 100, 327); }),
+       "map: width 100 is not one of 64, 128, 256, 512"},
+      {"height", edited([&](tmx::Map& m) { resized(m, 512, 60); }),
+       "map: height 60 does not fit width 512"},
+      {"second tile layer", edited([](tmx::Map& m) { m.tile_layers.push_back(m.tile_layers[0]); }),
+       "map: 2 tile layers"},
       {"no tile layer", edited([](tmx::Map& m) { m.tile_layers.clear(); }), "map: 0 tile layers"},
-      {"image layer", [&] { return replaced("<objectgroup", "<imagelayer id=\"7\" name=\"sky\"/><objectgroup"); },
+      {"image layer",
+       [&] { return replaced("<objectgroup", "<imagelayer id=\"7\" name=\"sky\"/><objectgroup"); },
        "image layer 'sky': a level has one tile layer"},
-      {"group layer", [&] { return replaced("<objectgroup", "<group id=\"7\" name=\"parts\"/><objectgroup"); },
+      {"group layer",
+       [&] { return replaced("<objectgroup", "<group id=\"7\" name=\"parts\"/><objectgroup"); },
        "group 'parts': a level has one tile layer"},
-      {"tile of another tileset",
-       edited([&](tmx::Map& m) { m.tilesets.push_back(other); m.tile_layers[0].gids[9] = 5001; }),
+      {"tile of another tileset", edited([&](tmx::Map& m) {
+         m.tilesets.push_back(other);
+         m.tile_layers[0].gids[9] = 5001;
+       }),
        "layer 'tiles' cell (9, 0): tile 5001 is from an unknown tileset (tileset 'other')"},
-      {"actor picture in the tile layer", edited([](tmx::Map& m) { m.tile_layers[0].gids[1] = ACTOR_FIRSTGID + 32; }),
+      {"actor picture in the tile layer",
+       edited([](tmx::Map& m) { m.tile_layers[0].gids[1] = ACTOR_FIRSTGID + 32; }),
        "layer 'tiles' cell (1, 0): tile 3033 is from an unknown tileset (tileset 'actors')"},
-      {"tileset that does not say what it is",
-       edited([](tmx::Map& m) {
+      {"tileset that does not say what it is", edited([](tmx::Map& m) {
          m.tilesets[0].source.clear();
          m.tilesets[0].properties.clear();
        }),
        "layer 'tiles' cell (0, 0): tile 1 is from an unknown tileset (tileset 'tiles')"},
-      {"tileset of the wrong shape",
-       edited([](tmx::Map& m) {
+      {"tileset of the wrong shape", edited([](tmx::Map& m) {
          m.tilesets[1].source.clear();
          m.tilesets[1].tilewidth = 16;
          m.tile_layers[0].gids[0] = MASKED_FIRSTGID;
        }),
        "layer 'tiles' cell (0, 0): tile 2001 is from an unknown tileset (tileset 'masktile')"},
-      {"solid tileset of the wrong tile size",
-       edited([](tmx::Map& m) {
+      {"solid tileset of the wrong tile size", edited([](tmx::Map& m) {
          m.tilesets[0].source.clear();
          m.tilesets[0].tilewidth = 16;
        }),
        "layer 'tiles' cell (0, 0): tile 1 is from an unknown tileset (tileset 'tiles')"},
-      {"solid tileset of the wrong count",
-       edited([](tmx::Map& m) {
+      {"solid tileset of the wrong count", edited([](tmx::Map& m) {
          m.tilesets[0].source.clear();
          m.tilesets[0].tilecount = 1999;
        }),
        "layer 'tiles' cell (0, 0): tile 1 is from an unknown tileset (tileset 'tiles')"},
-      {"missing tileset file", [&] { return replaced("source=\"tiles.tsx\"", "source=\"gone.tsx\""); },
+      {"missing tileset file",
+       [&] { return replaced("source=\"tiles.tsx\"", "source=\"gone.tsx\""); },
        "tileset 'gone.tsx': cannot be read"},
-      {"tileset that is a device", [&] { return replaced("source=\"tiles.tsx\"", "source=\"/dev/zero\""); },
+      {"tileset that is a device",
+       [&] { return replaced("source=\"tiles.tsx\"", "source=\"/dev/zero\""); },
        "tileset '/dev/zero': cannot be read"},
-      {"tileset that is a directory", [&] { return replaced("source=\"tiles.tsx\"", "source=\"actors\""); },
+      {"tileset that is a directory",
+       [&] { return replaced("source=\"tiles.tsx\"", "source=\"actors\""); },
        "tileset 'actors': cannot be read"},
       {"object without a type", edited([](tmx::Map& m) {
          m.object_groups[0].objects[1].gid = 0;
          m.object_groups[0].objects[1].properties.clear();
          m.object_groups[0].objects[1].type.clear();
          m.object_groups[0].objects[1].name.clear();
-       }), "object 2: no actor type: an int property 'type', or a type's name as a string property 'type', its "
-           "object type or its name, names it"},
-      {"type that is text but no name", edited([](tmx::Map& m) { m.object_groups[0].objects[0].properties[0].value = "0"; }),
+       }),
+       "object 2: no actor type: an int property 'type', or a type's name as a string property "
+       "'type', its "
+       "object type or its name, names it"},
+      {"type that is text but no name",
+       edited([](tmx::Map& m) { m.object_groups[0].objects[0].properties[0].value = "0"; }),
        "object 1: no actor type is named '0' (`tavix-level types` lists the names)"},
       {"object type that is no name", edited([](tmx::Map& m) {
          m.object_groups[0].objects[1].properties.clear();
          m.object_groups[0].objects[1].name.clear();
          m.object_groups[0].objects[1].type = "stra";
-       }), "object 2: no actor type is named 'stra' (`tavix-level types` lists the names)"},
-      {"negative type", edited([](tmx::Map& m) { m.object_groups[0].objects[0].properties[0] = {"type", "int", "-1"}; }),
+       }),
+       "object 2: no actor type is named 'stra' (`tavix-level types` lists the names)"},
+      {"negative type", edited([](tmx::Map& m) {
+         m.object_groups[0].objects[0].properties[0] = {"type", "int", "-1"};
+       }),
        "object 1: type -1 is not 0 to 32767"},
-      {"object left of the map", edited([](tmx::Map& m) { m.object_groups[0].objects[1].x = -100; }),
+      {"object left of the map",
+       edited([](tmx::Map& m) { m.object_groups[0].objects[1].x = -100; }),
        "object 2: cell (-12, 12) is outside the map"},
       {"object far out", edited([](tmx::Map& m) { m.object_groups[0].objects[1].x = 1e300; }),
        "object 2: cell (1000000000, 12) is outside the map"},
-      {"object below the map", edited([](tmx::Map& m) { m.object_groups[0].objects[0].y += 8 * 60; }),
+      {"object below the map",
+       edited([](tmx::Map& m) { m.object_groups[0].objects[0].y += 8 * 60; }),
        "object 1: cell (4, 72) is outside the map"},
-      {"object of a tile picture", edited([](tmx::Map& m) { m.object_groups[0].objects[0].gid = SOLID_FIRSTGID + 4; }),
+      {"object of a tile picture",
+       edited([](tmx::Map& m) { m.object_groups[0].objects[0].gid = SOLID_FIRSTGID + 4; }),
        "object 1: tile 5 is not an actor picture (tileset 'tiles')"},
       {"zstd data",
        [&] {
          std::string text = exported_text;
          const size_t start = text.find(data_start), end = text.find("</data>");
-         return text.replace(start, end - start, "<data encoding=\"base64\" compression=\"zstd\">KLUv/QBYAQAA");
+         return text.replace(start, end - start,
+                             "<data encoding=\"base64\" compression=\"zstd\">KLUv/QBYAQAA");
        },
        "layer 'tiles': zstd-compressed data is not supported"},
-      {"too many actors",
-       edited([](tmx::Map& m) {
+      {"too many actors", edited([](tmx::Map& m) {
          auto& objects = m.object_groups[0].objects;
          while (objects.size() <= size_t(MAX_SAVED_ACTORS)) objects.push_back(objects[1]);
          objects.back().id = 77777;
@@ -419,20 +485,33 @@ TEST_F(TmxRoundTrip, WhatIsNoLevelIsRefusedWithItsPlaceAndNothingWritten) {
        "map property 'background': needs to be an int property of 0 to 255"},
       {"music missing", edited([](tmx::Map& m) { m.properties.erase(m.properties.begin() + 2); }),
        "map property 'music'"},
-      {"kept values of the wrong form", edited([](tmx::Map& m) { m.properties.push_back({"cell_values", "string", "3;4=5"}); }),
+      {"kept values of the wrong form", edited([](tmx::Map& m) {
+         m.properties.push_back({"cell_values", "string", "3;4=5"});
+       }),
        "map property 'cell_values': '3;4=5' is not x,y=value"},
-      {"kept value for the cell without storage",
-       edited([](tmx::Map& m) { m.properties.push_back({"cell_values", "string", "511,63=8"}); }),
+      {"kept value for the cell without storage", edited([](tmx::Map& m) {
+         m.properties.push_back({"cell_values", "string", "511,63=8"});
+       }),
        "map property 'cell_values': cell (511, 63) is not a stored cell"},
-      {"kept value past a word", edited([](tmx::Map& m) { m.properties.push_back({"cell_values", "string", "3,4=65536"}); }),
+      {"kept value past a word", edited([](tmx::Map& m) {
+         m.properties.push_back({"cell_values", "string", "3,4=65536"});
+       }),
        "map property 'cell_values': value 65536 is not a 16-bit word"},
-      {"kept value left of the map", edited([](tmx::Map& m) { m.properties.push_back({"cell_values", "string", "-1,4=5"}); }),
+      {"kept value left of the map", edited([](tmx::Map& m) {
+         m.properties.push_back({"cell_values", "string", "-1,4=5"});
+       }),
        "map property 'cell_values': cell (-1, 4) is not a stored cell"},
-      {"kept value above the map", edited([](tmx::Map& m) { m.properties.push_back({"cell_values", "string", "4,-1=5"}); }),
+      {"kept value above the map", edited([](tmx::Map& m) {
+         m.properties.push_back({"cell_values", "string", "4,-1=5"});
+       }),
        "map property 'cell_values': cell (4, -1) is not a stored cell"},
-      {"kept value right of the map", edited([](tmx::Map& m) { m.properties.push_back({"cell_values", "string", "512,0=5"}); }),
+      {"kept value right of the map", edited([](tmx::Map& m) {
+         m.properties.push_back({"cell_values", "string", "512,0=5"});
+       }),
        "map property 'cell_values': cell (512, 0) is not a stored cell"},
-      {"kept value below the map", edited([](tmx::Map& m) { m.properties.push_back({"cell_values", "string", "0,64=5"}); }),
+      {"kept value below the map", edited([](tmx::Map& m) {
+         m.properties.push_back({"cell_values", "string", "0,64=5"});
+       }),
        "map property 'cell_values': cell (0, 64) is not a stored cell"},
       {"not XML", [] { return std::string("<map width=\"512\""); }, "map: not well-formed XML"},
       {"not a map", [] { return std::string("<tileset/>"); }, "map: not a TMX map"},
@@ -462,12 +541,17 @@ TEST_F(TmxRoundTrip, LevelsAMapCannotGiveBackAreRefusedAtExport) {
   };
   const Case cases[] = {
       {"width", [&](auto& b) { set_word(b, 2, 100); }, "width 100 is not one of 64, 128, 256, 512"},
-      {"odd word count", [&](auto& b) { set_word(b, 4, 7); }, "actor word count 7 is not a multiple of 3"},
-      {"trailing bytes", [](auto& b) { b.push_back(0); }, "file is 65553 bytes, not the 65552 its header implies"},
+      {"odd word count", [&](auto& b) { set_word(b, 4, 7); },
+       "actor word count 7 is not a multiple of 3"},
+      {"trailing bytes", [](auto& b) { b.push_back(0); },
+       "file is 65553 bytes, not the 65552 its header implies"},
       {"short file", [](auto& b) { b.pop_back(); }, "file is 65551 bytes, not the 65552"},
-      {"deleted entry", [&](auto& b) { set_word(b, 12, 0xFFFF); }, "actor 2 has type -1, which a saved level cannot hold"},
-      {"actor outside", [&](auto& b) { set_word(b, 14, 128); }, "actor 2 at (128, 12) is outside the map"},
-      {"actor on the row just below", [&](auto& b) { set_word(b, 16, 256); }, "actor 2 at (10, 256) is outside the map"},
+      {"deleted entry", [&](auto& b) { set_word(b, 12, 0xFFFF); },
+       "actor 2 has type -1, which a saved level cannot hold"},
+      {"actor outside", [&](auto& b) { set_word(b, 14, 128); },
+       "actor 2 at (128, 12) is outside the map"},
+      {"actor on the row just below", [&](auto& b) { set_word(b, 16, 256); },
+       "actor 2 at (10, 256) is outside the map"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -485,7 +569,8 @@ TEST_F(TmxRoundTrip, TilesetsAndPicturesAreRewrittenOnlyWhenTheyDiffer) {
   write_file("L.mni", level_bytes(256, {{0, 4, 12}}, varied_cells(false)));
   ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}), 0);
   const auto old_time = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
-  const char* shared[] = {"tiles.tsx", "tiles.png", "masktile.tsx", "masktile.png", "actors.tsx", "actors/0.png"};
+  const char* shared[] = {"tiles.tsx",    "tiles.png",  "masktile.tsx",
+                          "masktile.png", "actors.tsx", "actors/0.png"};
   for (const char* name : shared) std::filesystem::last_write_time(dir() / name, old_time);
   std::filesystem::last_write_time(dir() / "L.tmx", old_time);
   write_text("masktile.tsx", "changed by hand");
@@ -496,7 +581,8 @@ TEST_F(TmxRoundTrip, TilesetsAndPicturesAreRewrittenOnlyWhenTheyDiffer) {
     EXPECT_EQ(rewritten, std::string(name) == "masktile.tsx");
   }
   EXPECT_NE(read_text("masktile.tsx"), "changed by hand");
-  EXPECT_NE(std::filesystem::last_write_time(dir() / "L.tmx"), old_time) << "the map itself is always written";
+  EXPECT_NE(std::filesystem::last_write_time(dir() / "L.tmx"), old_time)
+      << "the map itself is always written";
 }
 
 TEST_F(TmxRoundTrip, TilesetsAreKnownByWhatTheyHoldNotByTheirFileNames) {
@@ -508,7 +594,8 @@ TEST_F(TmxRoundTrip, TilesetsAreKnownByWhatTheyHoldNotByTheirFileNames) {
   std::filesystem::rename(dir() / "masktile.tsx", dir() / "tiles.tsx");
   std::filesystem::rename(dir() / "swap.tsx", dir() / "masktile.tsx");
   std::string text = read_text("L.tmx");
-  const size_t solid = text.find("source=\"tiles.tsx\""), masked = text.find("source=\"masktile.tsx\"");
+  const size_t solid = text.find("source=\"tiles.tsx\""),
+               masked = text.find("source=\"masktile.tsx\"");
   ASSERT_NE(solid, std::string::npos);
   ASSERT_NE(masked, std::string::npos);
   text.replace(masked, std::strlen("source=\"masktile.tsx\""), "source=\"tiles.tsx\"");
@@ -548,11 +635,37 @@ TEST_F(TmxRoundTrip, ATypeGivenByNameArrivesAsThatType) {
     std::function<void(tmx::Object&)> edit;
   };
   const Case cases[] = {
-      {"object type", [](tmx::Object& o) { o.properties.clear(); o.name.clear(); o.type = "star #295"; }},
-      {"name in another case", [](tmx::Object& o) { o.properties.clear(); o.type.clear(); o.name = "Star #295"; }},
-      {"string property", [](tmx::Object& o) { o.properties = {{"type", "string", "STAR #295"}}; o.type.clear(); o.name.clear(); }},
-      {"string enum", [](tmx::Object& o) { o.properties = {{"type", "string", "star #295", "actor_name"}}; }},
-      {"a point without its tile", [](tmx::Object& o) { o.gid = 0; o.properties.clear(); o.name.clear(); o.type = "star #295"; o.x = 80; o.y = 96; }},
+      {"object type",
+       [](tmx::Object& o) {
+         o.properties.clear();
+         o.name.clear();
+         o.type = "star #295";
+       }},
+      {"name in another case",
+       [](tmx::Object& o) {
+         o.properties.clear();
+         o.type.clear();
+         o.name = "Star #295";
+       }},
+      {"string property",
+       [](tmx::Object& o) {
+         o.properties = {{"type", "string", "STAR #295"}};
+         o.type.clear();
+         o.name.clear();
+       }},
+      {"string enum",
+       [](tmx::Object& o) {
+         o.properties = {{"type", "string", "star #295", "actor_name"}};
+       }},
+      {"a point without its tile",
+       [](tmx::Object& o) {
+         o.gid = 0;
+         o.properties.clear();
+         o.name.clear();
+         o.type = "star #295";
+         o.x = 80;
+         o.y = 96;
+       }},
   };
   const auto expected = level_bytes(64, {{0, 4, 12}, {295, 10, 12}}, varied_cells(false));
   for (const Case& c : cases) {
@@ -577,21 +690,38 @@ TEST_F(TmxRoundTrip, AnEditOfTheTypeTheNameOrTheDropDownTakesEffect) {
   struct Case {
     const char* name;
     std::function<void(tmx::Object&)> edit;
-    int16_t type;         // what arrives; -1: refused
-    std::string message;  // on stderr, after the map's name
+    int16_t type;        // what arrives; -1: refused
+    std::string message; // on stderr, after the map's name
   };
   const Case cases[] = {
-      {"object type", [](tmx::Object& o) { o.type = "health"; }, 59, "object 2: retyped to " + health + " by its object type"},
-      {"name, in capitals", [](tmx::Object& o) { o.name = "HEALTH"; }, 59, "object 2: retyped to " + health + " by its name"},
+      {"object type", [](tmx::Object& o) { o.type = "health"; }, 59,
+       "object 2: retyped to " + health + " by its object type"},
+      {"name, in capitals", [](tmx::Object& o) { o.name = "HEALTH"; }, 59,
+       "object 2: retyped to " + health + " by its name"},
       {"the drop-down", [](tmx::Object& o) { o.properties[0].value = "health"; }, 59, ""},
-      {"an earlier export's number", [](tmx::Object& o) { o.properties[0] = {"type", "int", "59", "actor_type"}; }, 59, ""},
+      {"an earlier export's number",
+       [](tmx::Object& o) {
+         o.properties[0] = {"type", "int", "59", "actor_type"};
+       },
+       59, ""},
       {"nothing", [](tmx::Object&) {}, 32, ""},
       // A type without a row has no name, so its Type and Name are empty: naming it is one edit.
-      {"name given to a type without a row", [](tmx::Object& o) { o.properties[0] = {"type", "int", "9"}; o.type.clear(); o.name = "health"; },
+      {"name given to a type without a row",
+       [](tmx::Object& o) {
+         o.properties[0] = {"type", "int", "9"};
+         o.type.clear();
+         o.name = "health";
+       },
        59, "object 2: retyped to " + health + " by its name"},
-      {"all three apart", [](tmx::Object& o) { o.properties[0].value = "health"; o.type = "springboard"; },
-       -1, "object 2: its type property 'health', object type 'springboard' and name 'star' name different actor types; "
-           "make them agree"},
+      {"all three apart",
+       [](tmx::Object& o) {
+         o.properties[0].value = "health";
+         o.type = "springboard";
+       },
+       -1,
+       "object 2: its type property 'health', object type 'springboard' and name 'star' name "
+       "different actor types; "
+       "make them agree"},
       {"a name that is no type", [](tmx::Object& o) { o.name = "my star"; }, -1,
        "object 2: no actor type is named 'my star' (`tavix-level types` lists the names)"},
   };
@@ -609,7 +739,8 @@ TEST_F(TmxRoundTrip, AnEditOfTheTypeTheNameOrTheDropDownTakesEffect) {
       continue;
     }
     EXPECT_EQ(err, c.message.empty() ? "" : path("E.tmx") + ": " + c.message + "\n");
-    EXPECT_EQ(read_file("out.mni"), level_bytes(64, {{0, 4, 12}, {c.type, 10, 12}}, varied_cells(false)));
+    EXPECT_EQ(read_file("out.mni"),
+              level_bytes(64, {{0, 4, 12}, {c.type, 10, 12}}, varied_cells(false)));
   }
 }
 
@@ -636,9 +767,9 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
     std::string expected;
   };
   const Case cases[] = {
-      {"unknown type name", "B.tmj",
-       json_edited([](nlohmann::json& m) {
-         m["layers"][1]["objects"][1]["properties"] = nlohmann::json::array({{{"name", "type"}, {"type", "string"}, {"value", "stra"}}});
+      {"unknown type name", "B.tmj", json_edited([](nlohmann::json& m) {
+         m["layers"][1]["objects"][1]["properties"] =
+             nlohmann::json::array({{{"name", "type"}, {"type", "string"}, {"value", "stra"}}});
        }),
        "object 2: no actor type is named 'stra' (`tavix-level types` lists the names)"},
       {"JSON map with a second tile layer", "B.tmj",
@@ -647,17 +778,21 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
       {"JSON map with a layer of text gids", "B.tmj",
        json_edited([](nlohmann::json& m) { m["layers"][0]["data"][3] = "8"; }),
        "layer 'tiles': gid '\"8\"' is not a tile number"},
-      {"infinite JSON map", "B.tmj", json_edited([](nlohmann::json& m) { m["infinite"] = true; }), "map: an infinite map"},
+      {"infinite JSON map", "B.tmj", json_edited([](nlohmann::json& m) { m["infinite"] = true; }),
+       "map: an infinite map"},
       {"JSON that is cut short", "B.tmj", exported.substr(0, 100), "map: not well-formed JSON"},
       {"JSON that is no map", "B.tmj", "{\"type\": \"tileset\"}", "map: not a Tiled JSON map"},
-      {"neither XML nor JSON", "B.tmx", "width=64", "map: neither XML nor JSON; this tool reads Tiled's TMX maps"},
+      {"neither XML nor JSON", "B.tmx", "width=64",
+       "map: neither XML nor JSON; this tool reads Tiled's TMX maps"},
       {"world naming a missing map", "episode-1.world", world_of({"A1.tmj", "A3.tmj"}),
        "world 'episode-1.world': map 'A3.tmj' does not exist"},
       {"level name outside the episode", "episode-1.world", world_of({"A1.tmj", "B1.tmj"}),
        "world 'episode-1.world': map 'B1.tmj' is no level of episode 1 (A1.mni, A2.mni"},
       {"world of no episode", "levels.world", world_of({"A1.tmj"}),
-       "world 'levels.world': cannot tell its episode; name it episode-N.world or give --episode N"},
-      {"world that is no world", "episode-1.world", "[]", "world 'episode-1.world': not a Tiled world"},
+       "world 'levels.world': cannot tell its episode; name it episode-N.world or give --episode "
+       "N"},
+      {"world that is no world", "episode-1.world", "[]",
+       "world 'episode-1.world': not a Tiled world"},
   };
   std::filesystem::create_directories(dir() / "out");
   for (const Case& c : cases) {
@@ -666,7 +801,10 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
     write_text(file, c.text);
     const bool world = file.find(".world") != std::string::npos;
     std::string err;
-    EXPECT_EQ(run({world ? "import-episode" : "import-tmx", path(file), "-o", path(world ? "out" : "out/B.mni")}, &err), 2);
+    EXPECT_EQ(run({world ? "import-episode" : "import-tmx", path(file), "-o",
+                   path(world ? "out" : "out/B.mni")},
+                  &err),
+              2);
     EXPECT_NE(err.find(c.expected), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line: " << err;
     EXPECT_TRUE(std::filesystem::is_empty(dir() / "out")) << "nothing is written";
@@ -683,33 +821,42 @@ TEST_F(TmxRoundTrip, EachEpisodesWorldImportsItsOwnLevels) {
   } cases[] = {{1, {"A1.mni", "bonus2.mni"}}, {3, {"C1.mni", "C7.mni", "bonus5.mni"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.episode);
-    const std::string folder = "e" + std::to_string(c.episode), back = "back" + std::to_string(c.episode);
+    const std::string folder = "e" + std::to_string(c.episode),
+                      back = "back" + std::to_string(c.episode);
     std::map<std::string, std::vector<uint8_t>> originals;
     std::filesystem::create_directories(dir() / folder);
     for (size_t i = 0; i < c.levels.size(); ++i) {
-      originals[c.levels[i]] = level_bytes(64, {{0, 4, 12}, {32, int16_t(10 + i), 12}}, varied_cells(i == 1));
+      originals[c.levels[i]] =
+          level_bytes(64, {{0, 4, 12}, {32, int16_t(10 + i), 12}}, varied_cells(i == 1));
       write_file(folder + "/" + c.levels[i], originals[c.levels[i]]);
     }
     const std::string episode = std::to_string(c.episode);
     std::string err;
-    ASSERT_EQ(run({"export-episode", path(folder), "--episode", episode, "-o", path(folder + "/maps"), "--dir", path(".")},
+    ASSERT_EQ(run({"export-episode", path(folder), "--episode", episode, "-o",
+                   path(folder + "/maps"), "--dir", path(".")},
                   &err),
               0)
         << err;
     std::filesystem::create_directories(dir() / back);
-    ASSERT_EQ(run({"import-episode", path(folder + "/maps/episode-" + episode + ".world"), "-o", path(back)}, &err), 0)
+    ASSERT_EQ(run({"import-episode", path(folder + "/maps/episode-" + episode + ".world"), "-o",
+                   path(back)},
+                  &err),
+              0)
         << err;
     size_t written = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir() / back)) written += entry.is_regular_file();
+    for (const auto& entry : std::filesystem::directory_iterator(dir() / back))
+      written += entry.is_regular_file();
     EXPECT_EQ(written, c.levels.size());
-    for (const auto& [name, bytes] : originals) EXPECT_EQ(read_file(back + "/" + name), bytes) << name;
+    for (const auto& [name, bytes] : originals)
+      EXPECT_EQ(read_file(back + "/" + name), bytes) << name;
   }
 }
 
 // A JSON map may leave out what Tiled leaves at its default; an actor picture needs both its
 // anchors, or the actor would stand nowhere the map shows.
 TEST_F(TmxRoundTrip, JsonDefaultsAreReadAndAnActorPictureWithoutAnAnchorIsRefused) {
-  const std::vector<uint8_t> level = level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false));
+  const std::vector<uint8_t> level =
+      level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false));
   write_file("A1.mni", level);
   ASSERT_EQ(run({"export-tmx", path("A1.mni"), "-o", path("maps/A1.tmj")}), 0);
   auto map = nlohmann::json::parse(read_text("maps/A1.tmj"));
@@ -730,7 +877,9 @@ TEST_F(TmxRoundTrip, JsonDefaultsAreReadAndAnActorPictureWithoutAnAnchorIsRefuse
     write_text("maps/actors.tsj", actors.dump());
     std::filesystem::remove(dir() / "out.mni");
     EXPECT_EQ(run({"import-tmx", path("maps/A1.tmj"), "-o", path("out.mni")}, &err), 2);
-    EXPECT_NE(err.find("object 1: its actor picture has no anchor_x and anchor_y"), std::string::npos) << err;
+    EXPECT_NE(err.find("object 1: its actor picture has no anchor_x and anchor_y"),
+              std::string::npos)
+        << err;
     EXPECT_FALSE(file_exists("out.mni"));
   }
 }
@@ -747,16 +896,20 @@ TEST_F(TmxRoundTrip, CheckWarnsOfCodesThatNameNoFileAndTypesListsTheNames) {
   const Case cases[] = {
       {"A1.mni", background, music, ""},
       {"A1.mni", background, 250, "A1.mni: warning: music code 250 names no file in episode 1\n"},
-      {"bonus3.mni", 250, music, "bonus3.mni: warning: background code 250 names no file in episode 2\n"},
-      {"mine.mni", 250, music, "mine.mni: warning: background code 250 names no file in any episode\n"},
+      {"bonus3.mni", 250, music,
+       "bonus3.mni: warning: background code 250 names no file in episode 2\n"},
+      {"mine.mni", 250, music,
+       "mine.mni: warning: background code 250 names no file in any episode\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     write_file(c.file, level_bytes(64, {{0, 4, 12}}, varied_cells(false), c.background, c.music));
     std::string text;
     EXPECT_EQ(run_level_tool({"check", path(c.file)}, &text), 0) << "a warning is no problem";
-    if (*c.expected) EXPECT_NE(text.find(c.expected), std::string::npos) << text;
-    else EXPECT_EQ(text, path(c.file) + ": sound\n");
+    if (*c.expected)
+      EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+    else
+      EXPECT_EQ(text, path(c.file) + ": sound\n");
   }
   std::string types;
   ASSERT_EQ(run_level_tool({"types"}, &types), 0);

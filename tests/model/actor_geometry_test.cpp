@@ -27,16 +27,19 @@ TEST_F(ActorGeometryTest, PartsStayInsideTheArraysTheyPointInto) {
     int sprite, imposed, special;
     int parts;
   } cases[] = {
-      {-1, 3, 0, 0, 0},   {296, 3, 0, 0, 0}, {10, 600, 0, 0, 0}, {10, -3, 0, 0, 1},
-      {10, 3, 514, 0, 2}, {10, 3, 612, 0, 2}, {10, 3, 613, 0, 1}, {10, 3, 513, 0, 1},
-      {10, 3, 0, 4, 0},   {10, -1, 3, 1, 1},  {10, -1, 0, 0, 0},  {10, 0, 0, 0, 1}, // frame 0 is a frame
+      {-1, 3, 0, 0, 0},     {296, 3, 0, 0, 0},   {10, 600, 0, 0, 0},
+      {10, -3, 0, 0, 1},    {10, 3, 514, 0, 2},  {10, 3, 612, 0, 2},
+      {10, 3, 613, 0, 1},   {10, 3, 513, 0, 1},  {10, 3, 0, 4, 0},
+      {10, -1, 3, 1, 1},    {10, -1, 0, 0, 0},   {10, 0, 0, 0, 1}, // frame 0 is a frame
       {-32768, 3, 0, 0, 0}, {32767, 3, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SpritePart parts[MAX_ACTOR_PARTS];
     const int n = parts_of(c.type, c.sprite, c.imposed, c.special, parts);
-    EXPECT_EQ(n, c.parts) << "type " << c.type << " sprite " << c.sprite << " imposed " << c.imposed;
-    for (int i = 0; i < n; ++i) EXPECT_EQ(parts[i].data_bytes, size_t(40 * parts[i].width * parts[i].height));
+    EXPECT_EQ(n, c.parts) << "type " << c.type << " sprite " << c.sprite << " imposed "
+                          << c.imposed;
+    for (int i = 0; i < n; ++i)
+      EXPECT_EQ(parts[i].data_bytes, size_t(40 * parts[i].width * parts[i].height));
   }
 }
 
@@ -81,8 +84,8 @@ TEST_F(ActorGeometryTest, FrameStartSkipsTheBytesOfNoFrame) {
     int frame;
     int32_t start;
   };
-  const Case cases[] = {{0, 0},          {209, 209000},     {210, 210015}, {358, 358015},
-                        {359, 359670},   {513, 513670},     {-1, -1},      {514, -1}};
+  const Case cases[] = {{0, 0},        {209, 209000}, {210, 210015}, {358, 358015},
+                        {359, 359670}, {513, 513670}, {-1, -1},      {514, -1}};
   for (const Case& c : cases) EXPECT_EQ(frame_start(c.frame), c.start) << "frame " << c.frame;
 }
 

@@ -34,9 +34,9 @@ TEST_F(ActorTableTest, ReadActorsFillsEveryTypeNumber) {
     ACTORCODERECORD code;
   };
   const Case cases[] = {
-      {0, {-3, 0, 0}},     {1, {-1, 571, 1}},   {8, {-1, 532, 1}},    {9, {-2, -2, 0}},
-      {22, {-1, 576, 1}},  {135, {228, 0, -2}}, {181, {-1, 560, 1}},  {221, {456, 540, -3}},
-      {283, {385, 0, 3}},  {293, {-2, -2, 0}},  {294, {65, 516, 0}},  {295, {3, 516, 0}},
+      {0, {-3, 0, 0}},    {1, {-1, 571, 1}},   {8, {-1, 532, 1}},   {9, {-2, -2, 0}},
+      {22, {-1, 576, 1}}, {135, {228, 0, -2}}, {181, {-1, 560, 1}}, {221, {456, 540, -3}},
+      {283, {385, 0, 3}}, {293, {-2, -2, 0}},  {294, {65, 516, 0}}, {295, {3, 516, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -45,7 +45,8 @@ TEST_F(ActorTableTest, ReadActorsFillsEveryTypeNumber) {
     EXPECT_EQ(ACTORCODE[c.type].SPECIAL, c.code.SPECIAL);
   }
   auto sprites = [](int16_t value) {
-    return std::count_if(ACTORCODE.begin(), ACTORCODE.end(), [&](const ACTORCODERECORD& c) { return c.SPRITE == value; });
+    return std::count_if(ACTORCODE.begin(), ACTORCODE.end(),
+                         [&](const ACTORCODERECORD& c) { return c.SPRITE == value; });
   };
   EXPECT_EQ(ACTOR_TYPES - sprites(-2), 223);
   EXPECT_EQ(sprites(-1), 10);

@@ -7,17 +7,17 @@
 namespace tavix {
 namespace {
 
-using test_support::ForeignLevel;
 using test_support::foreign_levels;
+using test_support::ForeignLevel;
 using test_support::raw_level;
 
 TEST(LevelHeight, RoundsToNearestAndWidthZeroIsEmpty) {
   struct Case {
     uint16_t width, height;
   };
-  const Case cases[] = {{512, 64}, {256, 128}, {128, 256}, {64, 512}, {0, 0},     {1, 32767},
-                        {2, 16384}, {3, 10922}, {9, 3641},  {14, 2340}, {65534, 0}, {65535, 0},
-                        {43690, 1}};
+  const Case cases[] = {{512, 64},  {256, 128}, {128, 256}, {64, 512}, {0, 0},
+                        {1, 32767}, {2, 16384}, {3, 10922}, {9, 3641}, {14, 2340},
+                        {65534, 0}, {65535, 0}, {43690, 1}};
   for (const Case& c : cases) EXPECT_EQ(level_height(c.width), c.height) << "width " << c.width;
 }
 
@@ -26,10 +26,10 @@ TEST(LevelFileName, LetterNumberOrBonusName) {
     uint8_t episode, level;
     const char* name;
   };
-  const Case cases[] = {{1, 1, "A1.mni"},      {1, 11, "A11.mni"},     {1, 12, "bonus1.mni"},
-                        {1, 13, "bonus2.mni"}, {2, 10, "B10.mni"},     {2, 11, "bonus3.mni"},
-                        {2, 12, "bonus4.mni"}, {3, 10, "C10.mni"},     {3, 11, "bonus5.mni"},
-                        {3, 12, "bonus6.mni"}, {3, 3, "C3.mni"},       {1, 0, "A0.mni"}};
+  const Case cases[] = {{1, 1, "A1.mni"},      {1, 11, "A11.mni"}, {1, 12, "bonus1.mni"},
+                        {1, 13, "bonus2.mni"}, {2, 10, "B10.mni"}, {2, 11, "bonus3.mni"},
+                        {2, 12, "bonus4.mni"}, {3, 10, "C10.mni"}, {3, 11, "bonus5.mni"},
+                        {3, 12, "bonus6.mni"}, {3, 3, "C3.mni"},   {1, 0, "A0.mni"}};
   for (const Case& c : cases) EXPECT_EQ(level_file_name(c.episode, c.level), c.name);
 }
 
@@ -105,7 +105,8 @@ TEST(EncodeLevelFile, SkipsDeletedEntriesAndWritesTheLayout) {
   map[0] = 16000;
   map[MAP_CELLS - 1] = 8 * 1999;
   const std::vector<uint8_t> bytes = encode_level_file(header, actors, 3, map);
-  const std::vector<uint8_t> expected_start = raw_level(0xD0, 0x08, 128, 6, {32, 1, 2, 295, uint16_t(-5), 600, 16000});
+  const std::vector<uint8_t> expected_start =
+      raw_level(0xD0, 0x08, 128, 6, {32, 1, 2, 295, uint16_t(-5), 600, 16000});
   ASSERT_EQ(bytes.size(), 6u + 12u + 2u * MAP_CELLS);
   EXPECT_TRUE(std::equal(expected_start.begin(), expected_start.end(), bytes.begin()));
   EXPECT_EQ(bytes[bytes.size() - 2] | (bytes.back() << 8), 8 * 1999);
@@ -115,7 +116,8 @@ TEST(EncodeLevelFile, SkipsDeletedEntriesAndWritesTheLayout) {
   EXPECT_EQ(again.actors[2].ID, 295);
   EXPECT_EQ(again.actors[2].XPOSITION, -5);
   EXPECT_EQ(again.map, map);
-  EXPECT_EQ(encode_level_file(again.header, again.actors, again.header.NUMBERACTORS, again.map), bytes);
+  EXPECT_EQ(encode_level_file(again.header, again.actors, again.header.NUMBERACTORS, again.map),
+            bytes);
 }
 
 TEST(EncodeLevelFile, NoLiveActorsAndCountsBeyondTheList) {

@@ -24,7 +24,8 @@ struct Level {
     const auto fields = [](const Level& l) {
       return std::tie(l.header.BACKGROUND, l.header.MUSIC, l.header.NUMBERACTORS, l.header.XLENGTH);
     };
-    return fields(*this) == fields(other) && map == other.map && test_support::same_actors(actors, other.actors);
+    return fields(*this) == fields(other) && map == other.map &&
+           test_support::same_actors(actors, other.actors);
   }
   bool operator!=(const Level& other) const { return !(*this == other); }
 
@@ -66,7 +67,8 @@ TEST(LevelHistory, UndoAndRedoWalkThroughTheStepsOfEveryKindInOrder) {
   level.paint(history, {{1, 8}, {2, 16}});
   history.end_step(level.parts());
   states.push_back(level);
-  level.paint(history, {{2, 24}, {3, 32}, {2, 40}}); // cell 2 twice: its value before the step counts
+  level.paint(history,
+              {{2, 24}, {3, 32}, {2, 40}}); // cell 2 twice: its value before the step counts
   history.end_step(level.parts());
   states.push_back(level);
   level.place(history, 12, 5, 6);
@@ -130,7 +132,10 @@ TEST(LevelHistory, AStepThatEndsWhereItBeganIsNotKept) {
     const char* name;
     void (*change)(Level&, LevelHistory&);
   } cases[] = {
-      {"painted back", [](Level& l, LevelHistory& h) { l.paint(h, {{9, 16}, {9, 0}}); }},
+      {"painted back",
+       [](Level& l, LevelHistory& h) {
+         l.paint(h, {{9, 16}, {9, 0}});
+       }},
       {"same type", [](Level& l, LevelHistory& h) { l.place(h, 4, 2, 2); }},
       {"same background", [](Level& l, LevelHistory& h) { l.choose_background(h, 0); }},
   };
@@ -166,8 +171,7 @@ TEST(LevelHistory, KeepsTheLastStepsUpToItsLimitAndClearEmptiesIt) {
     history.end_step(level.parts());
   }
   EXPECT_EQ(history.undo_steps(), LevelHistory::MAX_STEPS);
-  while (history.undo(level.parts())) {
-  }
+  while (history.undo(level.parts())) {}
   for (size_t i = 0; i < steps; ++i) EXPECT_EQ(level.map[i], i < 10 ? 8 : 0) << i;
   history.clear();
   EXPECT_FALSE(history.redo(level.parts()));
@@ -200,7 +204,8 @@ TEST(LevelHistory, GivesThePlacesOfTheStepLastMoved) {
   history.end_step(level.parts());
   const auto places = [&] {
     std::vector<std::pair<int32_t, int32_t>> seen;
-    history.for_each_place_of_last_move(level.parts(), [&](int32_t c, int32_t r) { seen.emplace_back(c, r); });
+    history.for_each_place_of_last_move(level.parts(),
+                                        [&](int32_t c, int32_t r) { seen.emplace_back(c, r); });
     return seen;
   };
   EXPECT_TRUE(places().empty()) << "before any undo";
@@ -222,10 +227,12 @@ void random_step(std::mt19937& random, LevelHistory& history, Level& level) {
     const int w = 1 + static_cast<int>(random() % 80), h = 1 + static_cast<int>(random() % 58);
     const auto value = static_cast<uint16_t>(8 * (random() % 4));
     for (int pass = 0; pass < passes; ++pass) {
-      const int x0 = static_cast<int>(random() % (width - w + 1)), y0 = static_cast<int>(random() % (64 - h + 1));
+      const int x0 = static_cast<int>(random() % (width - w + 1)),
+                y0 = static_cast<int>(random() % (64 - h + 1));
       std::vector<std::pair<uint16_t, uint16_t>> cells;
       for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x) cells.emplace_back(static_cast<uint16_t>(y * width + x), value);
+        for (int x = x0; x < x0 + w; ++x)
+          cells.emplace_back(static_cast<uint16_t>(y * width + x), value);
       level.paint(history, cells);
     }
   } else if (kind < 7) { // placements or retypes on a few cells (a held button moved)

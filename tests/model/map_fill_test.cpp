@@ -17,7 +17,9 @@ using Rows = std::vector<std::string>;
 
 uint16_t value_of(char c) { return c == '.' ? 0 : solid_tile_value(c); }
 
-char char_of(uint16_t value) { return value == 0 ? '.' : static_cast<char>(value / SOLID_VALUE_STEP); }
+char char_of(uint16_t value) {
+  return value == 0 ? '.' : static_cast<char>(value / SOLID_VALUE_STEP);
+}
 
 void set_map(const Rows& rows) {
   LEVEL.XLENGTH = static_cast<uint16_t>(rows[0].size());
@@ -40,7 +42,8 @@ TilePattern pattern_of(const Rows& rows) {
 // The map after the writes, as text; each written cell must change.
 Rows applied(const std::vector<CellWrite>& writes) {
   for (const CellWrite& write : writes) {
-    EXPECT_NE(LEVELDATA[static_cast<size_t>(write.index)], write.value) << "a write that changes nothing";
+    EXPECT_NE(LEVELDATA[static_cast<size_t>(write.index)], write.value)
+        << "a write that changes nothing";
     LEVELDATA[static_cast<size_t>(write.index)] = write.value;
   }
   Rows rows(LEVEL.YLENGTH, std::string(LEVEL.XLENGTH, ' '));
@@ -64,30 +67,46 @@ TEST_F(MapFill, RegionFillsTheLikeCellsConnectedSideBySide) {
     Rows expected;
   } cases[] = {
       {"a ring round a hole: the hole and the outside stay",
-       {"aaaaa", "abbba", "ab.ba", "abbba"}, 1, 1, {"x"},
+       {"aaaaa", "abbba", "ab.ba", "abbba"},
+       1,
+       1,
+       {"x"},
        {"aaaaa", "axxxa", "ax.xa", "axxxa"}},
       {"the outside of the ring, reaching every edge of the map",
-       {"aaaaa", "abbba", "ab.ba", "abbba"}, 4, 3, {"x"},
+       {"aaaaa", "abbba", "ab.ba", "abbba"},
+       4,
+       3,
+       {"x"},
        {"xxxxx", "xbbbx", "xb.bx", "xbbbx"}},
-      {"diagonal neighbours are not connected",
-       {"a.", ".a"}, 0, 0, {"x"},
-       {"x.", ".a"}},
+      {"diagonal neighbours are not connected", {"a.", ".a"}, 0, 0, {"x"}, {"x.", ".a"}},
       // A wall one cell thick stops the fill whichever way it goes.
       {"a wall to the right", {"a.a"}, 0, 0, {"x"}, {"x.a"}},
       {"a wall to the left", {"a.a"}, 2, 0, {"x"}, {"a.x"}},
       {"a wall below", {"a", ".", "a"}, 0, 0, {"x"}, {"x", ".", "a"}},
       {"a wall above", {"a", ".", "a"}, 0, 2, {"x"}, {"a", ".", "x"}},
       {"a brush larger than the region: only the region's cells",
-       {"....", ".aa.", "...."}, 1, 1, {"123", "456", "789"},
+       {"....", ".aa.", "...."},
+       1,
+       1,
+       {"123", "456", "789"},
        {"....", ".12.", "...."}},
       {"the pattern repeats from the pointed cell, also leftwards and upwards",
-       {"......", "......"}, 1, 1, {"12", "34"},
+       {"......", "......"},
+       1,
+       1,
+       {"12", "34"},
        {"434343", "212121"}},
       {"a pattern holding the region's own value: only the other cells change",
-       {"aaaa", "bbbb"}, 0, 0, {"ax"},
+       {"aaaa", "bbbb"},
+       0,
+       0,
+       {"ax"},
        {"axax", "bbbb"}},
       {"a pattern's missing cell leaves the map's cell",
-       {"...", "..."}, 0, 0, {"1 "},
+       {"...", "..."},
+       0,
+       0,
+       {"1 "},
        {"1.1", "1.1"}},
   };
   for (const auto& c : cases) {
@@ -137,7 +156,12 @@ TEST_F(MapFill, BoxOverTheMapsEdgeFillsOnlyItsCellsInside) {
     Rows expected;
   } cases[] = {
       {"past the right and bottom edges", 2, 1, 9, 9, {"....", "..12", "..34"}},
-      {"past the top-left corner: the anchor stays outside", -1, -1, 1, 0, {"43..", "....", "...."}},
+      {"past the top-left corner: the anchor stays outside",
+       -1,
+       -1,
+       1,
+       0,
+       {"43..", "....", "...."}},
       {"one cell", 3, 2, 3, 2, {"....", "....", "...1"}},
       {"wholly outside", 5, 0, 7, 2, {"....", "....", "...."}},
   };
@@ -145,7 +169,8 @@ TEST_F(MapFill, BoxOverTheMapsEdgeFillsOnlyItsCellsInside) {
   set_map({"......"});
   EXPECT_EQ(applied(fill_box(4, 0, 1, 0, pattern_of({"123"}))), (Rows{".1231."}));
   set_map({".", ".", ".", ".", "."});
-  EXPECT_EQ(applied(fill_box(0, 4, 0, 1, pattern_of({"1", "2", "3"}))), (Rows{".", "1", "2", "3", "1"}));
+  EXPECT_EQ(applied(fill_box(0, 4, 0, 1, pattern_of({"1", "2", "3"}))),
+            (Rows{".", "1", "2", "3", "1"}));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     set_map({"....", "....", "...."});

@@ -88,8 +88,8 @@ TEST_F(MapFind, MatchesComeInReadingOrderAndWrapAfterTheLast) {
     MapMatch next;
   } cases[] = {
       {0, 0, {2, 0}}, // strictly after: the cell itself is not its own next
-      {1, 0, {2, 0}}, {2, 0, {0, 2}}, {3, 1, {0, 2}},
-      {3, 2, {0, 0}}, // the last match wraps to the first
+      {1, 0, {2, 0}},  {2, 0, {0, 2}},
+      {3, 1, {0, 2}},  {3, 2, {0, 0}}, // the last match wraps to the first
       {-1, 0, {0, 0}},
   };
   for (const auto& c : cases) {
@@ -100,17 +100,22 @@ TEST_F(MapFind, MatchesComeInReadingOrderAndWrapAfterTheLast) {
   }
   set_map({"....", ".a..", "...."});
   EXPECT_EQ(match_after(a, 1, 1), (MapMatch{1, 1})) << "the only match follows itself";
-  EXPECT_FALSE(match_after(FindTarget{Kind::CELL_VALUE, solid_tile_value('b')}, 0, 0)) << "no match";
+  EXPECT_FALSE(match_after(FindTarget{Kind::CELL_VALUE, solid_tile_value('b')}, 0, 0))
+      << "no match";
   EXPECT_FALSE(match_after(FindTarget{}, 0, 0)) << "no find";
 }
 
 TEST_F(MapFind, ActorMatchesLeaveOutDeletedEntriesAndActorsOutsideTheMap) {
   set_map({"....", "....", "...."});
-  set_actors({{5, 3, 2}, {5, 1, 0}, {7, 2, 0}, {-1, 0, 1}, {5, 4, 0}, {5, 1, 0}, {5, 0, 2}, {0, 2, 1}});
-  EXPECT_EQ(find_matches(FindTarget{Kind::ACTOR_TYPE, 0}), (std::vector<MapMatch>{{2, 1}})) << "type 0, the hero";
-  EXPECT_EQ(find_matches(FindTarget{Kind::ACTOR_TYPE, 5}), (std::vector<MapMatch>{{1, 0}, {0, 2}, {3, 2}}))
+  set_actors(
+      {{5, 3, 2}, {5, 1, 0}, {7, 2, 0}, {-1, 0, 1}, {5, 4, 0}, {5, 1, 0}, {5, 0, 2}, {0, 2, 1}});
+  EXPECT_EQ(find_matches(FindTarget{Kind::ACTOR_TYPE, 0}), (std::vector<MapMatch>{{2, 1}}))
+      << "type 0, the hero";
+  EXPECT_EQ(find_matches(FindTarget{Kind::ACTOR_TYPE, 5}),
+            (std::vector<MapMatch>{{1, 0}, {0, 2}, {3, 2}}))
       << "sorted, one match for two actors on a cell, none past the right edge";
-  EXPECT_TRUE(find_matches(FindTarget{Kind::ACTOR_TYPE, -1}).empty()) << "a deleted entry is no actor";
+  EXPECT_TRUE(find_matches(FindTarget{Kind::ACTOR_TYPE, -1}).empty())
+      << "a deleted entry is no actor";
   LEVEL.NUMBERACTORS = 2;
   EXPECT_EQ(find_matches(FindTarget{Kind::ACTOR_TYPE, 5}), (std::vector<MapMatch>{{1, 0}, {3, 2}}))
       << "only the entries the level counts";
@@ -122,7 +127,8 @@ TEST_F(MapFind, CellsWithoutStorageAreNoMatch) {
   LEVEL.YLENGTH = 512;
   LEVELDATA.fill(solid_tile_value(3));
   EXPECT_EQ(find_matches(FindTarget{Kind::CELL_VALUE, 0}).size(), 0u);
-  EXPECT_EQ(find_matches(FindTarget{Kind::CELL_VALUE, solid_tile_value(3)}).size(), size_t{MAP_CELLS});
+  EXPECT_EQ(find_matches(FindTarget{Kind::CELL_VALUE, solid_tile_value(3)}).size(),
+            size_t{MAP_CELLS});
 }
 
 } // namespace

@@ -34,15 +34,24 @@ TEST_F(StartupTest, BackgroundAndMusicTables) {
     uint8_t code;
   };
   const Case cases[] = {
-      {BACKGROUND[1][1], "bdnewsky.mni", 0x4B}, {BACKGROUND[11][1], "bdstar3.mni", 0xCD},
-      {BACKGROUND[1][3], "bdjungle.mni", 0x64}, {BACKGROUND[11][2], "bdstar2.mni", 0xCC},
-      {BACKGROUND[10][3], "bdstar3.mni", 0xCD}, {BACKGROUND[11][3], "", 0},
-      {MUSIC[1][1], "mhappy.mni", 0x40},        {MUSIC[10][1], "mdadoda.mni", 0x50},
-      {MUSIC[1][2], "mcaves.mni", 0x00},        {MUSIC[9][2], "", 0},
-      {MUSIC[10][2], "", 0},                    {MUSIC[10][3], "", 0},
-      {MUSIC[9][3], "mcircus", 0x20},           {MUSIC[6][1], "mdevo.mni", 75},
-      {MUSIC[7][1], "mdevo.mni", 76},           {MUSIC[6][3], "mdevo.mni", 77},
-      {MUSIC[7][3], "mteck2.mni", 125},         {MUSIC[8][3], "mteck3.mni", 0x82},
+      {BACKGROUND[1][1], "bdnewsky.mni", 0x4B},
+      {BACKGROUND[11][1], "bdstar3.mni", 0xCD},
+      {BACKGROUND[1][3], "bdjungle.mni", 0x64},
+      {BACKGROUND[11][2], "bdstar2.mni", 0xCC},
+      {BACKGROUND[10][3], "bdstar3.mni", 0xCD},
+      {BACKGROUND[11][3], "", 0},
+      {MUSIC[1][1], "mhappy.mni", 0x40},
+      {MUSIC[10][1], "mdadoda.mni", 0x50},
+      {MUSIC[1][2], "mcaves.mni", 0x00},
+      {MUSIC[9][2], "", 0},
+      {MUSIC[10][2], "", 0},
+      {MUSIC[10][3], "", 0},
+      {MUSIC[9][3], "mcircus", 0x20},
+      {MUSIC[6][1], "mdevo.mni", 75},
+      {MUSIC[7][1], "mdevo.mni", 76},
+      {MUSIC[6][3], "mdevo.mni", 77},
+      {MUSIC[7][3], "mteck2.mni", 125},
+      {MUSIC[8][3], "mteck3.mni", 0x82},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.record.FILENAME, c.name);

@@ -26,7 +26,8 @@ TEST_F(PngWriterTest, RgbRoundTripKeepsEveryPixel) {
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      pixels[static_cast<size_t>(y) * width + x] = (uint32_t(x & 0xFF) << 16) | (uint32_t(y & 0xFF) << 8) | ((x ^ y) & 0xFF);
+      pixels[static_cast<size_t>(y) * width + x] =
+          (uint32_t(x & 0xFF) << 16) | (uint32_t(y & 0xFF) << 8) | ((x ^ y) & 0xFF);
   std::string error;
   const auto png = decode_png(host::encode_png_rgb(width, height, pixels.data()), &error);
   ASSERT_TRUE(png) << error;
@@ -39,10 +40,13 @@ TEST_F(PngWriterTest, RgbRoundTripKeepsEveryPixel) {
 TEST_F(PngWriterTest, IndexedRoundTripAtLevelPictureSize) {
   const int width = 4096, height = 512;
   std::vector<uint8_t> indices(static_cast<size_t>(width) * height);
-  for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint8_t>((i / 7 + i / 4096) % 16);
-  const std::vector<uint32_t> palette(platform::DEFAULT_PALETTE.begin(), platform::DEFAULT_PALETTE.end());
+  for (size_t i = 0; i < indices.size(); ++i)
+    indices[i] = static_cast<uint8_t>((i / 7 + i / 4096) % 16);
+  const std::vector<uint32_t> palette(platform::DEFAULT_PALETTE.begin(),
+                                      platform::DEFAULT_PALETTE.end());
   std::string error;
-  const auto png = decode_png(host::encode_png_indexed(width, height, indices.data(), palette.data(), 16), &error);
+  const auto png = decode_png(
+      host::encode_png_indexed(width, height, indices.data(), palette.data(), 16), &error);
   ASSERT_TRUE(png) << error;
   EXPECT_EQ(png->colour_type, 3);
   EXPECT_EQ(png->palette, palette);
@@ -80,17 +84,19 @@ TEST_F(PngWriterTest, FileIsReplacedWholeAndAFailedWriteLeavesNothing) {
 
 // A second opinion from an independent decoder, where one is installed.
 TEST_F(PngWriterTest, ImageMagickReadsBothKinds) {
-  if (std::system("command -v identify >/dev/null 2>&1") != 0) GTEST_SKIP() << "identify not installed";
+  if (std::system("command -v identify >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "identify not installed";
   const uint32_t rgb[6] = {0xFF0000, 0x00FF00, 0x0000FF, 0, 0xFFFFFF, 0x808080};
   const uint8_t indices[6] = {0, 1, 2, 3, 4, 5};
-  const std::vector<uint32_t> palette(platform::DEFAULT_PALETTE.begin(), platform::DEFAULT_PALETTE.end());
+  const std::vector<uint32_t> palette(platform::DEFAULT_PALETTE.begin(),
+                                      platform::DEFAULT_PALETTE.end());
   ASSERT_TRUE(host::write_file_replacing(dir() / "rgb.png", host::encode_png_rgb(3, 2, rgb)));
-  ASSERT_TRUE(host::write_file_replacing(dir() / "indexed.png",
-                                         host::encode_png_indexed(3, 2, indices, palette.data(), 16)));
+  ASSERT_TRUE(host::write_file_replacing(
+      dir() / "indexed.png", host::encode_png_indexed(3, 2, indices, palette.data(), 16)));
   for (const char* name : {"rgb.png", "indexed.png"}) {
     const std::filesystem::path out = dir() / "identify.txt";
-    const std::string command = "identify -regard-warnings -format '%m %w %h' '" + (dir() / name).string() +
-                                "' > '" + out.string() + "' 2>&1";
+    const std::string command = "identify -regard-warnings -format '%m %w %h' '" +
+                                (dir() / name).string() + "' > '" + out.string() + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << name;
     std::ifstream in(out);
     std::string answer((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

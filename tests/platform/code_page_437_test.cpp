@@ -15,12 +15,12 @@ TEST(CodePage437Test, CharactersBecomeTheirCodesOrAQuestionMark) {
   } cases[] = {
       {"A1.mni", "A1.mni"},
       {"J\xc3\xb6rg \xc3\xa9t\xc3\xa9 \xc3\x84", "J\x94rg \x82t\x82 \x8e"}, // Jörg été Ä
-      {"\xc3\x9f\xc3\xbc", "\xe1\x81"},                                      // ßü
-      {"\xe6\x97\xa5\xe6\x9c\xac", "??"},                                    // 日本: none in the PC's set
-      {"a\tb\x7f", "a?b?"},                                                  // control characters
-      {"\xc3", "?"},                                                         // half a character
-      {"\xc0\xaf", "??"},                                                    // an overlong slash
-      {"\xf0\x9f\x99\x82!", "?!"},                                           // beyond the first plane
+      {"\xc3\x9f\xc3\xbc", "\xe1\x81"},                                     // ßü
+      {"\xe6\x97\xa5\xe6\x9c\xac", "??"}, // 日本: none in the PC's set
+      {"a\tb\x7f", "a?b?"},               // control characters
+      {"\xc3", "?"},                      // half a character
+      {"\xc0\xaf", "??"},                 // an overlong slash
+      {"\xf0\x9f\x99\x82!", "?!"},        // beyond the first plane
   };
   for (const auto& c : cases) EXPECT_EQ(platform::screen_text_of(c.utf8), c.shown) << c.utf8;
 }

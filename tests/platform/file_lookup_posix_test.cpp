@@ -30,7 +30,8 @@ TEST_F(FileLookupPosixTest, SeveralMatchesAndNoExactOneAreRefused) {
   EXPECT_FALSE(file_replace_named("A1.mni", {3}, &reason));
   EXPECT_EQ(reason, "several files match it: A1.MNI, a1.MNI");
   std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir())) names.insert(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(dir()))
+    names.insert(entry.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"A1.MNI", "a1.MNI"}));
   EXPECT_EQ(read_file("A1.MNI"), std::vector<uint8_t>{1});
 
@@ -55,7 +56,8 @@ TEST_F(FileLookupPosixTest, TheEntryFoundKeepsTheRulesForLinksAndSpecialFiles) {
   EXPECT_FALSE(std::filesystem::exists(dir() / "nowhere"));
   EXPECT_FALSE(std::filesystem::exists(dir() / "actors.mni"));
   ASSERT_TRUE(file_replace_named("fonts.mni", {6}));
-  EXPECT_TRUE(std::filesystem::is_symlink(dir() / "FONTS.MNI")) << "the link stays, its target is replaced";
+  EXPECT_TRUE(std::filesystem::is_symlink(dir() / "FONTS.MNI"))
+      << "the link stays, its target is replaced";
   EXPECT_EQ(read_file("real.bin"), std::vector<uint8_t>{6});
 }
 

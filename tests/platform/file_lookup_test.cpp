@@ -20,7 +20,8 @@ class FileLookupTest : public tavix::test_support::EditorTest {
 protected:
   std::set<std::string> names() const {
     std::set<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(dir())) found.insert(entry.path().filename().u8string());
+    for (const auto& entry : std::filesystem::directory_iterator(dir()))
+      found.insert(entry.path().filename().u8string());
     return found;
   }
 };
@@ -41,14 +42,16 @@ const std::vector<std::string> ASKED = {"tiles.mni", "A1.mni", "LIBRARY.TVX"};
 TEST_F(FileLookupTest, EveryNameIsFoundInAnyCaseAndKeepsItsOwnName) {
   for (const CaseFolder& folder : FOLDERS) {
     SCOPED_TRACE(folder.label);
-    for (const auto& entry : std::filesystem::directory_iterator(dir())) std::filesystem::remove(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(dir()))
+      std::filesystem::remove(entry.path());
     for (size_t i = 0; i < ASKED.size(); ++i) write_file(folder.on_disk[i], {uint8_t(i + 1)});
     const std::set<std::string> before = names();
     for (size_t i = 0; i < ASKED.size(); ++i) {
       SCOPED_TRACE(ASKED[i]);
       const FoundName found = find_name(dir(), ASKED[i]);
       EXPECT_EQ(found.name, folder.on_disk[i]);
-      EXPECT_EQ(found.match, folder.on_disk[i] == ASKED[i] ? NameMatch::EXACT : NameMatch::OTHER_CASE);
+      EXPECT_EQ(found.match,
+                folder.on_disk[i] == ASKED[i] ? NameMatch::EXACT : NameMatch::OTHER_CASE);
       // The file services find the same file: its byte, not a new empty one.
       EXPECT_TRUE(platform::file_exists(ASKED[i]));
       ASSERT_TRUE(file_open(ASKED[i]));

@@ -28,7 +28,8 @@ TEST_F(FileReadTest, ARegularFileIsReadUpToWhatIsAskedAndItsWholeSizeIsGiven) {
   EXPECT_EQ(file_read_regular(dir() / "A1.mni", 1u << 30).bytes.size(), 200000u);
   std::filesystem::create_symlink("A1.mni", dir() / "B1.mni");
   EXPECT_EQ(file_read_regular(dir() / "B1.mni", 10).bytes.size(), 10u);
-  EXPECT_EQ(file_read_regular(dir() / "B1.mni", 10, Links::REFUSE).failure, "it is a symbolic link");
+  EXPECT_EQ(file_read_regular(dir() / "B1.mni", 10, Links::REFUSE).failure,
+            "it is a symbolic link");
   // A file the system reports as empty is read as far as it goes.
   EXPECT_FALSE(file_read_regular("/proc/self/status", 1 << 16).bytes.empty());
 }
@@ -42,10 +43,11 @@ TEST_F(FileReadTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
     const FileRead read = file_read_regular(path, 1 << 20);
     EXPECT_TRUE(read.bytes.empty());
     EXPECT_FALSE(read.missing);
-    const bool directory = c.kind == NonRegular::DIRECTORY || c.kind == NonRegular::LINK_TO_DIRECTORY;
+    const bool directory =
+        c.kind == NonRegular::DIRECTORY || c.kind == NonRegular::LINK_TO_DIRECTORY;
     EXPECT_EQ(read.failure, c.kind == NonRegular::DANGLING_LINK ? "a link to nothing"
-                            : directory                        ? "it is a directory"
-                                                               : "not a regular file");
+                            : directory                         ? "it is a directory"
+                                                                : "not a regular file");
   }
   const FileRead missing = file_read_regular(dir() / "none", 10);
   EXPECT_TRUE(missing.missing);
@@ -75,13 +77,15 @@ TEST_F(FileReadTest, AFileTheUserMayNotReadIsRefusedWithTheSystemsReason) {
   }
   const passwd* nobody = ::getpwnam("nobody");
   if (nobody == nullptr) GTEST_SKIP() << "running as root with no user nobody to read as";
-  std::filesystem::permissions(dir(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+  std::filesystem::permissions(
+      dir(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     struct stat status {};
     if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(2);
-    if (::stat(path.c_str(), &status) != 0) ::_exit(3); // a folder above the test's is closed to nobody
+    if (::stat(path.c_str(), &status) != 0)
+      ::_exit(3); // a folder above the test's is closed to nobody
     ::_exit(refused_as_unreadable() ? 0 : 1);
   }
   int status = 0;

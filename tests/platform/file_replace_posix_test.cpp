@@ -42,7 +42,8 @@ TEST_F(FileReplaceTest, ThroughALinkTheTargetInAnotherDirectoryIsReplacedAndTheL
   ASSERT_TRUE(file_replace_whole(dir() / "work" / "A1.mni", NEW_BYTES));
   EXPECT_EQ(describe_entry(dir() / "work" / "A1.mni"), "link to ../levels/A1.mni");
   EXPECT_EQ(read_file("levels/A1.mni"), NEW_BYTES);
-  EXPECT_EQ(std::filesystem::status(dir() / "levels" / "A1.mni").permissions() & std::filesystem::perms::all,
+  EXPECT_EQ(std::filesystem::status(dir() / "levels" / "A1.mni").permissions() &
+                std::filesystem::perms::all,
             std::filesystem::perms(0640));
 
   ASSERT_TRUE(file_replace_whole(dir() / "work" / "B1.mni", OLD_BYTES));
@@ -88,7 +89,8 @@ TEST_F(FileReplaceTest, ALinkIsFollowedOnlyWhenItIsTheUsersOwnOrTheFolderOwners)
     EXPECT_EQ(read_file("own" + n + ".mni"), c.followed ? NEW_BYTES : OLD_BYTES);
     EXPECT_EQ(std::filesystem::is_symlink(folder / "A1.mni"), true);
     if (!c.followed) {
-      EXPECT_EQ(reason, "it is a symbolic link of another user (uid 65534), who does not own its folder");
+      EXPECT_EQ(reason,
+                "it is a symbolic link of another user (uid 65534), who does not own its folder");
       std::string batch_reason;
       EXPECT_FALSE(platform::files_replace_whole({{folder / "A1.mni", NEW_BYTES}}, &batch_reason));
       EXPECT_EQ(batch_reason, (folder / "A1.mni").string() + ": " + reason);
@@ -114,13 +116,23 @@ TEST_F(FileReplaceTest, ANameThatIsNotARegularFileFailsAndNothingIsCreated) {
 
 TEST_F(FileReplaceTest, OnlyTheProgramsOwnLeftoversGoAndTheUsersFilesOfLikeNamesStay) {
   write_file("A1.mni", OLD_BYTES);
-  const std::string own_leftovers[] = {".A1.mni.0badf00d.tavix-save", ".A1.mni.ffffffff.tavix-save"};
-  const std::string users_files[] = {
-      "A1.tmp", "A1.mni.tmp", ".A1.mni", ".A1.mni.tmp", "A1.mni.0badf00d.tavix-save",
-      ".A1.mni.0badf00d", ".A1.mni.0badf00d.tavix-save~", ".A1.mni.0BADF00D.tavix-save",
-      ".A1.mni.0badf00.tavix-save", ".A1.mni.0badf00dd.tavix-save", ".A1.mni.0badf0g0.tavix-save",
-      ".a1.mni.0badf00d.tavix-save", "..A1.mni.0badf00d.tavix-save", ".B1.mni.0badf00d.tavix-save",
-      ".A1.mni.0badf00d.tavix-save.tavix-save"};
+  const std::string own_leftovers[] = {".A1.mni.0badf00d.tavix-save",
+                                       ".A1.mni.ffffffff.tavix-save"};
+  const std::string users_files[] = {"A1.tmp",
+                                     "A1.mni.tmp",
+                                     ".A1.mni",
+                                     ".A1.mni.tmp",
+                                     "A1.mni.0badf00d.tavix-save",
+                                     ".A1.mni.0badf00d",
+                                     ".A1.mni.0badf00d.tavix-save~",
+                                     ".A1.mni.0BADF00D.tavix-save",
+                                     ".A1.mni.0badf00.tavix-save",
+                                     ".A1.mni.0badf00dd.tavix-save",
+                                     ".A1.mni.0badf0g0.tavix-save",
+                                     ".a1.mni.0badf00d.tavix-save",
+                                     "..A1.mni.0badf00d.tavix-save",
+                                     ".B1.mni.0badf00d.tavix-save",
+                                     ".A1.mni.0badf00d.tavix-save.tavix-save"};
   for (const std::string& name : own_leftovers) write_file(name, std::vector<uint8_t>(5000, 0xEE));
   for (const std::string& name : users_files) write_file(name, {'u', 's', 'e', 'r'});
   // Of the program's shape but not a regular file: not something a save left.
@@ -257,7 +269,8 @@ TEST_F(FileReplaceTest, ALeftoverStillLockedByAnotherSaveStays) {
 // level at any moment finds one complete version.
 TEST_F(FileReplaceTest, TwoProgramsSavingOneFileAtOnceBothSucceedAndItIsAlwaysWhole) {
   const std::filesystem::path level = dir() / "A1.mni";
-  const std::vector<uint8_t> versions[] = {std::vector<uint8_t>(70000, 0xA1), std::vector<uint8_t>(50000, 0xB2)};
+  const std::vector<uint8_t> versions[] = {std::vector<uint8_t>(70000, 0xA1),
+                                           std::vector<uint8_t>(50000, 0xB2)};
   ASSERT_TRUE(file_replace_whole(level, versions[0]));
   constexpr int saves = 400;
   pid_t children[2];
@@ -301,11 +314,13 @@ TEST_F(FileReplaceTest, ASignalDuringASaveEndsTheProgramOnlyOnceTheFileIsWhole) 
     for (int round = 0; round < 3; ++round) {
       std::filesystem::remove(level);
       ASSERT_TRUE(end_child_by_signal(
-          signal_number, std::chrono::milliseconds(5 + 7 * round), [&] { return std::filesystem::exists(level); },
+          signal_number, std::chrono::milliseconds(5 + 7 * round),
+          [&] { return std::filesystem::exists(level); },
           [&] {
             for (bool even = true;; even = !even) file_replace_whole(level, even ? first : second);
           }));
-      EXPECT_EQ(entry_names(dir()), std::vector<std::string>{"A1.mni"}) << "a temporary file stayed";
+      EXPECT_EQ(entry_names(dir()), std::vector<std::string>{"A1.mni"})
+          << "a temporary file stayed";
       const std::vector<uint8_t> left = read_file("A1.mni");
       EXPECT_TRUE(left == first || left == second) << "a file of " << left.size() << " bytes";
     }

@@ -58,8 +58,9 @@ TEST_F(FilesTest, WritesOverwriteLengthenAndFillAGapWithZeros) {
 
 TEST_F(FilesTest, OnlyPlainNamesAreAccepted) {
   std::filesystem::create_directory(dir() / "sub");
-  const std::string refused[] = {"", ".", "..", "sub/x", "/tmp/x", "..\\x", std::string("a\0b", 3),
-                                 "sub"}; // the last is a directory, not a file
+  const std::string refused[] = {
+      "",   ".", "..", "sub/x", "/tmp/x", "..\\x", std::string("a\0b", 3),
+      "sub"}; // the last is a directory, not a file
   for (const std::string& name : refused) {
     EXPECT_FALSE(file_open(name)) << name;
     EXPECT_FALSE(file_is_open()) << name;

@@ -34,18 +34,19 @@ TEST_F(WindowsFilesTest, FoldersAndFilesWithNonAsciiNamesWork) {
   EXPECT_EQ(file_read_byte(), 1);
   file_close();
   const auto entries = [](const std::filesystem::path& folder) {
-    return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+    return std::distance(std::filesystem::directory_iterator(folder),
+                         std::filesystem::directory_iterator());
   };
   EXPECT_EQ(entries(where), 1) << "the temporary file is gone";
 }
 
 TEST_F(WindowsFilesTest, NamesWindowsReadsAsSomethingElseAreRefused) {
   const char* const names[] = {
-      "CON", "NUL", "COM1",     // devices
-      "C:A1.mni",               // a drive's current directory
-      "A1.mni:hidden",          // a stream inside a file
-      "A1.mni.", "A1.mni ",     // Windows drops the trailing dot or space
-      "A*.mni", "A?.mni", "\"A1\"", "<A1>", "A|1",
+      "CON",           "NUL",     "COM1", // devices
+      "C:A1.mni",                         // a drive's current directory
+      "A1.mni:hidden",                    // a stream inside a file
+      "A1.mni.",       "A1.mni ",         // Windows drops the trailing dot or space
+      "A*.mni",        "A?.mni",  "\"A1\"", "<A1>", "A|1",
   };
   for (const char* name : names) {
     SCOPED_TRACE(name);
@@ -75,14 +76,21 @@ TEST_F(WindowsFilesTest, RenameReplacesAnExistingFile) {
 // more than case.
 TEST_F(WindowsFilesTest, AReplacementRemovesOnlyTheProgramsOwnLeftovers) {
   write_file("A1.mni", {1, 2, 3});
-  const std::string own_leftovers[] = {".A1.mni.0badf00d.tavix-save", ".A1.mni.ffffffff.tavix-save"};
-  const std::string users_files[] = {
-      "A1.tmp", ".A1.mni", ".A1.mni.tmp", "A1.mni.0badf00d.tavix-save", ".A1.mni.0badf00d",
-      ".A1.mni.0badf00d.tavix-save~", ".A1.mni.0badf00.tavix-save", ".A1.mni.0badf0g0.tavix-save",
-      ".B1.mni.0badf00d.tavix-save"};
+  const std::string own_leftovers[] = {".A1.mni.0badf00d.tavix-save",
+                                       ".A1.mni.ffffffff.tavix-save"};
+  const std::string users_files[] = {"A1.tmp",
+                                     ".A1.mni",
+                                     ".A1.mni.tmp",
+                                     "A1.mni.0badf00d.tavix-save",
+                                     ".A1.mni.0badf00d",
+                                     ".A1.mni.0badf00d.tavix-save~",
+                                     ".A1.mni.0badf00.tavix-save",
+                                     ".A1.mni.0badf0g0.tavix-save",
+                                     ".B1.mni.0badf00d.tavix-save"};
   for (const std::string& name : own_leftovers) write_file(name, std::vector<uint8_t>(5000, 0xEE));
   for (const std::string& name : users_files) write_file(name, {'u', 's', 'e', 'r'});
-  std::filesystem::create_directory(dir() / ".A1.mni.00000001.tavix-save"); // not something a save left
+  std::filesystem::create_directory(dir() /
+                                    ".A1.mni.00000001.tavix-save"); // not something a save left
 
   ASSERT_TRUE(file_replace_whole(dir() / "A1.mni", {4, 5}));
   EXPECT_EQ(read_file("A1.mni"), (std::vector<uint8_t>{4, 5}));
@@ -97,7 +105,8 @@ TEST_F(WindowsFilesTest, AReplacementFailsOnANameThatIsNotAFileAndCreatesNothing
   EXPECT_FALSE(file_replace_whole(dir() / "A1.mni", {4, 5}));
   EXPECT_FALSE(file_replace_whole(dir() / "NUL", {4, 5}));
   EXPECT_TRUE(std::filesystem::is_directory(dir() / "A1.mni"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir()), std::filesystem::directory_iterator()),
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir()),
+                          std::filesystem::directory_iterator()),
             1);
 }
 

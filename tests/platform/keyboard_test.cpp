@@ -92,14 +92,16 @@ TEST(MachineTest, PollWithoutHostDoesNothingAndEndProgramThrowsItsStatus) {
 // again whatever way the program leaves.
 TEST(MachineTest, RunWithHostGivesTheEndStatusAndRemovesTheHostAfterwards) {
   tavix::test_support::CountingHost host;
-  EXPECT_EQ(run_with_host(host, [&] {
-              EXPECT_EQ(current_host(), &host);
-              end_program(5);
-            }),
+  EXPECT_EQ(run_with_host(host,
+                          [&] {
+                            EXPECT_EQ(current_host(), &host);
+                            end_program(5);
+                          }),
             5);
   EXPECT_EQ(current_host(), nullptr);
   EXPECT_EQ(run_with_host(host, [] {}), 0);
-  EXPECT_THROW(run_with_host(host, [] { throw std::runtime_error("not an end"); }), std::runtime_error);
+  EXPECT_THROW(run_with_host(host, [] { throw std::runtime_error("not an end"); }),
+               std::runtime_error);
   EXPECT_EQ(current_host(), nullptr);
 }
 

@@ -85,9 +85,9 @@ TEST_F(MouseTest, ConfinementHoldsForRangesPlacementAndHostMoves) {
     const char* how;
     int x, y, want_x, want_y;
   };
-  const Case cases[] = {{"host", 0, 0, 8, 16},   {"host", 639, 479, 631, 479},
+  const Case cases[] = {{"host", 0, 0, 8, 16},       {"host", 639, 479, 631, 479},
                         {"host", -50, 9999, 8, 479}, {"place", 312, 232, 312, 232},
-                        {"place", 0, 0, 8, 16},  {"place", 700, 5, 631, 16}};
+                        {"place", 0, 0, 8, 16},      {"place", 700, 5, 631, 16}};
   for (const Case& c : cases) {
     if (std::string(c.how) == "host") {
       mouse_host_move(c.x, c.y);

@@ -95,7 +95,8 @@ TEST(ScreenConvertPaths, TablesAndShufflesGiveEachPixelItsPlanesBits) {
   for (uint32_t word : words)
     for (int pixel = 0; pixel < 8; ++pixel) {
       uint8_t colour = 0;
-      for (int plane = 0; plane < 4; ++plane) colour |= ((word >> (8 * plane + 7 - pixel)) & 1) << plane;
+      for (int plane = 0; plane < 4; ++plane)
+        colour |= ((word >> (8 * plane + 7 - pixel)) & 1) << plane;
       expected_indices.push_back(colour);
     }
   std::vector<uint32_t> expected_rgb;

@@ -19,7 +19,8 @@ class ScreenTextTest : public tavix::test_support::EditorTest {
 protected:
   // Fills a whole text cell with colour 4 so that painting over it shows.
   static void stain_cell(int row, int column) {
-    for (int y = 0; y < 16; ++y) vga_plane_poke(2, uint32_t(((row - 1) * 16 + y) * 80 + column - 1), 0xFF);
+    for (int y = 0; y < 16; ++y)
+      vga_plane_poke(2, uint32_t(((row - 1) * 16 + y) * 80 + column - 1), 0xFF);
   }
 };
 
@@ -34,7 +35,8 @@ TEST_F(ScreenTextTest, FontHasDistinctGlyphsForPrintableAsciiAndNoneForControlCo
     EXPECT_TRUE(seen.insert(rows).second) << "glyph of " << char(code) << " repeats";
   }
   for (int code : {0, 10, 31, 32, 127, 255}) // 255 is the no-break space
-    EXPECT_EQ(std::string(font_glyph(uint8_t(code)), font_glyph(uint8_t(code)) + 16), std::string(16, '\0'));
+    EXPECT_EQ(std::string(font_glyph(uint8_t(code)), font_glyph(uint8_t(code)) + 16),
+              std::string(16, '\0'));
 }
 
 TEST_F(ScreenTextTest, TextLandsInItsCellInTheTextColourAndPaintsTheCellWhole) {
@@ -144,12 +146,25 @@ TEST_F(ScreenTextTest, ServicesLeaveWriteModeZeroFullBitMaskAndAllPlanes) {
     EXPECT_EQ(vga_bit_mask(), 0xFF) << service;
     EXPECT_EQ(vga_map_mask(), 0x0F) << service;
   };
-  disturb(); text_print("x"); expect_rest("print");
-  disturb(); text_newline(); expect_rest("newline");
-  disturb(); text_tab(); expect_rest("tab");
-  disturb(); screen_clear(); expect_rest("clear");
-  disturb(); draw_rectangle(1, 1, 5, 5, 3); expect_rest("rectangle");
-  disturb(); keyboard_push('\r'); text_input(false); expect_rest("input");
+  disturb();
+  text_print("x");
+  expect_rest("print");
+  disturb();
+  text_newline();
+  expect_rest("newline");
+  disturb();
+  text_tab();
+  expect_rest("tab");
+  disturb();
+  screen_clear();
+  expect_rest("clear");
+  disturb();
+  draw_rectangle(1, 1, 5, 5, 3);
+  expect_rest("rectangle");
+  disturb();
+  keyboard_push('\r');
+  text_input(false);
+  expect_rest("input");
 }
 
 class LineInputTest : public ScreenTextTest {
@@ -189,7 +204,9 @@ TEST_F(LineInputTest, BackspaceNeverErasesThePromptAndOtherKeysAreIgnored) {
   text_locate(1, 1);
   text_print("Go");
   keyboard_push(0, SCAN_LEFT);
-  type("\b\b\x1b" "7\r");
+  type(
+      "\b\b\x1b"
+      "7\r");
   EXPECT_EQ(text_input(true), "7");
   EXPECT_EQ(text_row(1).substr(0, 6), "Go? 7 ");
 }

@@ -79,7 +79,8 @@ TEST_F(VgaRegisterChangesTest, LatchedWritesFollowMapMaskAndModeChanges) {
   for (int plane = 0; plane < 4; ++plane) EXPECT_EQ(vga_plane_byte(plane, 400), 0x11 * (plane + 1));
   set_map_mask(0x04);
   vga_write(401, 0xEE);
-  for (int plane = 0; plane < 4; ++plane) EXPECT_EQ(vga_plane_byte(plane, 401), plane == 2 ? 0x33 : 0);
+  for (int plane = 0; plane < 4; ++plane)
+    EXPECT_EQ(vga_plane_byte(plane, 401), plane == 2 ? 0x33 : 0);
   set_map_mask(0x0F);
   set_graphics(GRAPHICS_MODE, 0);
   vga_write(402, 0x77); // mode 0 again: the CPU byte, in all four planes
@@ -108,7 +109,7 @@ TEST_F(VgaRegisterChangesTest, ColourCompareReadsThenPlaneReadsAgain) {
   set_graphics(GRAPHICS_COLOUR_COMPARE, 0x03);
   set_graphics(GRAPHICS_COLOUR_DONT_CARE, 0x03);
   set_graphics(GRAPHICS_MODE, 0x08); // read mode 1
-  EXPECT_EQ(vga_read(600), 0xC0);   // pixels whose planes 0 and 1 are both set
+  EXPECT_EQ(vga_read(600), 0xC0);    // pixels whose planes 0 and 1 are both set
   set_graphics(GRAPHICS_COLOUR_DONT_CARE, 0x01);
   EXPECT_EQ(vga_read(600), 0xF0);
   set_graphics(GRAPHICS_MODE, 0x00);

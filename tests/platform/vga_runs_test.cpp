@@ -46,7 +46,9 @@ struct Sources {
 };
 
 Sources make_sources(const RunCase& c) {
-  const size_t length = static_cast<size_t>(c.count) * static_cast<size_t>(c.byte_step < 0 ? -c.byte_step : c.byte_step) + 1;
+  const size_t length = static_cast<size_t>(c.count) *
+                            static_cast<size_t>(c.byte_step < 0 ? -c.byte_step : c.byte_step) +
+                        1;
   Sources sources{std::vector<uint8_t>(length), std::vector<uint8_t>(length)};
   for (size_t i = 0; i < length; ++i) {
     sources.and_bytes[i] = static_cast<uint8_t>(0x0F ^ (i * 37));
@@ -68,7 +70,8 @@ void prepare(const RunCase& c) {
 Outcome observe(uint64_t generation_before) {
   Outcome outcome;
   outcome.generation_moved = vga_screen_generation() != generation_before;
-  for (uint32_t offset = 0; offset < VGA_WINDOW_BYTES; ++offset) outcome.planes.push_back(vga_planes_at(offset));
+  for (uint32_t offset = 0; offset < VGA_WINDOW_BYTES; ++offset)
+    outcome.planes.push_back(vga_planes_at(offset));
   // The latches as a latched write with all planes stores them.
   set_graphics(GRAPHICS_MODE, 1);
   set_map_mask(0x0F);
@@ -86,16 +89,19 @@ Outcome one_at_a_time(const RunCase& c) {
   for (int k = 0; k < c.count; ++k) {
     const uint32_t address = c.first + static_cast<uint32_t>(k) * c.step;
     switch (c.run) {
-    case Run::LATCHED_COPIES:
-      vga_read(c.source + static_cast<uint32_t>(k));
-      vga_write(address, 0);
-      break;
-    case Run::WRITES: vga_write(address, or_bytes[k * c.byte_step]); break;
-    case Run::MASKED_UPDATES: {
-      const uint8_t screen = vga_read(address);
-      vga_write(address, static_cast<uint8_t>((screen & and_bytes[k * c.byte_step]) | or_bytes[k * c.byte_step]));
-      break;
-    }
+      case Run::LATCHED_COPIES:
+        vga_read(c.source + static_cast<uint32_t>(k));
+        vga_write(address, 0);
+        break;
+      case Run::WRITES:
+        vga_write(address, or_bytes[k * c.byte_step]);
+        break;
+      case Run::MASKED_UPDATES: {
+        const uint8_t screen = vga_read(address);
+        vga_write(address, static_cast<uint8_t>((screen & and_bytes[k * c.byte_step]) |
+                                                or_bytes[k * c.byte_step]));
+        break;
+      }
     }
   }
   return observe(before);
@@ -108,9 +114,15 @@ Outcome as_a_run(const RunCase& c) {
   const uint8_t* and_bytes = sources.at(sources.and_bytes, c);
   const uint8_t* or_bytes = sources.at(sources.or_bytes, c);
   switch (c.run) {
-  case Run::LATCHED_COPIES: vga_latched_copies(c.source, c.first, c.step, c.count); break;
-  case Run::WRITES: vga_writes(c.first, c.step, c.count, or_bytes, c.byte_step); break;
-  case Run::MASKED_UPDATES: vga_masked_updates(c.first, c.step, c.count, and_bytes, or_bytes, c.byte_step); break;
+    case Run::LATCHED_COPIES:
+      vga_latched_copies(c.source, c.first, c.step, c.count);
+      break;
+    case Run::WRITES:
+      vga_writes(c.first, c.step, c.count, or_bytes, c.byte_step);
+      break;
+    case Run::MASKED_UPDATES:
+      vga_masked_updates(c.first, c.step, c.count, and_bytes, or_bytes, c.byte_step);
+      break;
   }
   return observe(before);
 }
@@ -145,23 +157,33 @@ TEST_F(VgaRunsTest, RunsMatchTheSameAccessesOneAtATime) {
   const RunCase cases[] = {
       {"tile copy into the screen", Run::LATCHED_COPIES, latched_all_planes, 400, 80, 8, 1, 41536},
       {"latched copy to two planes", Run::LATCHED_COPIES, latched_two_planes, 400, 80, 8, 1, 41536},
-      {"latched copy reading what it wrote", Run::LATCHED_COPIES, latched_all_planes, 1001, 1, 16, 1, 1000},
-      {"latched copy past the window", Run::LATCHED_COPIES, latched_all_planes, 65500, 10, 8, 1, 300},
-      {"latched copy from past the window", Run::LATCHED_COPIES, latched_all_planes, 300, 80, 8, 1, 65532},
-      {"latched copy off the screen", Run::LATCHED_COPIES, latched_all_planes, 40000, 80, 8, 1, 41536},
+      {"latched copy reading what it wrote", Run::LATCHED_COPIES, latched_all_planes, 1001, 1, 16,
+       1, 1000},
+      {"latched copy past the window", Run::LATCHED_COPIES, latched_all_planes, 65500, 10, 8, 1,
+       300},
+      {"latched copy from past the window", Run::LATCHED_COPIES, latched_all_planes, 300, 80, 8, 1,
+       65532},
+      {"latched copy off the screen", Run::LATCHED_COPIES, latched_all_planes, 40000, 80, 8, 1,
+       41536},
       {"plane writes", Run::WRITES, plane_2_reading_plane_1, 38000, 80, 8, 5, 0},
       {"plane writes walking back", Run::WRITES, plane_2_reading_plane_1, 160, 80, 8, -5, 0},
       {"plane writes through a bit mask", Run::WRITES, plane_3_through_bit_mask, 160, 80, 8, 5, 0},
       {"plane writes to all planes", Run::WRITES, all_planes_plain, 160, 1, 8, 4, 0},
       {"plane writes past the window", Run::WRITES, plane_2_reading_plane_1, 65400, 80, 4, 5, 0},
-      {"plane writes to the store only", Run::WRITES, plane_2_reading_plane_1, 41536, 1, 1280, 4, 0},
+      {"plane writes to the store only", Run::WRITES, plane_2_reading_plane_1, 41536, 1, 1280, 4,
+       0},
       {"masked updates", Run::MASKED_UPDATES, plane_2_reading_plane_1, 2000, 80, 8, 5, 0},
-      {"masked updates walking back", Run::MASKED_UPDATES, plane_2_reading_plane_1, 2000, 80, 8, -5, 0},
-      {"masked updates of one address", Run::MASKED_UPDATES, plane_2_reading_plane_1, 2000, 0, 4, 5, 0},
+      {"masked updates walking back", Run::MASKED_UPDATES, plane_2_reading_plane_1, 2000, 80, 8, -5,
+       0},
+      {"masked updates of one address", Run::MASKED_UPDATES, plane_2_reading_plane_1, 2000, 0, 4, 5,
+       0},
       {"one masked update", Run::MASKED_UPDATES, plane_2_reading_plane_1, 2000, 0, 1, 5, 0},
-      {"masked updates through a bit mask", Run::MASKED_UPDATES, plane_3_through_bit_mask, 2000, 80, 8, 5, 0},
-      {"masked updates reading colour compare", Run::MASKED_UPDATES, plane_0_colour_compare, 2000, 80, 8, 5, 0},
-      {"masked updates past the window", Run::MASKED_UPDATES, plane_2_reading_plane_1, 65300, 80, 8, 5, 0},
+      {"masked updates through a bit mask", Run::MASKED_UPDATES, plane_3_through_bit_mask, 2000, 80,
+       8, 5, 0},
+      {"masked updates reading colour compare", Run::MASKED_UPDATES, plane_0_colour_compare, 2000,
+       80, 8, 5, 0},
+      {"masked updates past the window", Run::MASKED_UPDATES, plane_2_reading_plane_1, 65300, 80, 8,
+       5, 0},
       {"empty masked run", Run::MASKED_UPDATES, plane_2_reading_plane_1, 2000, 80, 0, 5, 0},
   };
   for (const RunCase& c : cases) {
@@ -182,7 +204,7 @@ struct CombinedCase {
   Combined run;
   std::function<void()> registers;
   uint32_t first, step;
-  int count; // blocks for block copies, addresses otherwise
+  int count;               // blocks for block copies, addresses otherwise
   ptrdiff_t byte_step = 5; // four-plane runs: the sprite cell's rows (a mask, then the planes)
   std::vector<int32_t> sources = {}; // block copies: each block's first source, negative for none
   int rows = 8;                      // block copies: each block's rows
@@ -195,8 +217,8 @@ struct CombinedOutcome {
 
 // Every register a run may write, the index registers among them.
 std::vector<int> register_state() {
-  return {vga_map_mask(), vga_read_map_select(), vga_write_mode(), vga_bit_mask(), sequencer().index,
-          graphics_controller().index};
+  return {vga_map_mask(), vga_read_map_select(), vga_write_mode(),
+          vga_bit_mask(), sequencer().index,     graphics_controller().index};
 }
 
 // Rows of a mask byte and four plane bytes, the pointers as the run takes them.
@@ -208,8 +230,10 @@ struct CellRows {
 CellRows make_rows(const CombinedCase& c) {
   const size_t step = static_cast<size_t>(c.byte_step < 0 ? -c.byte_step : c.byte_step);
   CellRows rows{std::vector<uint8_t>(static_cast<size_t>(c.count) * step + 4)};
-  for (size_t i = 0; i < rows.bytes.size(); ++i) rows.bytes[i] = static_cast<uint8_t>((i * 73 + 0x35) ^ (i >> 2));
-  rows.first_row = rows.bytes.data() + (c.byte_step < 0 ? static_cast<size_t>(c.count - 1) * step : 0);
+  for (size_t i = 0; i < rows.bytes.size(); ++i)
+    rows.bytes[i] = static_cast<uint8_t>((i * 73 + 0x35) ^ (i >> 2));
+  rows.first_row =
+      rows.bytes.data() + (c.byte_step < 0 ? static_cast<size_t>(c.count - 1) * step : 0);
   return rows;
 }
 
@@ -234,29 +258,31 @@ CombinedOutcome combined_one_at_a_time(const CombinedCase& c) {
   const uint64_t before = vga_screen_generation();
   const CellRows rows = make_rows(c);
   switch (c.run) {
-  case Combined::BLOCK_COPIES:
-    for (int b = 0; b < c.count; ++b) {
-      if (c.sources[b] < 0) continue;
-      for (int k = 0; k < c.rows; ++k) {
-        vga_read(static_cast<uint32_t>(c.sources[b] + k));
-        vga_write(c.first + static_cast<uint32_t>(b) + static_cast<uint32_t>(k) * c.step, 0);
+    case Combined::BLOCK_COPIES:
+      for (int b = 0; b < c.count; ++b) {
+        if (c.sources[b] < 0) continue;
+        for (int k = 0; k < c.rows; ++k) {
+          vga_read(static_cast<uint32_t>(c.sources[b] + k));
+          vga_write(c.first + static_cast<uint32_t>(b) + static_cast<uint32_t>(k) * c.step, 0);
+        }
       }
-    }
-    break;
-  case Combined::FOUR_PLANE_WRITES:
-  case Combined::FOUR_PLANE_MASKED_UPDATES:
-    for (uint8_t plane = 0; plane < 4; ++plane) {
-      const bool masked = c.run == Combined::FOUR_PLANE_MASKED_UPDATES;
-      if (masked) set_graphics(GRAPHICS_READ_MAP_SELECT, plane);
-      set_map_mask(static_cast<uint8_t>(1 << plane));
-      for (int k = 0; k < c.count; ++k) {
-        const uint32_t address = c.first + static_cast<uint32_t>(k) * c.step;
-        const uint8_t* row = rows.first_row + k * c.byte_step;
-        const uint8_t value = masked ? static_cast<uint8_t>((vga_read(address) & row[0]) | row[1 + plane]) : row[1 + plane];
-        vga_write(address, value);
+      break;
+    case Combined::FOUR_PLANE_WRITES:
+    case Combined::FOUR_PLANE_MASKED_UPDATES:
+      for (uint8_t plane = 0; plane < 4; ++plane) {
+        const bool masked = c.run == Combined::FOUR_PLANE_MASKED_UPDATES;
+        if (masked) set_graphics(GRAPHICS_READ_MAP_SELECT, plane);
+        set_map_mask(static_cast<uint8_t>(1 << plane));
+        for (int k = 0; k < c.count; ++k) {
+          const uint32_t address = c.first + static_cast<uint32_t>(k) * c.step;
+          const uint8_t* row = rows.first_row + k * c.byte_step;
+          const uint8_t value =
+              masked ? static_cast<uint8_t>((vga_read(address) & row[0]) | row[1 + plane])
+                     : row[1 + plane];
+          vga_write(address, value);
+        }
       }
-    }
-    break;
+      break;
   }
   return observe_combined(before);
 }
@@ -266,11 +292,16 @@ CombinedOutcome combined_as_a_run(const CombinedCase& c) {
   const uint64_t before = vga_screen_generation();
   const CellRows rows = make_rows(c);
   switch (c.run) {
-  case Combined::BLOCK_COPIES: vga_latched_block_copies(c.sources.data(), c.count, c.first, c.step, c.rows); break;
-  case Combined::FOUR_PLANE_WRITES: vga_four_plane_writes(c.first, c.step, c.count, rows.first_row + 1, c.byte_step); break;
-  case Combined::FOUR_PLANE_MASKED_UPDATES:
-    vga_four_plane_masked_updates(c.first, c.step, c.count, rows.first_row, rows.first_row + 1, c.byte_step);
-    break;
+    case Combined::BLOCK_COPIES:
+      vga_latched_block_copies(c.sources.data(), c.count, c.first, c.step, c.rows);
+      break;
+    case Combined::FOUR_PLANE_WRITES:
+      vga_four_plane_writes(c.first, c.step, c.count, rows.first_row + 1, c.byte_step);
+      break;
+    case Combined::FOUR_PLANE_MASKED_UPDATES:
+      vga_four_plane_masked_updates(c.first, c.step, c.count, rows.first_row, rows.first_row + 1,
+                                    c.byte_step);
+      break;
   }
   return observe_combined(before);
 }
@@ -301,45 +332,103 @@ std::vector<int32_t> joined(std::vector<int32_t> sources, const std::vector<int3
 
 TEST_F(VgaRunsTest, BlockAndFourPlaneRunsMatchTheirAccessesAndRegisterWritesOneAtATime) {
   const CombinedCase cases[] = {
-      {"a view row of tile copies", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80, 80, 5, view_row_sources(80)},
-      {"a group of four whose second names no tile", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80, 4, 5,
+      {"a view row of tile copies", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80, 80, 5,
+       view_row_sources(80)},
+      {"a group of four whose second names no tile",
+       Combined::BLOCK_COPIES,
+       latched_all_planes,
+       1280,
+       80,
+       4,
+       5,
        {41536, -1, 41552, 41560}},
-      {"groups of four each with one cell without a tile", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80, 12, 5,
+      {"groups of four each with one cell without a tile",
+       Combined::BLOCK_COPIES,
+       latched_all_planes,
+       1280,
+       80,
+       12,
+       5,
        {-1, 41544, 41552, 41560, 41568, 41576, 41584, -1, 41600, 41608, -1, 41624}},
-      {"tile copies not a multiple of four", Combined::BLOCK_COPIES, latched_all_planes, 1290, 80, 7, 5, view_row_sources(7)},
-      {"tile copies all without a tile", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80, 4, 5, {-1, -1, -8, -1}},
-      {"tile copies starting without a tile, off the screen", Combined::BLOCK_COPIES, latched_all_planes, 38399, 1, 3, 5,
-       {-1, 41536, 41544}, 1},
-      {"tile copies of short blocks", Combined::BLOCK_COPIES, latched_all_planes, 400, 80, 6, 5, view_row_sources(6), 3},
-      {"tile copies to two planes", Combined::BLOCK_COPIES, latched_two_planes, 1280, 80, 12, 5, view_row_sources(12)},
-      {"tile copies reading what others wrote", Combined::BLOCK_COPIES, latched_all_planes, 1000, 8, 8, 5,
+      {"tile copies not a multiple of four", Combined::BLOCK_COPIES, latched_all_planes, 1290, 80,
+       7, 5, view_row_sources(7)},
+      {"tile copies all without a tile",
+       Combined::BLOCK_COPIES,
+       latched_all_planes,
+       1280,
+       80,
+       4,
+       5,
+       {-1, -1, -8, -1}},
+      {"tile copies starting without a tile, off the screen",
+       Combined::BLOCK_COPIES,
+       latched_all_planes,
+       38399,
+       1,
+       3,
+       5,
+       {-1, 41536, 41544},
+       1},
+      {"tile copies of short blocks", Combined::BLOCK_COPIES, latched_all_planes, 400, 80, 6, 5,
+       view_row_sources(6), 3},
+      {"tile copies to two planes", Combined::BLOCK_COPIES, latched_two_planes, 1280, 80, 12, 5,
+       view_row_sources(12)},
+      {"tile copies reading what others wrote",
+       Combined::BLOCK_COPIES,
+       latched_all_planes,
+       1000,
+       8,
+       8,
+       5,
        {1001, 1009, 1017, 1100, 1107, 2000, 999, 1003}},
-      {"tile copies from just past the targets", Combined::BLOCK_COPIES, latched_all_planes, 0, 80, 4, 5,
+      {"tile copies from just past the targets",
+       Combined::BLOCK_COPIES,
+       latched_all_planes,
+       0,
+       80,
+       4,
+       5,
        {564, 572, 580, 588}},
-      {"tile copies past the window", Combined::BLOCK_COPIES, latched_all_planes, 65000, 80, 8, 5, view_row_sources(8)},
-      {"tile copies from past the window", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80, 4, 5,
+      {"tile copies past the window", Combined::BLOCK_COPIES, latched_all_planes, 65000, 80, 8, 5,
+       view_row_sources(8)},
+      {"tile copies from past the window",
+       Combined::BLOCK_COPIES,
+       latched_all_planes,
+       1280,
+       80,
+       4,
+       5,
        {41536, 65530, 41544, 41552}},
-      {"tile copies apart, then some reading what others wrote", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80,
-       16, 5, joined(view_row_sources(11), {1281, 41536, 1290, -1, 41544})},
+      {"tile copies apart, then some reading what others wrote", Combined::BLOCK_COPIES,
+       latched_all_planes, 1280, 80, 16, 5,
+       joined(view_row_sources(11), {1281, 41536, 1290, -1, 41544})},
       {"tile copies apart, then the last reading what an earlier one wrote", Combined::BLOCK_COPIES,
        latched_all_planes, 1280, 80, 10, 5, joined(view_row_sources(9), {1282})},
-      {"tile copies apart, then the last from past the window", Combined::BLOCK_COPIES, latched_all_planes, 1280, 80,
-       7, 5, joined(view_row_sources(6), {65530})},
+      {"tile copies apart, then the last from past the window", Combined::BLOCK_COPIES,
+       latched_all_planes, 1280, 80, 7, 5, joined(view_row_sources(6), {65530})},
       {"a sprite cell's planes written", Combined::FOUR_PLANE_WRITES, plain_writes, 2000, 80, 8},
-      {"a sprite cell's planes written upside down", Combined::FOUR_PLANE_WRITES, plain_writes, 2000, 80, 8, -5},
+      {"a sprite cell's planes written upside down", Combined::FOUR_PLANE_WRITES, plain_writes,
+       2000, 80, 8, -5},
       {"the store's repair", Combined::FOUR_PLANE_WRITES, plain_writes, 41536, 1, 1280, 4},
-      {"planes written through a bit mask", Combined::FOUR_PLANE_WRITES, plain_writes_through_bit_mask, 2000, 80, 8},
+      {"planes written through a bit mask", Combined::FOUR_PLANE_WRITES,
+       plain_writes_through_bit_mask, 2000, 80, 8},
       {"planes written at one address", Combined::FOUR_PLANE_WRITES, plain_writes, 2000, 0, 4},
       {"planes written past the window", Combined::FOUR_PLANE_WRITES, plain_writes, 65300, 80, 8},
       {"no planes written", Combined::FOUR_PLANE_WRITES, plain_writes, 2000, 80, 0},
-      {"a sprite cell's masked updates", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 2000, 80, 8},
-      {"masked updates upside down", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 2000, 80, 8, -5},
-      {"masked updates of three rows", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 38240, 80, 3},
-      {"masked updates of one address", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 2000, 0, 4},
-      {"masked updates through a bit mask", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes_through_bit_mask, 2000, 80, 8},
+      {"a sprite cell's masked updates", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 2000,
+       80, 8},
+      {"masked updates upside down", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 2000, 80, 8,
+       -5},
+      {"masked updates of three rows", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 38240, 80,
+       3},
+      {"masked updates of one address", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 2000, 0,
+       4},
+      {"masked updates through a bit mask", Combined::FOUR_PLANE_MASKED_UPDATES,
+       plain_writes_through_bit_mask, 2000, 80, 8},
       {"masked updates reading colour compare", Combined::FOUR_PLANE_MASKED_UPDATES,
        plain_writes_reading_colour_compare, 2000, 80, 8},
-      {"masked updates past the window", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 65300, 80, 8},
+      {"masked updates past the window", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 65300,
+       80, 8},
       {"no masked updates", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 2000, 80, 0},
       {"masked updates with the registers already left so", Combined::FOUR_PLANE_MASKED_UPDATES,
        registers_as_left_on_plane_3, 2000, 80, 8},
@@ -372,12 +461,14 @@ struct GridData {
 
 GridData make_grid(const GridCase& c) {
   const ptrdiff_t cell_bytes = c.row_bytes * (c.count > 0 ? c.count : 1);
-  GridData grid{std::vector<uint8_t>(static_cast<size_t>(cell_bytes * c.columns * c.grid_rows) + 4), nullptr,
-                c.upside_down ? -c.row_bytes : c.row_bytes, cell_bytes,
+  GridData grid{std::vector<uint8_t>(static_cast<size_t>(cell_bytes * c.columns * c.grid_rows) + 4),
+                nullptr, c.upside_down ? -c.row_bytes : c.row_bytes, cell_bytes,
                 (c.upside_down ? -1 : 1) * cell_bytes * c.columns};
-  for (size_t i = 0; i < grid.bytes.size(); ++i) grid.bytes[i] = static_cast<uint8_t>((i * 73 + 0x35) ^ (i >> 2));
-  grid.first_row = grid.bytes.data() +
-                   (c.upside_down ? cell_bytes * c.columns * (c.grid_rows - 1) + c.row_bytes * (c.count - 1) : 0);
+  for (size_t i = 0; i < grid.bytes.size(); ++i)
+    grid.bytes[i] = static_cast<uint8_t>((i * 73 + 0x35) ^ (i >> 2));
+  grid.first_row = grid.bytes.data() + (c.upside_down ? cell_bytes * c.columns * (c.grid_rows - 1) +
+                                                            c.row_bytes * (c.count - 1)
+                                                      : 0);
   return grid;
 }
 
@@ -391,9 +482,10 @@ CombinedOutcome grid_one_at_a_time(const GridCase& c) {
         set_graphics(GRAPHICS_READ_MAP_SELECT, plane);
         set_map_mask(static_cast<uint8_t>(1 << plane));
         for (int k = 0; k < c.count; ++k) {
-          const uint32_t address = c.first + c.grid_step * static_cast<uint32_t>(g) + static_cast<uint32_t>(b) +
-                                   static_cast<uint32_t>(k) * c.step;
-          const uint8_t* row = grid.first_row + g * grid.grid_byte_step + b * grid.column_byte_step + k * grid.byte_step;
+          const uint32_t address = c.first + c.grid_step * static_cast<uint32_t>(g) +
+                                   static_cast<uint32_t>(b) + static_cast<uint32_t>(k) * c.step;
+          const uint8_t* row = grid.first_row + g * grid.grid_byte_step +
+                               b * grid.column_byte_step + k * grid.byte_step;
           vga_write(address, static_cast<uint8_t>((vga_read(address) & row[0]) | row[1 + plane]));
         }
       }
@@ -404,8 +496,9 @@ CombinedOutcome grid_as_a_run(const GridCase& c) {
   prepare({c.name, Run::WRITES, c.registers, 0, 0, 0, 0});
   const uint64_t before = vga_screen_generation();
   const GridData grid = make_grid(c);
-  vga_four_plane_masked_grid_updates(c.first, c.step, c.count, c.columns, c.grid_rows, c.grid_step, grid.first_row,
-                                     grid.first_row + 1, grid.byte_step, grid.column_byte_step, grid.grid_byte_step);
+  vga_four_plane_masked_grid_updates(c.first, c.step, c.count, c.columns, c.grid_rows, c.grid_step,
+                                     grid.first_row, grid.first_row + 1, grid.byte_step,
+                                     grid.column_byte_step, grid.grid_byte_step);
   return observe_combined(before);
 }
 
@@ -414,15 +507,18 @@ TEST_F(VgaRunsTest, MaskedGridsMatchTheirCellsDrawnOneAtATime) {
       {"a sprite frame of 3 x 4 cells", plain_writes, 2000, 80, 8, 3, 4, 640},
       {"a sprite frame upside down", plain_writes, 2000, 80, 8, 3, 4, 640, true},
       {"one cell", plain_writes, 2000, 80, 8, 1, 1, 640},
-      {"a frame ending at the bottom of the screen", plain_writes, 38400 - 1280 + 77, 80, 8, 3, 2, 640},
+      {"a frame ending at the bottom of the screen", plain_writes, 38400 - 1280 + 77, 80, 8, 3, 2,
+       640},
       {"a frame through a bit mask", plain_writes_through_bit_mask, 2000, 80, 8, 2, 2, 640},
-      {"a frame reading colour compare", plain_writes_reading_colour_compare, 2000, 80, 8, 2, 2, 640},
+      {"a frame reading colour compare", plain_writes_reading_colour_compare, 2000, 80, 8, 2, 2,
+       640},
       {"a frame past the window", plain_writes, 65000, 80, 8, 2, 2, 640},
       {"columns closer than a row apart", plain_writes, 2000, 2, 8, 3, 2, 640},
       {"grid rows meeting", plain_writes, 2000, 80, 8, 2, 3, 320},
       {"runs of no rows", plain_writes, 2000, 80, 0, 2, 2, 640},
       {"no columns", plain_writes, 2000, 80, 8, 0, 2, 640},
-      {"a frame with the registers already left so", registers_as_left_on_plane_3, 2000, 80, 8, 2, 2, 640},
+      {"a frame with the registers already left so", registers_as_left_on_plane_3, 2000, 80, 8, 2,
+       2, 640},
       {"rows of other lengths", plain_writes, 2000, 80, 8, 2, 2, 640, true, 7},
   };
   for (const GridCase& c : cases) {

@@ -18,7 +18,7 @@ TEST_F(VgaTest, MapMaskChoosesThePlanesAWriteReaches) {
     uint8_t mask;
     bool written[4];
   };
-  const Case cases[] = {{0x0F, {true, true, true, true}}, {0x01, {true, false, false, false}},
+  const Case cases[] = {{0x0F, {true, true, true, true}},    {0x01, {true, false, false, false}},
                         {0x02, {false, true, false, false}}, {0x04, {false, false, true, false}},
                         {0x08, {false, false, false, true}}, {0x00, {false, false, false, false}},
                         {0x05, {true, false, true, false}}};
@@ -47,7 +47,8 @@ TEST_F(VgaTest, LatchedCopyMovesAllFourPlanes) {
   EXPECT_EQ(vga_write_mode(), 1);
   vga_read(41536);
   vga_write(80, 0x00); // the value written is ignored, the latches are stored
-  for (int plane = 0; plane < 4; ++plane) EXPECT_EQ(vga_plane_byte(plane, 80), uint8_t(0x81 << plane));
+  for (int plane = 0; plane < 4; ++plane)
+    EXPECT_EQ(vga_plane_byte(plane, 80), uint8_t(0x81 << plane));
 
   // With some planes masked off only the enabled planes take their latch.
   set_map_mask(0x0A);
@@ -118,10 +119,11 @@ TEST_F(VgaTest, AllPlanesAtAnOffsetReadAndWriteAsOneValue) {
   EXPECT_EQ(vga_planes_at(777), 0x88442211u); // plane p in bits 8p..8p+7
   vga_planes_poke(778, 0xF00FA55Au);
   const uint8_t expected[4] = {0x5A, 0xA5, 0x0F, 0xF0};
-  for (int plane = 0; plane < 4; ++plane) EXPECT_EQ(vga_plane_byte(plane, 778), expected[plane]) << plane;
+  for (int plane = 0; plane < 4; ++plane)
+    EXPECT_EQ(vga_plane_byte(plane, 778), expected[plane]) << plane;
   EXPECT_EQ(vga_plane_bytes(3, 777, 2), (std::vector<uint8_t>{0x88, 0xF0}));
   EXPECT_EQ(vga_plane_bytes(0, VGA_WINDOW_BYTES - 1, 5).size(), 1u); // cut at the window's end
-  vga_planes_poke(VGA_WINDOW_BYTES, 1); // ignored
+  vga_planes_poke(VGA_WINDOW_BYTES, 1);                              // ignored
   EXPECT_EQ(vga_planes_at(VGA_WINDOW_BYTES), 0u);
 }
 

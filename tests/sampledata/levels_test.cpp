@@ -40,7 +40,8 @@ protected:
 
   static bool in_table(const BACKGROUNDRECORD (*table)[4], int entries, int episode, uint8_t code) {
     for (int entry = 1; entry <= entries; ++entry)
-      if (!table[entry][episode].FILENAME.empty() && table[entry][episode].CODE == code) return true;
+      if (!table[entry][episode].FILENAME.empty() && table[entry][episode].CODE == code)
+        return true;
     return false;
   }
 };
@@ -115,11 +116,14 @@ TEST_F(SampleLevelsTest, ActorsStandOnGroundOrHangFromCeilingsWithoutOverlapping
         bottom = std::max(bottom, actor.YPOSITION + parts[p].dy + parts[p].height - 1);
         for (int y = 0; y < parts[p].height; ++y)
           for (int x = 0; x < parts[p].width; ++x) {
-            const int cx = actor.XPOSITION + parts[p].dx + x, cy = actor.YPOSITION + parts[p].dy + y;
-            ASSERT_TRUE(cx >= 0 && cx < width && cy >= 0 && cy < height) << name << " type " << actor.ID;
+            const int cx = actor.XPOSITION + parts[p].dx + x,
+                      cy = actor.YPOSITION + parts[p].dy + y;
+            ASSERT_TRUE(cx >= 0 && cx < width && cy >= 0 && cy < height)
+                << name << " type " << actor.ID;
             const auto [it, fresh] = owner.emplace(std::make_pair(cx, cy), i);
-            ASSERT_TRUE(fresh || it->second == i) << name << ": types " << actor.ID << " and "
-                                                  << file.actors[size_t(it->second)].ID << " overlap";
+            ASSERT_TRUE(fresh || it->second == i)
+                << name << ": types " << actor.ID << " and " << file.actors[size_t(it->second)].ID
+                << " overlap";
           }
       }
       const int special = ACTORCODE[actor.ID].SPECIAL;

@@ -18,10 +18,10 @@ struct Invocation {
   int status;
 };
 
-
 TEST_F(SampleDataTest, ProgramExitStatusTellsUsageAndWriteFailures) {
   const std::string program = std::string(TAVIX_BINARY_DIR) + "/tools/sampledata/tavix-sampledata";
-  const std::string blocker = (dir() / "LIBRARY.TVX").string(); // a file where a directory should be
+  const std::string blocker =
+      (dir() / "LIBRARY.TVX").string(); // a file where a directory should be
   const Invocation cases[] = {
       {"", 2},
       {"one two", 2},

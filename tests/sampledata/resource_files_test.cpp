@@ -21,10 +21,15 @@ struct FileLength {
 
 TEST_F(SampleDataTest, ResourceFilesHaveTheLengthsTheEditorReads) {
   const FileLength lengths[] = {
-      {"tiles.mni", 64000},      {"masktile.mni", 40000}, {"actrinfo.mni", FRAME_TABLE_OFFSET + 8 * FRAMES},
-      {"actors.mni", 191910},    {"fonts.mni", 4000},     {"players.mni", 17000},
+      {"tiles.mni", 64000},
+      {"masktile.mni", 40000},
+      {"actrinfo.mni", FRAME_TABLE_OFFSET + 8 * FRAMES},
+      {"actors.mni", 191910},
+      {"fonts.mni", 4000},
+      {"players.mni", 17000},
   };
-  for (const FileLength& file : lengths) EXPECT_EQ(read_file(file.name).size(), file.bytes) << file.name;
+  for (const FileLength& file : lengths)
+    EXPECT_EQ(read_file(file.name).size(), file.bytes) << file.name;
 }
 
 TEST_F(SampleDataTest, FramesLieBackToBackWithTheTwoUnusedRunsBeforeFrames210And359) {
@@ -38,7 +43,8 @@ TEST_F(SampleDataTest, FramesLieBackToBackWithTheTwoUnusedRunsBeforeFrames210And
     ASSERT_GE(height, 1) << "frame " << frame;
     ASSERT_GE(width, 1) << "frame " << frame;
     const size_t gap = frame == 210 ? 15 : frame == 359 ? 655 : 0;
-    for (size_t i = 0; i < gap; ++i) ASSERT_EQ(actors.at(offset + i), 0) << "unused byte before frame " << frame;
+    for (size_t i = 0; i < gap; ++i)
+      ASSERT_EQ(actors.at(offset + i), 0) << "unused byte before frame " << frame;
     offset += gap;
     // Every frame's top-left pixel is transparent: a frame that starts elsewhere shows up.
     ASSERT_TRUE(actors.at(offset) & 0x80) << "frame " << frame << " does not start at " << offset;
@@ -71,7 +77,8 @@ TEST_F(SampleDataTest, EveryMaskedTileIsDifferentAndHasTransparentAndDrawnPixels
   std::set<std::string> pictures;
   for (size_t tile = 0; tile < 1000; ++tile) {
     int transparent = 0;
-    for (size_t row = 0; row < 8; ++row) transparent += __builtin_popcount(tiles[40 * tile + 5 * row]);
+    for (size_t row = 0; row < 8; ++row)
+      transparent += __builtin_popcount(tiles[40 * tile + 5 * row]);
     EXPECT_GT(transparent, 0) << "masked tile " << tile;
     EXPECT_LT(transparent, 64) << "masked tile " << tile;
     pictures.insert(std::string(tiles.begin() + 40 * tile, tiles.begin() + 40 * tile + 40));

@@ -52,10 +52,12 @@ TEST_F(SampleDataTest, TwoRunsWriteTheSameFiles) {
   for (const auto& entry : std::filesystem::directory_iterator(dir())) {
     if (!entry.is_regular_file()) continue;
     ++files;
-    EXPECT_EQ(file_bytes(entry.path()), file_bytes(second / entry.path().filename())) << entry.path().filename();
+    EXPECT_EQ(file_bytes(entry.path()), file_bytes(second / entry.path().filename()))
+        << entry.path().filename();
   }
   int second_files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(second)) second_files += entry.is_regular_file();
+  for (const auto& entry : std::filesystem::directory_iterator(second))
+    second_files += entry.is_regular_file();
   EXPECT_EQ(files, second_files);
 }
 

@@ -9,7 +9,8 @@ namespace tavix::test_support {
 inline bool same_actors(const std::vector<ACTORRECORD>& a, const std::vector<ACTORRECORD>& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (a[i].ID != b[i].ID || a[i].XPOSITION != b[i].XPOSITION || a[i].YPOSITION != b[i].YPOSITION) return false;
+    if (a[i].ID != b[i].ID || a[i].XPOSITION != b[i].XPOSITION || a[i].YPOSITION != b[i].YPOSITION)
+      return false;
   return true;
 }
 

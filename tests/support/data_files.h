@@ -36,8 +36,8 @@ inline void put_word(std::vector<uint8_t>& bytes, uint16_t word) {
 }
 
 // Header (background, music, width, word count) followed by the given words as they stand.
-inline std::vector<uint8_t> raw_level(uint8_t background, uint8_t music, uint16_t width, uint16_t count,
-                                      const std::vector<uint16_t>& words) {
+inline std::vector<uint8_t> raw_level(uint8_t background, uint8_t music, uint16_t width,
+                                      uint16_t count, const std::vector<uint16_t>& words) {
   std::vector<uint8_t> bytes = {background, music};
   put_word(bytes, width);
   put_word(bytes, count);
@@ -66,12 +66,15 @@ inline std::vector<ForeignLevel> foreign_levels() {
       {"width 0", raw_level(0, 0, 0, 3, {9, 0, 0, 5}), 0, 1, 12, 12, 5},
       {"width 1", raw_level(0, 0, 1, 0, {}), 32767, 0, 6, 6},
       {"width 65535", raw_level(0, 0, 65535, 0, {}), 0, 0, 6, 6},
-      {"count larger than the file", raw_level(0, 0, 64, 65535, {7, 8, 9, 10}), 512, 21845, 65535, 131076},
+      {"count larger than the file", raw_level(0, 0, 64, 65535, {7, 8, 9, 10}), 512, 21845, 65535,
+       131076},
       {"first count past the word", raw_level(0, 0, 64, 32765, {}), 512, 10922, 65535, 65536},
       {"last count that fits", raw_level(0, 0, 64, 32764, {}), 512, 10921, 65534, 65534},
       {"map cut in a word", cut_in_a_word, 512, 0, 6, 6, 0x1234},
       {"types out of every table",
-       raw_level(0, 0, 64, 15, {uint16_t(-7), 0, 0, 296, 0, 0, 500, 0, 0, 501, 0, 0, 32767, uint16_t(-32768), 32767}),
+       raw_level(
+           0, 0, 64, 15,
+           {uint16_t(-7), 0, 0, 296, 0, 0, 500, 0, 0, 501, 0, 0, 32767, uint16_t(-32768), 32767}),
        512, 5, 36, 36},
   };
 }

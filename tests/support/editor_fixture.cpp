@@ -52,7 +52,8 @@ void set_user_folders(const std::filesystem::path& root) {
 
 void EditorTest::write_file(const std::string& name, const std::vector<uint8_t>& bytes) const {
   std::ofstream out(dir_ / name, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<uint8_t> EditorTest::read_file(const std::string& name) const {
@@ -78,7 +79,8 @@ void EditorTest::install_upper_case_sample_data(const std::string& folder) const
   std::filesystem::create_directories(where);
   sampledata::write_sample_data(where);
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(where)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(where))
+    names.push_back(entry.path().filename().string());
   for (const std::string& name : names) {
     std::string upper = name;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

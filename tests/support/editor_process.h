@@ -17,7 +17,8 @@ inline pid_t start_editor_process(const std::filesystem::path& dir, const std::s
   const pid_t child = ::fork();
   if (child == 0) {
     if (::chdir(dir.c_str()) == 0)
-      ::execl(program.c_str(), program.c_str(), "--headless", "--script", script.c_str(), "--dir", ".", nullptr);
+      ::execl(program.c_str(), program.c_str(), "--headless", "--script", script.c_str(), "--dir",
+              ".", nullptr);
     ::_exit(127);
   }
   return child;

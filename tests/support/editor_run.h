@@ -20,8 +20,8 @@
 namespace tavix::test_support {
 
 // Exit statuses of a headless run.
-constexpr int ENDED = 0;       // the program ended itself (quit, missing mouse or file)
-constexpr int RAN_OUT = 3;     // the script was used up while the editor waited for input
+constexpr int ENDED = 0;   // the program ended itself (quit, missing mouse or file)
+constexpr int RAN_OUT = 3; // the script was used up while the editor waited for input
 
 class EditorRunTest : public EditorTest {
 protected:
@@ -68,7 +68,9 @@ protected:
   }
 
   // The text of ROW from column on, without the blanks at its end.
-  static std::string text_from(int row, int column) { return trailing_blanks_off(text_row(row), column); }
+  static std::string text_from(int row, int column) {
+    return trailing_blanks_off(text_row(row), column);
+  }
 
   // A top-level field of the dump file name as written: a number, true/false, a quoted string.
   std::string dump_field(const std::string& name, const std::string& field) const;
@@ -107,7 +109,8 @@ constexpr const char* SETTLE = "wait 8\n";
 #define EVENT_HANDLED "wait 4\n"
 #define EDITOR_STARTED "wait 8\n"
 
-inline std::string EditorRunTest::dump_field(const std::string& name, const std::string& field) const {
+inline std::string EditorRunTest::dump_field(const std::string& name,
+                                             const std::string& field) const {
   const std::string dump = read_text(name);
   const std::string key = "\n  \"" + field + "\": ";
   const size_t start = dump.find(key);

@@ -13,7 +13,8 @@ inline std::string base64_encode(const std::vector<uint8_t>& bytes) {
   const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out;
   for (size_t i = 0; i < bytes.size(); i += 3) {
-    const uint32_t bits = uint32_t(bytes[i]) << 16 | (i + 1 < bytes.size() ? uint32_t(bytes[i + 1]) << 8 : 0) |
+    const uint32_t bits = uint32_t(bytes[i]) << 16 |
+                          (i + 1 < bytes.size() ? uint32_t(bytes[i + 1]) << 8 : 0) |
                           (i + 2 < bytes.size() ? bytes[i + 2] : 0);
     out += alphabet[bits >> 18 & 63];
     out += alphabet[bits >> 12 & 63];

@@ -15,7 +15,14 @@
 
 namespace tavix::test_support {
 
-enum class NonRegular { FIFO, SOCKET, DIRECTORY, LINK_TO_ZERO_DEVICE, LINK_TO_DIRECTORY, DANGLING_LINK };
+enum class NonRegular {
+  FIFO,
+  SOCKET,
+  DIRECTORY,
+  LINK_TO_ZERO_DEVICE,
+  LINK_TO_DIRECTORY,
+  DANGLING_LINK
+};
 
 struct NonRegularCase {
   const char* what;
@@ -43,34 +50,37 @@ inline const std::vector<NonRegularCase>& non_regular_cases() {
 inline bool make_non_regular(NonRegular kind, const std::filesystem::path& path) {
   std::error_code error;
   switch (kind) {
-  case NonRegular::FIFO: return ::mkfifo(path.c_str(), 0600) == 0;
-  case NonRegular::SOCKET: {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.string().size() >= sizeof address.sun_path) return false;
-    std::strcpy(address.sun_path, path.c_str());
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    if (fd >= 0) ::close(fd);
-    return bound;
-  }
-  case NonRegular::DIRECTORY: return std::filesystem::create_directory(path, error);
-  case NonRegular::LINK_TO_ZERO_DEVICE: {
-    std::string device = "/dev/zero";
-    if (::geteuid() == 0) {
-      device = path.string() + ".zero";
-      if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 5)) != 0) return false;
+    case NonRegular::FIFO:
+      return ::mkfifo(path.c_str(), 0600) == 0;
+    case NonRegular::SOCKET: {
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      if (path.string().size() >= sizeof address.sun_path) return false;
+      std::strcpy(address.sun_path, path.c_str());
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      const bool bound =
+          fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+      if (fd >= 0) ::close(fd);
+      return bound;
     }
-    std::filesystem::create_symlink(device, path, error);
-    return !error;
-  }
-  case NonRegular::LINK_TO_DIRECTORY:
-    std::filesystem::create_directory(path.string() + ".dir", error);
-    std::filesystem::create_symlink(path.filename().string() + ".dir", path, error);
-    return !error;
-  case NonRegular::DANGLING_LINK:
-    std::filesystem::create_symlink(path.filename().string() + ".target", path, error);
-    return !error;
+    case NonRegular::DIRECTORY:
+      return std::filesystem::create_directory(path, error);
+    case NonRegular::LINK_TO_ZERO_DEVICE: {
+      std::string device = "/dev/zero";
+      if (::geteuid() == 0) {
+        device = path.string() + ".zero";
+        if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 5)) != 0) return false;
+      }
+      std::filesystem::create_symlink(device, path, error);
+      return !error;
+    }
+    case NonRegular::LINK_TO_DIRECTORY:
+      std::filesystem::create_directory(path.string() + ".dir", error);
+      std::filesystem::create_symlink(path.filename().string() + ".dir", path, error);
+      return !error;
+    case NonRegular::DANGLING_LINK:
+      std::filesystem::create_symlink(path.filename().string() + ".target", path, error);
+      return !error;
   }
   return false;
 }
@@ -80,7 +90,8 @@ inline std::string describe_entry(const std::filesystem::path& path) {
   std::error_code error;
   const auto status = std::filesystem::symlink_status(path, error);
   if (error || !std::filesystem::exists(status)) return "nothing";
-  if (std::filesystem::is_symlink(status)) return "link to " + std::filesystem::read_symlink(path, error).string();
+  if (std::filesystem::is_symlink(status))
+    return "link to " + std::filesystem::read_symlink(path, error).string();
   return std::to_string(static_cast<int>(status.type()));
 }
 

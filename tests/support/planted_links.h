@@ -16,7 +16,8 @@ inline bool can_plant_links() { return ::geteuid() == 0; }
 
 // A link at `link` to `target`, belonging to `owner`.
 inline bool plant_link(const std::string& target, const std::filesystem::path& link, uid_t owner) {
-  return ::symlink(target.c_str(), link.c_str()) == 0 && ::lchown(link.c_str(), owner, static_cast<gid_t>(-1)) == 0;
+  return ::symlink(target.c_str(), link.c_str()) == 0 &&
+         ::lchown(link.c_str(), owner, static_cast<gid_t>(-1)) == 0;
 }
 
 // A folder anyone may write into but only remove their own entries from, as /tmp, belonging

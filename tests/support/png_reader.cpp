@@ -37,12 +37,14 @@ std::optional<DecodedPng> decode_png(const std::vector<uint8_t>& bytes, std::str
       png.width = static_cast<int>(read_u32(data));
       png.height = static_cast<int>(read_u32(data + 4));
       png.colour_type = data[9];
-      if (data[8] != 8 || (png.colour_type != 2 && png.colour_type != 3) || data[10] || data[11] || data[12])
+      if (data[8] != 8 || (png.colour_type != 2 && png.colour_type != 3) || data[10] || data[11] ||
+          data[12])
         return fail("unsupported IHDR");
     } else if (type == "PLTE") {
       if (length % 3 != 0 || length == 0 || length > 768) return fail("bad PLTE");
       for (uint32_t i = 0; i < length; i += 3)
-        png.palette.push_back((uint32_t{data[i]} << 16) | (uint32_t{data[i + 1]} << 8) | data[i + 2]);
+        png.palette.push_back((uint32_t{data[i]} << 16) | (uint32_t{data[i + 1]} << 8) |
+                              data[i + 2]);
     } else if (type == "IDAT") {
       packed.insert(packed.end(), data, data + length);
     } else if (type == "IEND") {

@@ -18,6 +18,7 @@ struct DecodedPng {
 };
 
 // nullopt with `error` set when the bytes are not such a PNG.
-std::optional<DecodedPng> decode_png(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+std::optional<DecodedPng> decode_png(const std::vector<uint8_t>& bytes,
+                                     std::string* error = nullptr);
 
 } // namespace tavix::test_support

@@ -11,16 +11,18 @@ namespace tavix::test_support {
 
 inline const char* processor_path_name(platform::ProcessorPaths paths) {
   switch (paths) {
-  case platform::ProcessorPaths::PLAIN: return "plain path";
-  case platform::ProcessorPaths::SSE2: return "SSE2 path";
-  case platform::ProcessorPaths::AVX2: return "AVX2 path";
+    case platform::ProcessorPaths::PLAIN:
+      return "plain path";
+    case platform::ProcessorPaths::SSE2:
+      return "SSE2 path";
+    case platform::ProcessorPaths::AVX2:
+      return "AVX2 path";
   }
   return "?";
 }
 
 // body() on the widest path first, then each narrower one; the paths widened again after.
-template <typename Body>
-void on_every_processor_path(Body body) {
+template <typename Body> void on_every_processor_path(Body body) {
   using platform::ProcessorPaths;
   platform::narrow_processor_paths(ProcessorPaths::AVX2);
   const ProcessorPaths widest = platform::processor_paths();

@@ -59,7 +59,7 @@ public:
   }
 
   std::deque<Pointer> pointers;
-  std::function<void()> on_key_wait; // should push a key
+  std::function<void()> on_key_wait;                 // should push a key
   std::function<void(platform::PollSource)> on_poll; // sees every poll first
   int mouse_queries = 0;
   int idle_polls = 0;

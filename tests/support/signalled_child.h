@@ -15,7 +15,8 @@ namespace tavix::test_support {
 
 // Runs `work` (which never returns) in a child with the signal at its default action; once
 // `started()` holds and `delay` has passed, sends the signal. Succeeds when the signal ended it.
-inline testing::AssertionResult end_child_by_signal(int signal_number, std::chrono::milliseconds delay,
+inline testing::AssertionResult end_child_by_signal(int signal_number,
+                                                    std::chrono::milliseconds delay,
                                                     const std::function<bool()>& started,
                                                     const std::function<void()>& work) {
   const pid_t child = ::fork();
@@ -29,7 +30,8 @@ inline testing::AssertionResult end_child_by_signal(int signal_number, std::chro
   std::this_thread::sleep_for(delay);
   ::kill(child, signal_number);
   int status = 0;
-  if (::waitpid(child, &status, 0) != child) return testing::AssertionFailure() << "the child was lost";
+  if (::waitpid(child, &status, 0) != child)
+    return testing::AssertionFailure() << "the child was lost";
   if (!WIFSIGNALED(status) || WTERMSIG(status) != signal_number)
     return testing::AssertionFailure() << "the child ended otherwise (status " << status << ")";
   return testing::AssertionSuccess();

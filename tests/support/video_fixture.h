@@ -120,7 +120,9 @@ protected:
 
   // What the view shows at a screen pixel before sprites: the level's plain tile below the
   // text line, black on it.
-  static int view_colour(int x, int y) { return y < 16 ? 0 : solid_colour(PLAIN_TILE, x % 8, y % 8); }
+  static int view_colour(int x, int y) {
+    return y < 16 ? 0 : solid_colour(PLAIN_TILE, x % 8, y % 8);
+  }
 
   // How a frame cell is expected on the screen: upright over the view (its mask shows the
   // view through the right half), turned over, or opaque as a marker cell is.
@@ -156,7 +158,8 @@ protected:
 
   // Every cell of a w x h frame drawn with its top-left at screen cell (c0, r0), where the
   // screen cell is in the view; cells outside it are not checked here.
-  static void expect_frame(int c0, int r0, int w, int h, int base, CellLook look = CellLook::UPRIGHT) {
+  static void expect_frame(int c0, int r0, int w, int h, int base,
+                           CellLook look = CellLook::UPRIGHT) {
     for (int j = 0; j < h; ++j)
       for (int i = 0; i < w; ++i) {
         const int c = c0 + i, r = r0 + j;

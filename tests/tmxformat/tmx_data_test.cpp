@@ -14,7 +14,8 @@ namespace {
 using namespace tavix::test_support;
 
 // Flags set on some, the largest gid, an empty cell: what each encoding must carry intact.
-const std::vector<uint32_t> GIDS = {1, 0, 2001, 3224, 0x80000005u, 0x20000001u, 0xFFFFFFFFu, 16, 0, 42, 7, 2999};
+const std::vector<uint32_t> GIDS = {1,           0,  2001, 3224, 0x80000005u, 0x20000001u,
+                                    0xFFFFFFFFu, 16, 0,    42,   7,           2999};
 
 TEST(TmxData, EveryEncodingGivesTheSameGids) {
   const auto raw = little_endian(GIDS);
@@ -85,10 +86,15 @@ TEST(TmxData, Base64PaddingAndSpacing) {
     std::vector<uint8_t> bytes;
   };
   const Case cases[] = {
-      {"", {}}, {"QQ==", {'A'}}, {"QUI=", {'A', 'B'}}, {"QUJD", {'A', 'B', 'C'}}, {" QU\nJD\tRA== ", {'A', 'B', 'C', 'D'}},
+      {"", {}},
+      {"QQ==", {'A'}},
+      {"QUI=", {'A', 'B'}},
+      {"QUJD", {'A', 'B', 'C'}},
+      {" QU\nJD\tRA== ", {'A', 'B', 'C', 'D'}},
   };
   for (const Case& c : cases) EXPECT_EQ(tmx::base64_decode(c.text), c.bytes) << c.text;
-  for (const char* bad : {"Q===", "QQ==QQ==", "QQ=", "Q", "QQ!="}) EXPECT_FALSE(tmx::base64_decode(bad)) << bad;
+  for (const char* bad : {"Q===", "QQ==QQ==", "QQ=", "Q", "QQ!="})
+    EXPECT_FALSE(tmx::base64_decode(bad)) << bad;
 }
 
 TEST(TmxReader, ReadsTheOldXmlFormAndPropertiesOfEveryShape) {
@@ -131,15 +137,20 @@ struct MapPieces {
 };
 
 std::string tmx_text(const MapPieces& p) {
-  return "<map version=\"1.10\" orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"8\" "
-         "tileheight=\"8\">" + p.property + p.tile_layer + "<objectgroup id=\"2\" name=\"things\">" + p.object +
+  return "<map version=\"1.10\" orientation=\"orthogonal\" width=\"2\" height=\"1\" "
+         "tilewidth=\"8\" "
+         "tileheight=\"8\">" +
+         p.property + p.tile_layer + "<objectgroup id=\"2\" name=\"things\">" + p.object +
          "</objectgroup></map>";
 }
 
 std::string json_text(const MapPieces& p) {
-  return "{\"type\": \"map\", \"orientation\": \"orthogonal\", \"width\": 2, \"height\": 1, \"tilewidth\": 8, "
-         "\"tileheight\": 8" + p.property + ", \"layers\": [" + p.tile_layer +
-         ", {\"type\": \"objectgroup\", \"id\": 2, \"name\": \"things\", \"objects\": [" + p.object + "]}]}";
+  return "{\"type\": \"map\", \"orientation\": \"orthogonal\", \"width\": 2, \"height\": 1, "
+         "\"tilewidth\": 8, "
+         "\"tileheight\": 8" +
+         p.property + ", \"layers\": [" + p.tile_layer +
+         ", {\"type\": \"objectgroup\", \"id\": 2, \"name\": \"things\", \"objects\": [" +
+         p.object + "]}]}";
 }
 
 // Whatever one form refuses the other refuses in the same words.
@@ -150,29 +161,46 @@ TEST(MapReaders, BothFormsRefuseTheSameFaultsAlike) {
     const char* expected;
   };
   const std::string tmx_layer = "<layer id=\"1\" name=\"ground\" width=\"2\" height=\"1\">";
-  const std::string json_layer = "{\"type\": \"tilelayer\", \"id\": 1, \"name\": \"ground\", \"width\": 2, \"height\": 1";
+  const std::string json_layer =
+      "{\"type\": \"tilelayer\", \"id\": 1, \"name\": \"ground\", \"width\": 2, \"height\": 1";
   const Case cases[] = {
-      {"layer without data", {tmx_layer + "</layer>"}, {json_layer + "}"}, "layer 'ground': no data"},
-      {"layer in chunks", {tmx_layer + "<data encoding=\"csv\"><chunk x=\"0\" y=\"0\">1,1</chunk></data></layer>"},
-       {json_layer + ", \"chunks\": [], \"data\": [1, 1]}"}, "layer 'ground': data in chunks (an infinite map)"},
-      {"too few tiles", {tmx_layer + "<data encoding=\"csv\">1</data></layer>"}, {json_layer + ", \"data\": [1]}"},
+      {"layer without data",
+       {tmx_layer + "</layer>"},
+       {json_layer + "}"},
+       "layer 'ground': no data"},
+      {"layer in chunks",
+       {tmx_layer + "<data encoding=\"csv\"><chunk x=\"0\" y=\"0\">1,1</chunk></data></layer>"},
+       {json_layer + ", \"chunks\": [], \"data\": [1, 1]}"},
+       "layer 'ground': data in chunks (an infinite map)"},
+      {"too few tiles",
+       {tmx_layer + "<data encoding=\"csv\">1</data></layer>"},
+       {json_layer + ", \"data\": [1]}"},
        "layer 'ground': 1 tiles in the data, the layer has 2 cells"},
-      {"layer of no size", {"<layer id=\"1\" name=\"ground\" width=\"-2\" height=\"1\"><data encoding=\"csv\"/></layer>"},
-       {"{\"type\": \"tilelayer\", \"id\": 1, \"name\": \"ground\", \"width\": -2, \"height\": 1, \"data\": []}"},
+      {"layer of no size",
+       {"<layer id=\"1\" name=\"ground\" width=\"-2\" height=\"1\"><data "
+        "encoding=\"csv\"/></layer>"},
+       {"{\"type\": \"tilelayer\", \"id\": 1, \"name\": \"ground\", \"width\": -2, \"height\": 1, "
+        "\"data\": []}"},
        "layer 'ground': -2 x 1 cells is not a size this tool reads"},
       {"object from a template",
-       {tmx_layer + "<data encoding=\"csv\">1,1</data></layer>", "<object id=\"4\" template=\"t.tx\"/>"},
+       {tmx_layer + "<data encoding=\"csv\">1,1</data></layer>",
+        "<object id=\"4\" template=\"t.tx\"/>"},
        {json_layer + ", \"data\": [1, 1]}", "{\"id\": 4, \"template\": \"t.tx\"}"},
        "object 4: objects from templates are not supported"},
       {"gid that is no tile number",
        {tmx_layer + "<data encoding=\"csv\">1,1</data></layer>", "<object id=\"4\" gid=\"-3\"/>"},
-       {json_layer + ", \"data\": [1, 1]}", "{\"id\": 4, \"gid\": -3}"}, "object 4: gid '-3' is not a tile number"},
+       {json_layer + ", \"data\": [1, 1]}", "{\"id\": 4, \"gid\": -3}"},
+       "object 4: gid '-3' is not a tile number"},
       {"property without a name",
-       {tmx_layer + "<data encoding=\"csv\">1,1</data></layer>", "", "<properties><property value=\"1\"/></properties>"},
-       {json_layer + ", \"data\": [1, 1]}", "", ", \"properties\": [{\"type\": \"int\", \"value\": 1}]"},
+       {tmx_layer + "<data encoding=\"csv\">1,1</data></layer>", "",
+        "<properties><property value=\"1\"/></properties>"},
+       {json_layer + ", \"data\": [1, 1]}", "",
+        ", \"properties\": [{\"type\": \"int\", \"value\": 1}]"},
        "map: a property without a name"},
   };
-  const tmx::TilesetLoader no_tilesets = [](const std::string&) -> std::string { throw tmx::FormatError{"none"}; };
+  const tmx::TilesetLoader no_tilesets = [](const std::string&) -> std::string {
+    throw tmx::FormatError{"none"};
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const std::string& text : {tmx_text(c.tmx), json_text(c.json)}) {

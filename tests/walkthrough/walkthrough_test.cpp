@@ -203,13 +203,12 @@ Block library_tree(const std::vector<uint8_t>& library) {
 void stamp(Map& map, const Block& block, Cell at) {
   for (size_t row = 0; row < block.size(); ++row)
     for (size_t column = 0; column < block[row].size(); ++column)
-      map[static_cast<size_t>((at.y + static_cast<int>(row)) * LEVEL_WIDTH + at.x + static_cast<int>(column))] =
-          block[row][column];
+      map[static_cast<size_t>((at.y + static_cast<int>(row)) * LEVEL_WIDTH + at.x +
+                              static_cast<int>(column))] = block[row][column];
 }
 
 // "[[a, b], [c]]", the way the dump writes the brush and the actor list.
-template <typename Row>
-std::string json_rows(const std::vector<Row>& rows) {
+template <typename Row> std::string json_rows(const std::vector<Row>& rows) {
   std::string out = "[";
   for (size_t r = 0; r < rows.size(); ++r) {
     out += r ? ", [" : "[";
@@ -221,14 +220,17 @@ std::string json_rows(const std::vector<Row>& rows) {
 
 std::string actors_json(const std::vector<ACTORRECORD>& actors) {
   std::vector<std::vector<int>> rows;
-  for (const ACTORRECORD& actor : actors) rows.push_back({actor.ID, actor.XPOSITION, actor.YPOSITION});
+  for (const ACTORRECORD& actor : actors)
+    rows.push_back({actor.ID, actor.XPOSITION, actor.YPOSITION});
   return json_rows(rows);
 }
 
 std::string header_json(const LEVELHEADER& header, int datastart, int numberactors) {
-  return "{\"background\": " + std::to_string(header.BACKGROUND) + ", \"music\": " +
-         std::to_string(header.MUSIC) + ", \"xlength\": " + std::to_string(header.XLENGTH) +
-         ", \"ylength\": " + std::to_string(header.YLENGTH) + ", \"datastart\": " + std::to_string(datastart) +
+  return "{\"background\": " + std::to_string(header.BACKGROUND) +
+         ", \"music\": " + std::to_string(header.MUSIC) +
+         ", \"xlength\": " + std::to_string(header.XLENGTH) +
+         ", \"ylength\": " + std::to_string(header.YLENGTH) +
+         ", \"datastart\": " + std::to_string(datastart) +
          ", \"numberactors\": " + std::to_string(numberactors) + "}";
 }
 
@@ -239,8 +241,8 @@ std::string map_difference(const Map& actual, const Map& expected) {
   for (int i = 0; i < MAP_CELLS; ++i) {
     if (actual[i] == expected[i]) continue;
     if (differing++ == 0)
-      first = "cell (" + std::to_string(i % LEVEL_WIDTH) + ", " + std::to_string(i / LEVEL_WIDTH) + ") holds " +
-              std::to_string(actual[i]) + ", expected " + std::to_string(expected[i]);
+      first = "cell (" + std::to_string(i % LEVEL_WIDTH) + ", " + std::to_string(i / LEVEL_WIDTH) +
+              ") holds " + std::to_string(actual[i]) + ", expected " + std::to_string(expected[i]);
   }
   return differing ? first + " (" + std::to_string(differing) + " cells differ)" : "";
 }

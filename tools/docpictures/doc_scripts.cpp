@@ -30,7 +30,8 @@ std::string file_text(const fs::path& file) {
 }
 
 // The part of the picture from pixel (left, top) on, width x height.
-leveltools::Image cropped(const leveltools::Image& image, int left, int top, int width, int height) {
+leveltools::Image cropped(const leveltools::Image& image, int left, int top, int width,
+                          int height) {
   leveltools::Image part;
   part.width = width;
   part.height = height;
@@ -42,15 +43,16 @@ leveltools::Image cropped(const leveltools::Image& image, int left, int top, int
 
 // What `tavix-level diff A1.mni A1-new.mni --png` draws, round a patch of sky painted over
 // and a star made a health: the level tool's own replace makes the new level.
-void diff_picture(const fs::path& sample, const fs::path& output, std::vector<std::string>& problems) {
+void diff_picture(const fs::path& sample, const fs::path& output,
+                  std::vector<std::string>& problems) {
   const fs::path painted = sample / "A1-painted.mni", changed = sample / "A1-new.mni";
   std::ostringstream out, err;
   const bool made =
-      leveltools::run_level_tool({"replace", (sample / "A1.mni").string(), "--tile", "1=41", "--area", "24,6,5,3", "-o",
-                                  painted.string()},
+      leveltools::run_level_tool({"replace", (sample / "A1.mni").string(), "--tile", "1=41",
+                                  "--area", "24,6,5,3", "-o", painted.string()},
                                  out, err) == 0 &&
-      leveltools::run_level_tool({"replace", painted.string(), "--actor", "32=59", "--area", "30,10,8,8", "-o",
-                                  changed.string()},
+      leveltools::run_level_tool({"replace", painted.string(), "--actor", "32=59", "--area",
+                                  "30,10,8,8", "-o", changed.string()},
                                  out, err) == 0;
   if (!made) {
     problems.push_back("level-diff.png: " + err.str());
@@ -58,10 +60,12 @@ void diff_picture(const fs::path& sample, const fs::path& output, std::vector<st
   }
   try {
     const leveltools::LevelSource after = leveltools::read_level(changed);
-    const auto differences = leveltools::compare_levels(leveltools::read_level(sample / "A1.mni"), after);
+    const auto differences =
+        leveltools::compare_levels(leveltools::read_level(sample / "A1.mni"), after);
     leveltools::load_graphics(sample);
-    leveltools::save_image(output / "images" / "level-diff.png",
-                           cropped(leveltools::difference_picture(after.level, differences), 128, 0, 384, 160));
+    leveltools::save_image(
+        output / "images" / "level-diff.png",
+        cropped(leveltools::difference_picture(after.level, differences), 128, 0, 384, 160));
   } catch (const leveltools::ToolError& error) {
     problems.push_back("level-diff.png: " + error.message);
   }
@@ -73,12 +77,14 @@ std::vector<fs::path> doc_scripts(const fs::path& scripts) {
   std::vector<fs::path> found;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(scripts, error))
-    if (entry.is_regular_file() && entry.path().extension() == ".script") found.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == ".script")
+      found.push_back(entry.path());
   std::sort(found.begin(), found.end());
   return found;
 }
 
-std::vector<std::string> run_doc_scripts(const fs::path& scripts, const fs::path& output, const fs::path& scratch) {
+std::vector<std::string> run_doc_scripts(const fs::path& scripts, const fs::path& output,
+                                         const fs::path& scratch) {
   std::vector<std::string> problems;
   const std::vector<fs::path> found = doc_scripts(scripts);
   if (found.empty()) problems.push_back(scripts.string() + ": no scripts");
@@ -120,7 +126,8 @@ std::vector<std::string> run_doc_scripts(const fs::path& scripts, const fs::path
   // The whole sample level, as the README and the guide show what `tavix-level render` makes.
   std::ostringstream out, err;
   const fs::path level_picture = output / "images" / "sample-level-A1.png";
-  if (leveltools::run_level_tool({"render", (sample / "A1.mni").string(), "-o", level_picture.string()}, out, err) != 0)
+  if (leveltools::run_level_tool(
+          {"render", (sample / "A1.mni").string(), "-o", level_picture.string()}, out, err) != 0)
     problems.push_back("sample-level-A1.png: " + err.str());
   diff_picture(sample, output, problems);
   std::error_code ignored;

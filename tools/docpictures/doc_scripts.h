@@ -14,7 +14,8 @@ std::vector<std::filesystem::path> doc_scripts(const std::filesystem::path& scri
 // the sample data in a folder under `scratch` (removed afterwards). Returns one line per
 // script that failed (a bad line, a file it could not write, an unexpected end). Also renders
 // the sample level A1 whole into output/images, as the level tool does.
-std::vector<std::string> run_doc_scripts(const std::filesystem::path& scripts, const std::filesystem::path& output,
+std::vector<std::string> run_doc_scripts(const std::filesystem::path& scripts,
+                                         const std::filesystem::path& output,
                                          const std::filesystem::path& scratch);
 
 } // namespace docpictures

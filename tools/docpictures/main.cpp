@@ -59,7 +59,8 @@ int run(const std::vector<std::string>& args) {
     remove_pictures(scratch / PICTURE_FOLDER);
     fs::create_directories(scratch / PICTURE_FOLDER);
     std::vector<std::string> problems = run_doc_scripts(docs / "scripts", scratch, scratch);
-    const std::vector<std::string> differences = compare_picture_folders(docs / PICTURE_FOLDER, scratch / PICTURE_FOLDER);
+    const std::vector<std::string> differences =
+        compare_picture_folders(docs / PICTURE_FOLDER, scratch / PICTURE_FOLDER);
     problems.insert(problems.end(), differences.begin(), differences.end());
     const int status = report(problems);
     if (status != 0) std::cerr << "tavix-docs: run `make docs` and look at the changed pictures\n";

@@ -17,7 +17,8 @@ std::set<std::string> png_names(const fs::path& folder) {
   std::error_code error;
   if (!fs::is_directory(folder, error)) return names;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-    if (entry.is_regular_file() && entry.path().extension() == ".png") names.insert(entry.path().filename().string());
+    if (entry.is_regular_file() && entry.path().extension() == ".png")
+      names.insert(entry.path().filename().string());
   return names;
 }
 
@@ -37,7 +38,8 @@ std::string first_difference(const Picture& a, const Picture& b) {
 std::optional<Picture> read_picture(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -67,17 +69,20 @@ std::vector<std::string> compare_picture_folders(const fs::path& expected, const
     const std::optional<Picture> new_picture = read_picture(actual / name);
     if (!old_picture || !new_picture) {
       problems.push_back(name + ": cannot be decoded");
-    } else if (old_picture->width != new_picture->width || old_picture->height != new_picture->height) {
+    } else if (old_picture->width != new_picture->width ||
+               old_picture->height != new_picture->height) {
       problems.push_back(name + ": " + std::to_string(old_picture->width) + " x " +
-                         std::to_string(old_picture->height) + " in the tree, " + std::to_string(new_picture->width) +
-                         " x " + std::to_string(new_picture->height) + " made now");
+                         std::to_string(old_picture->height) + " in the tree, " +
+                         std::to_string(new_picture->width) + " x " +
+                         std::to_string(new_picture->height) + " made now");
     } else if (old_picture->rgba != new_picture->rgba) {
       problems.push_back(name + ": differs from what its script makes now, first at pixel " +
                          first_difference(*old_picture, *new_picture));
     }
   }
   for (const std::string& name : actual_names)
-    if (!expected_names.count(name)) problems.push_back(name + ": made by a script but not in the tree");
+    if (!expected_names.count(name))
+      problems.push_back(name + ": made by a script but not in the tree");
   return problems;
 }
 

@@ -25,15 +25,16 @@ std::vector<uint8_t> icon_file(const std::vector<IconPicture>& pictures) {
   for (const IconPicture& picture : pictures) {
     out.push_back(static_cast<uint8_t>(picture.size % 256)); // 0 stands for 256
     out.push_back(static_cast<uint8_t>(picture.size % 256));
-    out.push_back(0); // no palette
-    out.push_back(0); // reserved
+    out.push_back(0);  // no palette
+    out.push_back(0);  // reserved
     put_word(out, 1);  // colour planes
     put_word(out, 32); // bits per pixel
     put_dword(out, static_cast<uint32_t>(picture.png.size()));
     put_dword(out, offset);
     offset += static_cast<uint32_t>(picture.png.size());
   }
-  for (const IconPicture& picture : pictures) out.insert(out.end(), picture.png.begin(), picture.png.end());
+  for (const IconPicture& picture : pictures)
+    out.insert(out.end(), picture.png.begin(), picture.png.end());
   return out;
 }
 

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (int size : SIZES)
-    if (!write(std::filesystem::path(argv[1]) / ("tavix-edit-" + std::to_string(size) + ".png"), picture(size)))
+    if (!write(std::filesystem::path(argv[1]) / ("tavix-edit-" + std::to_string(size) + ".png"),
+               picture(size)))
       return 1;
   return 0;
 }

@@ -8,7 +8,8 @@
 namespace leveltools {
 
 bool CommandLine::has(const std::string& option) const {
-  return std::any_of(given.begin(), given.end(), [&](const auto& entry) { return entry.first == option; });
+  return std::any_of(given.begin(), given.end(),
+                     [&](const auto& entry) { return entry.first == option; });
 }
 
 std::string CommandLine::value(const std::string& option) const {
@@ -27,7 +28,8 @@ CommandLine read_command_line(const CommandSpec& spec, const std::vector<std::st
     if (option != spec.options.end())
       line.given.emplace_back(arg, option->value ? option_value(args, i) : std::string());
     // A negative number ("-1") is an input, for the command to refuse as a number.
-    else if (!arg.empty() && arg[0] == '-' && !(arg.size() > 1 && std::isdigit(static_cast<unsigned char>(arg[1]))))
+    else if (!arg.empty() && arg[0] == '-' &&
+             !(arg.size() > 1 && std::isdigit(static_cast<unsigned char>(arg[1]))))
       throw ToolError{"unknown option '" + arg + "' for " + line.command};
     else
       line.inputs.push_back(arg);

@@ -19,8 +19,9 @@ struct OptionSpec {
 // A command line as its command's options read it.
 struct CommandLine {
   std::string command;
-  std::vector<std::string> inputs;                         // the words that are no option, in order
-  std::vector<std::pair<std::string, std::string>> given;  // each option given, in order ("" for a switch)
+  std::vector<std::string> inputs; // the words that are no option, in order
+  std::vector<std::pair<std::string, std::string>>
+      given; // each option given, in order ("" for a switch)
 
   bool has(const std::string& option) const;
   // The option's value, the last one given; "" when it was not given.

@@ -5,7 +5,8 @@
 namespace leveltools {
 
 bool file_holds(const platform::FileReplacement& file) {
-  const platform::FileRead old = platform::file_read_regular(file.path, file.bytes.size() + 1, file.links);
+  const platform::FileRead old =
+      platform::file_read_regular(file.path, file.bytes.size() + 1, file.links);
   return old.failure.empty() && old.size == file.bytes.size() && old.bytes == file.bytes;
 }
 

@@ -19,21 +19,24 @@ std::vector<FolderLevel> level_files_in(const std::filesystem::path& folder, int
     const platform::FoundName found = platform::find_name(folder, name);
     std::error_code error;
     if (!found.usable())
-      files.push_back({folder / name, (folder / name).u8string() + ": " + platform::ambiguity_text(found)});
+      files.push_back(
+          {folder / name, (folder / name).u8string() + ": " + platform::ambiguity_text(found)});
     else if (std::filesystem::exists(folder / found.name, error))
       files.push_back({folder / found.name, {}});
   }
   return files;
 }
 
-std::vector<std::filesystem::path> dangling_level_links(const std::filesystem::path& folder, int episode) {
+std::vector<std::filesystem::path> dangling_level_links(const std::filesystem::path& folder,
+                                                        int episode) {
   std::vector<std::filesystem::path> links;
   for (const std::string& name : episode_level_files(episode)) {
     const platform::FoundName found = platform::find_name(folder, name);
     if (!found.usable()) continue;
     std::error_code error;
     const std::filesystem::path path = folder / found.name;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)) && !std::filesystem::exists(path, error))
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)) &&
+        !std::filesystem::exists(path, error))
       links.push_back(path);
   }
   return links;

@@ -25,6 +25,7 @@ std::vector<FolderLevel> level_files_in(const std::filesystem::path& folder, int
 
 // The episode's level names in `folder` that are links to nothing, which the walk above
 // passes over: the commands name them rather than skip them without a word.
-std::vector<std::filesystem::path> dangling_level_links(const std::filesystem::path& folder, int episode);
+std::vector<std::filesystem::path> dangling_level_links(const std::filesystem::path& folder,
+                                                        int episode);
 
 } // namespace leveltools

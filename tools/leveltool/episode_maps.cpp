@@ -31,7 +31,9 @@ std::string episode_stem(int episode) { return "episode-" + std::to_string(episo
 
 std::string world_name(int episode) { return episode_stem(episode) + ".world"; }
 
-std::string stem_of(const std::string& file_name) { return file_name.substr(0, file_name.rfind('.')); }
+std::string stem_of(const std::string& file_name) {
+  return file_name.substr(0, file_name.rfind('.'));
+}
 
 int episode_of_world(const std::filesystem::path& world) {
   const std::string name = lower_case(world.filename().u8string());
@@ -43,15 +45,17 @@ int episode_of_world(const std::filesystem::path& world) {
 // The level files of an episode; throws ToolError for a number that is none.
 std::vector<std::string> episode_files(int episode) {
   std::vector<std::string> names = episode_level_files(episode);
-  if (names.empty()) throw ToolError{"episode " + std::to_string(episode) + " is not one of 1 to " + std::to_string(EPISODES)};
+  if (names.empty())
+    throw ToolError{"episode " + std::to_string(episode) + " is not one of 1 to " +
+                    std::to_string(EPISODES)};
   return names;
 }
 
 } // namespace
 
-void export_episode(const std::filesystem::path& level_dir, const std::filesystem::path& data_dir, int episode,
-                    const std::filesystem::path& out_dir, tmx::MapFormat format, std::ostream& report,
-                    std::ostream& warnings) {
+void export_episode(const std::filesystem::path& level_dir, const std::filesystem::path& data_dir,
+                    int episode, const std::filesystem::path& out_dir, tmx::MapFormat format,
+                    std::ostream& report, std::ostream& warnings) {
   const std::vector<std::string> names = episode_files(episode);
   for (const std::filesystem::path& link : dangling_level_links(level_dir, episode))
     warnings << "tavix-level: skipped " << link.u8string() << ": a link to nothing\n";
@@ -69,7 +73,8 @@ void export_episode(const std::filesystem::path& level_dir, const std::filesyste
     map_names.push_back(stem_of(path.filename().u8string()) + tmx::map_ending(format));
   }
   if (sources.empty())
-    throw ToolError{"no level of episode " + std::to_string(episode) + " in " + level_dir.string() + " (" + joined(names) + ")"};
+    throw ToolError{"no level of episode " + std::to_string(episode) + " in " + level_dir.string() +
+                    " (" + joined(names) + ")"};
 
   ExportedMaps maps;
   maps.dir = out_dir;
@@ -82,31 +87,39 @@ void export_episode(const std::filesystem::path& level_dir, const std::filesyste
     maps.levels.push_back({&sources[i], map_names[i]});
     const int width = sources[i].level.header.XLENGTH * CELL_PIXELS;
     const int height = sources[i].level.header.YLENGTH * CELL_PIXELS;
-    placed.push_back({{"fileName", map_names[i]}, {"x", x}, {"y", 0}, {"width", width}, {"height", height}});
+    placed.push_back(
+        {{"fileName", map_names[i]}, {"x", x}, {"y", 0}, {"width", width}, {"height", height}});
     x += width + WORLD_GAP_PIXELS;
   }
-  const nlohmann::json world = {{"maps", placed}, {"onlyShowAdjacentMaps", false}, {"type", "world"}};
+  const nlohmann::json world = {
+      {"maps", placed}, {"onlyShowAdjacentMaps", false}, {"type", "world"}};
   const std::string world_text = world.dump(4) + "\n";
-  maps.after.push_back({out_dir / world_name(episode), std::vector<uint8_t>(world_text.begin(), world_text.end()),
+  maps.after.push_back({out_dir / world_name(episode),
+                        std::vector<uint8_t>(world_text.begin(), world_text.end()),
                         platform::Links::REFUSE});
   export_maps(maps, data_dir);
   for (const std::string& map : map_names)
-    report << "exported " << platform::printable_text(stem_of(map)) << ".mni to " << platform::printable_text(map) << "\n";
+    report << "exported " << platform::printable_text(stem_of(map)) << ".mni to "
+           << platform::printable_text(map) << "\n";
   report << "world: " << platform::printable_path(out_dir / world_name(episode)) << "\n";
 }
 
-void import_episode(const std::filesystem::path& world, int episode, const std::filesystem::path& level_dir,
-                    std::ostream& report, std::ostream& warnings) {
+void import_episode(const std::filesystem::path& world, int episode,
+                    const std::filesystem::path& level_dir, std::ostream& report,
+                    std::ostream& warnings) {
   const std::string place = "world " + quoted(world.filename().u8string());
   if (episode == 0) episode = episode_of_world(world);
-  if (episode == 0) throw ToolError{place + ": cannot tell its episode; name it episode-N.world or give --episode N"};
+  if (episode == 0)
+    throw ToolError{place +
+                    ": cannot tell its episode; name it episode-N.world or give --episode N"};
   const std::vector<std::string> names = episode_files(episode);
 
   std::string failure;
   const auto text = read_map_text(world, &failure);
   if (!text) throw ToolError{"cannot read " + world.u8string() + ": " + failure};
   const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-  if (document.is_discarded() || !document.is_object() || !document.contains("maps") || !document["maps"].is_array())
+  if (document.is_discarded() || !document.is_object() || !document.contains("maps") ||
+      !document["maps"].is_array())
     throw ToolError{place + ": not a Tiled world (a JSON object with a list of maps)"};
 
   // Every map converted before any level is written: a bad one leaves the levels as they were.
@@ -117,14 +130,17 @@ void import_episode(const std::filesystem::path& world, int episode, const std::
       throw ToolError{place + ": a map without a fileName"};
     const std::string file = entry["fileName"].get<std::string>();
     const std::string stem = lower_case(std::filesystem::u8path(file).stem().u8string());
-    const auto level = std::find_if(names.begin(), names.end(), [&](const std::string& name) { return lower_case(stem_of(name)) == stem; });
+    const auto level = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
+      return lower_case(stem_of(name)) == stem;
+    });
     if (level == names.end())
-      throw ToolError{place + ": map " + quoted(file) + " is no level of episode " + std::to_string(episode) + " (" +
-                      joined(names) + ")"};
+      throw ToolError{place + ": map " + quoted(file) + " is no level of episode " +
+                      std::to_string(episode) + " (" + joined(names) + ")"};
     if (levels.count(*level)) throw ToolError{place + ": two maps for " + *level};
     const std::filesystem::path map_path = world.parent_path() / std::filesystem::u8path(file);
     std::error_code error;
-    if (!std::filesystem::exists(map_path, error)) throw ToolError{place + ": map " + quoted(file) + " does not exist"};
+    if (!std::filesystem::exists(map_path, error))
+      throw ToolError{place + ": map " + quoted(file) + " does not exist"};
     try {
       std::vector<std::string> retyped;
       levels[*level] = level_from_tmx_file(map_path, &retyped);

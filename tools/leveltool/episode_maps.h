@@ -12,16 +12,17 @@ namespace leveltools {
 // name there that is no regular file (a dangling link, a folder) is skipped with a line on
 // `warnings` saying why. Throws ToolError, before anything is written, when a level cannot be
 // exported or none exists.
-void export_episode(const std::filesystem::path& level_dir, const std::filesystem::path& data_dir, int episode,
-                    const std::filesystem::path& out_dir, tmx::MapFormat format, std::ostream& report,
-                    std::ostream& warnings);
+void export_episode(const std::filesystem::path& level_dir, const std::filesystem::path& data_dir,
+                    int episode, const std::filesystem::path& out_dir, tmx::MapFormat format,
+                    std::ostream& report, std::ostream& warnings);
 
 // Converts every map the world names (episode 0: told by the world's name, episode-N.world),
 // then writes, each through the safe save, the levels whose bytes differ from those in
 // level_dir, all in one batch (none written unless all can be), and reports which; the objects
 // retyped by their object type or name go to `warnings`. Throws ToolError, before anything is
 // written, for a world or map that is not one of the episode's levels.
-void import_episode(const std::filesystem::path& world, int episode, const std::filesystem::path& level_dir,
-                    std::ostream& report, std::ostream& warnings);
+void import_episode(const std::filesystem::path& world, int episode,
+                    const std::filesystem::path& level_dir, std::ostream& report,
+                    std::ostream& warnings);
 
 } // namespace leveltools

@@ -32,7 +32,8 @@ void folder_entries(const std::string& folder, std::vector<LevelEntry>& entries)
     for (const fs::path& link : dangling_level_links(fs::u8path(folder), episode))
       entries.push_back({link.u8string(), link.u8string() + ": a link to nothing"});
   }
-  if (entries.size() == first) entries.push_back({folder, "the folder " + folder + " holds no level files"});
+  if (entries.size() == first)
+    entries.push_back({folder, "the folder " + folder + " holds no level files"});
 }
 
 // Whether the summary line belongs: more than one level, or a folder (which may hold one).
@@ -49,7 +50,8 @@ std::string json_record(const std::string& path, const std::string& fields) {
 
 std::string json_list(const std::vector<std::string>& items) {
   std::string out = "[";
-  for (const std::string& item : items) out += (out.size() > 1 ? ", " : "") + host::json_string(item);
+  for (const std::string& item : items)
+    out += (out.size() > 1 ? ", " : "") + host::json_string(item);
   return out + "]";
 }
 
@@ -60,8 +62,10 @@ std::vector<LevelEntry> level_entries(const std::vector<std::string>& paths) {
   std::vector<LevelEntry> entries;
   for (const std::string& path : paths) {
     std::error_code error;
-    if (fs::is_directory(fs::u8path(path), error)) folder_entries(path, entries);
-    else entries.push_back({path, {}});
+    if (fs::is_directory(fs::u8path(path), error))
+      folder_entries(path, entries);
+    else
+      entries.push_back({path, {}});
   }
   return entries;
 }
@@ -80,12 +84,14 @@ int check_levels(const LevelsRequest& request, std::ostream& out, std::ostream& 
     } catch (const ToolError& error) {
       ++unreadable;
       report_error(err, error.message);
-      if (request.json) out << json_record(entry.path, "\"error\": " + host::json_string(error.message));
+      if (request.json)
+        out << json_record(entry.path, "\"error\": " + host::json_string(error.message));
       continue;
     }
     ++(problems.empty() ? sound : with_problems);
     if (request.json) {
-      out << json_record(entry.path, std::string("\"sound\": ") + (problems.empty() ? "true" : "false") +
+      out << json_record(entry.path, std::string("\"sound\": ") +
+                                         (problems.empty() ? "true" : "false") +
                                          ", \"problems\": " + json_list(problems) +
                                          ", \"warnings\": " + json_list(warnings));
       continue;
@@ -93,8 +99,10 @@ int check_levels(const LevelsRequest& request, std::ostream& out, std::ostream& 
     // A few problems say what is wrong; thousands (one changed header word can misplace every
     // actor) would bury the other files. --json keeps them all.
     const std::string shown = platform::printable_text(entry.path);
-    for (size_t i = 0; i < problems.size() && i < SHOWN_PROBLEMS; ++i) out << shown << ": " << problems[i] << "\n";
-    if (problems.size() > SHOWN_PROBLEMS) out << shown << ": ... and " << problems.size() - SHOWN_PROBLEMS << " more\n";
+    for (size_t i = 0; i < problems.size() && i < SHOWN_PROBLEMS; ++i)
+      out << shown << ": " << problems[i] << "\n";
+    if (problems.size() > SHOWN_PROBLEMS)
+      out << shown << ": ... and " << problems.size() - SHOWN_PROBLEMS << " more\n";
     // A warning names a code the game may not play or show; the level is sound all the same.
     for (const std::string& warning : warnings) out << shown << ": " << warning << "\n";
     if (problems.empty() && !request.quiet) out << shown << ": sound\n";
@@ -122,13 +130,15 @@ int inform_levels(const LevelsRequest& request, std::ostream& out, std::ostream&
       if (request.json) {
         const std::string json = level_info_json(source); // an object and a newline
         text = json_record(entry.path, json.substr(1, json.size() - 3));
-      } else text = request.text ? level_text(source) : level_info_text(source);
+      } else
+        text = request.text ? level_text(source) : level_info_text(source);
     } catch (const ToolError& error) {
       unreadable = true;
       report_error(err, error.message);
       continue;
     }
-    if (headed) out << (first ? "" : "\n") << "file: " << platform::printable_text(entry.path) << "\n";
+    if (headed)
+      out << (first ? "" : "\n") << "file: " << platform::printable_text(entry.path) << "\n";
     first = false;
     out << text;
   }

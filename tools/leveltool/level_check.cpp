@@ -16,7 +16,8 @@ namespace {
 bool well_formed_cell(uint16_t value) {
   if (value < tavix::FIRST_MASKED_VALUE) return value % tavix::SOLID_VALUE_STEP == 0;
   const uint32_t offset = value - tavix::FIRST_MASKED_VALUE;
-  return offset % tavix::MASKED_VALUE_STEP == 0 && offset / tavix::MASKED_VALUE_STEP < tavix::MASKED_TILES;
+  return offset % tavix::MASKED_VALUE_STEP == 0 &&
+         offset / tavix::MASKED_VALUE_STEP < tavix::MASKED_TILES;
 }
 
 std::string cell_text(int x, int y) {
@@ -31,7 +32,8 @@ void check_header(const LevelSource& source, std::vector<std::string>& problems)
   if (width != 64 && width != 128 && width != 256 && width != 512)
     problems.push_back("width " + std::to_string(width) + " is not one of 64, 128, 256, 512");
   if (level.actor_words % 3 != 0)
-    problems.push_back("actor word count " + std::to_string(level.actor_words) + " is not a multiple of 3");
+    problems.push_back("actor word count " + std::to_string(level.actor_words) +
+                       " is not a multiple of 3");
   const uint64_t implied = implied_file_size(level);
   if (source.file_size < implied)
     problems.push_back("file is " + std::to_string(source.file_size) + " bytes, shorter than the " +
@@ -51,7 +53,8 @@ void check_cells(const tavix::LevelFile& level, std::vector<std::string>& proble
   if (bad == 0) return;
   const int width = level.header.XLENGTH ? level.header.XLENGTH : 1;
   problems.push_back(std::to_string(bad) + " map cells hold values that name no tile, the first " +
-                     cell_text(first % width, first / width) + " with " + std::to_string(level.map[first]));
+                     cell_text(first % width, first / width) + " with " +
+                     std::to_string(level.map[first]));
 }
 
 // For each actor, the first one before it on its cell, or 0 when it is the first there. One
@@ -62,15 +65,18 @@ std::vector<size_t> first_on_same_cell(const std::vector<tavix::ACTORRECORD>& ac
   keys.reserve(actors.size());
   const auto cell_of = [](uint64_t key) { return key >> 32; };
   for (size_t i = 1; i < actors.size(); ++i)
-    keys.push_back(uint64_t{uint16_t(actors[i].XPOSITION)} << 48 | uint64_t{uint16_t(actors[i].YPOSITION)} << 32 | i);
+    keys.push_back(uint64_t{uint16_t(actors[i].XPOSITION)} << 48 |
+                   uint64_t{uint16_t(actors[i].YPOSITION)} << 32 | i);
   // Often already in order: actors listed cell by cell, or a short file's all on one cell.
   if (!std::is_sorted(keys.begin(), keys.end())) std::sort(keys.begin(), keys.end());
   std::vector<size_t> first(actors.size(), 0);
   size_t head = 0;
   for (size_t k = 0; k < keys.size(); ++k) {
     const size_t i = size_t(keys[k] & 0xFFFFFFFFu);
-    if (k > 0 && cell_of(keys[k]) == cell_of(keys[k - 1])) first[i] = head;
-    else head = i;
+    if (k > 0 && cell_of(keys[k]) == cell_of(keys[k - 1]))
+      first[i] = head;
+    else
+      head = i;
   }
   return first;
 }
@@ -91,7 +97,9 @@ void check_actors(const tavix::LevelFile& level, std::vector<std::string>& probl
       line += ')';
       return line;
     };
-    const auto at_cell = [&](std::string& line) { append_cell_position(line, actor.XPOSITION, actor.YPOSITION, ", "); };
+    const auto at_cell = [&](std::string& line) {
+      append_cell_position(line, actor.XPOSITION, actor.YPOSITION, ", ");
+    };
     if (actor.ID == 0) ++heroes;
     if (!tavix::actor_description(actor.ID)) {
       std::string line = problem();
@@ -113,7 +121,8 @@ void check_actors(const tavix::LevelFile& level, std::vector<std::string>& probl
       problems.push_back(std::move(line));
     }
   }
-  if (heroes != 1) problems.push_back("the level has " + std::to_string(heroes) + " heroes instead of one");
+  if (heroes != 1)
+    problems.push_back("the level has " + std::to_string(heroes) + " heroes instead of one");
 }
 
 } // namespace

@@ -7,12 +7,14 @@ namespace leveltools {
 
 namespace {
 
-void check_code(const char* what, uint8_t code, int episode, std::vector<std::string> (*names_of)(int, uint8_t),
+void check_code(const char* what, uint8_t code, int episode,
+                std::vector<std::string> (*names_of)(int, uint8_t),
                 std::vector<std::string>& warnings) {
   for (int e = 1; e <= EPISODES; ++e)
     if ((episode == 0 || e == episode) && !names_of(e, code).empty()) return;
-  warnings.push_back("warning: " + std::string(what) + " code " + std::to_string(code) + " names no file " +
-                     (episode ? "in episode " + std::to_string(episode) : std::string("in any episode")));
+  warnings.push_back(
+      "warning: " + std::string(what) + " code " + std::to_string(code) + " names no file " +
+      (episode ? "in episode " + std::to_string(episode) : std::string("in any episode")));
 }
 
 } // namespace

@@ -29,7 +29,8 @@ namespace {
 // The one level or map file a command reads.
 const std::string& single_input(const CommandLine& line, const char* what) {
   if (line.inputs.empty()) throw ToolError{"no " + std::string(what) + " given", true};
-  if (line.inputs.size() > 1) throw ToolError{"more than one " + std::string(what) + " given", true};
+  if (line.inputs.size() > 1)
+    throw ToolError{"more than one " + std::string(what) + " given", true};
   return line.inputs.front();
 }
 
@@ -114,22 +115,38 @@ int check(const CommandLine& line, std::ostream& out, std::ostream& err) {
 
 const std::vector<CommandSpec>& level_tool_commands() {
   static const std::vector<CommandSpec> table = {
-      {"render", "LEVEL.mni -o OUT.png [--dir DATA] [--no-actors] [--grid]",
-       {{"-o", "OUT.png"}, {"--dir", "DATA"}, {"--no-actors"}, {"--grid"}}, render},
+      {"render",
+       "LEVEL.mni -o OUT.png [--dir DATA] [--no-actors] [--grid]",
+       {{"-o", "OUT.png"}, {"--dir", "DATA"}, {"--no-actors"}, {"--grid"}},
+       render},
       {"info", "LEVEL.mni|FOLDER... [--json | --text]", {{"--json"}, {"--text"}}, info},
       {"check", "LEVEL.mni|FOLDER... [--json] [--quiet]", {{"--json"}, {"--quiet"}}, check},
-      {"diff", "OLD.mni NEW.mni [--cells] [--png OUT.png] [--dir DATA]",
-       {{"--cells"}, {"--png", "OUT.png"}, {"--dir", "DATA"}}, run_diff},
+      {"diff",
+       "OLD.mni NEW.mni [--cells] [--png OUT.png] [--dir DATA]",
+       {{"--cells"}, {"--png", "OUT.png"}, {"--dir", "DATA"}},
+       run_diff},
       {"merge", "BASE.mni OURS.mni THEIRS.mni [-o OUT.mni]", {{"-o", "OUT.mni"}}, run_merge},
-      {"replace", "LEVEL.mni --tile A=B | --masked A=B | --actor A=B [--area X,Y,W,H] -o OUT.mni",
-       {{"--tile", "A=B"}, {"--masked", "A=B"}, {"--actor", "A=B"}, {"--area", "X,Y,W,H"}, {"-o", "OUT.mni"}},
+      {"replace",
+       "LEVEL.mni --tile A=B | --masked A=B | --actor A=B [--area X,Y,W,H] -o OUT.mni",
+       {{"--tile", "A=B"},
+        {"--masked", "A=B"},
+        {"--actor", "A=B"},
+        {"--area", "X,Y,W,H"},
+        {"-o", "OUT.mni"}},
        run_replace},
-      {"export-tmx", "LEVEL.mni -o OUT.tmx|OUT.tmj [--dir DATA] [--format tmx|json]",
-       {{"-o", "OUT.tmx|OUT.tmj"}, {"--dir", "DATA"}, {"--format", "tmx|json"}}, export_map},
+      {"export-tmx",
+       "LEVEL.mni -o OUT.tmx|OUT.tmj [--dir DATA] [--format tmx|json]",
+       {{"-o", "OUT.tmx|OUT.tmj"}, {"--dir", "DATA"}, {"--format", "tmx|json"}},
+       export_map},
       {"import-tmx", "IN.tmx|IN.tmj -o LEVEL.mni", {{"-o", "LEVEL.mni"}}, import_map},
-      {"export-episode", "DIR --episode N -o OUT/ [--dir DATA] [--format tmx|json]",
-       {{"--episode", "N"}, {"-o", "OUT/"}, {"--dir", "DATA"}, {"--format", "tmx|json"}}, run_export_episode},
-      {"import-episode", "WORLD [--episode N] -o DIR", {{"--episode", "N"}, {"-o", "DIR"}}, run_import_episode},
+      {"export-episode",
+       "DIR --episode N -o OUT/ [--dir DATA] [--format tmx|json]",
+       {{"--episode", "N"}, {"-o", "OUT/"}, {"--dir", "DATA"}, {"--format", "tmx|json"}},
+       run_export_episode},
+      {"import-episode",
+       "WORLD [--episode N] -o DIR",
+       {{"--episode", "N"}, {"-o", "DIR"}},
+       run_import_episode},
       {"types", "", {}, run_types},
       {"backups", "LEVEL.mni", {}, run_backups},
       {"restore", "LEVEL.mni N", {}, run_restore},
@@ -150,8 +167,8 @@ int run_level_tool(const std::vector<std::string>& args, std::ostream& out, std:
   }
   try {
     if (args.empty()) throw ToolError{"no command given", true};
-    const auto command =
-        std::find_if(table.begin(), table.end(), [&](const CommandSpec& c) { return args[0] == c.name; });
+    const auto command = std::find_if(table.begin(), table.end(),
+                                      [&](const CommandSpec& c) { return args[0] == c.name; });
     if (command == table.end()) throw ToolError{"unknown command '" + args[0] + "'", true};
     return command->run(read_command_line(*command, args), out, err);
   } catch (const ToolError& error) {

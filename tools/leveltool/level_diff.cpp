@@ -22,18 +22,22 @@ constexpr int STATUS_NO_PICTURE = 2;
 constexpr uint8_t CELL_OUTLINE = 12;  // light red
 constexpr uint8_t ACTOR_OUTLINE = 14; // yellow
 
-void compare_header(const LevelSource& before, const LevelSource& after, std::vector<std::string>& lines) {
+void compare_header(const LevelSource& before, const LevelSource& after,
+                    std::vector<std::string>& lines) {
   const tavix::LEVELHEADER& a = before.level.header;
   const tavix::LEVELHEADER& b = after.level.header;
   const auto field = [&](const char* name, uint64_t from, uint64_t to) {
-    if (from != to) lines.push_back(std::string(name) + ": " + std::to_string(from) + " -> " + std::to_string(to));
+    if (from != to)
+      lines.push_back(std::string(name) + ": " + std::to_string(from) + " -> " +
+                      std::to_string(to));
   };
   field("background", a.BACKGROUND, b.BACKGROUND);
   field("music", a.MUSIC, b.MUSIC);
   field("width", a.XLENGTH, b.XLENGTH);
   field("height", a.YLENGTH, b.YLENGTH);
   // Only a size its header does not account for: a new actor lengthens every file.
-  if (before.file_size - implied_file_size(before.level) != after.file_size - implied_file_size(after.level))
+  if (before.file_size - implied_file_size(before.level) !=
+      after.file_size - implied_file_size(after.level))
     field("file size", before.file_size, after.file_size);
   if (a.XLENGTH != b.XLENGTH) lines.push_back("map not compared cell by cell: the widths differ");
 }
@@ -49,8 +53,8 @@ std::vector<size_t> live_entries(const tavix::LevelFile& level) {
 }
 
 // Pairs each unpaired old actor with the first unpaired new one of the same key, in list order.
-template <typename Key>
-void pair_by(const ActorPairing& pairing, std::vector<int>& partner, std::vector<bool>& after_paired, Key key) {
+template <typename Key> void pair_by(const ActorPairing& pairing, std::vector<int>& partner,
+                                     std::vector<bool>& after_paired, Key key) {
   // Nothing to pair on one side (a level against an empty one): no table of the other side.
   if (std::find(partner.begin(), partner.end(), -1) == partner.end() ||
       std::find(after_paired.begin(), after_paired.end(), false) == after_paired.end())
@@ -77,47 +81,52 @@ void compare_actors(const tavix::LevelFile& before_level, const tavix::LevelFile
   for (size_t j = 0; j < pairing.after.size(); ++j) unpaired += pairing.added(j);
   changes.reserve(unpaired);
   for (size_t i = 0; i < pairing.before.size(); ++i)
-    if (pairing.partner[i] < 0) changes.push_back({ActorChangeKind::REMOVED, pairing.before_actor(i), {}});
+    if (pairing.partner[i] < 0)
+      changes.push_back({ActorChangeKind::REMOVED, pairing.before_actor(i), {}});
   for (size_t j = 0; j < pairing.after.size(); ++j)
     if (pairing.added(j)) changes.push_back({ActorChangeKind::ADDED, {}, pairing.after_actor(j)});
   for (const ActorChangeKind kind : {ActorChangeKind::MOVED, ActorChangeKind::RETYPED})
     for (size_t i = 0; i < pairing.before.size(); ++i) {
       const std::optional<ActorChangeKind> change = pairing.change(i);
-      if (change == kind) changes.push_back({kind, pairing.before_actor(i), pairing.after_actor(size_t(pairing.partner[i]))});
+      if (change == kind)
+        changes.push_back(
+            {kind, pairing.before_actor(i), pairing.after_actor(size_t(pairing.partner[i]))});
     }
 }
 
 // The line appended to `out`, pieces straight onto it: a level against an empty one lists
 // every one of up to 21,845 actors.
 void append_actor_line(std::string& out, const ActorChange& change) {
-  const auto at = [&](const tavix::ACTORRECORD& actor) { append_cell_position(out, actor.XPOSITION, actor.YPOSITION); };
+  const auto at = [&](const tavix::ACTORRECORD& actor) {
+    append_cell_position(out, actor.XPOSITION, actor.YPOSITION);
+  };
   switch (change.kind) {
-  case ActorChangeKind::REMOVED:
-  case ActorChangeKind::ADDED: {
-    const bool removed = change.kind == ActorChangeKind::REMOVED;
-    const tavix::ACTORRECORD& actor = removed ? change.before : change.after;
-    out += removed ? "actor removed: " : "actor added: ";
-    append_actor_type_label(out, actor.ID);
-    out += " at ";
-    at(actor);
-    break;
-  }
-  case ActorChangeKind::MOVED:
-    out += "actor moved: ";
-    append_actor_type_label(out, change.after.ID);
-    out += " from ";
-    at(change.before);
-    out += " to ";
-    at(change.after);
-    break;
-  case ActorChangeKind::RETYPED:
-    out += "actor retyped at ";
-    at(change.after);
-    out += ": ";
-    append_actor_type_label(out, change.before.ID);
-    out += " -> ";
-    append_actor_type_label(out, change.after.ID);
-    break;
+    case ActorChangeKind::REMOVED:
+    case ActorChangeKind::ADDED: {
+      const bool removed = change.kind == ActorChangeKind::REMOVED;
+      const tavix::ACTORRECORD& actor = removed ? change.before : change.after;
+      out += removed ? "actor removed: " : "actor added: ";
+      append_actor_type_label(out, actor.ID);
+      out += " at ";
+      at(actor);
+      break;
+    }
+    case ActorChangeKind::MOVED:
+      out += "actor moved: ";
+      append_actor_type_label(out, change.after.ID);
+      out += " from ";
+      at(change.before);
+      out += " to ";
+      at(change.after);
+      break;
+    case ActorChangeKind::RETYPED:
+      out += "actor retyped at ";
+      at(change.after);
+      out += ": ";
+      append_actor_type_label(out, change.before.ID);
+      out += " -> ";
+      append_actor_type_label(out, change.after.ID);
+      break;
   }
   out += '\n';
 }
@@ -125,7 +134,8 @@ void append_actor_line(std::string& out, const ActorChange& change) {
 // A one-pixel frame around the pixels (left, top)..(right, bottom), as far as it is on the picture.
 void draw_frame(Image& image, int left, int top, int right, int bottom, uint8_t colour) {
   const auto put = [&](int x, int y) {
-    if (x >= 0 && y >= 0 && x < image.width && y < image.height) image.pixels[size_t(y) * image.width + x] = colour;
+    if (x >= 0 && y >= 0 && x < image.width && y < image.height)
+      image.pixels[size_t(y) * image.width + x] = colour;
   };
   for (int x = left; x <= right; ++x) {
     put(x, top);
@@ -175,9 +185,9 @@ DiffArguments parse_diff(const CommandLine& line) {
 // Calls visit(x, y) for each cell of a width x height grid, row by row, whose stored value
 // differs between the maps. Runs of equal cells are passed over a block at a time: a level
 // compared with an edit of itself differs in a few cells of 32,767.
-template <typename Visit>
-void for_each_changed_cell(const tavix::LevelFile& before, const tavix::LevelFile& after, int width, int height,
-                           Visit visit) {
+template <typename Visit> void for_each_changed_cell(const tavix::LevelFile& before,
+                                                     const tavix::LevelFile& after, int width,
+                                                     int height, Visit visit) {
   constexpr size_t BLOCK = 64;
   const size_t end = std::min(size_t(width) * size_t(height), size_t(tavix::MAP_CELLS));
   const uint16_t* const a = before.map.data();
@@ -242,7 +252,8 @@ std::vector<CellArea> changed_areas(const tavix::LevelFile& before, const tavix:
   return areas;
 }
 
-std::vector<CellChange> changed_cells(const tavix::LevelFile& before, const tavix::LevelFile& after) {
+std::vector<CellChange> changed_cells(const tavix::LevelFile& before,
+                                      const tavix::LevelFile& after) {
   std::vector<CellChange> changes;
   const int width = before.header.XLENGTH;
   const int height = before.header.YLENGTH;
@@ -260,21 +271,21 @@ std::vector<CellChange> changed_cells(const tavix::LevelFile& before, const tavi
            after.map[index(x, y)] == after.map[first];
   };
   for_each_changed_cell(before, after, width, height, [&](int x, int y) {
-      if (covered.empty()) covered.assign(size_t(width) * height, 0);
-      if (covered[index(x, y)]) return;
-      const size_t first = index(x, y);
-      int right = x;
-      while (right + 1 < width && same_change(right + 1, y, first)) ++right;
-      int bottom = y;
-      const auto whole_row = [&](int row) {
-        for (int column = x; column <= right; ++column)
-          if (!same_change(column, row, first)) return false;
-        return true;
-      };
-      while (bottom + 1 < height && whole_row(bottom + 1)) ++bottom;
-      for (int row = y; row <= bottom; ++row)
-        for (int column = x; column <= right; ++column) covered[index(column, row)] = 1;
-      changes.push_back({x, y, right, bottom, before.map[first], after.map[first]});
+    if (covered.empty()) covered.assign(size_t(width) * height, 0);
+    if (covered[index(x, y)]) return;
+    const size_t first = index(x, y);
+    int right = x;
+    while (right + 1 < width && same_change(right + 1, y, first)) ++right;
+    int bottom = y;
+    const auto whole_row = [&](int row) {
+      for (int column = x; column <= right; ++column)
+        if (!same_change(column, row, first)) return false;
+      return true;
+    };
+    while (bottom + 1 < height && whole_row(bottom + 1)) ++bottom;
+    for (int row = y; row <= bottom; ++row)
+      for (int column = x; column <= right; ++column) covered[index(column, row)] = 1;
+    changes.push_back({x, y, right, bottom, before.map[first], after.map[first]});
   });
   return changes;
 }
@@ -295,8 +306,9 @@ ActorPairing pair_actors(const tavix::LevelFile& before, const tavix::LevelFile&
       pairing.partner[i] = int(i);
       after_paired[i] = true;
     }
-  pair_by(pairing, pairing.partner, after_paired,
-          [](const tavix::ACTORRECORD& a) { return std::make_tuple(a.ID, a.XPOSITION, a.YPOSITION); });
+  pair_by(pairing, pairing.partner, after_paired, [](const tavix::ACTORRECORD& a) {
+    return std::make_tuple(a.ID, a.XPOSITION, a.YPOSITION);
+  });
   pair_by(pairing, pairing.partner, after_paired,
           [](const tavix::ACTORRECORD& a) { return std::make_pair(a.XPOSITION, a.YPOSITION); });
   pair_by(pairing, pairing.partner, after_paired, [](const tavix::ACTORRECORD& a) { return a.ID; });
@@ -311,7 +323,8 @@ std::optional<ActorChangeKind> ActorPairing::change(size_t i) const {
   const tavix::ACTORRECORD& was = before_actor(i);
   const tavix::ACTORRECORD& now = after_actor(size_t(partner[i]));
   if (same_actor(was, now)) return std::nullopt;
-  if (was.XPOSITION == now.XPOSITION && was.YPOSITION == now.YPOSITION) return ActorChangeKind::RETYPED;
+  if (was.XPOSITION == now.XPOSITION && was.YPOSITION == now.YPOSITION)
+    return ActorChangeKind::RETYPED;
   return ActorChangeKind::MOVED;
 }
 
@@ -327,17 +340,20 @@ LevelDifferences compare_levels(const LevelSource& before, const LevelSource& af
 std::string difference_lines(const LevelDifferences& differences, bool every_cell) {
   std::string out;
   // Room for the usual lines at once: a level against an empty one lists every actor.
-  out.reserve(64 * (differences.header.size() + differences.areas.size() + differences.actors.size()));
+  out.reserve(64 *
+              (differences.header.size() + differences.areas.size() + differences.actors.size()));
   for (const std::string& line : differences.header) out += line + "\n";
   if (every_cell)
     for (const CellChange& cells : differences.cells)
-      out += cell_rectangle(cells.left, cells.top, cells.right, cells.bottom) + ": " + cell_value_name(cells.from) + " -> " +
-             cell_value_name(cells.to) + "\n";
+      out += cell_rectangle(cells.left, cells.top, cells.right, cells.bottom) + ": " +
+             cell_value_name(cells.from) + " -> " + cell_value_name(cells.to) + "\n";
   else
     for (const CellArea& area : differences.areas) {
       out += cell_rectangle(area.left, area.top, area.right, area.bottom) + ": ";
       if (area.changed > 1) out += std::to_string(area.changed) + " changed";
-      if (area.from) out += (area.changed > 1 ? ", " : "") + cell_value_name(*area.from) + " -> " + cell_value_name(*area.to);
+      if (area.from)
+        out += (area.changed > 1 ? ", " : "") + cell_value_name(*area.from) + " -> " +
+               cell_value_name(*area.to);
       out += "\n";
     }
   for (const ActorChange& change : differences.actors) append_actor_line(out, change);

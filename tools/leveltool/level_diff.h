@@ -45,7 +45,8 @@ struct LevelDifferences {
 
 // Greedy rectangles of one change each: from each changed cell not yet covered, as far right
 // as the same change goes, then as far down as whole rows of it go. None when the widths differ.
-std::vector<CellChange> changed_cells(const tavix::LevelFile& before, const tavix::LevelFile& after);
+std::vector<CellChange> changed_cells(const tavix::LevelFile& before,
+                                      const tavix::LevelFile& after);
 // The changed areas, in reading order of their first cells. None when the widths differ.
 std::vector<CellArea> changed_areas(const tavix::LevelFile& before, const tavix::LevelFile& after);
 

@@ -48,7 +48,8 @@ Summary summarise(const tavix::LevelFile& level) {
 
 // The entries of one episode's table that carry a code.
 template <size_t entries>
-std::vector<std::string> names_for(const tavix::BACKGROUNDRECORD (&table)[entries][4], int episode, uint8_t code) {
+std::vector<std::string> names_for(const tavix::BACKGROUNDRECORD (&table)[entries][4], int episode,
+                                   uint8_t code) {
   std::vector<std::string> names;
   for (size_t entry = 1; entry < entries; ++entry)
     if (table[entry][episode].CODE == code) names.push_back(table[entry][episode].FILENAME);
@@ -64,7 +65,8 @@ std::string join_names(const std::vector<std::string>& names) {
 }
 
 template <size_t entries>
-std::string json_names_per_episode(const tavix::BACKGROUNDRECORD (&table)[entries][4], uint8_t code) {
+std::string json_names_per_episode(const tavix::BACKGROUNDRECORD (&table)[entries][4],
+                                   uint8_t code) {
   std::string out = "{";
   for (int episode = 1; episode <= tavix::EPISODES; ++episode) {
     out += (episode > 1 ? ", " : "") + std::string("\"") + std::to_string(episode) + "\": [";
@@ -80,8 +82,12 @@ std::string json_names_per_episode(const tavix::BACKGROUNDRECORD (&table)[entrie
 
 } // namespace
 
-std::vector<std::string> background_names(int episode, uint8_t code) { return names_for(tavix::BACKGROUND, episode, code); }
-std::vector<std::string> music_names(int episode, uint8_t code) { return names_for(tavix::MUSIC, episode, code); }
+std::vector<std::string> background_names(int episode, uint8_t code) {
+  return names_for(tavix::BACKGROUND, episode, code);
+}
+std::vector<std::string> music_names(int episode, uint8_t code) {
+  return names_for(tavix::MUSIC, episode, code);
+}
 
 std::string level_info_text(const LevelSource& source) {
   const tavix::LevelFile& level = source.level;
@@ -91,18 +97,22 @@ std::string level_info_text(const LevelSource& source) {
   out << "height: " << level.header.YLENGTH << "\n";
   out << "background: " << int{level.header.BACKGROUND} << "\n";
   for (int episode = 1; episode <= tavix::EPISODES; ++episode)
-    out << "  episode " << episode << ": " << join_names(names_for(tavix::BACKGROUND, episode, level.header.BACKGROUND)) << "\n";
+    out << "  episode " << episode << ": "
+        << join_names(names_for(tavix::BACKGROUND, episode, level.header.BACKGROUND)) << "\n";
   out << "music: " << int{level.header.MUSIC} << "\n";
   for (int episode = 1; episode <= tavix::EPISODES; ++episode)
-    out << "  episode " << episode << ": " << join_names(names_for(tavix::MUSIC, episode, level.header.MUSIC)) << "\n";
+    out << "  episode " << episode << ": "
+        << join_names(names_for(tavix::MUSIC, episode, level.header.MUSIC)) << "\n";
   out << "actors: " << summary.live_actors << "\n";
   for (const TypeCount& type : summary.types)
-    out << "  " << type.type << " x" << type.count << "  " << (type.description ? type.description : "unknown type") << "\n";
+    out << "  " << type.type << " x" << type.count << "  "
+        << (type.description ? type.description : "unknown type") << "\n";
   out << "types without a row in the actor table:";
   if (summary.unknown.empty()) out << " none";
   for (const int type : summary.unknown) out << " " << type;
   out << "\n";
-  out << "file size: " << source.file_size << " (the header implies " << implied_file_size(level) << ")\n";
+  out << "file size: " << source.file_size << " (the header implies " << implied_file_size(level)
+      << ")\n";
   return out.str();
 }
 
@@ -112,18 +122,21 @@ std::string level_info_json(const LevelSource& source) {
   std::ostringstream out;
   out << "{\"width\": " << level.header.XLENGTH << ", \"height\": " << level.header.YLENGTH
       << ", \"background\": {\"code\": " << int{level.header.BACKGROUND}
-      << ", \"files\": " << json_names_per_episode(tavix::BACKGROUND, level.header.BACKGROUND) << "}"
+      << ", \"files\": " << json_names_per_episode(tavix::BACKGROUND, level.header.BACKGROUND)
+      << "}"
       << ", \"music\": {\"code\": " << int{level.header.MUSIC}
       << ", \"files\": " << json_names_per_episode(tavix::MUSIC, level.header.MUSIC) << "}"
       << ", \"actors\": " << summary.live_actors << ", \"types\": [";
   for (size_t i = 0; i < summary.types.size(); ++i) {
     const TypeCount& type = summary.types[i];
     out << (i ? ", " : "") << "{\"type\": " << type.type << ", \"count\": " << type.count
-        << ", \"description\": " << (type.description ? host::json_string(type.description) : "null") << "}";
+        << ", \"description\": "
+        << (type.description ? host::json_string(type.description) : "null") << "}";
   }
   out << "], \"unknown_types\": [";
   for (size_t i = 0; i < summary.unknown.size(); ++i) out << (i ? ", " : "") << summary.unknown[i];
-  out << "], \"file_size\": " << source.file_size << ", \"implied_size\": " << implied_file_size(level) << "}\n";
+  out << "], \"file_size\": " << source.file_size
+      << ", \"implied_size\": " << implied_file_size(level) << "}\n";
   return out.str();
 }
 

@@ -19,8 +19,7 @@ constexpr int STATUS_CONFLICTS = 1;
 
 // A change made on one side is taken, the same change on both sides once; different changes
 // keep OURS' value and are a conflict.
-template <typename T>
-T merged(T base, T ours, T theirs, bool& conflict) {
+template <typename T> T merged(T base, T ours, T theirs, bool& conflict) {
   conflict = false;
   if (ours == theirs || theirs == base) return ours;
   if (ours == base) return theirs;
@@ -32,9 +31,11 @@ void merge_header(const LevelSource& base, const LevelSource& ours, const LevelS
                   tavix::LEVELHEADER& header, std::vector<std::string>& conflicts) {
   const auto field = [&](const char* name, auto tavix::LEVELHEADER::*member) {
     bool conflict = false;
-    header.*member = merged(base.level.header.*member, ours.level.header.*member, theirs.level.header.*member, conflict);
+    header.*member = merged(base.level.header.*member, ours.level.header.*member,
+                            theirs.level.header.*member, conflict);
     if (conflict)
-      conflicts.push_back(std::string(name) + ": ours " + std::to_string(ours.level.header.*member) + ", theirs " +
+      conflicts.push_back(std::string(name) + ": ours " +
+                          std::to_string(ours.level.header.*member) + ", theirs " +
                           std::to_string(theirs.level.header.*member));
   };
   header = ours.level.header;
@@ -58,8 +59,9 @@ void merge_cells(const LevelSource& base, const LevelSource& ours, const LevelSo
     theirs_side.map[i] = theirs.level.map[i];
   }
   for (const CellChange& cells : changed_cells(ours_side, theirs_side)) {
-    conflicts.push_back(cell_rectangle(cells.left, cells.top, cells.right, cells.bottom) + ": ours " +
-                        cell_value_name(cells.from) + ", theirs " + cell_value_name(cells.to));
+    conflicts.push_back(cell_rectangle(cells.left, cells.top, cells.right, cells.bottom) +
+                        ": ours " + cell_value_name(cells.from) + ", theirs " +
+                        cell_value_name(cells.to));
   }
 }
 
@@ -90,7 +92,8 @@ struct Arrival {
 // its end. A removed actor stays in the list as a deleted entry (ID -1), which the encoder
 // leaves out. An actor THEIRS moved or added onto a cell the merge already fills is a
 // conflict: two actors on one cell fail check.
-std::vector<tavix::ACTORRECORD> merge_actors(const LevelSource& base, const LevelSource& ours, const LevelSource& theirs,
+std::vector<tavix::ACTORRECORD> merge_actors(const LevelSource& base, const LevelSource& ours,
+                                             const LevelSource& theirs,
                                              std::vector<std::string>& conflicts) {
   std::vector<tavix::ACTORRECORD> actors = ours.level.actors;
   const ActorPairing our_side = pair_actors(base.level, ours.level);
@@ -101,24 +104,29 @@ std::vector<tavix::ACTORRECORD> merge_actors(const LevelSource& base, const Leve
     if (!theirs_change) continue;
     const std::optional<ActorChangeKind> ours_change = our_side.change(i);
     if (ours_change) {
-      const bool both_removed = *ours_change == ActorChangeKind::REMOVED && *theirs_change == ActorChangeKind::REMOVED;
-      const bool same_result = *ours_change != ActorChangeKind::REMOVED && *theirs_change != ActorChangeKind::REMOVED &&
+      const bool both_removed =
+          *ours_change == ActorChangeKind::REMOVED && *theirs_change == ActorChangeKind::REMOVED;
+      const bool same_result = *ours_change != ActorChangeKind::REMOVED &&
+                               *theirs_change != ActorChangeKind::REMOVED &&
                                same_actor(our_side.after_actor(size_t(our_side.partner[i])),
                                           their_side.after_actor(size_t(their_side.partner[i])));
       if (!both_removed && !same_result)
-        conflicts.push_back("actor " + actor_at(our_side.before_actor(i)) + ": ours " + side_change(our_side, i) +
-                            ", theirs " + side_change(their_side, i));
+        conflicts.push_back("actor " + actor_at(our_side.before_actor(i)) + ": ours " +
+                            side_change(our_side, i) + ", theirs " + side_change(their_side, i));
       continue;
     }
     const size_t entry = our_side.after[size_t(our_side.partner[i])];
     if (*theirs_change == ActorChangeKind::MOVED) arrivals.push_back({entry, actors[entry]});
-    if (*theirs_change == ActorChangeKind::REMOVED) actors[entry].ID = -1;
-    else actors[entry] = their_side.after_actor(size_t(their_side.partner[i]));
+    if (*theirs_change == ActorChangeKind::REMOVED)
+      actors[entry].ID = -1;
+    else
+      actors[entry] = their_side.after_actor(size_t(their_side.partner[i]));
   }
 
   std::multimap<Cell, tavix::ACTORRECORD> ours_added;
   for (size_t j = 0; j < our_side.after.size(); ++j)
-    if (our_side.added(j)) ours_added.emplace(cell_of(our_side.after_actor(j)), our_side.after_actor(j));
+    if (our_side.added(j))
+      ours_added.emplace(cell_of(our_side.after_actor(j)), our_side.after_actor(j));
   for (size_t j = 0; j < their_side.after.size(); ++j) {
     if (!their_side.added(j)) continue;
     const tavix::ACTORRECORD& actor = their_side.after_actor(j);
@@ -142,11 +150,14 @@ std::vector<tavix::ACTORRECORD> merge_actors(const LevelSource& base, const Leve
     tavix::ACTORRECORD& actor = actors[arrival.entry];
     const auto taken = filled.find(cell_of(actor));
     if (taken != filled.end()) {
-      conflicts.push_back("cell " + cell_position(actor.XPOSITION, actor.YPOSITION) + ": ours has actor " +
-                          actor_type_label(taken->second.ID) + ", theirs " + (arrival.ours ? "moved" : "added") +
-                          " actor " + actor_type_label(actor.ID) + " there");
-      if (arrival.ours) actor = *arrival.ours;
-      else actor.ID = -1;
+      conflicts.push_back("cell " + cell_position(actor.XPOSITION, actor.YPOSITION) +
+                          ": ours has actor " + actor_type_label(taken->second.ID) + ", theirs " +
+                          (arrival.ours ? "moved" : "added") + " actor " +
+                          actor_type_label(actor.ID) + " there");
+      if (arrival.ours)
+        actor = *arrival.ours;
+      else
+        actor.ID = -1;
     }
     filled.emplace(cell_of(actor), actor);
   }
@@ -162,14 +173,16 @@ MergeArguments parse_merge(const CommandLine& line) {
   MergeArguments parsed;
   parsed.levels = line.inputs;
   parsed.output = line.value("-o");
-  if (parsed.levels.size() != 3) throw ToolError{"merge needs three level files, BASE, OURS and THEIRS", true};
+  if (parsed.levels.size() != 3)
+    throw ToolError{"merge needs three level files, BASE, OURS and THEIRS", true};
   if (parsed.output.empty()) parsed.output = parsed.levels[1];
   return parsed;
 }
 
 } // namespace
 
-LevelMerge merge_levels(const LevelSource& base, const LevelSource& ours, const LevelSource& theirs) {
+LevelMerge merge_levels(const LevelSource& base, const LevelSource& ours,
+                        const LevelSource& theirs) {
   LevelMerge result;
   // A side that changed nothing: the other side's file as it is, byte for byte.
   if (theirs.bytes == base.bytes || theirs.bytes == ours.bytes) {
@@ -186,7 +199,8 @@ LevelMerge merge_levels(const LevelSource& base, const LevelSource& ours, const 
   merge_cells(base, ours, theirs, map, result.conflicts);
   const std::vector<tavix::ACTORRECORD> actors = merge_actors(base, ours, theirs, result.conflicts);
   result.bytes = tavix::encode_level_file(header, actors, int(actors.size() - 1), map);
-  if (result.bytes.empty()) throw ToolError{"the merged level holds more actors than a level file can"};
+  if (result.bytes.empty())
+    throw ToolError{"the merged level holds more actors than a level file can"};
   return result;
 }
 

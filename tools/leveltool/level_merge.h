@@ -18,7 +18,8 @@ struct LevelMerge {
 };
 
 // Throws ToolError when the merged level cannot be stored (more actors than a file holds).
-LevelMerge merge_levels(const LevelSource& base, const LevelSource& ours, const LevelSource& theirs);
+LevelMerge merge_levels(const LevelSource& base, const LevelSource& ours,
+                        const LevelSource& theirs);
 
 // tavix-level merge BASE OURS THEIRS [-o OUT], as git calls it with %O %A %B: writes the
 // merge to OUT (default OURS) through the safe save and lists the conflicts on `err`.

@@ -34,7 +34,8 @@ constexpr SpreadTable SPREAD{};
 
 // The colours of the eight pixels of four plane bytes, leftmost first, one a byte.
 uint64_t row_colours(const uint8_t planes[4]) {
-  return SPREAD.of[planes[0]] | SPREAD.of[planes[1]] << 1 | SPREAD.of[planes[2]] << 2 | SPREAD.of[planes[3]] << 3;
+  return SPREAD.of[planes[0]] | SPREAD.of[planes[1]] << 1 | SPREAD.of[planes[2]] << 2 |
+         SPREAD.of[planes[3]] << 3;
 }
 
 uint8_t pixel_of(uint64_t colours, int column) { return uint8_t(colours >> (8 * column)); }
@@ -51,19 +52,22 @@ void draw_tiles(Image& image) {
 
 // One cell of frame data (40 bytes: per pixel row a mask byte and four plane bytes) at pixel
 // (left, top), with the view's rule per plane: keep the bits the mask keeps, OR the colour in.
-void draw_cell(Image& image, const uint8_t* cell, int left, int top, bool upside_down, bool opaque) {
+void draw_cell(Image& image, const uint8_t* cell, int left, int top, bool upside_down,
+               bool opaque) {
   if (left <= -8 || left >= image.width || top <= -8 || top >= image.height) return;
   for (int k = 0; k < 8; ++k) {
     const int y = top + k;
     if (y < 0 || y >= image.height) continue;
     const uint8_t* row = cell + 5 * (upside_down ? 7 - k : k);
     const uint64_t colours = row_colours(row + 1);
-    const uint64_t kept = opaque ? 0 : SPREAD.of[row[0]] * 0xFF; // 0xFF in each byte whose pixel shows through
+    const uint64_t kept =
+        opaque ? 0 : SPREAD.of[row[0]] * 0xFF; // 0xFF in each byte whose pixel shows through
     uint8_t* pixels = &image.pixels[size_t(y) * image.width];
     for (int column = 0; column < 8; ++column) {
       const int x = left + column;
       if (x < 0 || x >= image.width) continue;
-      pixels[x] = static_cast<uint8_t>((pixels[x] & pixel_of(kept, column)) | pixel_of(colours, column));
+      pixels[x] =
+          static_cast<uint8_t>((pixels[x] & pixel_of(kept, column)) | pixel_of(colours, column));
     }
   }
 }
@@ -71,16 +75,16 @@ void draw_cell(Image& image, const uint8_t* cell, int left, int top, bool upside
 void draw_part(Image& image, const tavix::SpritePart& part, int anchor_x, int anchor_y) {
   // Most actors of a large level miss a small picture altogether: their parts are not walked.
   const int64_t left = (int64_t{anchor_x} + part.dx) * 8, top = (int64_t{anchor_y} + part.dy) * 8;
-  if (left + int64_t{part.width} * 8 <= 0 || left >= image.width || top + int64_t{part.height} * 8 <= 0 ||
-      top >= image.height)
+  if (left + int64_t{part.width} * 8 <= 0 || left >= image.width ||
+      top + int64_t{part.height} * 8 <= 0 || top >= image.height)
     return;
   for (int j = 0; j < part.height; ++j) {
     const int source_row = part.upside_down ? part.height - 1 - j : j;
     for (int i = 0; i < part.width; ++i) {
       const size_t offset = 40u * (size_t(source_row) * part.width + i);
       if (offset + 40 > part.data_bytes) continue;
-      draw_cell(image, part.data + offset, (anchor_x + part.dx + i) * 8, (anchor_y + part.dy + j) * 8,
-                part.upside_down, part.opaque);
+      draw_cell(image, part.data + offset, (anchor_x + part.dx + i) * 8,
+                (anchor_y + part.dy + j) * 8, part.upside_down, part.opaque);
     }
   }
 }
@@ -93,7 +97,8 @@ void draw_actors(Image& image) {
   for (int i = 1; i <= tavix::LEVEL.NUMBERACTORS; ++i) {
     const tavix::ACTORRECORD& actor = tavix::ACTOR[i];
     if (actor.ID < 0) continue;
-    if (drawn && drawn->ID == actor.ID && drawn->XPOSITION == actor.XPOSITION && drawn->YPOSITION == actor.YPOSITION)
+    if (drawn && drawn->ID == actor.ID && drawn->XPOSITION == actor.XPOSITION &&
+        drawn->YPOSITION == actor.YPOSITION)
       continue;
     draw_actor(image, actor.ID, actor.XPOSITION, actor.YPOSITION);
     drawn = &actor;
@@ -126,7 +131,8 @@ void draw_actor(Image& image, int16_t type, int anchor_x, int anchor_y) {
 
 void save_image(const std::filesystem::path& path, const Image& image) {
   save_file(path, host::encode_png_indexed(image.width, image.height, image.pixels.data(),
-                                           platform::DEFAULT_PALETTE.data(), int(platform::DEFAULT_PALETTE.size())));
+                                           platform::DEFAULT_PALETTE.data(),
+                                           int(platform::DEFAULT_PALETTE.size())));
 }
 
 void open_in_editor(const tavix::LevelFile& level) {

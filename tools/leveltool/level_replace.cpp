@@ -20,7 +20,9 @@ enum class Target { TILE, MASKED, ACTOR };
 
 struct Area {
   long left = 0, top = 0, width = 0, height = 0;
-  bool holds(long x, long y) const { return x >= left && y >= top && x - left < width && y - top < height; }
+  bool holds(long x, long y) const {
+    return x >= left && y >= top && x - left < width && y - top < height;
+  }
 };
 
 struct ReplaceArguments {
@@ -45,21 +47,25 @@ Area parse_area(const std::string& text) {
   size_t start = 0;
   while (true) {
     const size_t comma = text.find(',', start);
-    const auto number = whole_number(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    const auto number = whole_number(
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
     if (!number) break;
     numbers.push_back(*number);
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
   if (numbers.size() != 4 || numbers[2] < 1 || numbers[3] < 1)
-    throw ToolError{"--area needs X,Y,W,H with a width and height of at least 1, not '" + text + "'"};
+    throw ToolError{"--area needs X,Y,W,H with a width and height of at least 1, not '" + text +
+                    "'"};
   return {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
 ReplaceArguments parse_replace(const CommandLine& line) {
   ReplaceArguments parsed;
   for (const auto& [option, value] : line.given) {
-    const auto target = option == "--tile" ? Target::TILE : option == "--masked" ? Target::MASKED : Target::ACTOR;
+    const auto target = option == "--tile"     ? Target::TILE
+                        : option == "--masked" ? Target::MASKED
+                                               : Target::ACTOR;
     if (option == "--tile" || option == "--masked" || option == "--actor") {
       if (parsed.target) throw ToolError{"replace takes one of --tile, --masked and --actor", true};
       const size_t equals = value.find('=');
@@ -83,7 +89,8 @@ ReplaceArguments parse_replace(const CommandLine& line) {
 int tile_number(const std::string& text, int count, const char* what) {
   const auto number = whole_number(text);
   if (!number || *number < 0 || *number >= count)
-    throw ToolError{std::string(what) + " '" + text + "' is not a number from 0 to " + std::to_string(count - 1)};
+    throw ToolError{std::string(what) + " '" + text + "' is not a number from 0 to " +
+                    std::to_string(count - 1)};
   return int(*number);
 }
 
@@ -95,7 +102,8 @@ void put_word(std::vector<uint8_t>& bytes, size_t offset, uint16_t value) {
   bytes[offset + 1] = static_cast<uint8_t>(value >> 8);
 }
 
-int replace_cells(LevelSource& source, uint16_t from, uint16_t to, const std::optional<Area>& area) {
+int replace_cells(LevelSource& source, uint16_t from, uint16_t to,
+                  const std::optional<Area>& area) {
   const tavix::LevelFile& level = source.level;
   const long width = level.header.XLENGTH;
   int changed = 0;
@@ -124,14 +132,16 @@ int replace_actors(LevelSource& source, int16_t from, int16_t to, const std::opt
 
 int actor_type_named(const std::string& text) {
   if (const auto number = whole_number(text)) {
-    if (*number < 0 || *number > 32767) throw ToolError{"actor type " + text + " is not from 0 to 32767"};
+    if (*number < 0 || *number > 32767)
+      throw ToolError{"actor type " + text + " is not from 0 to 32767"};
     return int(*number);
   }
   // The names Tiled maps carry ("star #295") name one type each.
   if (const auto named = tavix::actor_type_by_name(text)) return *named;
   std::vector<int> types;
   for (size_t row = 0; row < tavix::ACTOR_TABLE_ROWS; ++row)
-    if (lower_case(tavix::ACTOR_TABLE[row].description) == lower_case(text)) types.push_back(tavix::ACTOR_TABLE[row].type);
+    if (lower_case(tavix::ACTOR_TABLE[row].description) == lower_case(text))
+      types.push_back(tavix::ACTOR_TABLE[row].type);
   if (types.empty()) throw ToolError{"no actor type is called '" + text + "'"};
   if (types.size() > 1) {
     std::string numbers;
@@ -151,8 +161,11 @@ int run_replace(const CommandLine& line, std::ostream& out, std::ostream&) {
     const int from = actor_type_named(parsed.from);
     const int to = actor_type_named(parsed.to);
     // Writing a type the table does not know would make a level the game cannot show.
-    if (!tavix::actor_description(to)) throw ToolError{"actor type " + parsed.to + " has no row in the actor table"};
-    report = plural(replace_actors(source, int16_t(from), int16_t(to), parsed.area), "actor", "actors") + " changed\n";
+    if (!tavix::actor_description(to))
+      throw ToolError{"actor type " + parsed.to + " has no row in the actor table"};
+    report =
+        plural(replace_actors(source, int16_t(from), int16_t(to), parsed.area), "actor", "actors") +
+        " changed\n";
   } else {
     const bool solid = parsed.target == Target::TILE;
     const int count = solid ? SOLID_TILE_COUNT : MASKED_TILE_COUNT;

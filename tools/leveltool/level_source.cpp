@@ -15,7 +15,8 @@ LevelSource read_level(const std::filesystem::path& path) {
 
 platform::FileRead read_input(const std::filesystem::path& path, uint64_t max_bytes) {
   platform::FileRead read = platform::file_read_regular(path, max_bytes);
-  if (!read.failure.empty()) throw ToolError{"cannot read " + path.u8string() + ": " + read.failure};
+  if (!read.failure.empty())
+    throw ToolError{"cannot read " + path.u8string() + ": " + read.failure};
   return read;
 }
 

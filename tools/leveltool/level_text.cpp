@@ -47,7 +47,8 @@ std::string level_text(const LevelSource& source) {
   std::string out;
   // Room for most texts at once (up to 21,845 actor lines and 32,767 cells), rather than a
   // copy of the whole at each doubling.
-  const size_t cells = std::min(size_t(level.header.XLENGTH) * level.header.YLENGTH, size_t(tavix::MAP_CELLS));
+  const size_t cells =
+      std::min(size_t(level.header.XLENGTH) * level.header.YLENGTH, size_t(tavix::MAP_CELLS));
   out.reserve(128 + level.actors.size() * 32 + cells * 4);
   out += "background: " + std::to_string(level.header.BACKGROUND) + "\n";
   out += "music: " + std::to_string(level.header.MUSIC) + "\n";
@@ -66,12 +67,15 @@ std::string level_text(const LevelSource& source) {
   }
   const size_t width = level.header.XLENGTH;
   for (size_t y = 0; y < level.header.YLENGTH; ++y)
-    for (size_t first = 0; first < width && y * width + first < size_t(tavix::MAP_CELLS); first += TEXT_PIECE_CELLS) {
+    for (size_t first = 0; first < width && y * width + first < size_t(tavix::MAP_CELLS);
+         first += TEXT_PIECE_CELLS) {
       out += "row " + std::to_string(y) + " col " + std::to_string(first) + ":";
       char piece[TEXT_PIECE_CELLS * sizeof(SpacedToken::text) + 1];
       size_t length = 0;
       // The grid's cells past the 32,767 stored ones have no value to show.
-      for (size_t x = first; x < std::min(width, first + TEXT_PIECE_CELLS) && y * width + x < size_t(tavix::MAP_CELLS); ++x) {
+      for (size_t x = first; x < std::min(width, first + TEXT_PIECE_CELLS) &&
+                             y * width + x < size_t(tavix::MAP_CELLS);
+           ++x) {
         const SpacedToken& token = token_of(level.map[y * width + x]);
         std::memcpy(piece + length, token.text, sizeof token.text);
         length += token.length;

@@ -7,15 +7,18 @@ namespace leveltools {
 
 namespace {
 
-void replace_or_throw(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, platform::Links links) {
+void replace_or_throw(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                      platform::Links links) {
   std::string reason;
   if (!platform::file_replace_whole(path, bytes, &reason, links))
     throw ToolError{"cannot write " + path.u8string() + ": " + reason};
 }
 
-[[noreturn]] void refuse(const std::filesystem::path& path, const char* what, std::filesystem::file_type own) {
+[[noreturn]] void refuse(const std::filesystem::path& path, const char* what,
+                         std::filesystem::file_type own) {
   const char* belongs = own == std::filesystem::file_type::directory ? "folder" : "file";
-  throw ToolError{"cannot write " + path.u8string() + ": " + what + " where the tool's own " + belongs + " belongs"};
+  throw ToolError{"cannot write " + path.u8string() + ": " + what + " where the tool's own " +
+                  belongs + " belongs"};
 }
 
 // Throws unless `path` is missing or an entry of the kind the tool makes there, never a link.
@@ -51,12 +54,15 @@ void refuse_unwritable_output(const std::filesystem::path& path) {
   if (entry == std::filesystem::file_type::not_found) return;
   const std::filesystem::file_type target = std::filesystem::status(path, error).type();
   if (target == std::filesystem::file_type::regular) return;
-  if (target == std::filesystem::file_type::not_found) throw ToolError{"cannot write " + path.u8string() + ": it is a link to nothing"};
-  if (target == std::filesystem::file_type::directory) throw ToolError{"cannot write " + path.u8string() + ": it is a directory"};
+  if (target == std::filesystem::file_type::not_found)
+    throw ToolError{"cannot write " + path.u8string() + ": it is a link to nothing"};
+  if (target == std::filesystem::file_type::directory)
+    throw ToolError{"cannot write " + path.u8string() + ": it is a directory"};
   throw ToolError{"cannot write " + path.u8string() + ": it is not a regular file"};
 }
 
-void refuse_foreign_companions(const std::filesystem::path& dir, const std::vector<std::string>& files) {
+void refuse_foreign_companions(const std::filesystem::path& dir,
+                               const std::vector<std::string>& files) {
   for (const std::string& file : files) {
     const std::filesystem::path relative = std::filesystem::u8path(file);
     require_own_folders(dir, relative.parent_path());
@@ -69,7 +75,8 @@ void make_companion_folder(const std::filesystem::path& dir, const std::string& 
   require_own_folders(dir, std::filesystem::u8path(folder));
   std::error_code error;
   std::filesystem::create_directories(path, error);
-  if (error) throw ToolError{"cannot make the directory " + path.u8string() + ": " + error.message()};
+  if (error)
+    throw ToolError{"cannot make the directory " + path.u8string() + ": " + error.message()};
 }
 
 } // namespace leveltools

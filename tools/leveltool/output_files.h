@@ -22,7 +22,8 @@ void refuse_unwritable_output(const std::filesystem::path& path);
 // entry: a regular file, and a real directory for every folder on the way. A symbolic link, a
 // directory where a file belongs or anything else throws ToolError naming it, so a command
 // checks them all before it writes anything.
-void refuse_foreign_companions(const std::filesystem::path& dir, const std::vector<std::string>& files);
+void refuse_foreign_companions(const std::filesystem::path& dir,
+                               const std::vector<std::string>& files);
 // Makes the companion folder (and those above it, up to `dir`); throws ToolError when it cannot.
 void make_companion_folder(const std::filesystem::path& dir, const std::string& folder);
 // Companion files themselves are written in one batch, never through a link

@@ -1,7 +1,8 @@
 #pragma once
 // The fixed correspondence between map cell values and the tiles of the two tile sets a
 // level is shown with outside the editor, by the cell-value encoding (solid tile n is 8n,
-// masked tile m is 16000 + 40m). Which set a tileset is comes from its `tavix_set` property, not its name.
+// masked tile m is 16000 + 40m). Which set a tileset is comes from its `tavix_set` property, not
+// its name.
 #include <cstdint>
 #include <optional>
 

@@ -23,7 +23,8 @@ int episode_number(const std::string& text) {
 // The one input a command takes, named `what` in its refusals.
 const std::string& single_input(const CommandLine& line, const char* missing, const char* what) {
   if (line.inputs.empty()) throw ToolError{missing, true};
-  if (line.inputs.size() > 1) throw ToolError{"more than one " + std::string(what) + " given", true};
+  if (line.inputs.size() > 1)
+    throw ToolError{"more than one " + std::string(what) + " given", true};
   return line.inputs.front();
 }
 
@@ -45,7 +46,8 @@ int run_export_episode(const CommandLine& line, std::ostream& out, std::ostream&
   const std::string data_dir = line.value("--dir");
   // Without --format TMX: the empty path has no ending that says JSON.
   export_episode(input, data_dir.empty() ? input : std::filesystem::u8path(data_dir), episode,
-                 std::filesystem::u8path(line.value("-o")), map_format(line.value("--format"), {}), out, err);
+                 std::filesystem::u8path(line.value("-o")), map_format(line.value("--format"), {}),
+                 out, err);
   return 0;
 }
 
@@ -54,12 +56,17 @@ int run_import_episode(const CommandLine& line, std::ostream& out, std::ostream&
   const int episode = line.has("--episode") ? episode_number(line.value("--episode")) : 0;
   if (line.value("-o").empty()) throw ToolError{"import-episode needs -o DIR"};
   tavix::initialise_globals(); // the per-episode tables the drop-downs' file names come from
-  import_episode(std::filesystem::u8path(world), episode, std::filesystem::u8path(line.value("-o")), out, err);
+  import_episode(std::filesystem::u8path(world), episode, std::filesystem::u8path(line.value("-o")),
+                 out, err);
   return 0;
 }
 #else
-int run_export_episode(const CommandLine&, std::ostream&, std::ostream&) { throw ToolError{NO_TILED_MAPS}; }
-int run_import_episode(const CommandLine&, std::ostream&, std::ostream&) { throw ToolError{NO_TILED_MAPS}; }
+int run_export_episode(const CommandLine&, std::ostream&, std::ostream&) {
+  throw ToolError{NO_TILED_MAPS};
+}
+int run_import_episode(const CommandLine&, std::ostream&, std::ostream&) {
+  throw ToolError{NO_TILED_MAPS};
+}
 #endif
 
 } // namespace leveltools

@@ -24,7 +24,8 @@ using NamesOf = std::vector<std::string> (*)(int, uint8_t);
 std::string names_text(NamesOf names_of, int episode, uint8_t code) {
   std::vector<std::string> names;
   for (const std::string& name : names_of(episode, code))
-    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+      names.push_back(name);
   return joined(names);
 }
 
@@ -57,7 +58,8 @@ std::string code_text(NamesOf names_of, int episode, uint8_t code) {
 }
 
 std::optional<uint8_t> number_of(const std::string& text) {
-  if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  if (text.empty() || text.size() > 3 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
   const int number = std::stoi(text);
   if (number >= CODES) return std::nullopt;
@@ -65,7 +67,8 @@ std::optional<uint8_t> number_of(const std::string& text) {
 }
 
 std::optional<uint8_t> code_of(NamesOf names_of, const std::string& text) {
-  if (text.rfind(CODE_PREFIX, 0) == 0) return number_of(text.substr(std::string(CODE_PREFIX).size()));
+  if (text.rfind(CODE_PREFIX, 0) == 0)
+    return number_of(text.substr(std::string(CODE_PREFIX).size()));
   if (const auto number = number_of(text)) return number;
   for (const std::vector<CodeEntry>& episode : all_entries(names_of))
     for (const CodeEntry& entry : episode)
@@ -73,8 +76,10 @@ std::optional<uint8_t> code_of(NamesOf names_of, const std::string& text) {
   return std::nullopt;
 }
 
-nlohmann::json string_enum(int id, const std::string& name, const std::vector<std::string>& values) {
-  return {{"id", id}, {"name", name}, {"type", "enum"}, {"storageType", "string"}, {"values", values}, {"valuesAsFlags", false}};
+nlohmann::json string_enum(int id, const std::string& name,
+                           const std::vector<std::string>& values) {
+  return {{"id", id},         {"name", name},          {"type", "enum"}, {"storageType", "string"},
+          {"values", values}, {"valuesAsFlags", false}};
 }
 
 std::vector<std::string> texts(const std::vector<CodeEntry>& entries) {
@@ -88,11 +93,17 @@ std::vector<std::string> texts(const std::vector<CodeEntry>& entries) {
 std::string background_enum(int episode) { return "background_episode_" + std::to_string(episode); }
 std::string music_enum(int episode) { return "music_episode_" + std::to_string(episode); }
 
-std::vector<CodeEntry> background_entries(int episode) { return entries_of(background_names, episode); }
+std::vector<CodeEntry> background_entries(int episode) {
+  return entries_of(background_names, episode);
+}
 std::vector<CodeEntry> music_entries(int episode) { return entries_of(music_names, episode); }
-std::string background_text(int episode, uint8_t code) { return code_text(background_names, episode, code); }
+std::string background_text(int episode, uint8_t code) {
+  return code_text(background_names, episode, code);
+}
 std::string music_text(int episode, uint8_t code) { return code_text(music_names, episode, code); }
-std::optional<uint8_t> background_code_of(const std::string& text) { return code_of(background_names, text); }
+std::optional<uint8_t> background_code_of(const std::string& text) {
+  return code_of(background_names, text);
+}
 std::optional<uint8_t> music_code_of(const std::string& text) { return code_of(music_names, text); }
 
 std::string tiled_project_text() {
@@ -100,16 +111,15 @@ std::string tiled_project_text() {
   for (const tavix::ActorName& entry : tavix::actor_names()) actor_values.push_back(entry.name);
   nlohmann::json types = nlohmann::json::array({string_enum(1, ACTOR_TYPE_ENUM, actor_values)});
   for (int episode = 1; episode <= EPISODES; ++episode) {
-    types.push_back(string_enum(2 * episode, background_enum(episode), texts(background_entries(episode))));
-    types.push_back(string_enum(2 * episode + 1, music_enum(episode), texts(music_entries(episode))));
+    types.push_back(
+        string_enum(2 * episode, background_enum(episode), texts(background_entries(episode))));
+    types.push_back(
+        string_enum(2 * episode + 1, music_enum(episode), texts(music_entries(episode))));
   }
   const nlohmann::json project = {
-      {"automappingRulesFile", ""},
-      {"commands", nlohmann::json::array()},
-      {"extensionsPath", "extensions"},
-      {"folders", {"."}},
-      {"objectTypesFile", ""},
-      {"propertyTypes", types},
+      {"automappingRulesFile", ""},     {"commands", nlohmann::json::array()},
+      {"extensionsPath", "extensions"}, {"folders", {"."}},
+      {"objectTypesFile", ""},          {"propertyTypes", types},
   };
   return project.dump(4) + "\n";
 }

@@ -21,8 +21,8 @@ Image store_tiles(uint32_t first_address, int count) {
   image.height = (count + TILESET_COLUMNS - 1) / TILESET_COLUMNS * CELL_PIXELS;
   image.pixels.assign(size_t(image.width) * image.height, TRANSPARENT_INDEX);
   for (int t = 0; t < count; ++t)
-    draw_store_tile(image, int32_t(first_address) + CELL_PIXELS * t, t % TILESET_COLUMNS * CELL_PIXELS,
-                    t / TILESET_COLUMNS * CELL_PIXELS);
+    draw_store_tile(image, int32_t(first_address) + CELL_PIXELS * t,
+                    t % TILESET_COLUMNS * CELL_PIXELS, t / TILESET_COLUMNS * CELL_PIXELS);
   return image;
 }
 
@@ -32,12 +32,14 @@ Image solid_tiles_picture() { return store_tiles(tavix::SOLID_STORE, SOLID_TILE_
 
 Image masked_tiles_picture(const std::filesystem::path& data_dir) {
   Image image = store_tiles(tavix::MASKED_STORE, MASKED_TILE_COUNT);
-  const std::vector<uint8_t> file =
-      read_input(graphics_file(data_dir, "masktile.mni"), uint64_t{MASKED_TILE_COUNT} * MASKED_RECORD_BYTES).bytes;
+  const std::vector<uint8_t> file = read_input(graphics_file(data_dir, "masktile.mni"),
+                                               uint64_t{MASKED_TILE_COUNT} * MASKED_RECORD_BYTES)
+                                        .bytes;
   for (int t = 0; t < MASKED_TILE_COUNT; ++t) {
     for (int row = 0; row < CELL_PIXELS; ++row) {
       const size_t at = size_t(t) * MASKED_RECORD_BYTES + size_t(row) * MASKED_ROW_BYTES;
-      const uint8_t mask = at < file.size() ? file[at] : 0; // a short file: its missing tiles opaque
+      const uint8_t mask =
+          at < file.size() ? file[at] : 0; // a short file: its missing tiles opaque
       uint8_t* out = &image.pixels[size_t(t / TILESET_COLUMNS * CELL_PIXELS + row) * image.width +
                                    size_t(t % TILESET_COLUMNS * CELL_PIXELS)];
       for (int bit = 7; bit >= 0; --bit, ++out)
@@ -65,7 +67,8 @@ ActorPicture actor_picture(int16_t type) {
   ActorPicture picture;
   picture.image.width = (right - left) * CELL_PIXELS;
   picture.image.height = (bottom - top) * CELL_PIXELS;
-  picture.image.pixels.assign(size_t(picture.image.width) * picture.image.height, TRANSPARENT_INDEX);
+  picture.image.pixels.assign(size_t(picture.image.width) * picture.image.height,
+                              TRANSPARENT_INDEX);
   picture.anchor_x = -left;
   picture.anchor_y = bottom;
   draw_actor(picture.image, type, -left, -top);

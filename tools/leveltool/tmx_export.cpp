@@ -24,7 +24,9 @@ namespace leveltools {
 
 namespace {
 
-std::string cell_text(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string cell_text(int x, int y) {
+  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
 
 } // namespace
 
@@ -34,23 +36,28 @@ void refuse_unkeepable(const LevelSource& source) {
   if (width != 64 && width != 128 && width != 256 && width != 512)
     throw ToolError{"width " + std::to_string(width) + " is not one of 64, 128, 256, 512"};
   if (level.actor_words % 3 != 0)
-    throw ToolError{"actor word count " + std::to_string(level.actor_words) + " is not a multiple of 3"};
+    throw ToolError{"actor word count " + std::to_string(level.actor_words) +
+                    " is not a multiple of 3"};
   if (source.file_size != implied_file_size(level))
     throw ToolError{"file is " + std::to_string(source.file_size) + " bytes, not the " +
                     std::to_string(implied_file_size(level)) + " its header implies"};
   for (size_t i = 1; i < level.actors.size(); ++i) {
     const tavix::ACTORRECORD& actor = level.actors[i];
     const std::string name = "actor " + std::to_string(i);
-    if (actor.ID < 0) throw ToolError{name + " has type " + std::to_string(actor.ID) + ", which a saved level cannot hold"};
+    if (actor.ID < 0)
+      throw ToolError{name + " has type " + std::to_string(actor.ID) +
+                      ", which a saved level cannot hold"};
     if (actor.XPOSITION < 0 || actor.XPOSITION >= width || actor.YPOSITION < 0 ||
         actor.YPOSITION >= level.header.YLENGTH)
-      throw ToolError{name + " at " + cell_text(actor.XPOSITION, actor.YPOSITION) + " is outside the map"};
+      throw ToolError{name + " at " + cell_text(actor.XPOSITION, actor.YPOSITION) +
+                      " is outside the map"};
   }
 }
 
 namespace {
 
-tmx::Property int_property(const std::string& name, long long value, const char* propertytype = "") {
+tmx::Property int_property(const std::string& name, long long value,
+                           const char* propertytype = "") {
   return {name, "int", std::to_string(value), propertytype};
 }
 
@@ -72,13 +79,16 @@ tmx::Property code_property(const char* name, int episode, uint8_t code,
 std::vector<uint8_t> png_of(const Image& image) {
   std::array<uint32_t, TRANSPARENT_INDEX + 1> palette{};
   std::copy(platform::DEFAULT_PALETTE.begin(), platform::DEFAULT_PALETTE.end(), palette.begin());
-  return host::encode_png_indexed(image.width, image.height, image.pixels.data(), palette.data(), int(palette.size()),
-                                  TRANSPARENT_INDEX);
+  return host::encode_png_indexed(image.width, image.height, image.pixels.data(), palette.data(),
+                                  int(palette.size()), TRANSPARENT_INDEX);
 }
 
-std::vector<uint8_t> bytes_of(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+std::vector<uint8_t> bytes_of(const std::string& text) {
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
 
-tmx::Tileset tile_grid_tileset(const char* name, const char* role, const char* picture, const Image& image, int count) {
+tmx::Tileset tile_grid_tileset(const char* name, const char* role, const char* picture,
+                               const Image& image, int count) {
   tmx::Tileset tileset;
   tileset.name = name;
   tileset.tilewidth = tileset.tileheight = CELL_PIXELS;
@@ -95,12 +105,14 @@ struct ActorTiles {
   std::vector<ActorPicture> by_tile;                   // indexed by tile id
 };
 
-void add_actor_tile(ActorTiles& tiles, int id, const ActorPicture& picture, const char* description) {
+void add_actor_tile(ActorTiles& tiles, int id, const ActorPicture& picture,
+                    const char* description) {
   const std::string file = std::string(ACTOR_PICTURE_DIR) + "/" + std::to_string(id) + ".png";
   tmx::Tile tile;
   tile.id = id;
   tile.image = {file, picture.image.width, picture.image.height};
-  tile.properties = {int_property(ANCHOR_X_PROPERTY, picture.anchor_x), int_property(ANCHOR_Y_PROPERTY, picture.anchor_y),
+  tile.properties = {int_property(ANCHOR_X_PROPERTY, picture.anchor_x),
+                     int_property(ANCHOR_Y_PROPERTY, picture.anchor_y),
                      {"description", "string", description}};
   if (id != UNKNOWN_TYPE_TILE) tile.properties.push_back(type_property(int16_t(id)));
   tiles.tileset.tiles.push_back(std::move(tile));
@@ -121,7 +133,8 @@ ActorTiles actor_tiles() {
     if (tiles.by_tile[size_t(entry.type)].image.width) continue; // a type listed twice
     add_actor_tile(tiles, entry.type, actor_picture(entry.type), entry.description);
   }
-  add_actor_tile(tiles, UNKNOWN_TYPE_TILE, actor_picture(-1), "a type the actor table does not know");
+  add_actor_tile(tiles, UNKNOWN_TYPE_TILE, actor_picture(-1),
+                 "a type the actor table does not know");
   tiles.tileset.tilecount = int(tiles.tileset.tiles.size());
   return tiles;
 }
@@ -153,9 +166,11 @@ tmx::Map level_map(const tavix::LevelFile& level, int episode, const ActorTiles&
       const uint16_t value = index < tavix::MAP_CELLS ? level.map[size_t(index)] : 0;
       const auto tile = drawn_tile(value);
       if (tile)
-        layer.gids[size_t(index)] = (tile->set == TileSet::SOLID ? SOLID_FIRSTGID : MASKED_FIRSTGID) + uint32_t(tile->id);
+        layer.gids[size_t(index)] =
+            (tile->set == TileSet::SOLID ? SOLID_FIRSTGID : MASKED_FIRSTGID) + uint32_t(tile->id);
       if (!names_tile_exactly(value))
-        odd_cells += (odd_cells.empty() ? "" : " ") + std::to_string(x) + "," + std::to_string(y) + "=" + std::to_string(value);
+        odd_cells += (odd_cells.empty() ? "" : " ") + std::to_string(x) + "," + std::to_string(y) +
+                     "=" + std::to_string(value);
     }
   }
   map.tile_layers.push_back(std::move(layer));
@@ -184,9 +199,11 @@ tmx::Map level_map(const tavix::LevelFile& level, int episode, const ActorTiles&
   map.nextobjectid = int(level.actors.size());
 
   // In name order, as Tiled keeps them. The codes' file names are the project's drop-downs.
-  map.properties.push_back(code_property(BACKGROUND_PROPERTY, episode, level.header.BACKGROUND, background_text, background_enum));
+  map.properties.push_back(code_property(BACKGROUND_PROPERTY, episode, level.header.BACKGROUND,
+                                         background_text, background_enum));
   if (!odd_cells.empty()) map.properties.push_back({CELL_VALUES_PROPERTY, "string", odd_cells});
-  map.properties.push_back(code_property(MUSIC_PROPERTY, episode, level.header.MUSIC, music_text, music_enum));
+  map.properties.push_back(
+      code_property(MUSIC_PROPERTY, episode, level.header.MUSIC, music_text, music_enum));
   return map;
 }
 
@@ -198,8 +215,10 @@ void export_maps(const ExportedMaps& maps, const std::filesystem::path& data_dir
 
   const Image solid = solid_tiles_picture();
   const Image masked = masked_tiles_picture(data_dir);
-  tmx::Tileset solid_set = tile_grid_tileset(SOLID_TILESET_NAME, SOLID_SET, SOLID_PICTURE_FILE, solid, SOLID_TILE_COUNT);
-  tmx::Tileset masked_set = tile_grid_tileset(MASKED_TILESET_NAME, MASKED_SET, MASKED_PICTURE_FILE, masked, MASKED_TILE_COUNT);
+  tmx::Tileset solid_set =
+      tile_grid_tileset(SOLID_TILESET_NAME, SOLID_SET, SOLID_PICTURE_FILE, solid, SOLID_TILE_COUNT);
+  tmx::Tileset masked_set = tile_grid_tileset(MASKED_TILESET_NAME, MASKED_SET, MASKED_PICTURE_FILE,
+                                              masked, MASKED_TILE_COUNT);
   ActorTiles actors = actor_tiles();
   solid_set.firstgid = SOLID_FIRSTGID;
   masked_set.firstgid = MASKED_FIRSTGID;
@@ -209,7 +228,8 @@ void export_maps(const ExportedMaps& maps, const std::filesystem::path& data_dir
   std::vector<platform::FileReplacement> companions;
   companions.push_back({dir / SOLID_PICTURE_FILE, png_of(solid)});
   companions.push_back({dir / MASKED_PICTURE_FILE, png_of(masked)});
-  for (const auto& [file, picture] : actors.pictures) companions.push_back({dir / file, png_of(picture)});
+  for (const auto& [file, picture] : actors.pictures)
+    companions.push_back({dir / file, png_of(picture)});
   for (tmx::Tileset* tileset : {&solid_set, &masked_set, &actors.tileset}) {
     const std::string file = tileset->name + tmx::tileset_ending(maps.format);
     companions.push_back({dir / file, bytes_of(tmx::write_tileset_as(*tileset, maps.format))});
@@ -221,7 +241,8 @@ void export_maps(const ExportedMaps& maps, const std::filesystem::path& data_dir
   for (const LevelMap& level : maps.levels) {
     tmx::Map map = level_map(level.source->level, maps.episode, actors);
     map.tilesets = {solid_set, masked_set, actors.tileset};
-    map_files.push_back({dir / level.map_file, bytes_of(tmx::write_map_as(map, maps.format)), maps.map_links});
+    map_files.push_back(
+        {dir / level.map_file, bytes_of(tmx::write_map_as(map, maps.format)), maps.map_links});
   }
   map_files.insert(map_files.end(), maps.after.begin(), maps.after.end());
 
@@ -238,8 +259,10 @@ void export_maps(const ExportedMaps& maps, const std::filesystem::path& data_dir
         throw ToolError{"cannot write " + (dir / level.map_file).u8string() +
                         ": the export writes its own " + companion + " there"};
   for (const platform::FileReplacement& file : map_files) {
-    if (file.links == platform::Links::REFUSE) own_names.push_back(file.path.lexically_relative(dir).u8string());
-    else refuse_unwritable_output(file.path);
+    if (file.links == platform::Links::REFUSE)
+      own_names.push_back(file.path.lexically_relative(dir).u8string());
+    else
+      refuse_unwritable_output(file.path);
   }
   refuse_foreign_companions(dir, own_names);
   make_companion_folder(dir, ACTOR_PICTURE_DIR);
@@ -251,19 +274,24 @@ tmx::MapFormat map_format(const std::string& option, const std::filesystem::path
   const tmx::MapFormat by_name = tmx::format_of_file_name(out.filename().u8string());
   if (option.empty()) return by_name;
   tmx::MapFormat chosen;
-  if (option == "tmx") chosen = tmx::MapFormat::TMX;
-  else if (option == "json") chosen = tmx::MapFormat::JSON;
-  else throw ToolError{"--format needs tmx or json, not '" + option + "'"};
+  if (option == "tmx")
+    chosen = tmx::MapFormat::TMX;
+  else if (option == "json")
+    chosen = tmx::MapFormat::JSON;
+  else
+    throw ToolError{"--format needs tmx or json, not '" + option + "'"};
   // Only an ending that says a form can contradict it: OUT.xml may hold either.
   const std::string ending = lower_case(out.extension().u8string());
   const bool says_form = ending == ".tmx" || ending == ".tmj" || ending == ".json";
   if (says_form && chosen != by_name)
-    throw ToolError{"--format " + option + " contradicts the output's ending " + out.extension().u8string()};
+    throw ToolError{"--format " + option + " contradicts the output's ending " +
+                    out.extension().u8string()};
   return chosen;
 }
 
-void export_tmx(const LevelSource& source, const std::string& level_file_name, const std::filesystem::path& data_dir,
-                const std::filesystem::path& out, tmx::MapFormat format) {
+void export_tmx(const LevelSource& source, const std::string& level_file_name,
+                const std::filesystem::path& data_dir, const std::filesystem::path& out,
+                tmx::MapFormat format) {
   ExportedMaps maps;
   maps.dir = out.parent_path().empty() ? std::filesystem::path(".") : out.parent_path();
   maps.format = format;

@@ -1,5 +1,6 @@
 #pragma once
-// Levels as Tiled maps: each map with its tilesets, pictures and the folder's Tiled project beside it.
+// Levels as Tiled maps: each map with its tilesets, pictures and the folder's Tiled project beside
+// it.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,9 +20,9 @@ struct LevelMap {
 };
 
 struct ExportedMaps {
-  std::filesystem::path dir;             // where they go
+  std::filesystem::path dir; // where they go
   tmx::MapFormat format = tmx::MapFormat::TMX;
-  int episode = 0;                       // whose drop-downs the maps' codes use; 0: none, plain numbers
+  int episode = 0; // whose drop-downs the maps' codes use; 0: none, plain numbers
   std::vector<LevelMap> levels;
   std::vector<platform::FileReplacement> after; // written once the maps are (a world naming them)
   // A map the user named is written through a link, as a level is; maps the tool names itself
@@ -39,7 +40,8 @@ void export_maps(const ExportedMaps& maps, const std::filesystem::path& data_dir
 tmx::MapFormat map_format(const std::string& option, const std::filesystem::path& out);
 
 // One level to `out`, its episode told by the level's name.
-void export_tmx(const LevelSource& source, const std::string& level_file_name, const std::filesystem::path& data_dir,
-                const std::filesystem::path& out, tmx::MapFormat format);
+void export_tmx(const LevelSource& source, const std::string& level_file_name,
+                const std::filesystem::path& data_dir, const std::filesystem::path& out,
+                tmx::MapFormat format);
 
 } // namespace leveltools

@@ -19,11 +19,14 @@ namespace leveltools {
 std::vector<uint8_t> level_from_map(const tmx::Map& map, std::vector<std::string>* notes = nullptr);
 
 // Reads the map, TMX or JSON by its text (its external tilesets relative to it), and converts it.
-std::vector<uint8_t> level_from_tmx_file(const std::filesystem::path& path, std::vector<std::string>* notes = nullptr);
+std::vector<uint8_t> level_from_tmx_file(const std::filesystem::path& path,
+                                         std::vector<std::string>* notes = nullptr);
 // A map, tileset or world file's text; nullopt for anything but a regular file of a map's size.
-std::optional<std::string> read_map_text(const std::filesystem::path& file, std::string* failure = nullptr);
+std::optional<std::string> read_map_text(const std::filesystem::path& file,
+                                         std::string* failure = nullptr);
 // The same from text in memory, tilesets from the loader (the fuzz target's entry).
-std::vector<uint8_t> level_from_tmx_text(std::string_view text, const tmx::TilesetLoader& load_tileset,
+std::vector<uint8_t> level_from_tmx_text(std::string_view text,
+                                         const tmx::TilesetLoader& load_tileset,
                                          std::vector<std::string>* notes = nullptr);
 
 } // namespace leveltools

@@ -21,12 +21,12 @@ struct ThemeWord {
 
 // Looked up in order; the first word found in the file name decides.
 constexpr ThemeWord THEME_WORDS[] = {
-    {"forest", Theme::FOREST}, {"jungle", Theme::FOREST}, {"shrum", Theme::FOREST},
+    {"forest", Theme::FOREST},   {"jungle", Theme::FOREST},    {"shrum", Theme::FOREST},
     {"cliff", Theme::MOUNTAINS}, {"mountn", Theme::MOUNTAINS}, {"rock", Theme::MOUNTAINS},
-    {"ice", Theme::ICE},       {"crystl", Theme::ICE},    {"star", Theme::STARS},
-    {"wierd", Theme::SPOOKY},  {"spooky", Theme::SPOOKY}, {"cave", Theme::CAVE},
-    {"guts", Theme::CAVE},     {"pipe", Theme::MACHINE},  {"circ", Theme::MACHINE},
-    {"tech", Theme::MACHINE},  {"brk", Theme::MACHINE},   {"futcty", Theme::CITY},
+    {"ice", Theme::ICE},         {"crystl", Theme::ICE},       {"star", Theme::STARS},
+    {"wierd", Theme::SPOOKY},    {"spooky", Theme::SPOOKY},    {"cave", Theme::CAVE},
+    {"guts", Theme::CAVE},       {"pipe", Theme::MACHINE},     {"circ", Theme::MACHINE},
+    {"tech", Theme::MACHINE},    {"brk", Theme::MACHINE},      {"futcty", Theme::CITY},
 };
 
 uint32_t name_seed(const std::string& name) {
@@ -65,7 +65,9 @@ void ridge(Picture& p, SeededRandom& random, int base, int amplitude, bool jagge
   for (int x = 0; x < p.width(); ++x) {
     const double t = 2 * PI * x / p.width();
     double height = std::sin(waves * t + phase1) * 0.6 + std::sin(3.7 * t + phase2) * 0.4;
-    if (jagged) height = 1.0 - 2.0 * std::fabs(std::sin(waves * 2.5 * t + phase1)) + 0.3 * std::sin(9 * t + phase2);
+    if (jagged)
+      height = 1.0 - 2.0 * std::fabs(std::sin(waves * 2.5 * t + phase1)) +
+               0.3 * std::sin(9 * t + phase2);
     const int top = base - static_cast<int>(height * amplitude);
     for (int y = top; y < p.height(); ++y) p.set(x, y, colour);
     if (cap != TRANSPARENT && top < base - amplitude / 2)
@@ -104,7 +106,8 @@ void stalactites(Picture& p, SeededRandom& random, int8_t colour) {
   for (int x = 0; x < p.width(); x += 6 + random.below(10)) {
     const int length = 10 + random.below(40);
     const int w = 4 + random.below(6);
-    for (int y = 0; y < length; ++y) p.fill_rect(x + y * w / (2 * length), y, w - y * w / length, 1, colour);
+    for (int y = 0; y < length; ++y)
+      p.fill_rect(x + y * w / (2 * length), y, w - y * w / length, 1, colour);
   }
 }
 
@@ -121,8 +124,10 @@ void crystals(Picture& p, SeededRandom& random, int count) {
 
 void machinery(Picture& p, SeededRandom& random, int8_t line_colour, int8_t node_colour) {
   const int spacing = 16 + 8 * random.below(3);
-  for (int y = spacing / 2; y < p.height(); y += spacing) p.fill_rect(0, y, p.width(), 2, line_colour);
-  for (int x = spacing / 2; x < p.width(); x += spacing) p.fill_rect(x, 0, 2, p.height(), line_colour);
+  for (int y = spacing / 2; y < p.height(); y += spacing)
+    p.fill_rect(0, y, p.width(), 2, line_colour);
+  for (int x = spacing / 2; x < p.width(); x += spacing)
+    p.fill_rect(x, 0, 2, p.height(), line_colour);
   for (int i = 0; i < 40; ++i) {
     const int x = random.below(p.width() / spacing) * spacing + spacing / 2 - 3;
     const int y = random.below(p.height() / spacing) * spacing + spacing / 2 - 3;
@@ -157,60 +162,60 @@ Picture backdrop_picture(const std::string& file_name) {
   SeededRandom random(name_seed(file_name));
   const int ground = 150 + random.below(30);
   switch (theme_of(file_name)) {
-  case Theme::SKY:
-    gradient(p, {BLUE, LIGHT_BLUE, LIGHT_CYAN, WHITE}, 0, BACKDROP_HEIGHT);
-    p.fill_ellipse(240 - random.below(160), 20, 30, 30, YELLOW);
-    clouds(p, random, 5 + random.below(4));
-    ridge(p, random, ground - 20, 25, false, GREEN);
-    ridge(p, random, ground + 10, 12, false, LIGHT_GREEN);
-    break;
-  case Theme::FOREST:
-    gradient(p, {BLUE, LIGHT_BLUE, LIGHT_CYAN}, 0, BACKDROP_HEIGHT);
-    ridge(p, random, ground - 30, 20, false, GREEN);
-    trees(p, random, ground, LIGHT_GREEN);
-    ridge(p, random, ground + 15, 6, false, GREEN);
-    trees(p, random, ground + 30, GREEN);
-    break;
-  case Theme::MOUNTAINS:
-    gradient(p, {BLUE, LIGHT_BLUE, LIGHT_CYAN}, 0, BACKDROP_HEIGHT);
-    ridge(p, random, ground - 40, 50, true, DARK_GREY, WHITE);
-    ridge(p, random, ground, 25, true, BROWN);
-    ridge(p, random, ground + 30, 8, false, GREEN);
-    break;
-  case Theme::ICE:
-    gradient(p, {BLUE, CYAN, LIGHT_CYAN, WHITE}, 0, BACKDROP_HEIGHT);
-    ridge(p, random, ground - 30, 45, true, LIGHT_CYAN, WHITE);
-    crystals(p, random, 12 + random.below(10));
-    ridge(p, random, ground + 25, 6, false, WHITE);
-    break;
-  case Theme::STARS:
-    gradient(p, {BLACK, BLACK, BLUE}, 0, BACKDROP_HEIGHT);
-    stars(p, random, 250 + random.below(150), BACKDROP_HEIGHT);
-    moon(p, random, random.below(2) ? LIGHT_RED : LIGHT_MAGENTA);
-    ridge(p, random, ground + 20, 10, true, DARK_GREY);
-    break;
-  case Theme::SPOOKY:
-    gradient(p, {BLACK, MAGENTA, RED}, 0, BACKDROP_HEIGHT);
-    stars(p, random, 80, ground - 40);
-    moon(p, random, YELLOW);
-    ridge(p, random, ground, 20, false, BLACK);
-    trees(p, random, ground + 10, BLACK);
-    break;
-  case Theme::CAVE:
-    gradient(p, {BLACK, DARK_GREY, BROWN}, 0, BACKDROP_HEIGHT);
-    stalactites(p, random, BLACK);
-    crystals(p, random, 6);
-    ridge(p, random, ground + 10, 20, true, BLACK);
-    break;
-  case Theme::MACHINE:
-    gradient(p, {BLACK, BLUE, DARK_GREY}, 0, BACKDROP_HEIGHT);
-    machinery(p, random, random.below(2) ? GREEN : CYAN, random.below(2) ? YELLOW : LIGHT_RED);
-    break;
-  case Theme::CITY:
-    gradient(p, {BLACK, BLUE, MAGENTA, LIGHT_RED}, 0, BACKDROP_HEIGHT);
-    stars(p, random, 60, 80);
-    city(p, random, BACKDROP_HEIGHT);
-    break;
+    case Theme::SKY:
+      gradient(p, {BLUE, LIGHT_BLUE, LIGHT_CYAN, WHITE}, 0, BACKDROP_HEIGHT);
+      p.fill_ellipse(240 - random.below(160), 20, 30, 30, YELLOW);
+      clouds(p, random, 5 + random.below(4));
+      ridge(p, random, ground - 20, 25, false, GREEN);
+      ridge(p, random, ground + 10, 12, false, LIGHT_GREEN);
+      break;
+    case Theme::FOREST:
+      gradient(p, {BLUE, LIGHT_BLUE, LIGHT_CYAN}, 0, BACKDROP_HEIGHT);
+      ridge(p, random, ground - 30, 20, false, GREEN);
+      trees(p, random, ground, LIGHT_GREEN);
+      ridge(p, random, ground + 15, 6, false, GREEN);
+      trees(p, random, ground + 30, GREEN);
+      break;
+    case Theme::MOUNTAINS:
+      gradient(p, {BLUE, LIGHT_BLUE, LIGHT_CYAN}, 0, BACKDROP_HEIGHT);
+      ridge(p, random, ground - 40, 50, true, DARK_GREY, WHITE);
+      ridge(p, random, ground, 25, true, BROWN);
+      ridge(p, random, ground + 30, 8, false, GREEN);
+      break;
+    case Theme::ICE:
+      gradient(p, {BLUE, CYAN, LIGHT_CYAN, WHITE}, 0, BACKDROP_HEIGHT);
+      ridge(p, random, ground - 30, 45, true, LIGHT_CYAN, WHITE);
+      crystals(p, random, 12 + random.below(10));
+      ridge(p, random, ground + 25, 6, false, WHITE);
+      break;
+    case Theme::STARS:
+      gradient(p, {BLACK, BLACK, BLUE}, 0, BACKDROP_HEIGHT);
+      stars(p, random, 250 + random.below(150), BACKDROP_HEIGHT);
+      moon(p, random, random.below(2) ? LIGHT_RED : LIGHT_MAGENTA);
+      ridge(p, random, ground + 20, 10, true, DARK_GREY);
+      break;
+    case Theme::SPOOKY:
+      gradient(p, {BLACK, MAGENTA, RED}, 0, BACKDROP_HEIGHT);
+      stars(p, random, 80, ground - 40);
+      moon(p, random, YELLOW);
+      ridge(p, random, ground, 20, false, BLACK);
+      trees(p, random, ground + 10, BLACK);
+      break;
+    case Theme::CAVE:
+      gradient(p, {BLACK, DARK_GREY, BROWN}, 0, BACKDROP_HEIGHT);
+      stalactites(p, random, BLACK);
+      crystals(p, random, 6);
+      ridge(p, random, ground + 10, 20, true, BLACK);
+      break;
+    case Theme::MACHINE:
+      gradient(p, {BLACK, BLUE, DARK_GREY}, 0, BACKDROP_HEIGHT);
+      machinery(p, random, random.below(2) ? GREEN : CYAN, random.below(2) ? YELLOW : LIGHT_RED);
+      break;
+    case Theme::CITY:
+      gradient(p, {BLACK, BLUE, MAGENTA, LIGHT_RED}, 0, BACKDROP_HEIGHT);
+      stars(p, random, 60, 80);
+      city(p, random, BACKDROP_HEIGHT);
+      break;
   }
   return p;
 }

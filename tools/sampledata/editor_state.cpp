@@ -16,13 +16,16 @@ namespace {
 
 // Placements whose frame hangs from the anchor cell.
 bool hanging_placement(int special) {
-  return special == tavix::HANGS_FROM_CELL || special == tavix::HANGS_ONE_LEFT || special == tavix::UPSIDE_DOWN;
+  return special == tavix::HANGS_FROM_CELL || special == tavix::HANGS_ONE_LEFT ||
+         special == tavix::UPSIDE_DOWN;
 }
 
-std::vector<FileEntry> table_column(const tavix::BACKGROUNDRECORD (*table)[4], int entries, int episode) {
+std::vector<FileEntry> table_column(const tavix::BACKGROUNDRECORD (*table)[4], int entries,
+                                    int episode) {
   std::vector<FileEntry> column(static_cast<size_t>(entries) + 1);
   for (int entry = 1; entry <= entries; ++entry)
-    column[static_cast<size_t>(entry)] = {table[entry][episode].FILENAME, table[entry][episode].CODE};
+    column[static_cast<size_t>(entry)] = {table[entry][episode].FILENAME,
+                                          table[entry][episode].CODE};
   return column;
 }
 
@@ -34,8 +37,10 @@ EpisodeTables editor_file_tables() {
   tables.backgrounds.resize(tavix::EPISODES + 1);
   tables.music.resize(tavix::EPISODES + 1);
   for (int episode = 1; episode <= tavix::EPISODES; ++episode) {
-    tables.backgrounds[static_cast<size_t>(episode)] = table_column(tavix::BACKGROUND, tavix::BACKGROUND_ENTRIES, episode);
-    tables.music[static_cast<size_t>(episode)] = table_column(tavix::MUSIC, tavix::MUSIC_ENTRIES, episode);
+    tables.backgrounds[static_cast<size_t>(episode)] =
+        table_column(tavix::BACKGROUND, tavix::BACKGROUND_ENTRIES, episode);
+    tables.music[static_cast<size_t>(episode)] =
+        table_column(tavix::MUSIC, tavix::MUSIC_ENTRIES, episode);
   }
   return tables;
 }
@@ -49,7 +54,7 @@ std::vector<Footprint> actor_footprints(const std::array<FrameSize, FRAME_COUNT>
   for (int frame = 0; frame < FRAME_COUNT; ++frame) {
     const FrameSize& size = sizes[static_cast<size_t>(frame)];
     tavix::ACTORINFO[static_cast<size_t>(frame)] = {static_cast<int16_t>(size.width),
-                                                     static_cast<int16_t>(size.height), start};
+                                                    static_cast<int16_t>(size.height), start};
     start += 40 * size.width * size.height;
   }
 

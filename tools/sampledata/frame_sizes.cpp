@@ -44,7 +44,8 @@ std::array<bool, FRAME_COUNT> shown_frames() {
   std::array<bool, FRAME_COUNT> shown{};
   for (size_t row = 0; row < tavix::ACTOR_TABLE_ROWS; ++row) {
     const tavix::ActorTableRow& actor = tavix::ACTOR_TABLE[row];
-    if (actor.SPRITE >= 0 && actor.SPRITE < FRAME_COUNT) shown[static_cast<size_t>(actor.SPRITE)] = true;
+    if (actor.SPRITE >= 0 && actor.SPRITE < FRAME_COUNT)
+      shown[static_cast<size_t>(actor.SPRITE)] = true;
     if (actor.IMPOSEDSPRITE > 0 && actor.IMPOSEDSPRITE < FRAME_COUNT)
       shown[static_cast<size_t>(actor.IMPOSEDSPRITE)] = true;
   }
@@ -53,7 +54,8 @@ std::array<bool, FRAME_COUNT> shown_frames() {
 
 // Grows (or shrinks) the free frames one row or column at a time, round robin from the
 // last frame back, until the cells add up to the file's fixed total.
-void fit_free_frames(std::array<FrameSize, FRAME_COUNT>& sizes, const std::array<bool, FRAME_COUNT>& shown) {
+void fit_free_frames(std::array<FrameSize, FRAME_COUNT>& sizes,
+                     const std::array<bool, FRAME_COUNT>& shown) {
   int total = 0;
   for (const FrameSize& size : sizes) total += cells(size);
   while (total != FRAME_CELLS_TOTAL) {
@@ -81,7 +83,8 @@ void fit_free_frames(std::array<FrameSize, FRAME_COUNT>& sizes, const std::array
   // A last single cell step: some free 1 x 1 frame becomes 2 x 1 and so on.
   for (int frame = FRAME_COUNT - 1; frame >= 0 && total < FRAME_CELLS_TOTAL; --frame) {
     FrameSize& size = sizes[static_cast<size_t>(frame)];
-    if (shown[static_cast<size_t>(frame)] || size.height != 1 || size.width >= SMALL_LIMIT) continue;
+    if (shown[static_cast<size_t>(frame)] || size.height != 1 || size.width >= SMALL_LIMIT)
+      continue;
     ++size.width;
     ++total;
   }

@@ -37,7 +37,8 @@ Bytes players_file() {
   Bytes out;
   while (out.size() < HERO_FILE_OFFSET) append_masked_cell(nothing, 0, 0, out);
   append_masked_frame(hero_picture(), out);
-  while (out.size() + tavix::SPRITE_CELL_BYTES <= PLAYERS_FILE_BYTES) append_masked_cell(nothing, 0, 0, out);
+  while (out.size() + tavix::SPRITE_CELL_BYTES <= PLAYERS_FILE_BYTES)
+    append_masked_cell(nothing, 0, 0, out);
   return out;
 }
 

@@ -17,14 +17,17 @@ struct Letter {
 };
 
 constexpr Letter LETTERS[] = {
-    {'.', tavix::solid_tile_value(EMPTY)},        {'g', tavix::solid_tile_value(GRASS_TOP)}, {'d', tavix::solid_tile_value(DIRT)},
-    {'b', tavix::solid_tile_value(BRICK)},        {'s', tavix::solid_tile_value(STONE)},     {'w', tavix::solid_tile_value(WOOD)},
-    {'r', tavix::solid_tile_value(ROOF)},         {'h', tavix::solid_tile_value(HOUSE_WALL)}, {'o', tavix::solid_tile_value(WINDOW)},
-    {'D', tavix::solid_tile_value(DOOR)},         {'t', tavix::solid_tile_value(TRUNK)},     {'~', tavix::solid_tile_value(WATER)},
-    {'m', tavix::solid_tile_value(METAL)},        {'i', tavix::solid_tile_value(ICE)},       {'L', tavix::masked_tile_value(LEAVES)},
-    {'T', tavix::masked_tile_value(LEAVES_TOP)},  {'H', tavix::masked_tile_value(LADDER)},   {'f', tavix::masked_tile_value(FENCE)},
-    {'*', tavix::masked_tile_value(FLOWER)},      {',', tavix::masked_tile_value(GRASS_TUFT)}, {'B', tavix::masked_tile_value(BUSH)},
-    {'c', tavix::masked_tile_value(CHAIN)},
+    {'.', tavix::solid_tile_value(EMPTY)},   {'g', tavix::solid_tile_value(GRASS_TOP)},
+    {'d', tavix::solid_tile_value(DIRT)},    {'b', tavix::solid_tile_value(BRICK)},
+    {'s', tavix::solid_tile_value(STONE)},   {'w', tavix::solid_tile_value(WOOD)},
+    {'r', tavix::solid_tile_value(ROOF)},    {'h', tavix::solid_tile_value(HOUSE_WALL)},
+    {'o', tavix::solid_tile_value(WINDOW)},  {'D', tavix::solid_tile_value(DOOR)},
+    {'t', tavix::solid_tile_value(TRUNK)},   {'~', tavix::solid_tile_value(WATER)},
+    {'m', tavix::solid_tile_value(METAL)},   {'i', tavix::solid_tile_value(ICE)},
+    {'L', tavix::masked_tile_value(LEAVES)}, {'T', tavix::masked_tile_value(LEAVES_TOP)},
+    {'H', tavix::masked_tile_value(LADDER)}, {'f', tavix::masked_tile_value(FENCE)},
+    {'*', tavix::masked_tile_value(FLOWER)}, {',', tavix::masked_tile_value(GRASS_TUFT)},
+    {'B', tavix::masked_tile_value(BUSH)},   {'c', tavix::masked_tile_value(CHAIN)},
 };
 
 } // namespace
@@ -37,8 +40,8 @@ const std::vector<Block>& library_blocks() {
        {".TTTTT.", "TLLLLLT", "LLLLLLL", "LLLLLLL", ".LLtLL.", "...t...", "...t...", "...t...",
         "..,t*.."}},
       {"house",
-       {"....rr....", "...rrrr...", "..rrrrrr..", ".rrrrrrrr.", "rrrrrrrrrr", ".hhhhhhhh.", ".hohhhhoh.",
-        ".hhhDDhhh.", ".hhhDDhhh."}},
+       {"....rr....", "...rrrr...", "..rrrrrr..", ".rrrrrrrr.", "rrrrrrrrrr", ".hhhhhhhh.",
+        ".hohhhhoh.", ".hhhDDhhh.", ".hhhDDhhh."}},
       {"fence and flowers", {"ffffff", "*,B,*,"}},
       {"ladder", {"ww", "HH", "HH", "HH", "HH"}},
       {"pond", {"g~~~~g", "dd~~dd"}},
@@ -63,7 +66,8 @@ Bytes library_file() {
   for (const Block& block : blocks) {
     const size_t top = height - block.rows.size();
     const size_t width = block.rows.front().size();
-    if (column + width > LIBRARY_COLUMNS) throw std::logic_error("library blocks do not fit one row");
+    if (column + width > LIBRARY_COLUMNS)
+      throw std::logic_error("library blocks do not fit one row");
     for (size_t y = 0; y < block.rows.size(); ++y)
       for (size_t x = 0; x < width; ++x)
         sheet[(top + y) * LIBRARY_COLUMNS + column + x] = block_cell_value(block.rows[y][x]);

@@ -50,7 +50,8 @@ Picture marker_picture(int entry) {
 
 Bytes fonts_file() {
   Bytes out;
-  for (int entry = 0; entry < FONT_CELLS; ++entry) append_masked_cell(marker_picture(entry), 0, 0, out);
+  for (int entry = 0; entry < FONT_CELLS; ++entry)
+    append_masked_cell(marker_picture(entry), 0, 0, out);
   return out;
 }
 

@@ -90,7 +90,8 @@ void Picture::add_outline(int8_t colour) {
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) {
       if (before.at(x, y) != TRANSPARENT) continue;
-      const bool touches = before.at(x - 1, y) != TRANSPARENT || before.at(x + 1, y) != TRANSPARENT ||
+      const bool touches = before.at(x - 1, y) != TRANSPARENT ||
+                           before.at(x + 1, y) != TRANSPARENT ||
                            before.at(x, y - 1) != TRANSPARENT || before.at(x, y + 1) != TRANSPARENT;
       if (touches) set(x, y, colour);
     }
@@ -106,13 +107,15 @@ void Picture::paste(const Picture& source, int x, int y) {
 
 void append_solid_cell(const Picture& picture, int x, int y, Bytes& out) {
   for (int row = 0; row < CELL; ++row)
-    for (int plane = 0; plane < PLANES; ++plane) out.push_back(plane_bits(picture, x, y + row, plane));
+    for (int plane = 0; plane < PLANES; ++plane)
+      out.push_back(plane_bits(picture, x, y + row, plane));
 }
 
 void append_masked_cell(const Picture& picture, int x, int y, Bytes& out) {
   for (int row = 0; row < CELL; ++row) {
     out.push_back(transparency_bits(picture, x, y + row));
-    for (int plane = 0; plane < PLANES; ++plane) out.push_back(plane_bits(picture, x, y + row, plane));
+    for (int plane = 0; plane < PLANES; ++plane)
+      out.push_back(plane_bits(picture, x, y + row, plane));
   }
 }
 

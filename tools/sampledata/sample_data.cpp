@@ -33,7 +33,8 @@ void write_backdrops(const std::filesystem::path& directory, const EpisodeTables
 void write_sample_data(const std::filesystem::path& directory) {
   std::error_code error;
   std::filesystem::create_directories(directory, error);
-  if (error) throw std::runtime_error("cannot create " + directory.string() + ": " + error.message());
+  if (error)
+    throw std::runtime_error("cannot create " + directory.string() + ": " + error.message());
 
   write_bytes_file(directory, "tiles.mni", solid_tiles_file());
   write_bytes_file(directory, "masktile.mni", masked_tiles_file());

@@ -22,6 +22,7 @@ struct SampleLevel {
 
 // Four levels: A1.mni (512 wide, every actor type), B1.mni (256), C1.mni (128) and
 // bonus1.mni (64), each with its episode's background and music codes.
-std::vector<SampleLevel> sample_levels(const EpisodeTables& tables, const std::vector<Footprint>& footprints);
+std::vector<SampleLevel> sample_levels(const EpisodeTables& tables,
+                                       const std::vector<Footprint>& footprints);
 
 } // namespace sampledata

@@ -33,12 +33,14 @@ void draw_tiny_text(Picture& picture, int x, int y, const std::string& text, int
     draw_digit(picture, x + static_cast<int>(i) * (DIGIT_WIDTH + 1), y, text[i], colour);
 }
 
-void draw_tiny_number_in_box(Picture& picture, int x, int y, int w, int h, int number, int8_t colour) {
+void draw_tiny_number_in_box(Picture& picture, int x, int y, int w, int h, int number,
+                             int8_t colour) {
   std::string text = std::to_string(number);
   const int digits = static_cast<int>(text.size());
   if (tiny_text_width(text) <= w || h < DIGIT_HEIGHT) {
     while (tiny_text_width(text) > w && text.size() > 1) text.erase(0, 1);
-    draw_tiny_text(picture, x + (w - tiny_text_width(text)) / 2, y + (h - DIGIT_HEIGHT) / 2, text, colour);
+    draw_tiny_text(picture, x + (w - tiny_text_width(text)) / 2, y + (h - DIGIT_HEIGHT) / 2, text,
+                   colour);
     return;
   }
   const int gap = column_height(digits, 1) <= h ? 1 : 0;

@@ -19,6 +19,7 @@ void draw_tiny_text(Picture& picture, int x, int y, const std::string& text, int
 // Writes NUMBER centred in the box, in a row when it fits, else as a column of digits
 // (one blank row apart when that fits, touching otherwise); when even that is too long,
 // the lowest digits that fit are written.
-void draw_tiny_number_in_box(Picture& picture, int x, int y, int w, int h, int number, int8_t colour);
+void draw_tiny_number_in_box(Picture& picture, int x, int y, int w, int h, int number,
+                             int8_t colour);
 
 } // namespace sampledata

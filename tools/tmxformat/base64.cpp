@@ -43,7 +43,8 @@ std::optional<std::vector<uint8_t>> base64_decode(std::string_view text) {
     }
     group[filled++] = value == PADDING ? 0 : value;
     if (filled < 4) continue;
-    const uint32_t bits = uint32_t(group[0]) << 18 | uint32_t(group[1]) << 12 | uint32_t(group[2]) << 6 | uint32_t(group[3]);
+    const uint32_t bits = uint32_t(group[0]) << 18 | uint32_t(group[1]) << 12 |
+                          uint32_t(group[2]) << 6 | uint32_t(group[3]);
     out.push_back(static_cast<uint8_t>(bits >> 16));
     if (padding < 2) out.push_back(static_cast<uint8_t>(bits >> 8));
     if (padding < 1) out.push_back(static_cast<uint8_t>(bits));

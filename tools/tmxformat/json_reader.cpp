@@ -22,14 +22,16 @@ json parse(std::string_view text, const std::string& place) {
 }
 
 // A missing or null member takes the fallback; one of the wrong kind is refused.
-std::string text_member(const json& object, const char* name, const std::string& place, const char* fallback = "") {
+std::string text_member(const json& object, const char* name, const std::string& place,
+                        const char* fallback = "") {
   const auto found = object.find(name);
   if (found == object.end() || found->is_null()) return fallback;
   if (!found->is_string()) throw FormatError{place + ": " + name + " is not text"};
   return found->get<std::string>();
 }
 
-double number_member(const json& object, const char* name, const std::string& place, double fallback = 0) {
+double number_member(const json& object, const char* name, const std::string& place,
+                     double fallback = 0) {
   const auto found = object.find(name);
   if (found == object.end() || found->is_null()) return fallback;
   if (!found->is_number() || !std::isfinite(found->get<double>()))
@@ -37,7 +39,8 @@ double number_member(const json& object, const char* name, const std::string& pl
   return found->get<double>();
 }
 
-int int_member(const json& object, const char* name, const std::string& place, int fallback, bool required = false) {
+int int_member(const json& object, const char* name, const std::string& place, int fallback,
+               bool required = false) {
   const auto found = object.find(name);
   if (found == object.end() || found->is_null()) {
     if (required) refuse_missing(place, name);
@@ -57,7 +60,8 @@ bool bool_member(const json& object, const char* name, const std::string& place)
 }
 
 uint32_t gid_of(const json& value, const std::string& place) {
-  if (!value.is_number_unsigned() || value.get<unsigned long long>() > std::numeric_limits<uint32_t>::max())
+  if (!value.is_number_unsigned() ||
+      value.get<unsigned long long>() > std::numeric_limits<uint32_t>::max())
     refuse_not_tile_number(place, value.dump());
   return value.get<uint32_t>();
 }
@@ -133,7 +137,8 @@ Tileset read_map_tileset(const json& element, const TilesetLoader& load_tileset)
   const int firstgid = int_member(element, "firstgid", "a tileset of the map", 0, true);
   check_firstgid(firstgid);
   if (source.empty()) {
-    read_tileset_body(element, tileset, tileset_place(text_member(element, "name", "a tileset of the map")));
+    read_tileset_body(element, tileset,
+                      tileset_place(text_member(element, "name", "a tileset of the map")));
   } else {
     tileset = read_external_tileset(source, load_tileset, tileset_place(source));
   }
@@ -156,11 +161,14 @@ TileLayer read_tile_layer(const json& element, bool infinite) {
   if (data == element.end() || data->is_null()) refuse_no_data(place);
   if (data->is_string()) {
     const std::string encoding = text_member(element, "encoding", place, "base64");
-    if (encoding != "base64") throw FormatError{place + ": data as text in encoding '" + encoding + "'"};
-    layer.gids = decode_tile_data(place, encoding, text_member(element, "compression", place), data->get<std::string>(), count);
+    if (encoding != "base64")
+      throw FormatError{place + ": data as text in encoding '" + encoding + "'"};
+    layer.gids = decode_tile_data(place, encoding, text_member(element, "compression", place),
+                                  data->get<std::string>(), count);
     return layer;
   }
-  if (!data->is_array()) throw FormatError{place + ": data is neither a list of gids nor base64 text"};
+  if (!data->is_array())
+    throw FormatError{place + ": data is neither a list of gids nor base64 text"};
   if (data->size() != count) refuse_tile_count(place, data->size(), count);
   layer.gids.reserve(count);
   for (const json& gid : *data) layer.gids.push_back(gid_of(gid, place));
@@ -203,11 +211,16 @@ void read_layers(const json& parent, Map& map) {
     const json& child = object_in(entry, "map layers");
     const std::string kind = text_member(child, "type", "a layer");
     const std::string name = text_member(child, "name", "a layer");
-    if (kind == "tilelayer") map.tile_layers.push_back(read_tile_layer(child, map.infinite));
-    else if (kind == "objectgroup") map.object_groups.push_back(read_object_group(child));
-    else if (kind == "imagelayer") map.other_layers.push_back({"image layer", name});
-    else if (kind == "group") map.other_layers.push_back({"group", name});
-    else throw FormatError{layer_place(name) + ": of unknown type '" + kind + "'"};
+    if (kind == "tilelayer")
+      map.tile_layers.push_back(read_tile_layer(child, map.infinite));
+    else if (kind == "objectgroup")
+      map.object_groups.push_back(read_object_group(child));
+    else if (kind == "imagelayer")
+      map.other_layers.push_back({"image layer", name});
+    else if (kind == "group")
+      map.other_layers.push_back({"group", name});
+    else
+      throw FormatError{layer_place(name) + ": of unknown type '" + kind + "'"};
   }
 }
 
@@ -238,7 +251,8 @@ Map read_json_map(std::string_view text, const TilesetLoader& load_tileset) {
   map.nextobjectid = int_member(document, "nextobjectid", "map", 1);
   map.properties = read_properties(document, "map");
   if (const json* tilesets = array_member(document, "tilesets", "map"))
-    for (const json& entry : *tilesets) map.tilesets.push_back(read_map_tileset(object_in(entry, "map tilesets"), load_tileset));
+    for (const json& entry : *tilesets)
+      map.tilesets.push_back(read_map_tileset(object_in(entry, "map tilesets"), load_tileset));
   read_layers(document, map);
   return map;
 }

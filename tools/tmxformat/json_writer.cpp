@@ -39,7 +39,8 @@ void put_properties(json& parent, const Properties& properties) {
   if (properties.empty()) return;
   json list = json::array();
   for (const Property& property : properties) {
-    json entry = {{"name", property.name}, {"type", property.type}, {"value", property_value(property)}};
+    json entry = {
+        {"name", property.name}, {"type", property.type}, {"value", property_value(property)}};
     if (!property.propertytype.empty()) entry["propertytype"] = property.propertytype;
     list.push_back(std::move(entry));
   }
@@ -62,8 +63,10 @@ void put_tileset_body(json& out, const Tileset& tileset) {
   out["spacing"] = 0;
   const bool collection = tileset.image.source.empty();
   // Pictures of different sizes: each drawn at its own size, not stretched to a grid.
-  if (collection) out["grid"] = {{"orientation", "orthogonal"}, {"width", 1}, {"height", 1}};
-  else put_image(out, tileset.image);
+  if (collection)
+    out["grid"] = {{"orientation", "orthogonal"}, {"width", 1}, {"height", 1}};
+  else
+    put_image(out, tileset.image);
   put_properties(out, tileset.properties);
   if (tileset.tiles.empty()) return;
   json tiles = json::array();
@@ -104,28 +107,50 @@ std::string write_json_map(const Map& map) {
   json tilesets = json::array();
   for (const Tileset& tileset : map.tilesets) {
     json entry = {{"firstgid", tileset.firstgid}};
-    if (!tileset.source.empty()) entry["source"] = tileset.source;
-    else put_tileset_body(entry, tileset);
+    if (!tileset.source.empty())
+      entry["source"] = tileset.source;
+    else
+      put_tileset_body(entry, tileset);
     tilesets.push_back(std::move(entry));
   }
   out["tilesets"] = std::move(tilesets);
   json layers = json::array();
   for (const TileLayer& layer : map.tile_layers)
-    layers.push_back({{"type", "tilelayer"}, {"id", layer.id}, {"name", layer.name}, {"width", layer.width},
-                      {"height", layer.height}, {"x", 0}, {"y", 0}, {"opacity", 1}, {"visible", true},
+    layers.push_back({{"type", "tilelayer"},
+                      {"id", layer.id},
+                      {"name", layer.name},
+                      {"width", layer.width},
+                      {"height", layer.height},
+                      {"x", 0},
+                      {"y", 0},
+                      {"opacity", 1},
+                      {"visible", true},
                       {"data", layer.gids}});
   for (const ObjectGroup& group : map.object_groups) {
     json objects = json::array();
     for (const Object& object : group.objects) {
-      json entry = {{"id", object.id},         {"name", object.name},  {"type", object.type},
-                    {"x", number_value(object.x)}, {"y", number_value(object.y)}, {"width", number_value(object.width)},
-                    {"height", number_value(object.height)}, {"rotation", 0}, {"visible", true}};
+      json entry = {{"id", object.id},
+                    {"name", object.name},
+                    {"type", object.type},
+                    {"x", number_value(object.x)},
+                    {"y", number_value(object.y)},
+                    {"width", number_value(object.width)},
+                    {"height", number_value(object.height)},
+                    {"rotation", 0},
+                    {"visible", true}};
       if (object.gid) entry["gid"] = object.gid;
       put_properties(entry, object.properties);
       objects.push_back(std::move(entry));
     }
-    layers.push_back({{"type", "objectgroup"}, {"id", group.id}, {"name", group.name}, {"draworder", group.draworder},
-                      {"x", 0}, {"y", 0}, {"opacity", 1}, {"visible", true}, {"objects", std::move(objects)}});
+    layers.push_back({{"type", "objectgroup"},
+                      {"id", group.id},
+                      {"name", group.name},
+                      {"draworder", group.draworder},
+                      {"x", 0},
+                      {"y", 0},
+                      {"opacity", 1},
+                      {"visible", true},
+                      {"objects", std::move(objects)}});
   }
   out["layers"] = std::move(layers);
   return text_of(out);

@@ -14,7 +14,8 @@ enum class MapFormat { TMX, JSON };
 
 // What the readers take, for messages that refuse anything else.
 constexpr const char* READ_FORMATS =
-    "Tiled's TMX maps (.tmx) with TSX tilesets (.tsx) and its JSON maps (.tmj, .json) with JSON tilesets "
+    "Tiled's TMX maps (.tmx) with TSX tilesets (.tsx) and its JSON maps (.tmj, .json) with JSON "
+    "tilesets "
     "(.tsj, .json)";
 
 // By the first character that is not white space: '<' XML, '{' JSON; nullopt for anything else.
@@ -31,7 +32,8 @@ Map read_any_map(std::string_view text, const TilesetLoader& load_tileset);
 Tileset read_any_tileset(std::string_view text, const std::string& place);
 // A map's tileset kept in a file of its own, `source` as the map names it and `place` as a
 // message names it, in either form; the tileset keeps its source.
-Tileset read_external_tileset(const std::string& source, const TilesetLoader& load_tileset, const std::string& place);
+Tileset read_external_tileset(const std::string& source, const TilesetLoader& load_tileset,
+                              const std::string& place);
 
 std::string write_map_as(const Map& map, MapFormat format);
 std::string write_tileset_as(const Tileset& tileset, MapFormat format);

@@ -9,11 +9,16 @@ std::string quoted(const std::string& name) { return "'" + name + "'"; }
 std::string layer_place(const std::string& name) { return "layer " + quoted(name); }
 std::string tileset_place(const std::string& name) { return "tileset " + quoted(name); }
 std::string object_place(int id) { return "object " + std::to_string(id); }
-std::string object_of_layer_place(const std::string& layer) { return "an object of layer " + quoted(layer); }
+std::string object_of_layer_place(const std::string& layer) {
+  return "an object of layer " + quoted(layer);
+}
 
-void refuse_missing(const std::string& place, const std::string& name) { throw FormatError{place + ": no " + name}; }
+void refuse_missing(const std::string& place, const std::string& name) {
+  throw FormatError{place + ": no " + name};
+}
 
-void refuse_not_whole_number(const std::string& place, const std::string& name, const std::string& text) {
+void refuse_not_whole_number(const std::string& place, const std::string& name,
+                             const std::string& text) {
   throw FormatError{place + ": " + name + " '" + text + "' is not a whole number"};
 }
 
@@ -25,13 +30,19 @@ void refuse_not_tile_number(const std::string& place, const std::string& text) {
   throw FormatError{place + ": gid '" + text + "' is not a tile number"};
 }
 
-void refuse_unnamed_property(const std::string& place) { throw FormatError{place + ": a property without a name"}; }
+void refuse_unnamed_property(const std::string& place) {
+  throw FormatError{place + ": a property without a name"};
+}
 
-void refuse_negative_tile_id(const std::string& place) { throw FormatError{place + ": negative id"}; }
+void refuse_negative_tile_id(const std::string& place) {
+  throw FormatError{place + ": negative id"};
+}
 
 void refuse_no_data(const std::string& place) { throw FormatError{place + ": no data"}; }
 
-void refuse_chunks(const std::string& place) { throw FormatError{place + ": data in chunks (an infinite map)"}; }
+void refuse_chunks(const std::string& place) {
+  throw FormatError{place + ": data in chunks (an infinite map)"};
+}
 
 void refuse_template(const std::string& place) {
   throw FormatError{place + ": objects from templates are not supported"};
@@ -51,7 +62,8 @@ void check_layer_size(const std::string& place, int width, int height) {
 }
 
 void check_firstgid(int firstgid) {
-  if (firstgid < 1) throw FormatError{"a tileset of the map: firstgid " + std::to_string(firstgid) + " is below 1"};
+  if (firstgid < 1)
+    throw FormatError{"a tileset of the map: firstgid " + std::to_string(firstgid) + " is below 1"};
 }
 
 } // namespace tmx

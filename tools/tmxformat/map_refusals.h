@@ -9,15 +9,17 @@ namespace tmx {
 
 // A name as messages give it: in single quotes.
 std::string quoted(const std::string& name);
-std::string layer_place(const std::string& name);   // layer 'NAME'
-std::string tileset_place(const std::string& name); // tileset 'NAME'
-std::string object_place(int id);                   // object ID
+std::string layer_place(const std::string& name);            // layer 'NAME'
+std::string tileset_place(const std::string& name);          // tileset 'NAME'
+std::string object_place(int id);                            // object ID
 std::string object_of_layer_place(const std::string& layer); // an object of layer 'NAME'
 
 // Each throws FormatError "PLACE: why".
 [[noreturn]] void refuse_missing(const std::string& place, const std::string& name);
-[[noreturn]] void refuse_not_whole_number(const std::string& place, const std::string& name, const std::string& text);
-[[noreturn]] void refuse_not_number(const std::string& place, const std::string& name, const std::string& text);
+[[noreturn]] void refuse_not_whole_number(const std::string& place, const std::string& name,
+                                          const std::string& text);
+[[noreturn]] void refuse_not_number(const std::string& place, const std::string& name,
+                                    const std::string& text);
 [[noreturn]] void refuse_not_tile_number(const std::string& place, const std::string& text);
 [[noreturn]] void refuse_unnamed_property(const std::string& place);
 [[noreturn]] void refuse_negative_tile_id(const std::string& place);

@@ -19,8 +19,8 @@ std::string text_attribute(const XMLElement& element, const char* name, const ch
   return value ? value : fallback;
 }
 
-int int_attribute(const XMLElement& element, const char* name, const std::string& place, int fallback,
-                  bool required = false) {
+int int_attribute(const XMLElement& element, const char* name, const std::string& place,
+                  int fallback, bool required = false) {
   if (!element.Attribute(name)) {
     if (required) refuse_missing(place, name);
     return fallback;
@@ -45,7 +45,8 @@ uint32_t gid_attribute(const XMLElement& element, const std::string& place) {
   // The XML library reads "-3" as an unsigned number wrapped round: a sign is refused first,
   // as the JSON reader refuses it.
   const std::string text = text_attribute(element, "gid");
-  if (text.find('-') != std::string::npos || element.QueryUnsignedAttribute("gid", &value) != tinyxml2::XML_SUCCESS)
+  if (text.find('-') != std::string::npos ||
+      element.QueryUnsignedAttribute("gid", &value) != tinyxml2::XML_SUCCESS)
     refuse_not_tile_number(place, text);
   return value;
 }
@@ -61,8 +62,10 @@ Properties read_properties(const XMLElement& parent, const std::string& place) {
     property.type = text_attribute(*element, "type", "string");
     property.propertytype = text_attribute(*element, "propertytype");
     // Multi-line strings are the element's text instead of a value attribute.
-    if (element->Attribute("value")) property.value = text_attribute(*element, "value");
-    else if (element->GetText()) property.value = element->GetText();
+    if (element->Attribute("value"))
+      property.value = text_attribute(*element, "value");
+    else if (element->GetText())
+      property.value = element->GetText();
     if (property.name.empty()) refuse_unnamed_property(place);
     properties.push_back(std::move(property));
   }
@@ -78,9 +81,11 @@ Image read_image(const XMLElement* element, const std::string& place) {
   return image;
 }
 
-tinyxml2::XMLDocument& parse(tinyxml2::XMLDocument& document, std::string_view text, const std::string& place) {
+tinyxml2::XMLDocument& parse(tinyxml2::XMLDocument& document, std::string_view text,
+                             const std::string& place) {
   if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
-    throw FormatError{place + ": not well-formed XML (line " + std::to_string(document.ErrorLineNum()) + ")"};
+    throw FormatError{place + ": not well-formed XML (line " +
+                      std::to_string(document.ErrorLineNum()) + ")"};
   return document;
 }
 
@@ -92,7 +97,8 @@ void read_tileset_body(const XMLElement& element, Tileset& tileset, const std::s
   tileset.columns = int_attribute(element, "columns", place, 0);
   tileset.image = read_image(element.FirstChildElement("image"), place);
   tileset.properties = read_properties(element, place);
-  for (const XMLElement* child = element.FirstChildElement("tile"); child; child = child->NextSiblingElement("tile")) {
+  for (const XMLElement* child = element.FirstChildElement("tile"); child;
+       child = child->NextSiblingElement("tile")) {
     Tile tile;
     tile.id = int_attribute(*child, "id", place + " tile", 0, true);
     const std::string tile_place = place + " tile " + std::to_string(tile.id);
@@ -134,15 +140,18 @@ TileLayer read_tile_layer(const XMLElement& element, bool infinite) {
   const std::string encoding = text_attribute(*data, "encoding");
   if (encoding.empty()) {
     // The old XML form: one <tile gid="..."/> per cell.
-    for (const XMLElement* tile = data->FirstChildElement("tile"); tile; tile = tile->NextSiblingElement("tile")) {
-      if (layer.gids.size() == count) throw FormatError{place + ": more than " + std::to_string(count) + " tiles in the data"};
+    for (const XMLElement* tile = data->FirstChildElement("tile"); tile;
+         tile = tile->NextSiblingElement("tile")) {
+      if (layer.gids.size() == count)
+        throw FormatError{place + ": more than " + std::to_string(count) + " tiles in the data"};
       layer.gids.push_back(gid_attribute(*tile, place));
     }
     if (layer.gids.size() != count) refuse_tile_count(place, layer.gids.size(), count);
     return layer;
   }
   const char* text = data->GetText();
-  layer.gids = decode_tile_data(place, encoding, text_attribute(*data, "compression"), text ? text : "", count);
+  layer.gids = decode_tile_data(place, encoding, text_attribute(*data, "compression"),
+                                text ? text : "", count);
   return layer;
 }
 
@@ -151,7 +160,8 @@ ObjectGroup read_object_group(const XMLElement& element) {
   group.id = int_attribute(element, "id", "an object layer", 0);
   group.name = text_attribute(element, "name");
   group.draworder = text_attribute(element, "draworder", "topdown");
-  for (const XMLElement* child = element.FirstChildElement("object"); child; child = child->NextSiblingElement("object")) {
+  for (const XMLElement* child = element.FirstChildElement("object"); child;
+       child = child->NextSiblingElement("object")) {
     Object object;
     object.id = int_attribute(*child, "id", object_of_layer_place(group.name), 0);
     const std::string place = object_place(object.id);
@@ -171,12 +181,17 @@ ObjectGroup read_object_group(const XMLElement& element) {
 }
 
 void read_layers(const XMLElement& parent, Map& map) {
-  for (const XMLElement* child = parent.FirstChildElement(); child; child = child->NextSiblingElement()) {
+  for (const XMLElement* child = parent.FirstChildElement(); child;
+       child = child->NextSiblingElement()) {
     const char* name = child->Name();
-    if (std::strcmp(name, "layer") == 0) map.tile_layers.push_back(read_tile_layer(*child, map.infinite));
-    else if (std::strcmp(name, "objectgroup") == 0) map.object_groups.push_back(read_object_group(*child));
-    else if (std::strcmp(name, "imagelayer") == 0) map.other_layers.push_back({"image layer", text_attribute(*child, "name")});
-    else if (std::strcmp(name, "group") == 0) map.other_layers.push_back({"group", text_attribute(*child, "name")});
+    if (std::strcmp(name, "layer") == 0)
+      map.tile_layers.push_back(read_tile_layer(*child, map.infinite));
+    else if (std::strcmp(name, "objectgroup") == 0)
+      map.object_groups.push_back(read_object_group(*child));
+    else if (std::strcmp(name, "imagelayer") == 0)
+      map.other_layers.push_back({"image layer", text_attribute(*child, "name")});
+    else if (std::strcmp(name, "group") == 0)
+      map.other_layers.push_back({"group", text_attribute(*child, "name")});
   }
 }
 
@@ -209,7 +224,8 @@ Map read_map(std::string_view text, const TilesetLoader& load_tileset) {
   map.nextlayerid = int_attribute(*root, "nextlayerid", "map", 1);
   map.nextobjectid = int_attribute(*root, "nextobjectid", "map", 1);
   map.properties = read_properties(*root, "map");
-  for (const XMLElement* child = root->FirstChildElement("tileset"); child; child = child->NextSiblingElement("tileset"))
+  for (const XMLElement* child = root->FirstChildElement("tileset"); child;
+       child = child->NextSiblingElement("tileset"))
     map.tilesets.push_back(read_map_tileset(*child, load_tileset));
   read_layers(*root, map);
   return map;

@@ -17,7 +17,8 @@ using tinyxml2::XMLPrinter;
 
 // Whole numbers without a fraction, others with as many digits as they need.
 std::string number_text(double value) {
-  if (std::floor(value) == value && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
+  if (std::floor(value) == value && std::fabs(value) < 1e15)
+    return std::to_string(static_cast<long long>(value));
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.17g", value);
   return buffer;
@@ -30,7 +31,8 @@ void write_properties(XMLPrinter& out, const Properties& properties) {
     out.OpenElement("property");
     out.PushAttribute("name", property.name.c_str());
     if (property.type != "string") out.PushAttribute("type", property.type.c_str());
-    if (!property.propertytype.empty()) out.PushAttribute("propertytype", property.propertytype.c_str());
+    if (!property.propertytype.empty())
+      out.PushAttribute("propertytype", property.propertytype.c_str());
     out.PushAttribute("value", property.value.c_str());
     out.CloseElement();
   }
@@ -95,15 +97,18 @@ std::string write_map(const Map& map) {
   out.PushAttribute("tilewidth", map.tilewidth);
   out.PushAttribute("tileheight", map.tileheight);
   out.PushAttribute("infinite", map.infinite ? 1 : 0);
-  if (!map.backgroundcolor.empty()) out.PushAttribute("backgroundcolor", map.backgroundcolor.c_str());
+  if (!map.backgroundcolor.empty())
+    out.PushAttribute("backgroundcolor", map.backgroundcolor.c_str());
   out.PushAttribute("nextlayerid", map.nextlayerid);
   out.PushAttribute("nextobjectid", map.nextobjectid);
   write_properties(out, map.properties);
   for (const Tileset& tileset : map.tilesets) {
     out.OpenElement("tileset");
     out.PushAttribute("firstgid", tileset.firstgid);
-    if (!tileset.source.empty()) out.PushAttribute("source", tileset.source.c_str());
-    else write_tileset_body(out, tileset);
+    if (!tileset.source.empty())
+      out.PushAttribute("source", tileset.source.c_str());
+    else
+      write_tileset_body(out, tileset);
     out.CloseElement();
   }
   for (const TileLayer& layer : map.tile_layers) {

@@ -26,11 +26,21 @@ void MOUSEINFO(int16_t& RGT, int16_t& LFT, int16_t& CTR, int16_t& ROW, int16_t& 
   CTR = 0;
   const platform::MouseRegisters out = call_driver(3);
   switch (out.bx) {
-  case 1: LFT = 1; break;
-  case 2: RGT = 1; break;
-  case 3: LFT = 1; RGT = 1; break;
-  case 4: CTR = 1; break;
-  default: break; // no button, or the middle one together with another: no flag
+    case 1:
+      LFT = 1;
+      break;
+    case 2:
+      RGT = 1;
+      break;
+    case 3:
+      LFT = 1;
+      RGT = 1;
+      break;
+    case 4:
+      CTR = 1;
+      break;
+    default:
+      break; // no button, or the middle one together with another: no flag
   }
   ROW = static_cast<int16_t>(out.dx);
   COL = static_cast<int16_t>(out.cx);

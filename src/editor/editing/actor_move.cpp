@@ -43,8 +43,8 @@ bool click_inside_map(int16_t& x, int16_t& y) {
     int16_t RGT = 0, LFT = 0, CTR = 0;
     MOUSEINFO(RGT, LFT, CTR, y, x);
     if (RGT == 1) return false;
-    if (LFT == 1 && cursor_column(x) >= 0 && cursor_column(x) < LEVEL.XLENGTH && cursor_row(y) >= 0 &&
-        cursor_row(y) < LEVEL.YLENGTH)
+    if (LFT == 1 && cursor_column(x) >= 0 && cursor_column(x) < LEVEL.XLENGTH &&
+        cursor_row(y) >= 0 && cursor_row(y) < LEVEL.YLENGTH)
       return true;
   }
 }

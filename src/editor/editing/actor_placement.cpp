@@ -16,7 +16,9 @@ namespace {
 size_t first_entry_on(int16_t column, int16_t ROW, bool live_only) {
   const size_t last = LEVEL.NUMBERACTORS > 0 ? static_cast<size_t>(LEVEL.NUMBERACTORS) : 0;
   for (size_t i = 1; i <= last && i < ACTOR.size(); ++i)
-    if (ACTOR[i].XPOSITION == column && ACTOR[i].YPOSITION == ROW && (!live_only || ACTOR[i].ID >= 0)) return i;
+    if (ACTOR[i].XPOSITION == column && ACTOR[i].YPOSITION == ROW &&
+        (!live_only || ACTOR[i].ID >= 0))
+      return i;
   return 0;
 }
 

@@ -29,7 +29,8 @@ bool listed(const ACTORRECORD& wanted) {
   const int last = std::min<int>(LEVEL.NUMBERACTORS, static_cast<int>(ACTOR.size()) - 1);
   for (int entry = 1; entry <= last; ++entry) {
     const ACTORRECORD& actor = ACTOR[static_cast<size_t>(entry)];
-    if (actor.ID == wanted.ID && actor.XPOSITION == wanted.XPOSITION && actor.YPOSITION == wanted.YPOSITION)
+    if (actor.ID == wanted.ID && actor.XPOSITION == wanted.XPOSITION &&
+        actor.YPOSITION == wanted.YPOSITION)
       return true;
   }
   return false;
@@ -82,7 +83,7 @@ void PUTBUFFER(int16_t X, int16_t Y) {
 }
 
 void BUFFERLEVEL() {
-  hide_outline(); // the rubber band shows what the brush will be
+  hide_outline();   // the rubber band shows what the brush will be
   ACTORSON = FALSE; // the redraws during the drag leave the actors out
   int16_t RGT = 0, LFT = 0, CTR = 0, ROW = 0, COL = 0;
   MOUSEINFO(RGT, LFT, CTR, ROW, COL);
@@ -100,8 +101,8 @@ void BUFFERLEVEL() {
                           LEVELPOSITION.Y + first_view_row + row);
   });
   if (blocks_carry_actors)
-    take_actors(LEVELPOSITION.X + first_view_column, LEVELPOSITION.Y + first_view_row, selection_columns(s),
-                selection_rows(s));
+    take_actors(LEVELPOSITION.X + first_view_column, LEVELPOSITION.Y + first_view_row,
+                selection_columns(s), selection_rows(s));
 }
 
 void walk_buffer(const std::function<void(int row, int column, uint16_t value)>& cell) {
@@ -122,7 +123,8 @@ void walk_buffer(const std::function<void(int row, int column, uint16_t value)>&
   }
 }
 
-void store_buffer_block(int columns, int rows, const std::function<uint16_t(int row, int column)>& cell) {
+void store_buffer_block(int columns, int rows,
+                        const std::function<uint16_t(int row, int column)>& cell) {
   columns = std::min(columns, VIEW_COLUMNS);
   rows = std::min(rows, VIEW_ROWS);
   if (columns <= 0 || rows <= 0) return;
@@ -156,8 +158,8 @@ TilePattern brush_pattern() {
   pattern.cells.assign(static_cast<size_t>(pattern.columns) * static_cast<size_t>(pattern.rows),
                        TilePattern::NO_CELL);
   for (const Cell& c : cells)
-    pattern.cells[static_cast<size_t>(c.row) * static_cast<size_t>(pattern.columns) + static_cast<size_t>(c.column)] =
-        c.value;
+    pattern.cells[static_cast<size_t>(c.row) * static_cast<size_t>(pattern.columns) +
+                  static_cast<size_t>(c.column)] = c.value;
   return pattern;
 }
 

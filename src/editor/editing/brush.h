@@ -19,7 +19,8 @@ void walk_buffer(const std::function<void(int row, int column, uint16_t value)>&
 // each value top row first, left to right: the entry index goes up by 1 after each cell and
 // by 80 after a row's last cell. Nothing is stored when either size is 0. The caller has
 // emptied the brush. A block larger than the view (80 x 58) is cut to it, the brush capacity.
-void store_buffer_block(int columns, int rows, const std::function<uint16_t(int row, int column)>& cell);
+void store_buffer_block(int columns, int rows,
+                        const std::function<uint16_t(int row, int column)>& cell);
 // The brush as the fills repeat it: as wide as its longest row, as high as its rows, the
 // cells a shorter row lacks left out. Empty for an empty brush.
 TilePattern brush_pattern();

@@ -35,8 +35,8 @@ void outline_actor(int16_t type) {
     right = std::max(right, parts[i].dx + parts[i].width);
     bottom = std::max(bottom, parts[i].dy + parts[i].height);
   }
-  brush_outline = BrushOutline{true, left * CELL_PIXELS, top * CELL_PIXELS, (right - left) * CELL_PIXELS,
-                               (bottom - top) * CELL_PIXELS};
+  brush_outline = BrushOutline{true, left * CELL_PIXELS, top * CELL_PIXELS,
+                               (right - left) * CELL_PIXELS, (bottom - top) * CELL_PIXELS};
 }
 
 void hide_outline() { brush_outline = BrushOutline{}; }

@@ -46,7 +46,9 @@ bool take_pattern(TilePattern& pattern) {
 
 struct ViewCell {
   int column, row;
-  bool operator!=(const ViewCell& other) const { return column != other.column || row != other.row; }
+  bool operator!=(const ViewCell& other) const {
+    return column != other.column || row != other.row;
+  }
 };
 
 // The view cell under the pointer; above the view (the text line) gives its top row.
@@ -113,7 +115,8 @@ void box_fill_command() {
   platform::text_print(BOX_HINT);
   int16_t x = 0, y = 0;
   ViewCell anchor{}, corner{};
-  const bool filled = wait_for_press(x, y) == Press::LEFT && drag_box(anchor = view_cell_at(x, y), corner);
+  const bool filled =
+      wait_for_press(x, y) == Press::LEFT && drag_box(anchor = view_cell_at(x, y), corner);
   // A cancelling right button must not reach the main loop as a block copy.
   wait_until_buttons_up();
   if (filled) {

@@ -32,7 +32,9 @@ int16_t round_up_to_cell(int16_t pixel) {
 }
 
 int32_t cursor_column(int16_t x) { return LEVELPOSITION.X + round_down_to_cell(x) / 8; }
-int32_t cursor_row(int16_t y) { return LEVELPOSITION.Y + round_down_to_cell(y) / 8 - FIRST_VIEW_ROW; }
+int32_t cursor_row(int16_t y) {
+  return LEVELPOSITION.Y + round_down_to_cell(y) / 8 - FIRST_VIEW_ROW;
+}
 
 int selection_columns(const Selection& s) { return (s.X2 - s.X1) / 8; }
 int selection_rows(const Selection& s) { return (s.Y2 - s.Y1) / 8; }

@@ -42,7 +42,8 @@ uint8_t choose_from_list(const char* title, const BACKGROUNDRECORD (*table)[4], 
   print_at(5, 25, title);
   print_at(6, 25, "=================");
   for (int entry = 1; entry <= entries; ++entry) {
-    print_at(entry + 7, 25, number_text(entry) + " " + upper_case(table[entry][TAVIX.EPISODE].FILENAME));
+    print_at(entry + 7, 25,
+             number_text(entry) + " " + upper_case(table[entry][TAVIX.EPISODE].FILENAME));
     platform::text_newline();
   }
   const uint8_t NUM = number_prompt([] { print_at(20, 25, "Enter Number: "); }, 1, entries, false);

@@ -33,7 +33,8 @@ std::string u8(const fs::path& path) {
 
 std::string game_folder() {
   std::error_code error;
-  const fs::path folder = fs::weakly_canonical(fs::absolute(platform::files_directory(), error), error);
+  const fs::path folder =
+      fs::weakly_canonical(fs::absolute(platform::files_directory(), error), error);
   return u8(error ? fs::absolute(platform::files_directory()) : folder);
 }
 
@@ -54,7 +55,8 @@ void set_aside(const fs::path& path, const char* why) {
   aside += ".set-aside";
   std::error_code error;
   fs::rename(path, aside, error);
-  print_message_line("a recovery copy " + std::string(why) + " was set aside, never opened: " + u8(aside));
+  print_message_line("a recovery copy " + std::string(why) +
+                     " was set aside, never opened: " + u8(aside));
 }
 
 // The level file's bytes as they are now; `exists` false when there is none.
@@ -62,7 +64,8 @@ std::vector<uint8_t> file_bytes(const std::string& name, bool& exists) {
   const platform::FoundName found = platform::find_name(platform::files_directory(), name);
   exists = false;
   if (!found.found()) return {};
-  const platform::FileRead read = platform::file_read_regular(platform::files_directory() / found.name, 1u << 20);
+  const platform::FileRead read =
+      platform::file_read_regular(platform::files_directory() / found.name, 1u << 20);
   exists = read.failure.empty() && !read.missing;
   return read.bytes;
 }
@@ -104,7 +107,8 @@ void write_recovery_copy_now() {
   std::error_code error;
   fs::create_directories(fs::u8path(path).parent_path(), error);
   std::string reason;
-  if (!platform::file_replace_whole(fs::u8path(path), encode_recovery_copy(copy), &reason, platform::Links::REFUSE)) {
+  if (!platform::file_replace_whole(fs::u8path(path), encode_recovery_copy(copy), &reason,
+                                    platform::Links::REFUSE)) {
     print_message_line("cannot keep a recovery copy in " + path + ": " + reason);
     return;
   }
@@ -129,7 +133,8 @@ void offer_recovery() {
   const std::string folder = game_folder();
   const std::string name = level_name();
   const fs::path path = recovery_copy_path(folder, name);
-  const platform::FileRead read = platform::file_read_regular(path, 4u << 20, platform::Links::REFUSE);
+  const platform::FileRead read =
+      platform::file_read_regular(path, 4u << 20, platform::Links::REFUSE);
   if (read.missing) return;
   const std::optional<RecoveryCopy> copy = decode_recovery_copy(read.bytes);
   if (!read.failure.empty() || !copy) return set_aside(path, "that is damaged");
@@ -140,11 +145,13 @@ void offer_recovery() {
   const std::vector<uint8_t> on_disk = file_bytes(name, exists);
   if (exists && on_disk == copy->level) return remove_copy(u8(path)); // nothing left to recover
   // The file was saved (here or elsewhere) after the copy's work began.
-  const bool older = exists && (copy->base_size != on_disk.size() || copy->base_hash != platform::content_hash(on_disk));
+  const bool older = exists && (copy->base_size != on_disk.size() ||
+                                copy->base_hash != platform::content_hash(on_disk));
 
   CLEARTEXTLINE();
-  const bool recover = yes_reply(
-      text_prompt(older ? "Recover Unsaved Changes - Older Than File Y/N" : "Recover Unsaved Changes Y/N", false));
+  const bool recover = yes_reply(text_prompt(
+      older ? "Recover Unsaved Changes - Older Than File Y/N" : "Recover Unsaved Changes Y/N",
+      false));
   if (recover) {
     use_level_bytes(copy->level);
     LEVELSAVED = FALSE;

@@ -44,7 +44,8 @@ struct Reader {
       return {};
     }
     at += length;
-    return {bytes.begin() + static_cast<std::ptrdiff_t>(at - length), bytes.begin() + static_cast<std::ptrdiff_t>(at)};
+    return {bytes.begin() + static_cast<std::ptrdiff_t>(at - length),
+            bytes.begin() + static_cast<std::ptrdiff_t>(at)};
   }
 };
 
@@ -65,8 +66,10 @@ std::vector<uint8_t> encode_recovery_copy(const RecoveryCopy& copy) {
 }
 
 std::optional<RecoveryCopy> decode_recovery_copy(const std::vector<uint8_t>& bytes) {
-  if (bytes.size() < sizeof MAGIC + 8 || std::memcmp(bytes.data(), MAGIC, sizeof MAGIC) != 0) return std::nullopt;
-  if (platform::content_hash(bytes.data(), bytes.size() - 8) != Reader{bytes, bytes.size() - 8}.take(8))
+  if (bytes.size() < sizeof MAGIC + 8 || std::memcmp(bytes.data(), MAGIC, sizeof MAGIC) != 0)
+    return std::nullopt;
+  if (platform::content_hash(bytes.data(), bytes.size() - 8) !=
+      Reader{bytes, bytes.size() - 8}.take(8))
     return std::nullopt;
   Reader in{bytes, sizeof MAGIC};
   RecoveryCopy copy;
@@ -86,7 +89,8 @@ std::optional<RecoveryCopy> decode_recovery_copy(const std::vector<uint8_t>& byt
 
 std::filesystem::path recovery_copy_path(const std::string& folder, const std::string& name) {
   const std::string key = folder + '\0' + upper_case(name);
-  const uint64_t hash = platform::content_hash(reinterpret_cast<const uint8_t*>(key.data()), key.size());
+  const uint64_t hash =
+      platform::content_hash(reinterpret_cast<const uint8_t*>(key.data()), key.size());
   return platform::user_state_folder() / "recovery" / (platform::hash_text(hash) + ".recovery");
 }
 

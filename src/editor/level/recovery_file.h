@@ -18,12 +18,12 @@ namespace tavix {
 constexpr uint64_t NO_BASE_FILE = ~uint64_t{0};
 
 struct RecoveryCopy {
-  std::string folder;          // the game folder as an absolute path, UTF-8
-  std::string name;            // the level file's plain name
+  std::string folder; // the game folder as an absolute path, UTF-8
+  std::string name;   // the level file's plain name
   uint64_t base_size = NO_BASE_FILE;
   uint64_t base_hash = 0;
   int64_t time_ms = 0;
-  std::vector<uint8_t> level;  // exactly what a save would write
+  std::vector<uint8_t> level; // exactly what a save would write
 };
 
 std::vector<uint8_t> encode_recovery_copy(const RecoveryCopy& copy);

@@ -21,7 +21,8 @@ bool cell_on_sheet(int32_t row, int32_t column) {
 }
 
 uint32_t cell_offset(int32_t row, int32_t column) {
-  return (static_cast<uint32_t>(row) * LIBRARY_COLUMNS + static_cast<uint32_t>(column)) * CELL_BYTES;
+  return (static_cast<uint32_t>(row) * LIBRARY_COLUMNS + static_cast<uint32_t>(column)) *
+         CELL_BYTES;
 }
 
 } // namespace
@@ -29,13 +30,16 @@ uint32_t cell_offset(int32_t row, int32_t column) {
 // The sheet's file as the folder holds it, in any letter case; a missing one is made under
 // the program's name.
 std::filesystem::path library_path() {
-  const platform::FoundName found = platform::find_name(platform::files_directory(), LIBRARY_FILE_NAME);
-  return platform::files_directory() / (found.found() ? found.name : std::string(LIBRARY_FILE_NAME));
+  const platform::FoundName found =
+      platform::find_name(platform::files_directory(), LIBRARY_FILE_NAME);
+  return platform::files_directory() /
+         (found.found() ? found.name : std::string(LIBRARY_FILE_NAME));
 }
 
 bool open_library(std::string& reason) {
   close_library();
-  const platform::FoundName found = platform::find_name(platform::files_directory(), LIBRARY_FILE_NAME);
+  const platform::FoundName found =
+      platform::find_name(platform::files_directory(), LIBRARY_FILE_NAME);
   if (!found.usable()) {
     reason = platform::ambiguity_text(found);
     return false;
@@ -84,7 +88,8 @@ bool write_library_block(const std::vector<LibraryCell>& cells, std::string& rea
       return false;
     }
     if (bytes.size() < at + CELL_BYTES) bytes.resize(at + CELL_BYTES, 0);
-    const uint8_t low = static_cast<uint8_t>(cell.value & 0xFF), high = static_cast<uint8_t>(cell.value >> 8);
+    const uint8_t low = static_cast<uint8_t>(cell.value & 0xFF),
+                  high = static_cast<uint8_t>(cell.value >> 8);
     changed = changed || bytes[at] != low || bytes[at + 1] != high || bytes.size() != read.size;
     bytes[at] = low;
     bytes[at + 1] = high;

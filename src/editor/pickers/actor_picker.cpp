@@ -29,10 +29,14 @@ bool type_shown(int type) {
 // neighbours with the view's clipping; markers are drawn even on the top grid row.
 FrameClip picker_clip(const SpritePart& part) {
   switch (part.kind) {
-  case SpriteKind::HERO: return FrameClip::PICKER_CELL;
-  case SpriteKind::MAIN_FRAME: return part.upside_down ? FrameClip::VIEW : FrameClip::PICKER_CELL;
-  case SpriteKind::IMPOSED: return FrameClip::VIEW;
-  case SpriteKind::MARKER: return FrameClip::NONE;
+    case SpriteKind::HERO:
+      return FrameClip::PICKER_CELL;
+    case SpriteKind::MAIN_FRAME:
+      return part.upside_down ? FrameClip::VIEW : FrameClip::PICKER_CELL;
+    case SpriteKind::IMPOSED:
+      return FrameClip::VIEW;
+    case SpriteKind::MARKER:
+      return FrameClip::NONE;
   }
   return FrameClip::VIEW;
 }
@@ -48,7 +52,8 @@ void draw_actor_grid() {
     SELECTEDACTOR[shown] = SELECTEDACTORRECORD{px / 8, py * LINE_BYTES, static_cast<int16_t>(type)};
     SpritePart parts[MAX_ACTOR_PARTS];
     const int count = actor_parts(static_cast<int16_t>(type), parts);
-    for (int p = 0; p < count; ++p) draw_sprite_part(parts[p], px / 8, py / 8, picker_clip(parts[p]));
+    for (int p = 0; p < count; ++p)
+      draw_sprite_part(parts[p], px / 8, py / 8, picker_clip(parts[p]));
     ++shown;
   }
   SHOWCURSOR();

@@ -17,9 +17,9 @@ namespace {
 // What tells the solid-tile picker from the masked-tile picker; everything else is shared.
 struct TilePicker {
   int tiles_shown;
-  int32_t draw_start_y;        // TILEDRAW.Y of grid row 0: 80 bytes per pixel row
-  uint32_t store_base;         // tile store offset of tile 0
-  int row_offset;              // screen cell row of grid row 0
+  int32_t draw_start_y; // TILEDRAW.Y of grid row 0: 80 bytes per pixel row
+  uint32_t store_base;  // tile store offset of tile 0
+  int row_offset;       // screen cell row of grid row 0
   uint16_t (*brush_value)(int tile);
   void (*draw)();
 };

@@ -43,7 +43,8 @@ void open_handed_level() {
   if (!handed) return;
   const std::optional<LevelNumber> number = level_of_file_name(handed->name);
   if (!handed->refusal.empty() || !number) {
-    const std::string why = handed->refusal.empty() ? handed->name + ": not a level" : handed->refusal;
+    const std::string why =
+        handed->refusal.empty() ? handed->name + ": not a level" : handed->refusal;
     report_on_text_line(why.substr(0, 79).c_str());
     PRINTTEXT();
     return;

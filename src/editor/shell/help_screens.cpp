@@ -64,7 +64,8 @@ void ENDTEXT() {
   platform::text_locate(1, 1);
   platform::text_print_line("Tavix Edit 1.0 by Brenwick (" TAVIX_CONTACT_ADDRESS ")");
   platform::text_print_line("Special thanks to Holvane for graphics code");
-  platform::text_print_line("Please send any bug reports, suggestions etc to " TAVIX_CONTACT_ADDRESS);
+  platform::text_print_line(
+      "Please send any bug reports, suggestions etc to " TAVIX_CONTACT_ADDRESS);
   platform::text_print_line();
   platform::text_print_line("press any key to end");
   platform::keyboard_wait_key();

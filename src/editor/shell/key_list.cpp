@@ -48,8 +48,8 @@ constexpr KeyEntry KEY_LIST[] = {
 };
 
 constexpr int FIRST_ROW = 6;
-constexpr int COLUMNS[] = {3, 43};   // where each column's keys start
-constexpr int WHAT_OFFSET = 13;      // where the text starts after them
+constexpr int COLUMNS[] = {3, 43}; // where each column's keys start
+constexpr int WHAT_OFFSET = 13;    // where the text starts after them
 constexpr size_t ENTRIES = sizeof(KEY_LIST) / sizeof(KEY_LIST[0]);
 constexpr size_t ROWS = (ENTRIES + 1) / 2; // the two columns as even as they go
 static_assert(FIRST_ROW + ROWS + 2 <= 30, "the list and its last line fit the 30 text rows");

@@ -18,8 +18,8 @@ constexpr const char* OVERVIEW_HINT = "Overview - Click: View There   Key Or Rig
 } // namespace
 
 // A left click on the map's picture moves the view; a click beside it, a key (taken, so Esc
-// asks nothing afterwards) or the right button leaves it where it was. The click or the right button is released before the main
-// loop reads the mouse again, so leaving edits nothing.
+// asks nothing afterwards) or the right button leaves it where it was. The click or the right
+// button is released before the main loop reads the mouse again, so leaving edits nothing.
 void overview_command() {
   draw_overview();
   CLEARTEXTLINE();

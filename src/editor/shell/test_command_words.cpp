@@ -32,7 +32,8 @@ std::optional<std::vector<std::string>> split_command_words(const std::string& c
   return words;
 }
 
-std::vector<std::string> with_places(const std::vector<std::string>& words, const TestRunPlaces& places) {
+std::vector<std::string> with_places(const std::vector<std::string>& words,
+                                     const TestRunPlaces& places) {
   std::vector<std::string> result;
   for (const std::string& word : words) {
     std::string out;
@@ -43,12 +44,24 @@ std::vector<std::string> with_places(const std::vector<std::string>& words, cons
         continue;
       }
       switch (next) {
-      case 'f': out += places.level_file; break;
-      case 'd': out += places.game_folder; break;
-      case 'e': out += std::to_string(places.episode); break;
-      case 'l': out += std::to_string(places.level); break;
-      case '%': out += '%'; break;
-      default: out += word.substr(i, 2); break;
+        case 'f':
+          out += places.level_file;
+          break;
+        case 'd':
+          out += places.game_folder;
+          break;
+        case 'e':
+          out += std::to_string(places.episode);
+          break;
+        case 'l':
+          out += std::to_string(places.level);
+          break;
+        case '%':
+          out += '%';
+          break;
+        default:
+          out += word.substr(i, 2);
+          break;
       }
       ++i;
     }

@@ -23,6 +23,7 @@ struct TestRunPlaces {
 std::optional<std::vector<std::string>> split_command_words(const std::string& command);
 
 // Each word with its placeholders replaced; an unknown %x stays as it is.
-std::vector<std::string> with_places(const std::vector<std::string>& words, const TestRunPlaces& places);
+std::vector<std::string> with_places(const std::vector<std::string>& words,
+                                     const TestRunPlaces& places);
 
 } // namespace tavix

@@ -27,9 +27,10 @@ constexpr size_t TEXT_LINE_LENGTH = 79;
 
 void tell(const std::string& message) {
   const std::string line = message + " - Press Any Key";
-  report_on_text_line(line.size() > TEXT_LINE_LENGTH
-                          ? (message.substr(0, TEXT_LINE_LENGTH - 19) + "... - Press Any Key").c_str()
-                          : line.c_str());
+  report_on_text_line(
+      line.size() > TEXT_LINE_LENGTH
+          ? (message.substr(0, TEXT_LINE_LENGTH - 19) + "... - Press Any Key").c_str()
+          : line.c_str());
   PRINTTEXT();
 }
 
@@ -47,7 +48,8 @@ std::string test_command() {
   CLEARTEXTLINE();
   const std::string typed = text_prompt("Test Command: ", false);
   DRAWLEVEL(); // a long command wraps below the text line
-  if (!typed.empty() && split_command_words(typed)) platform::write_setting(TEST_COMMAND_SETTING, typed);
+  if (!typed.empty() && split_command_words(typed))
+    platform::write_setting(TEST_COMMAND_SETTING, typed);
   return typed;
 }
 
@@ -87,16 +89,25 @@ void test_run_command() {
   if (!level_saved_for_test()) return;
 
   std::error_code error; // the folder as the started program finds it from anywhere
-  const std::filesystem::path folder = std::filesystem::absolute(platform::files_directory(), error);
+  const std::filesystem::path folder =
+      std::filesystem::absolute(platform::files_directory(), error);
   const TestRunPlaces places{(folder / level_file_name(TAVIX.EPISODE, TAVIX.LEVEL)).u8string(),
                              folder.u8string(), TAVIX.EPISODE, TAVIX.LEVEL};
   const std::string program = program_name((*words)[0]);
   const platform::ProgramStart start = platform::start_program(with_places(*words, places));
   switch (start.outcome) {
-  case platform::ProgramStartOutcome::Started: tell("Started " + program); break;
-  case platform::ProgramStartOutcome::NotFound: tell("Not Found: " + program); break;
-  case platform::ProgramStartOutcome::Failed: tell("Could Not Start " + program + ": " + start.reason); break;
-  case platform::ProgramStartOutcome::NotAvailable: tell("Test Runs Are Not Available Here"); break;
+    case platform::ProgramStartOutcome::Started:
+      tell("Started " + program);
+      break;
+    case platform::ProgramStartOutcome::NotFound:
+      tell("Not Found: " + program);
+      break;
+    case platform::ProgramStartOutcome::Failed:
+      tell("Could Not Start " + program + ": " + start.reason);
+      break;
+    case platform::ProgramStartOutcome::NotAvailable:
+      tell("Test Runs Are Not Available Here");
+      break;
   }
 }
 

@@ -18,13 +18,14 @@ namespace {
 // background or music alone has no place and leaves the view.
 void show_last_move() {
   bool seen = false, placed = false;
-  MapCellPosition top_left{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()};
+  MapCellPosition top_left{std::numeric_limits<int32_t>::max(),
+                           std::numeric_limits<int32_t>::max()};
   level_history.for_each_place_of_last_move(open_level(), [&](int32_t column, int32_t row) {
     placed = true;
     top_left.column = std::min(top_left.column, column);
     top_left.row = std::min(top_left.row, row);
-    seen = seen || (column >= LEVELPOSITION.X && column < LEVELPOSITION.X + VIEW_COLUMNS && row >= LEVELPOSITION.Y &&
-                    row < int64_t{LEVELPOSITION.Y} + VIEW_ROWS);
+    seen = seen || (column >= LEVELPOSITION.X && column < LEVELPOSITION.X + VIEW_COLUMNS &&
+                    row >= LEVELPOSITION.Y && row < int64_t{LEVELPOSITION.Y} + VIEW_ROWS);
   });
   if (placed && !seen) centre_view_on(top_left);
 }

@@ -24,7 +24,8 @@ bool sprite_byte_writable(int64_t offset) { return offset >= 0 && offset < SPRIT
 // Whether every row of screen cell (c, r) may be written.
 bool cell_writable(int c, int r) {
   const int64_t base = int64_t{CELL_ROW_BYTES} * r + c;
-  return sprite_byte_writable(base) && sprite_byte_writable(base + int64_t{LINE_BYTES} * (CELL_PIXELS - 1));
+  return sprite_byte_writable(base) &&
+         sprite_byte_writable(base + int64_t{LINE_BYTES} * (CELL_PIXELS - 1));
 }
 
 // One 8 x 8 cell at screen cell (c, r): plane by plane, Read Map Select (masked) and Map Mask
@@ -42,12 +43,14 @@ void draw_cell(const uint8_t* cell, int c, int r, bool upside_down, bool opaque)
   const uint32_t first_address = static_cast<uint32_t>(base + int64_t{LINE_BYTES} * first);
   const int rows = last - first;
   // With no row to draw the registers are still set as for any cell.
-  const uint8_t* const row_bytes = rows > 0 ? cell + ROW_BYTES * (upside_down ? 7 - first : first) : cell;
+  const uint8_t* const row_bytes =
+      rows > 0 ? cell + ROW_BYTES * (upside_down ? 7 - first : first) : cell;
   const int row_step = upside_down ? -ROW_BYTES : ROW_BYTES;
   if (opaque) {
     platform::vga_four_plane_writes(first_address, LINE_BYTES, rows, row_bytes + 1, row_step);
   } else {
-    platform::vga_four_plane_masked_updates(first_address, LINE_BYTES, rows, row_bytes, row_bytes + 1, row_step);
+    platform::vga_four_plane_masked_updates(first_address, LINE_BYTES, rows, row_bytes,
+                                            row_bytes + 1, row_step);
   }
 }
 
@@ -55,9 +58,12 @@ bool cell_clipped(FrameClip clip, int i, int j, int c, int r) {
   // Off the sides would wrap into the neighbouring pixel line, whatever the clip.
   if (c < 0 || c >= VIEW_COLUMNS) return true;
   switch (clip) {
-  case FrameClip::VIEW: return r < FIRST_VIEW_ROW;
-  case FrameClip::PICKER_CELL: return i >= PICKER_CELLS || j >= PICKER_CELLS;
-  case FrameClip::NONE: return false;
+    case FrameClip::VIEW:
+      return r < FIRST_VIEW_ROW;
+    case FrameClip::PICKER_CELL:
+      return i >= PICKER_CELLS || j >= PICKER_CELLS;
+    case FrameClip::NONE:
+      return false;
   }
   return false;
 }
@@ -65,8 +71,11 @@ bool cell_clipped(FrameClip clip, int i, int j, int c, int r) {
 // Whether every cell of a w x h frame at (c0, r0) passes the clip, has its data and is wholly
 // writable. The clips and the write limit are bounds that the corner cells decide.
 bool whole_frame_drawn(size_t data_bytes, int w, int h, int c0, int r0, FrameClip clip) {
-  if (static_cast<size_t>(SPRITE_CELL_BYTES) * static_cast<size_t>(w) * static_cast<size_t>(h) > data_bytes) return false;
-  if (cell_clipped(clip, 0, 0, c0, r0) || cell_clipped(clip, w - 1, h - 1, c0 + w - 1, r0 + h - 1)) return false;
+  if (static_cast<size_t>(SPRITE_CELL_BYTES) * static_cast<size_t>(w) * static_cast<size_t>(h) >
+      data_bytes)
+    return false;
+  if (cell_clipped(clip, 0, 0, c0, r0) || cell_clipped(clip, w - 1, h - 1, c0 + w - 1, r0 + h - 1))
+    return false;
   return cell_writable(c0, r0) && cell_writable(c0 + w - 1, r0 + h - 1);
 }
 
@@ -101,17 +110,19 @@ private:
 
 } // namespace
 
-void draw_frame(const uint8_t* data, size_t data_bytes, int w, int h, int c0, int r0, bool upside_down,
-               bool opaque, FrameClip clip) {
+void draw_frame(const uint8_t* data, size_t data_bytes, int w, int h, int c0, int r0,
+                bool upside_down, bool opaque, FrameClip clip) {
   if (w <= 0 || h <= 0) return;
   // A masked frame whose every cell is drawn whole, the common case, goes as one grid of cells:
   // the platform draws it as it would the cells one after another.
   if (!opaque && whole_frame_drawn(data_bytes, w, h, c0, r0, clip)) {
     const ptrdiff_t cell_row_bytes = ptrdiff_t{SPRITE_CELL_BYTES} * w;
-    const uint8_t* const row_bytes = data + (upside_down ? cell_row_bytes * (h - 1) + ROW_BYTES * 7 : 0);
+    const uint8_t* const row_bytes =
+        data + (upside_down ? cell_row_bytes * (h - 1) + ROW_BYTES * 7 : 0);
     platform::vga_four_plane_masked_grid_updates(
-        static_cast<uint32_t>(CELL_ROW_BYTES * r0 + c0), LINE_BYTES, CELL_PIXELS, w, h, CELL_ROW_BYTES, row_bytes,
-        row_bytes + 1, upside_down ? -ROW_BYTES : ROW_BYTES, SPRITE_CELL_BYTES, upside_down ? -cell_row_bytes : cell_row_bytes);
+        static_cast<uint32_t>(CELL_ROW_BYTES * r0 + c0), LINE_BYTES, CELL_PIXELS, w, h,
+        CELL_ROW_BYTES, row_bytes, row_bytes + 1, upside_down ? -ROW_BYTES : ROW_BYTES,
+        SPRITE_CELL_BYTES, upside_down ? -cell_row_bytes : cell_row_bytes);
     return;
   }
   for (int j = 0; j < h; ++j) {
@@ -119,7 +130,8 @@ void draw_frame(const uint8_t* data, size_t data_bytes, int w, int h, int c0, in
     for (int i = 0; i < w; ++i) {
       const int c = c0 + i, r = r0 + j;
       if (cell_clipped(clip, i, j, c, r)) continue;
-      const size_t cell_start = static_cast<size_t>(SPRITE_CELL_BYTES) * (static_cast<size_t>(source_row) * w + i);
+      const size_t cell_start =
+          static_cast<size_t>(SPRITE_CELL_BYTES) * (static_cast<size_t>(source_row) * w + i);
       if (cell_start + SPRITE_CELL_BYTES > data_bytes) continue;
       draw_cell(data + cell_start, c, r, upside_down, opaque);
     }
@@ -127,8 +139,8 @@ void draw_frame(const uint8_t* data, size_t data_bytes, int w, int h, int c0, in
 }
 
 void draw_sprite_part(const SpritePart& part, int c0, int r0, FrameClip clip) {
-  draw_frame(part.data, part.data_bytes, part.width, part.height, c0, r0, part.upside_down, part.opaque,
-            clip);
+  draw_frame(part.data, part.data_bytes, part.width, part.height, c0, r0, part.upside_down,
+             part.opaque, clip);
 }
 
 void DRAWACTORS() {
@@ -143,8 +155,8 @@ void DRAWACTORS() {
     const SpritePart* parts = nullptr;
     const int part_count = pass.parts(actor.ID, parts);
     for (int p = 0; p < part_count; ++p)
-      draw_sprite_part(parts[p], vx + parts[p].dx, static_cast<int>(vy) + parts[p].dy + FIRST_VIEW_ROW,
-                     FrameClip::VIEW);
+      draw_sprite_part(parts[p], vx + parts[p].dx,
+                       static_cast<int>(vy) + parts[p].dy + FIRST_VIEW_ROW, FrameClip::VIEW);
     if (EDITMODE == ACTORS) DRAWACTORBOX(actor.XPOSITION, actor.YPOSITION);
   }
   REPAIRGRAPHICS();

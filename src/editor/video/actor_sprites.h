@@ -14,7 +14,7 @@ constexpr int32_t SPRITE_WRITE_LIMIT = SOLID_STORE + REPAIRED_STORE_BYTES;
 
 // Which cells of a frame are drawn.
 enum class FrameClip {
-  VIEW,        // screen cells with r >= 2 and 0 <= c <= 79 (not over the text line or off the sides)
+  VIEW, // screen cells with r >= 2 and 0 <= c <= 79 (not over the text line or off the sides)
   PICKER_CELL, // frame cells i < 4 and j < 4 only: a 32 x 32 picker cell
   NONE,        // every cell (the picker's markers)
 };
@@ -25,8 +25,8 @@ enum class FrameClip {
 // the four colour bytes written plane by plane. Cells failing the clip are skipped whole;
 // bytes at or past SPRITE_WRITE_LIMIT (or before the window) are never written, and the data
 // is never read past data_bytes. Expects write mode 0, the resting state.
-void draw_frame(const uint8_t* data, size_t data_bytes, int w, int h, int c0, int r0, bool upside_down,
-                bool opaque, FrameClip clip);
+void draw_frame(const uint8_t* data, size_t data_bytes, int w, int h, int c0, int r0,
+                bool upside_down, bool opaque, FrameClip clip);
 // A part from actor_parts at a top-left screen cell (its own dx, dy are the caller's business).
 void draw_sprite_part(const SpritePart& part, int c0, int r0, FrameClip clip);
 

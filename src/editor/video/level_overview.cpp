@@ -72,7 +72,8 @@ uint8_t most_common_colour(uint32_t store_address) {
 std::vector<uint8_t> stored_tile_colours() {
   std::vector<uint8_t> colours(STORED_TILES);
   for (int tile = 0; tile < STORED_TILES; ++tile)
-    colours[static_cast<size_t>(tile)] = most_common_colour(SOLID_STORE + static_cast<uint32_t>(TILE_ROWS * tile));
+    colours[static_cast<size_t>(tile)] =
+        most_common_colour(SOLID_STORE + static_cast<uint32_t>(TILE_ROWS * tile));
   return colours;
 }
 
@@ -120,8 +121,8 @@ void draw_overview() {
   for (int64_t y = 0; y < down.shown_pixels(); ++y) {
     const int64_t row = down.cell_at(y);
     for (int64_t x = 0; x < across.shown_pixels(); ++x)
-      pixels[static_cast<size_t>(y * OVERVIEW_WIDTH + x)] =
-          cell_colour(map_cell_value(static_cast<int32_t>(across.cell_at(x)), static_cast<int32_t>(row)));
+      pixels[static_cast<size_t>(y * OVERVIEW_WIDTH + x)] = cell_colour(
+          map_cell_value(static_cast<int32_t>(across.cell_at(x)), static_cast<int32_t>(row)));
   }
 
   if (ACTORSON == TRUE) {
@@ -165,17 +166,19 @@ void draw_overview() {
     const int64_t right = across.first_pixel(last_column);
     const int64_t top = VIEW_TOP + down.first_pixel(LEVELPOSITION.Y) - 1;
     const int64_t bottom = VIEW_TOP + down.first_pixel(last_row);
-    platform::draw_rectangle(static_cast<int>(std::max<int64_t>(left, 0)),
-                             static_cast<int>(std::max<int64_t>(top, VIEW_TOP)),
-                             static_cast<int>(std::min<int64_t>(right, OVERVIEW_WIDTH - 1)),
-                             static_cast<int>(std::min<int64_t>(bottom, platform::SCREEN_HEIGHT - 1)),
-                             OVERVIEW_FRAME_COLOUR);
+    platform::draw_rectangle(
+        static_cast<int>(std::max<int64_t>(left, 0)),
+        static_cast<int>(std::max<int64_t>(top, VIEW_TOP)),
+        static_cast<int>(std::min<int64_t>(right, OVERVIEW_WIDTH - 1)),
+        static_cast<int>(std::min<int64_t>(bottom, platform::SCREEN_HEIGHT - 1)),
+        OVERVIEW_FRAME_COLOUR);
   }
   SHOWCURSOR();
 }
 
 bool overview_shows_cell_at(int x, int y) {
-  return x >= 0 && x < columns_axis().shown_pixels() && y >= VIEW_TOP && y - VIEW_TOP < rows_axis().shown_pixels();
+  return x >= 0 && x < columns_axis().shown_pixels() && y >= VIEW_TOP &&
+         y - VIEW_TOP < rows_axis().shown_pixels();
 }
 
 MapCellPosition overview_cell_at(int x, int y) {
@@ -184,7 +187,8 @@ MapCellPosition overview_cell_at(int x, int y) {
 }
 
 void centre_view_on(MapCellPosition cell) {
-  const int64_t x = held_view_start(int64_t{cell.column} - VIEW_MIDDLE_COLUMN, LEVEL.XLENGTH, VIEW_COLUMNS);
+  const int64_t x =
+      held_view_start(int64_t{cell.column} - VIEW_MIDDLE_COLUMN, LEVEL.XLENGTH, VIEW_COLUMNS);
   // A foreign width past the 16-bit column of LEVELPOSITION keeps the view where it can go.
   LEVELPOSITION.X = static_cast<int16_t>(std::min<int64_t>(x, INT16_MAX));
   LEVELPOSITION.Y = static_cast<int32_t>(

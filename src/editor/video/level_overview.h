@@ -7,9 +7,9 @@
 
 namespace tavix {
 
-constexpr uint8_t OVERVIEW_ACTOR_COLOUR = 13; // light magenta: one pixel an actor
-constexpr uint8_t OVERVIEW_FRAME_COLOUR = 14; // yellow: the frame around what the view shows
-constexpr uint8_t OVERVIEW_FIND_COLOUR = 15;  // white: every match of the find in progress
+constexpr uint8_t OVERVIEW_ACTOR_COLOUR = 13;    // light magenta: one pixel an actor
+constexpr uint8_t OVERVIEW_FRAME_COLOUR = 14;    // yellow: the frame around what the view shows
+constexpr uint8_t OVERVIEW_FIND_COLOUR = 15;     // white: every match of the find in progress
 constexpr uint8_t OVERVIEW_MAP_FRAME_COLOUR = 7; // light grey: the frame around the map's picture
 
 struct MapCellPosition {

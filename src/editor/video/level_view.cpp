@@ -34,7 +34,8 @@ const BACKGROUNDRECORD* backdrop_entry() {
   if (TAVIX.EPISODE < 1 || TAVIX.EPISODE > EPISODES) return nullptr;
   const BACKGROUNDRECORD* found = nullptr;
   for (int entry = 1; entry <= BACKGROUND_ENTRIES; ++entry)
-    if (BACKGROUND[entry][TAVIX.EPISODE].CODE == LEVEL.BACKGROUND) found = &BACKGROUND[entry][TAVIX.EPISODE];
+    if (BACKGROUND[entry][TAVIX.EPISODE].CODE == LEVEL.BACKGROUND)
+      found = &BACKGROUND[entry][TAVIX.EPISODE];
   return found;
 }
 
@@ -47,35 +48,46 @@ namespace {
 // the masked ones, a masked tile's a multiple of 40 from FIRST_MASKED_VALUE on. A value of
 // neither kind, which only a file can hold, sets `inexact` and is worked out by the rounding
 // rule afterwards.
-constexpr uint32_t MASKED_VALUES_END = FIRST_MASKED_VALUE + uint32_t{MASKED_TILES} * MASKED_VALUE_STEP;
+constexpr uint32_t MASKED_VALUES_END =
+    FIRST_MASKED_VALUE + uint32_t{MASKED_TILES} * MASKED_VALUE_STEP;
 constexpr uint32_t VALUE_STEPS_A_MASKED_TILE = MASKED_VALUE_STEP / SOLID_VALUE_STEP;
 // Multiplied by this and shifted right 16, a number below 8192 is divided by 5, exactly.
 constexpr uint32_t FIFTH = 13108;
-static_assert(SOLID_VALUE_STEP == TILE_ROWS && VALUE_STEPS_A_MASKED_TILE == 5 &&
-                  FIRST_MASKED_VALUE % SOLID_VALUE_STEP == 0 && MASKED_VALUES_END <= UINT16_MAX + 1,
-              "a solid tile's address is SOLID_STORE plus its value; a masked tile's row is an eighth "
-              "of its value's distance from the first, divided by 5");
+static_assert(
+    SOLID_VALUE_STEP == TILE_ROWS && VALUE_STEPS_A_MASKED_TILE == 5 &&
+        FIRST_MASKED_VALUE % SOLID_VALUE_STEP == 0 && MASKED_VALUES_END <= UINT16_MAX + 1,
+    "a solid tile's address is SOLID_STORE plus its value; a masked tile's row is an eighth "
+    "of its value's distance from the first, divided by 5");
 
 inline int32_t exact_store_address(uint16_t value, uint32_t& inexact) {
-  const uint32_t masked_steps = static_cast<uint16_t>(value - FIRST_MASKED_VALUE) / SOLID_VALUE_STEP;
+  const uint32_t masked_steps =
+      static_cast<uint16_t>(value - FIRST_MASKED_VALUE) / SOLID_VALUE_STEP;
   const uint32_t masked_tile = masked_steps * FIFTH >> 16;
   const bool solid = value < FIRST_MASKED_VALUE;
-  inexact |= (value % SOLID_VALUE_STEP) | (solid ? 0 : masked_steps - VALUE_STEPS_A_MASKED_TILE * masked_tile);
-  const int32_t masked = value < MASKED_VALUES_END ? static_cast<int32_t>(MASKED_STORE + TILE_ROWS * masked_tile) : -1;
+  inexact |= (value % SOLID_VALUE_STEP) |
+             (solid ? 0 : masked_steps - VALUE_STEPS_A_MASKED_TILE * masked_tile);
+  const int32_t masked =
+      value < MASKED_VALUES_END ? static_cast<int32_t>(MASKED_STORE + TILE_ROWS * masked_tile) : -1;
   return solid ? static_cast<int32_t>(SOLID_STORE + value) : masked;
 }
 
 #ifdef __SSE2__
 // The same for eight values at once (16-bit lanes, the addresses fit), widened to addresses.
-inline void eight_exact_store_addresses(const uint16_t* values, int32_t* sources, __m128i& inexact) {
-  const auto lanes = [](uint32_t value) { return _mm_set1_epi16(static_cast<short>(static_cast<uint16_t>(value))); };
+inline void eight_exact_store_addresses(const uint16_t* values, int32_t* sources,
+                                        __m128i& inexact) {
+  const auto lanes = [](uint32_t value) {
+    return _mm_set1_epi16(static_cast<short>(static_cast<uint16_t>(value)));
+  };
   const __m128i zero = _mm_setzero_si128();
   const __m128i value = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values));
   const __m128i masked_steps = _mm_srli_epi16(_mm_sub_epi16(value, lanes(FIRST_MASKED_VALUE)), 3);
   const __m128i masked_tile = _mm_mulhi_epu16(masked_steps, lanes(FIFTH));
-  const __m128i remainder = _mm_sub_epi16(masked_steps, _mm_add_epi16(_mm_slli_epi16(masked_tile, 2), masked_tile));
+  const __m128i remainder =
+      _mm_sub_epi16(masked_steps, _mm_add_epi16(_mm_slli_epi16(masked_tile, 2), masked_tile));
   // All ones where value <= limit: the saturated difference is 0.
-  const auto at_most = [&](uint32_t limit) { return _mm_cmpeq_epi16(_mm_subs_epu16(value, lanes(limit)), zero); };
+  const auto at_most = [&](uint32_t limit) {
+    return _mm_cmpeq_epi16(_mm_subs_epu16(value, lanes(limit)), zero);
+  };
   const __m128i solid = at_most(FIRST_MASKED_VALUE - 1u);
   const __m128i stored = _mm_or_si128(solid, at_most(MASKED_VALUES_END - 1u));
   inexact = _mm_or_si128(inexact, _mm_or_si128(_mm_and_si128(value, lanes(SOLID_VALUE_STEP - 1u)),
@@ -84,7 +96,8 @@ inline void eight_exact_store_addresses(const uint16_t* values, int32_t* sources
   const __m128i masked_address = _mm_add_epi16(_mm_slli_epi16(masked_tile, 3), lanes(MASKED_STORE));
   const __m128i missing = _mm_cmpeq_epi16(stored, zero); // -1 in both halves of the address
   const __m128i address = _mm_or_si128(
-      _mm_or_si128(_mm_and_si128(solid, solid_address), _mm_andnot_si128(solid, masked_address)), missing);
+      _mm_or_si128(_mm_and_si128(solid, solid_address), _mm_andnot_si128(solid, masked_address)),
+      missing);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(sources), _mm_unpacklo_epi16(address, missing));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(sources + 4), _mm_unpackhi_epi16(address, missing));
 }
@@ -100,7 +113,8 @@ void view_row_sources(int64_t index, int count, int32_t* sources) {
   int column = 0;
 #ifdef __SSE2__
   __m128i inexact_lanes = _mm_setzero_si128();
-  for (; column + 8 <= stored; column += 8) eight_exact_store_addresses(values + column, sources + column, inexact_lanes);
+  for (; column + 8 <= stored; column += 8)
+    eight_exact_store_addresses(values + column, sources + column, inexact_lanes);
   inexact = _mm_movemask_epi8(_mm_cmpeq_epi16(inexact_lanes, _mm_setzero_si128())) != 0xFFFF;
 #endif
   for (; column < stored; ++column) sources[column] = exact_store_address(values[column], inexact);
@@ -135,8 +149,8 @@ void DRAWLEVEL() {
   // Cells beyond the level keep what the screen showed there, so each view row draws only
   // the columns inside the grid; a grid cell without storage reads as 0.
   const int32_t first_column = std::max<int32_t>(0, -int32_t{LEVELPOSITION.X});
-  const int32_t end_column =
-      std::max<int32_t>(first_column, std::min<int32_t>(VIEW_COLUMNS, int32_t{LEVEL.XLENGTH} - LEVELPOSITION.X));
+  const int32_t end_column = std::max<int32_t>(
+      first_column, std::min<int32_t>(VIEW_COLUMNS, int32_t{LEVEL.XLENGTH} - LEVELPOSITION.X));
   for (int row = 0; row < VIEW_ROWS; ++row) {
     const int32_t y = LEVELPOSITION.Y + row;
     if (!map_cell_in_grid(LEVELPOSITION.X + first_column, y)) continue;
@@ -145,8 +159,8 @@ void DRAWLEVEL() {
     int32_t sources[VIEW_COLUMNS];
     view_row_sources(row_index + first_column, end_column - first_column, sources);
     platform::vga_latched_block_copies(sources, end_column - first_column,
-                                       VIEW_START + LINE_BYTES * TILE_ROWS * row + first_column, LINE_BYTES,
-                                       TILE_ROWS);
+                                       VIEW_START + LINE_BYTES * TILE_ROWS * row + first_column,
+                                       LINE_BYTES, TILE_ROWS);
   }
   set_write_mode(0);
   if (ACTORSON == TRUE) {
@@ -158,22 +172,22 @@ void DRAWLEVEL() {
 
 void SCROLLLEVEL(uint8_t DIRECTION) {
   switch (DIRECTION) {
-  case MOVELEFT:
-    LEVELPOSITION.X = static_cast<int16_t>(std::max(0, LEVELPOSITION.X - HORIZONTAL_STEP));
-    break;
-  case MOVERIGHT:
-    LEVELPOSITION.X = static_cast<int16_t>(
-        held_view_start(int64_t{LEVELPOSITION.X} + HORIZONTAL_STEP, LEVEL.XLENGTH, VIEW_COLUMNS));
-    break;
-  case MOVEUP:
-    LEVELPOSITION.Y = std::max<int32_t>(0, LEVELPOSITION.Y - VERTICAL_STEP);
-    break;
-  case MOVEDOWN:
-    LEVELPOSITION.Y =
-        static_cast<int32_t>(held_view_start(int64_t{LEVELPOSITION.Y} + VERTICAL_STEP, LEVEL.YLENGTH, VIEW_ROWS));
-    break;
-  default:
-    return;
+    case MOVELEFT:
+      LEVELPOSITION.X = static_cast<int16_t>(std::max(0, LEVELPOSITION.X - HORIZONTAL_STEP));
+      break;
+    case MOVERIGHT:
+      LEVELPOSITION.X = static_cast<int16_t>(
+          held_view_start(int64_t{LEVELPOSITION.X} + HORIZONTAL_STEP, LEVEL.XLENGTH, VIEW_COLUMNS));
+      break;
+    case MOVEUP:
+      LEVELPOSITION.Y = std::max<int32_t>(0, LEVELPOSITION.Y - VERTICAL_STEP);
+      break;
+    case MOVEDOWN:
+      LEVELPOSITION.Y = static_cast<int32_t>(
+          held_view_start(int64_t{LEVELPOSITION.Y} + VERTICAL_STEP, LEVEL.YLENGTH, VIEW_ROWS));
+      break;
+    default:
+      return;
   }
   DRAWLEVEL();
 }
@@ -189,10 +203,11 @@ void DRAWBACKGROUND(int16_t column, int16_t row) {
   if (!platform::file_open(entry->FILENAME)) return;
   // Only the bands that start above the tile store are read; a partial last band draws the
   // bytes the file has and leaves the rest of the screen as it was.
-  const int64_t bands_on_screen =
-      row < platform::SCREEN_HEIGHT ? (platform::SCREEN_HEIGHT - row + TILE_ROWS - 1) / TILE_ROWS : 0;
-  const size_t length = static_cast<size_t>(
-      std::min<int64_t>(platform::file_length(), bands_on_screen * BAND_BYTES));
+  const int64_t bands_on_screen = row < platform::SCREEN_HEIGHT
+                                      ? (platform::SCREEN_HEIGHT - row + TILE_ROWS - 1) / TILE_ROWS
+                                      : 0;
+  const size_t length =
+      static_cast<size_t>(std::min<int64_t>(platform::file_length(), bands_on_screen * BAND_BYTES));
   std::vector<uint8_t> bytes(length);
   if (length > 0) platform::file_read_block(bytes.data(), length);
   platform::file_close();
@@ -201,8 +216,7 @@ void DRAWBACKGROUND(int16_t column, int16_t row) {
   for (int band = 0; next < length; ++band) {
     for (int X = column; X < column + BAND_COLUMNS && next < length; ++X) {
       for (int Y = row + TILE_ROWS * band; Y < row + TILE_ROWS * (band + 1) && next < length; ++Y) {
-        const bool on_screen =
-            X >= 0 && X < LINE_BYTES && Y >= 0 && Y < platform::SCREEN_HEIGHT;
+        const bool on_screen = X >= 0 && X < LINE_BYTES && Y >= 0 && Y < platform::SCREEN_HEIGHT;
         for (int plane = 0; plane < 4 && next < length; ++plane) {
           const uint8_t byte = bytes[next++];
           if (!on_screen) continue;

@@ -58,7 +58,7 @@ void PRINTCOOR(int16_t X, int16_t Y) {
   CURSORPOS.Y = cell_y;
   print_at(COORDINATE_COLUMN, std::string(COORDINATE_FIELD, ' '));
   print_at(COORDINATE_COLUMN, "X,Y:" + number_text(LEVELPOSITION.X + cell_x / 8) + "," +
-                                number_text(LEVELPOSITION.Y + cell_y / 8));
+                                  number_text(LEVELPOSITION.Y + cell_y / 8));
 }
 
 } // namespace tavix

@@ -72,9 +72,8 @@ EM_JS(void, page_present, (const uint32_t* rgba, int width, int height, double s
   Module.tavix.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, started_ms);
 });
 
-EM_JS(void, page_show_pointer, (int shown, int x, int y), {
-  Module.tavix.showPointer(!!shown, x, y);
-});
+EM_JS(void, page_show_pointer, (int shown, int x, int y),
+      { Module.tavix.showPointer(!!shown, x, y); });
 
 EM_JS(void, page_set_pointer_image, (const uint32_t* rgba, int width, int height), {
   Module.tavix.setPointerImage(HEAPU8.slice(rgba, rgba + width * height * 4), width, height);
@@ -88,16 +87,14 @@ EM_ASYNC_JS(void, page_yield, (), { await Module.tavix.yieldToBrowser(); });
 EM_JS(int, page_frame_open, (), { return Module.tavix.frameOpen() ? 1 : 0; });
 
 // The tab's title; while unsaved the page asks before it is left.
-EM_JS(void, page_set_title, (const char* title, int unsaved), {
-  Module.tavix.setTitle(UTF8ToString(title), !!unsaved);
-});
+EM_JS(void, page_set_title, (const char* title, int unsaved),
+      { Module.tavix.setTitle(UTF8ToString(title), !!unsaved); });
 
 // Resolves on the next queued event or after the timeout, whichever comes first; with
 // until_frame also when the display is ready for a new frame. With nothing_pending the editor
 // has taken all input and shown all it drew.
-EM_ASYNC_JS(void, page_wait_for_event, (int timeout_ms, int nothing_pending, int until_frame), {
-  await Module.tavix.waitForEvent(timeout_ms, !!nothing_pending, !!until_frame);
-});
+EM_ASYNC_JS(void, page_wait_for_event, (int timeout_ms, int nothing_pending, int until_frame),
+            { await Module.tavix.waitForEvent(timeout_ms, !!nothing_pending, !!until_frame); });
 
 namespace host {
 namespace {
@@ -130,7 +127,8 @@ public:
     }
     events_may_wait_ = false;
     const uint64_t generation = platform::vga_screen_generation();
-    quiet_polls_ = news || generation != polled_generation_ ? 0 : std::min(quiet_polls_ + 1, QUIET_POLLS);
+    quiet_polls_ =
+        news || generation != polled_generation_ ? 0 : std::min(quiet_polls_ + 1, QUIET_POLLS);
     polled_generation_ = generation;
     const bool mouse_query = source == platform::PollSource::MOUSE_QUERY;
     if (mouse_query) buttons_.deliver();
@@ -142,7 +140,8 @@ public:
     // Input waiting for a loop that takes it is work, not idleness; input the loop leaves alone
     // (keys in a loop that reads only the mouse) is no reason not to wait.
     const bool keys_unread = platform::keyboard_pending() > 0;
-    const bool input_taken = (keys_unread && uptake_.keys_taken()) || (!buttons_.empty() && uptake_.buttons_taken());
+    const bool input_taken =
+        (keys_unread && uptake_.keys_taken()) || (!buttons_.empty() && uptake_.buttons_taken());
     if (!news && !input_taken && (quiet_polls_ >= QUIET_POLLS || present_pending())) {
       // A picture not yet shown waits for the display's next frame; otherwise the wait ends
       // with the next event. Input the loop leaves alone is no reason to wake sooner.
@@ -150,7 +149,8 @@ public:
       page_wait_for_event(nothing_pending ? IDLE_WAIT_MS : static_cast<int>(FRAME_INTERVAL_MS),
                           nothing_pending, present_pending());
       browser_had_a_turn();
-    } else if (emscripten_get_now() - last_yield_ms_ >= (input_taken ? QUEUED_INPUT_TURN_MS : FRAME_INTERVAL_MS)) {
+    } else if (emscripten_get_now() - last_yield_ms_ >=
+               (input_taken ? QUEUED_INPUT_TURN_MS : FRAME_INTERVAL_MS)) {
       page_yield(); // busy: still let the browser draw and take events
       browser_had_a_turn();
     }
@@ -173,31 +173,33 @@ private:
   // True when the event gave the machine new input.
   bool handle(const Event& event) {
     switch (event.kind) {
-    case EventKind::Key:
-      if (const std::optional<ScriptKey> key = script_key_by_name(event.name)) {
-        platform::keyboard_push(key->character, key->scan_code);
+      case EventKind::Key:
+        if (const std::optional<ScriptKey> key = script_key_by_name(event.name)) {
+          platform::keyboard_push(key->character, key->scan_code);
+          return true;
+        }
+        return false;
+      case EventKind::Move:
+        platform::mouse_host_move(event.a, event.b);
+        return true;
+      case EventKind::Buttons:
+        buttons_.set(static_cast<uint16_t>(event.a));
+        return true;
+      case EventKind::Inside:
+        pointer_inside_ = event.a != 0;
+        return true;
+      case EventKind::Drop: {
+        // The page has one folder, the one it opened: a dropped file opens when it is that
+        // folder's file (a = 1), and nothing else is written into the folder or changed.
+        platform::HandedFile handed{platform::files_directory(), event.name, {}};
+        if (event.a == 0)
+          handed.refusal =
+              handed.name + ": not a file of this folder; open its folder with Open game folder";
+        platform::hand_file(handed);
         return true;
       }
-      return false;
-    case EventKind::Move:
-      platform::mouse_host_move(event.a, event.b);
-      return true;
-    case EventKind::Buttons:
-      buttons_.set(static_cast<uint16_t>(event.a));
-      return true;
-    case EventKind::Inside:
-      pointer_inside_ = event.a != 0;
-      return true;
-    case EventKind::Drop: {
-      // The page has one folder, the one it opened: a dropped file opens when it is that
-      // folder's file (a = 1), and nothing else is written into the folder or changed.
-      platform::HandedFile handed{platform::files_directory(), event.name, {}};
-      if (event.a == 0)
-        handed.refusal = handed.name + ": not a file of this folder; open its folder with Open game folder";
-      platform::hand_file(handed);
-      return true;
-    }
-    case EventKind::None: break;
+      case EventKind::None:
+        break;
     }
     return false;
   }
@@ -211,7 +213,8 @@ private:
   }
 
   bool present_pending() const {
-    return platform::vga_screen_generation() != shown_generation_ || !(wanted_outline() == shown_outline_);
+    return platform::vga_screen_generation() != shown_generation_ ||
+           !(wanted_outline() == shown_outline_);
   }
 
   // However many passes the editor makes between two display frames, one picture each.
@@ -234,7 +237,8 @@ private:
     platform::screen_to_rgb(frame_.data());
     if (shown_outline_) {
       const platform::MouseState& mouse = platform::mouse_state();
-      draw_brush_outline(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, mouse.x, mouse.y);
+      draw_brush_outline(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, mouse.x,
+                         mouse.y);
     }
     for (uint32_t& pixel : frame_) pixel = canvas_pixel(pixel);
     page_present(frame_.data(), platform::SCREEN_WIDTH, platform::SCREEN_HEIGHT, started_ms);
@@ -269,8 +273,8 @@ private:
   uint64_t shown_generation_ = ~uint64_t{0};
   std::optional<OutlineBox> shown_outline_;
   double last_yield_ms_ = 0;
-  bool events_may_wait_ = true;   // none taken since the browser's last turn
-  bool frame_may_be_open_ = true; // not found closed (or presented in) since then
+  bool events_may_wait_ = true;               // none taken since the browser's last turn
+  bool frame_may_be_open_ = true;             // not found closed (or presented in) since then
   uint64_t polled_generation_ = ~uint64_t{0}; // the screen's generation at the last poll
   int quiet_polls_ = 0;
   InputUptake uptake_;

@@ -81,8 +81,10 @@ Font parse_psf1(const std::vector<uint8_t>& data) {
         const uint32_t unit = little_endian(data, at, 2);
         at += 2;
         if (unit == 0xFFFF) break;
-        if (unit == 0xFFFE) in_sequence = true;
-        else if (!in_sequence) font.glyph_of_code_point.emplace(unit, glyph);
+        if (unit == 0xFFFE)
+          in_sequence = true;
+        else if (!in_sequence)
+          font.glyph_of_code_point.emplace(unit, glyph);
       }
     }
   }
@@ -153,7 +155,8 @@ int main(int argc, char** argv) {
   for (uint32_t code = 128; code <= 255 && !font.glyph_of_code_point.empty(); ++code) {
     const auto found = font.glyph_of_code_point.find(platform::CODE_PAGE_437_HIGH[code - 128]);
     if (found == font.glyph_of_code_point.end() || found->second >= font.glyph_count) continue;
-    const uint8_t* rows = data.data() + font.glyphs_offset + size_t(found->second) * font.glyph_bytes;
+    const uint8_t* rows =
+        data.data() + font.glyphs_offset + size_t(found->second) * font.glyph_bytes;
     for (int row = 0; row < GLYPH_ROWS; ++row) table[code][row] = rows[row];
   }
 

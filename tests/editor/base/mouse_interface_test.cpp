@@ -16,8 +16,8 @@ TEST_F(MouseInterfaceTest, AReadingSetsEveryFlagWhateverItHeldBefore) {
     uint16_t buttons;
     int16_t left, right, centre;
   } cases[] = {
-      {0, 0, 0, 0}, {1, 1, 0, 0}, {2, 0, 1, 0}, {3, 1, 1, 0},
-      {4, 0, 0, 1}, {5, 0, 0, 0}, {6, 0, 0, 0}, {7, 0, 0, 0}, // the middle one with another: no flag
+      {0, 0, 0, 0}, {1, 1, 0, 0}, {2, 0, 1, 0}, {3, 1, 1, 0}, {4, 0, 0, 1},
+      {5, 0, 0, 0}, {6, 0, 0, 0}, {7, 0, 0, 0}, // the middle one with another: no flag
   };
   platform::mouse_host_move(123, 45);
   for (const auto& c : cases) {

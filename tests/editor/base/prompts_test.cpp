@@ -16,14 +16,32 @@ TEST(NumberReplyTest, AcceptsOnlyWholeNumbersThatFitAByte) {
     std::optional<uint8_t> value;
   };
   const Case cases[] = {
-      {"3", 3},       {"  12  ", 12},        {"007", 7},          {"255", 255},
-      {"0", 0},       {"", std::nullopt},    {"   ", std::nullopt}, {"256", std::nullopt},
-      {"257", std::nullopt}, {"99999999999999999999", std::nullopt},  {"-1", std::nullopt},
-      {"+1", std::nullopt},  {"1.5", std::nullopt}, {"2.0", std::nullopt}, {"x", std::nullopt},
-      {"1 2", std::nullopt}, {"3a", std::nullopt},  {"1,2", std::nullopt},
+      {"3", 3},
+      {"  12  ", 12},
+      {"007", 7},
+      {"255", 255},
+      {"0", 0},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"256", std::nullopt},
+      {"257", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"-1", std::nullopt},
+      {"+1", std::nullopt},
+      {"1.5", std::nullopt},
+      {"2.0", std::nullopt},
+      {"x", std::nullopt},
+      {"1 2", std::nullopt},
+      {"3a", std::nullopt},
+      {"1,2", std::nullopt},
       // Every digit counts, the ends of the range too; their neighbours in ASCII do not.
-      {"9", 9},       {"19", 19},            {"90", 90},          {"1234567890", std::nullopt},
-      {"/", std::nullopt},   {":", std::nullopt},   {"9:", std::nullopt},
+      {"9", 9},
+      {"19", 19},
+      {"90", 90},
+      {"1234567890", std::nullopt},
+      {"/", std::nullopt},
+      {":", std::nullopt},
+      {"9:", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("'") + c.reply + "'");

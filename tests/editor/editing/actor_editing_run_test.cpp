@@ -20,7 +20,6 @@ int first_actor_at(int16_t X, int16_t Y) {
   return 0;
 }
 
-
 // In ACTORS mode each actor is boxed: "E" shows the boxes at once and takes them away again.
 TEST_F(ActorEditingRunTest, SwitchingTheModeShowsOrHidesTheActorBoxesAtOnce) {
   ASSERT_EQ(run(EDITOR_STARTED), RAN_OUT);
@@ -46,8 +45,10 @@ TEST_F(ActorEditingRunTest, TheClickThatPicksATypeEditsNothing) {
     const char* click;
   };
   const Case cases[] = {
-      {"held, actors", "key e\n" EVENT_HANDLED, "mouse 8 40 l\nwait 12\nmouse 8 40\n" EVENT_HANDLED},
-      {"let go at once, actors", "key e\n" EVENT_HANDLED, "mouse 8 40 l\nmouse 8 40\n" EVENT_HANDLED},
+      {"held, actors", "key e\n" EVENT_HANDLED,
+       "mouse 8 40 l\nwait 12\nmouse 8 40\n" EVENT_HANDLED},
+      {"let go at once, actors", "key e\n" EVENT_HANDLED,
+       "mouse 8 40 l\nmouse 8 40\n" EVENT_HANDLED},
       {"held, tiles", "", "mouse 8 40 l\nwait 12\nmouse 8 40\n" EVENT_HANDLED},
       {"let go at once, tiles", "", "mouse 8 40 l\nmouse 8 40\n" EVENT_HANDLED},
   };
@@ -67,8 +68,9 @@ TEST_F(ActorEditingRunTest, TheClickThatPicksATypeEditsNothing) {
 
 // Until a type is chosen, placing puts down the hero, type 0.
 TEST_F(ActorEditingRunTest, TheTypePlacedBeforeAnyChoiceIsTheHero) {
-  ASSERT_EQ(run("key e\n" EVENT_HANDLED "mouse 8 40 l\n" EVENT_HANDLED "mouse 8 40\n" EVENT_HANDLED),
-            RAN_OUT);
+  ASSERT_EQ(
+      run("key e\n" EVENT_HANDLED "mouse 8 40 l\n" EVENT_HANDLED "mouse 8 40\n" EVENT_HANDLED),
+      RAN_OUT);
   EXPECT_EQ(ACTORBUFFER, 0);
   const int found = first_actor_at(1, 3);
   ASSERT_NE(found, 0);
@@ -77,16 +79,9 @@ TEST_F(ActorEditingRunTest, TheTypePlacedBeforeAnyChoiceIsTheHero) {
 
 // The right button marks the entry deleted; "C" then copies the deleted type, -1.
 TEST_F(ActorEditingRunTest, RemovingThenCopyingTheCellGivesTheDeletedType) {
-  ASSERT_EQ(run("key e\n"
-                EVENT_HANDLED
-                "mouse 8 40 l\n" // places type 0 at (1, 3)
-                EVENT_HANDLED
-                "mouse 8 40 r\n"
-                EVENT_HANDLED
-                "mouse 8 40\n"
-                EVENT_HANDLED
-                "key c\n"
-                EVENT_HANDLED),
+  ASSERT_EQ(run("key e\n" EVENT_HANDLED "mouse 8 40 l\n" // places type 0 at (1, 3)
+                EVENT_HANDLED "mouse 8 40 r\n" EVENT_HANDLED "mouse 8 40\n" EVENT_HANDLED
+                "key c\n" EVENT_HANDLED),
             RAN_OUT);
   const int found = first_actor_at(1, 3);
   ASSERT_NE(found, 0);

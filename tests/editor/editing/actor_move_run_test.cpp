@@ -10,7 +10,8 @@ namespace tavix::test_support {
 namespace {
 
 // ACTORS mode, the pointer on type 5 at (29, 14) of the first level, "D".
-const std::string PICK_UP = EDITOR_STARTED "key e\n" EVENT_HANDLED "mouse 234 130\n" EVENT_HANDLED "key d\n" EVENT_HANDLED;
+const std::string PICK_UP =
+    EDITOR_STARTED "key e\n" EVENT_HANDLED "mouse 234 130\n" EVENT_HANDLED "key d\n" EVENT_HANDLED;
 // A left click on view cell (40, 20).
 const std::string PUT_DOWN = "mouse 322 178 l\n" EVENT_HANDLED "mouse 322 178\n" EVENT_HANDLED;
 
@@ -40,7 +41,8 @@ protected:
 bool same(const std::vector<ACTORRECORD>& a, const std::vector<ACTORRECORD>& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 1; i < a.size(); ++i)
-    if (a[i].ID != b[i].ID || a[i].XPOSITION != b[i].XPOSITION || a[i].YPOSITION != b[i].YPOSITION) return false;
+    if (a[i].ID != b[i].ID || a[i].XPOSITION != b[i].XPOSITION || a[i].YPOSITION != b[i].YPOSITION)
+      return false;
   return true;
 }
 
@@ -48,7 +50,9 @@ TEST_F(ActorMoveRunTest, PickedUpActorIsNamedAndOutlinedUntilPutDown) {
   ASSERT_EQ(run(PICK_UP), RAN_OUT);
   EXPECT_EQ(text_from(1, 1), "Move Purple Fountain #5 - Click: Put   Esc: Leave");
   // The hero at (4, 14): each word of its name capitalised, also after "(".
-  ASSERT_EQ(run(EDITOR_STARTED "key e\n" EVENT_HANDLED "mouse 34 130\n" EVENT_HANDLED "key d\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_EQ(run(EDITOR_STARTED "key e\n" EVENT_HANDLED "mouse 34 130\n" EVENT_HANDLED
+                               "key d\n" EVENT_HANDLED),
+            RAN_OUT);
   EXPECT_EQ(text_from(1, 1), "Move Tavix (The Hero) - Click: Put   Esc: Leave");
   EXPECT_TRUE(brush_outline.shown);
   EXPECT_GT(brush_outline.width, 0);
@@ -57,16 +61,19 @@ TEST_F(ActorMoveRunTest, PickedUpActorIsNamedAndOutlinedUntilPutDown) {
 
 TEST_F(ActorMoveRunTest, MoveAlongItsRowOrColumnMovesItToo) {
   // View cell (40, 14) and (29, 20).
-  ASSERT_EQ(run(PICK_UP + "mouse 322 130 l\n" EVENT_HANDLED "mouse 322 130\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_EQ(run(PICK_UP + "mouse 322 130 l\n" EVENT_HANDLED "mouse 322 130\n" EVENT_HANDLED),
+            RAN_OUT);
   EXPECT_TRUE(same(ACTOR, moved_to(40, 14)));
-  ASSERT_EQ(run(PICK_UP + "mouse 234 178 l\n" EVENT_HANDLED "mouse 234 178\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_EQ(run(PICK_UP + "mouse 234 178 l\n" EVENT_HANDLED "mouse 234 178\n" EVENT_HANDLED),
+            RAN_OUT);
   EXPECT_TRUE(same(ACTOR, moved_to(29, 20)));
 }
 
 TEST_F(ActorMoveRunTest, MovedActorKeepsItsEntryInTheSavedFile) {
   ASSERT_EQ(run(PICK_UP + PUT_DOWN + "key s\nline y\n" + SETTLE), RAN_OUT);
   const LevelFile saved = level_file("A1.mni");
-  EXPECT_EQ(saved.header.NUMBERACTORS, original_.header.NUMBERACTORS) << "no entry added, none left deleted";
+  EXPECT_EQ(saved.header.NUMBERACTORS, original_.header.NUMBERACTORS)
+      << "no entry added, none left deleted";
   EXPECT_TRUE(same(saved.actors, moved_to(40, 20)));
   EXPECT_EQ(ACTOR.size(), original_.actors.size()) << "the click that put it down placed nothing";
 }
@@ -85,25 +92,30 @@ TEST_F(ActorMoveRunTest, OneUndoTakesTheMoveBackAndRedoPutsItAgain) {
 TEST_F(ActorMoveRunTest, EscOrTheRightButtonLeavesTheActorWhereItWas) {
   // The pointer moved on first, so that leaving differs from putting it down.
   for (const char* steps : {"mouse 322 178\n" EVENT_HANDLED "key esc\n" EVENT_HANDLED,
-                            "mouse 322 178\n" EVENT_HANDLED "mouse 322 178 r\n" EVENT_HANDLED "mouse 322 178\n" EVENT_HANDLED}) {
+                            "mouse 322 178\n" EVENT_HANDLED "mouse 322 178 r\n" EVENT_HANDLED
+                            "mouse 322 178\n" EVENT_HANDLED}) {
     SCOPED_TRACE(steps);
     ASSERT_EQ(run(PICK_UP + steps), RAN_OUT);
-    EXPECT_TRUE(same(ACTOR, original_.actors)) << "nothing moved and the right button removed nothing";
+    EXPECT_TRUE(same(ACTOR, original_.actors))
+        << "nothing moved and the right button removed nothing";
     EXPECT_EQ(level_history.undo_steps(), 0u);
     EXPECT_EQ(text_from(1, 1).substr(0, 14), "Tavix Edit 1.0");
   }
 }
 
 TEST_F(ActorMoveRunTest, DOnAnEmptyCellOrInTilesModeDoesNothing) {
-  for (const std::string& steps : {std::string(EDITOR_STARTED "key e\n" EVENT_HANDLED "mouse 300 300\n" EVENT_HANDLED "key d\n" EVENT_HANDLED),
-                                   std::string(EDITOR_STARTED "mouse 234 130\n" EVENT_HANDLED "key d\n" EVENT_HANDLED)}) {
+  for (const std::string& steps :
+       {std::string(EDITOR_STARTED "key e\n" EVENT_HANDLED "mouse 300 300\n" EVENT_HANDLED
+                                   "key d\n" EVENT_HANDLED),
+        std::string(EDITOR_STARTED "mouse 234 130\n" EVENT_HANDLED "key d\n" EVENT_HANDLED)}) {
     ASSERT_EQ(run(steps), RAN_OUT);
     EXPECT_NE(text_from(1, 1).substr(0, 4), "Move");
     ASSERT_EQ(run(steps + PUT_DOWN), RAN_OUT);
     // In Actors mode the click places an actor as always; the level's own stay where they are.
     ASSERT_GE(ACTOR.size(), original_.actors.size());
-    EXPECT_TRUE(same({ACTOR.begin(), ACTOR.begin() + static_cast<std::ptrdiff_t>(original_.actors.size())},
-                     original_.actors))
+    EXPECT_TRUE(
+        same({ACTOR.begin(), ACTOR.begin() + static_cast<std::ptrdiff_t>(original_.actors.size())},
+             original_.actors))
         << "nothing moved";
   }
 }

@@ -130,8 +130,8 @@ TEST_F(ActorPlacementTest, AClickBesideOrBelowTheMapPlacesNothing) {
   struct Case {
     const char* what;
     uint16_t width, height;
-    int16_t top;       // LEVELPOSITION.Y
-    int column, row;   // view cell clicked
+    int16_t top;     // LEVELPOSITION.Y
+    int column, row; // view cell clicked
     bool placed;
   };
   const Case cases[] = {

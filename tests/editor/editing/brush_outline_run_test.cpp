@@ -27,7 +27,8 @@ protected:
 };
 
 bool operator==(const BrushOutline& a, const BrushOutline& b) {
-  return a.shown == b.shown && a.dx == b.dx && a.dy == b.dy && a.width == b.width && a.height == b.height;
+  return a.shown == b.shown && a.dx == b.dx && a.dy == b.dy && a.width == b.width &&
+         a.height == b.height;
 }
 
 TEST_F(BrushOutlineRunTest, OutlineFollowsTheBrushAndTheMode) {
@@ -52,7 +53,9 @@ TEST_F(BrushOutlineRunTest, OutlineFollowsTheBrushAndTheMode) {
   EXPECT_LE(brush_outline.dy, parts[0].dy * 8);
 
   // A type of two pictures (the fountain at (11, 14), taken with "C"): the box around both.
-  ASSERT_EQ(run(EDITOR_STARTED "key e\n" EVENT_HANDLED "mouse 90 130\n" EVENT_HANDLED "key c\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_EQ(run(EDITOR_STARTED "key e\n" EVENT_HANDLED "mouse 90 130\n" EVENT_HANDLED
+                               "key c\n" EVENT_HANDLED),
+            RAN_OUT);
   ASSERT_EQ(ACTORBUFFER, 2) << "fixture";
   ASSERT_EQ(actor_parts(ACTORBUFFER, parts), 2) << "fixture";
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -68,18 +71,22 @@ TEST_F(BrushOutlineRunTest, OutlineFollowsTheBrushAndTheMode) {
   outline_brush();
   EXPECT_TRUE(brush_outline == (BrushOutline{true, 0, 0, 8, 8}));
 
-  ASSERT_EQ(run(std::string(PICK_TILE_41) + "mouse 80 112 r\n" EVENT_HANDLED "mouse 104 128 r\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_EQ(run(std::string(PICK_TILE_41) + "mouse 80 112 r\n" EVENT_HANDLED
+                                            "mouse 104 128 r\n" EVENT_HANDLED),
+            RAN_OUT);
   EXPECT_FALSE(brush_outline.shown) << "a block copy's rubber band shows: no outline";
   ASSERT_EQ(run(std::string(PICK_TILE_41) + "key h\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_FALSE(brush_outline.shown) << "the help screen shows: no outline";
   ASSERT_EQ(run(std::string(PICK_TILE_41) + "key v\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_FALSE(brush_outline_on);
-  ASSERT_EQ(run(std::string(PICK_TILE_41) + "key V\n" EVENT_HANDLED "key v\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_EQ(run(std::string(PICK_TILE_41) + "key V\n" EVENT_HANDLED "key v\n" EVENT_HANDLED),
+            RAN_OUT);
   EXPECT_TRUE(brush_outline_on);
 }
 
 TEST_F(BrushOutlineRunTest, ScreenshotShowsTheOutlineOnlyWhenAskedAndVideoMemoryNever) {
-  const std::string shots = std::string(PICK_TILE_41) + "mouse 100 100\n" EVENT_HANDLED
+  const std::string shots = std::string(PICK_TILE_41) +
+                            "mouse 100 100\n" EVENT_HANDLED
                             "screenshot plain.png\nscreenshot outlined.png brush\n";
   ASSERT_EQ(run(shots), RAN_OUT);
   std::vector<uint32_t> screen(640 * 480);
@@ -91,7 +98,8 @@ TEST_F(BrushOutlineRunTest, ScreenshotShowsTheOutlineOnlyWhenAskedAndVideoMemory
   // The 8 x 8 cell (96, 96): its border is the outline, the rest of the picture the screen.
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) {
-      const bool border = x >= 96 && x <= 103 && y >= 96 && y <= 103 && (x == 96 || x == 103 || y == 96 || y == 103);
+      const bool border = x >= 96 && x <= 103 && y >= 96 && y <= 103 &&
+                          (x == 96 || x == 103 || y == 96 || y == 103);
       const size_t at = static_cast<size_t>(y * 640 + x);
       ASSERT_EQ(outlined[at], border ? host::BRUSH_OUTLINE_COLOUR : screen[at]) << x << "," << y;
     }

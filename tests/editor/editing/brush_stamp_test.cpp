@@ -7,7 +7,9 @@ namespace tavix::test_support {
 namespace {
 
 // Brush cell (row, column) of every test brush; never the end-of-row marker, never 0.
-uint16_t brush_value(int row, int column) { return static_cast<uint16_t>(8 * (100 * row + column + 1)); }
+uint16_t brush_value(int row, int column) {
+  return static_cast<uint16_t>(8 * (100 * row + column + 1));
+}
 
 class BrushStampTest : public EditorTest {
 protected:

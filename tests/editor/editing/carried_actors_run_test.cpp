@@ -26,7 +26,8 @@ struct Placed {
 // The entries after the level's own ones.
 std::vector<Placed> added(const std::vector<ACTORRECORD>& actors, size_t before) {
   std::vector<Placed> placed;
-  for (size_t i = before; i < actors.size(); ++i) placed.push_back({actors[i].ID, actors[i].XPOSITION, actors[i].YPOSITION});
+  for (size_t i = before; i < actors.size(); ++i)
+    placed.push_back({actors[i].ID, actors[i].XPOSITION, actors[i].YPOSITION});
   return placed;
 }
 
@@ -36,8 +37,10 @@ bool operator==(const Placed& a, const Placed& b) {
 
 // Types 2 to 5 with the block's top-left on (column, row).
 std::vector<Placed> fountains_at(int16_t column, int16_t row) {
-  return {{2, int16_t(column + 1), int16_t(row + 2)}, {3, int16_t(column + 7), int16_t(row + 2)},
-          {4, int16_t(column + 13), int16_t(row + 2)}, {5, int16_t(column + 19), int16_t(row + 2)}};
+  return {{2, int16_t(column + 1), int16_t(row + 2)},
+          {3, int16_t(column + 7), int16_t(row + 2)},
+          {4, int16_t(column + 13), int16_t(row + 2)},
+          {5, int16_t(column + 19), int16_t(row + 2)}};
 }
 
 class CarriedActorsRunTest : public EditorRunTest {};
@@ -71,11 +74,13 @@ TEST_F(CarriedActorsRunTest, StampPlacesTheActorsAtTheirOffsetsAndOneUndoTakesAl
 TEST_F(CarriedActorsRunTest, HeldStampPlacesEachActorOnceAndLeavesOutThoseOutsideTheMap) {
   const size_t before = level_file("A1.mni").actors.size();
   // Held for many passes on the same cell: one set of actors.
-  ASSERT_EQ(run(CARRY_AND_COPY + "mouse 320 256 l\nwait 20\nmouse 320 256\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_EQ(run(CARRY_AND_COPY + "mouse 320 256 l\nwait 20\nmouse 320 256\n" EVENT_HANDLED),
+            RAN_OUT);
   EXPECT_EQ(added(ACTOR, before), fountains_at(40, 30));
   // The view scrolled to the map's bottom (row 6 on top); a stamp on view row 56 would put
   // the actors on map row 64, past the last.
-  ASSERT_EQ(run(CARRY_AND_COPY + "key down\n" EVENT_HANDLED "mouse 320 464 l\n" EVENT_HANDLED "mouse 320 464\n" EVENT_HANDLED),
+  ASSERT_EQ(run(CARRY_AND_COPY + "key down\n" EVENT_HANDLED "mouse 320 464 l\n" EVENT_HANDLED
+                                 "mouse 320 464\n" EVENT_HANDLED),
             RAN_OUT);
   ASSERT_EQ(LEVELPOSITION.Y, 6) << "fixture";
   EXPECT_TRUE(added(ACTOR, before).empty());
@@ -91,7 +96,8 @@ TEST_F(CarriedActorsRunTest, TheHeroStaysBehind) {
   ASSERT_NE(hero, 0u);
   level.actors[hero].XPOSITION = 12;
   level.actors[hero].YPOSITION = 13;
-  write_file("A1.mni", encode_level_file(level.header, level.actors, level.header.NUMBERACTORS, level.map));
+  write_file("A1.mni",
+             encode_level_file(level.header, level.actors, level.header.NUMBERACTORS, level.map));
   ASSERT_EQ(run(CARRY_AND_COPY + STAMP), RAN_OUT);
   EXPECT_EQ(added(ACTOR, before), fountains_at(40, 30));
 }
@@ -106,15 +112,22 @@ TEST_F(CarriedActorsRunTest, CopyWithoutSevenTakesNoActors) {
 TEST_F(CarriedActorsRunTest, TheBrushKeepsItsActorsIntoAnotherLevel) {
   // Load B1 (episode 2, level 1), stamp there and save it.
   const size_t before = level_file("B1.mni").actors.size();
-  ASSERT_EQ(run(CARRY_AND_COPY + "key l\nline 2\nline 1\n" + SETTLE + STAMP + "key s\nline y\n" + SETTLE), RAN_OUT);
+  ASSERT_EQ(
+      run(CARRY_AND_COPY + "key l\nline 2\nline 1\n" + SETTLE + STAMP + "key s\nline y\n" + SETTLE),
+      RAN_OUT);
   EXPECT_EQ(added(level_file("B1.mni").actors, before), fountains_at(40, 30));
 }
 
 TEST_F(CarriedActorsRunTest, TheLibrarySaysItKeepsTheTilesOnly) {
   // "4" opens the library; a left click puts the brush into it.
-  ASSERT_EQ(run(CARRY_AND_COPY + "key 4\n" EVENT_HANDLED "mouse 8 24 l\n" EVENT_HANDLED "mouse 8 24\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_EQ(run(CARRY_AND_COPY + "key 4\n" EVENT_HANDLED "mouse 8 24 l\n" EVENT_HANDLED
+                                 "mouse 8 24\n" EVENT_HANDLED),
+            RAN_OUT);
   EXPECT_EQ(text_from(1, 1), "LIBRARY - Tiles Only: The Brush's Actors Stay Out");
-  ASSERT_EQ(run(EDITOR_STARTED + COPY_BLOCK + "key 4\n" EVENT_HANDLED "mouse 8 24 l\n" EVENT_HANDLED "mouse 8 24\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_EQ(
+      run(EDITOR_STARTED + COPY_BLOCK +
+          "key 4\n" EVENT_HANDLED "mouse 8 24 l\n" EVENT_HANDLED "mouse 8 24\n" EVENT_HANDLED),
+      RAN_OUT);
   EXPECT_EQ(text_from(1, 1), "LIBRARY") << "a brush without actors: the library's own line";
 }
 

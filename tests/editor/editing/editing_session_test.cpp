@@ -38,7 +38,8 @@ TEST_F(EditingSessionTest, OneUndoTakesBackTheWholeHeldStroke) {
 }
 
 TEST_F(EditingSessionTest, RightDragCopiesTheBlockAndShowsActorsAgain) {
-  EXPECT_EQ(run(EDITOR_STARTED "key a\n" EVENT_HANDLED
+  EXPECT_EQ(run(EDITOR_STARTED
+                "key a\n" EVENT_HANDLED
                 "mouse 100 100 r\nwait 3\nmouse 130 125 r\nwait 3\nmouse 130 125\n" EVENT_HANDLED
                 "dump d.json\n"),
             RAN_OUT);

@@ -28,7 +28,8 @@ protected:
   Map boxed(int x1, int y1, int x2, int y2) const {
     Map map = original_.map;
     for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) map[static_cast<size_t>(y * original_.header.XLENGTH + x)] = TILE_41;
+      for (int x = x1; x <= x2; ++x)
+        map[static_cast<size_t>(y * original_.header.XLENGTH + x)] = TILE_41;
     return map;
   }
 
@@ -54,7 +55,8 @@ protected:
 
 TEST_F(MapFillsRunTest, FillTakesTheRegionUnderThePointerAsOneStroke) {
   // View cell (12, 10): pixel (100, 100).
-  const std::string fill = std::string(PICK_TILE_41) + "mouse 100 100\n" EVENT_HANDLED "key f\n" EVENT_HANDLED;
+  const std::string fill =
+      std::string(PICK_TILE_41) + "mouse 100 100\n" EVENT_HANDLED "key f\n" EVENT_HANDLED;
   ASSERT_EQ(run(fill), RAN_OUT);
   const Map filled = LEVELDATA;
 
@@ -83,14 +85,16 @@ TEST_F(MapFillsRunTest, FillAndBoxWithAnEmptyBrushSayItAndFillNothing) {
   for (const char* key : {"f", "b"}) {
     SCOPED_TRACE(key);
     // Nothing picked yet: the brush is empty at start.
-    ASSERT_EQ(run(std::string(EDITOR_STARTED "mouse 100 100\n" EVENT_HANDLED "key ") + key + "\n" EVENT_HANDLED),
+    ASSERT_EQ(run(std::string(EDITOR_STARTED "mouse 100 100\n" EVENT_HANDLED "key ") + key +
+                  "\n" EVENT_HANDLED),
               RAN_OUT);
     EXPECT_EQ(text_from(1, 1), "Fill - The Brush Is Empty   Press Any Key");
     EXPECT_EQ(LEVELDATA, original_.map);
     ASSERT_EQ(run(std::string(EDITOR_STARTED "mouse 100 100\n" EVENT_HANDLED "key ") + key +
                   "\n" EVENT_HANDLED "key x\n" EVENT_HANDLED),
               RAN_OUT);
-    EXPECT_EQ(text_from(1, 1).substr(0, 14), "Tavix Edit 1.0") << "the text line is back after the key";
+    EXPECT_EQ(text_from(1, 1).substr(0, 14), "Tavix Edit 1.0")
+        << "the text line is back after the key";
   }
 }
 
@@ -112,8 +116,9 @@ TEST_F(MapFillsRunTest, BoxFillsTheDraggedCellsWhicheverWayAndLeavesAFreshScreen
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string box = std::string(PICK_TILE_41) + "key b\n" EVENT_HANDLED + c.press + "\n" EVENT_HANDLED +
-                            c.press + " l\n" EVENT_HANDLED "mouse 300 300 l\n" EVENT_HANDLED + c.release +
+    const std::string box = std::string(PICK_TILE_41) + "key b\n" EVENT_HANDLED + c.press +
+                            "\n" EVENT_HANDLED + c.press +
+                            " l\n" EVENT_HANDLED "mouse 300 300 l\n" EVENT_HANDLED + c.release +
                             " l\n" EVENT_HANDLED + c.release + "\n" EVENT_HANDLED;
     ASSERT_NE(boxed(c.x1, c.y1, c.x2, c.y2), original_.map) << "fixture";
     ASSERT_EQ(run(box), RAN_OUT);
@@ -130,8 +135,9 @@ TEST_F(MapFillsRunTest, BoxFillsTheDraggedCellsWhicheverWayAndLeavesAFreshScreen
 TEST_F(MapFillsRunTest, BoxOutlineFollowsTheDragFromThePressedCell) {
   // Pressed on view cell (2, 3) and held: the box is that cell; moved on to cell (5, 5), the
   // box covers both corners and the first outline is gone.
-  const std::string pressed = std::string(PICK_TILE_41) + "key b\n" EVENT_HANDLED "mouse 17 41\n" EVENT_HANDLED
-                              "mouse 17 41 l\n" EVENT_HANDLED;
+  const std::string pressed = std::string(PICK_TILE_41) + "key b\n" EVENT_HANDLED
+                                                          "mouse 17 41\n" EVENT_HANDLED
+                                                          "mouse 17 41 l\n" EVENT_HANDLED;
   const struct {
     std::string steps;
     int x1, y1, x2, y2; // the outer outline's pixels
@@ -159,7 +165,8 @@ TEST_F(MapFillsRunTest, BoxOutlineFollowsTheDragFromThePressedCell) {
   DRAWLEVEL();
   const std::vector<uint8_t> fresh = whole_screen();
   for (int y = 45; y <= 47; ++y)
-    for (int x = 19; x <= 23; ++x) EXPECT_EQ(shown[y * 640 + x], fresh[y * 640 + x]) << x << "," << y;
+    for (int x = 19; x <= 23; ++x)
+      EXPECT_EQ(shown[y * 640 + x], fresh[y * 640 + x]) << x << "," << y;
 }
 
 TEST_F(MapFillsRunTest, BoxAsksOnTheTextLineAndCancelsOnEscOrTheRightButton) {
@@ -172,11 +179,13 @@ TEST_F(MapFillsRunTest, BoxAsksOnTheTextLineAndCancelsOnEscOrTheRightButton) {
     const char* steps;
   } cases[] = {
       {"Esc before the drag", "key esc\n" EVENT_HANDLED},
-      {"right button before the drag", "mouse 17 41 r\n" EVENT_HANDLED "mouse 17 41\n" EVENT_HANDLED},
+      {"right button before the drag",
+       "mouse 17 41 r\n" EVENT_HANDLED "mouse 17 41\n" EVENT_HANDLED},
       {"Esc during the drag", "mouse 17 41 l\n" EVENT_HANDLED "mouse 60 80 l\n" EVENT_HANDLED
                               "key esc\n" EVENT_HANDLED "mouse 60 80\n" EVENT_HANDLED},
-      {"right button during the drag", "mouse 17 41 l\n" EVENT_HANDLED "mouse 60 80 l\n" EVENT_HANDLED
-                                       "mouse 60 80 lr\n" EVENT_HANDLED "mouse 60 80\n" EVENT_HANDLED},
+      {"right button during the drag",
+       "mouse 17 41 l\n" EVENT_HANDLED "mouse 60 80 l\n" EVENT_HANDLED
+       "mouse 60 80 lr\n" EVENT_HANDLED "mouse 60 80\n" EVENT_HANDLED},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

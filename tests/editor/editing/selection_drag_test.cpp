@@ -15,11 +15,11 @@ protected:
   // Runs the drag from a press point, with a redraw that wipes the screen and counts itself.
   Selection drag(MouseReading press, std::vector<MouseReading> readings) {
     ScriptedMouse mouse(std::move(readings));
-    const Selection selection = drag_selection(static_cast<int16_t>(press.x),
-                                               static_cast<int16_t>(press.y), [this] {
-                                                platform::screen_clear();
-                                                ++redraws;
-                                              });
+    const Selection selection =
+        drag_selection(static_cast<int16_t>(press.x), static_cast<int16_t>(press.y), [this] {
+          platform::screen_clear();
+          ++redraws;
+        });
     readings_used = mouse.readings_used();
     return selection;
   }

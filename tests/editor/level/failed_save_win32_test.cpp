@@ -35,7 +35,8 @@ protected:
     platform::set_host(&keys_);
   }
   void TearDown() override {
-    ::SetFileAttributesW(level_path().c_str(), FILE_ATTRIBUTE_NORMAL); // so the fixture can remove it
+    ::SetFileAttributesW(level_path().c_str(),
+                         FILE_ATTRIBUTE_NORMAL); // so the fixture can remove it
     EditorTest::TearDown();
   }
 
@@ -54,7 +55,8 @@ protected:
     EXPECT_EQ(LEVELDATA[100], 8 * 9);
     EXPECT_EQ(read_file("A1.mni"), level_);
     for (const auto& entry : std::filesystem::directory_iterator(dir()))
-      EXPECT_FALSE(platform::is_save_temp_name(entry.path().filename().u8string(), "A1.mni")) << entry.path();
+      EXPECT_FALSE(platform::is_save_temp_name(entry.path().filename().u8string(), "A1.mni"))
+          << entry.path();
   }
 
   std::vector<uint8_t> level_;
@@ -74,8 +76,9 @@ TEST_F(WindowsFailedSaveTest, AReadOnlyLevelLoadsAndIsNotReplaced) {
 
 TEST_F(WindowsFailedSaveTest, ALevelAnotherProgramHoldsOpenIsNotReplaced) {
   // Reading and writing shared, deleting and renaming over it not: as many programs open files.
-  const HANDLE other = ::CreateFileW(level_path().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE other =
+      ::CreateFileW(level_path().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(other, INVALID_HANDLE_VALUE);
   EXPECT_FALSE(platform::file_is_read_only("A1.mni"));
   expect_save_refused();

@@ -18,7 +18,8 @@ using test_support::raw_level;
 // A map whose every word differs from its neighbours, so a misplaced offset shows.
 std::vector<uint16_t> pattern_map(size_t cells = MAP_CELLS) {
   std::vector<uint16_t> map(cells);
-  for (size_t k = 0; k < cells; ++k) map[k] = static_cast<uint16_t>(8 * (k % 2000) + (k / 2000 % 2) * 16000);
+  for (size_t k = 0; k < cells; ++k)
+    map[k] = static_cast<uint16_t>(8 * (k % 2000) + (k / 2000 % 2) * 16000);
   return map;
 }
 
@@ -38,9 +39,11 @@ TEST_F(LevelFileTest, LoadThenSaveReproducesTheFile) {
   };
   const Case cases[] = {
       {"no actors", 1, 1, "A1.mni", raw_level(0x4B, 0x40, 512, 0, pattern_map())},
-      {"two actors", 2, 5, "B5.mni", raw_level(0xC6, 0x00, 256, 6, concat({0, 3, 60, 32, 7, 8}, pattern_map()))},
+      {"two actors", 2, 5, "B5.mni",
+       raw_level(0xC6, 0x00, 256, 6, concat({0, 3, 60, 32, 7, 8}, pattern_map()))},
       {"unknown and hero types", 3, 12, "bonus6.mni",
-       raw_level(0xD9, 0x20, 64, 9, concat({0, 1, 2, 9, 400, 3, 295, uint16_t(-3), 511}, pattern_map()))},
+       raw_level(0xD9, 0x20, 64, 9,
+                 concat({0, 1, 2, 9, 400, 3, 295, uint16_t(-3), 511}, pattern_map()))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -63,7 +66,10 @@ TEST_F(LevelFileTest, LoadFillsHeaderMapAndActors) {
     uint16_t datastart;
     size_t mapcells; // words of map present in the file
   };
-  const Case cases[] = {{0, 0, 6, MAP_CELLS}, {6, 2, 18, MAP_CELLS}, {4, 1, 14, MAP_CELLS}, {5, 2, 16, MAP_CELLS},
+  const Case cases[] = {{0, 0, 6, MAP_CELLS},
+                        {6, 2, 18, MAP_CELLS},
+                        {4, 1, 14, MAP_CELLS},
+                        {5, 2, 16, MAP_CELLS},
                         {6, 2, 18, 1000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "count " << c.count << ", map cells " << c.mapcells);
@@ -89,7 +95,8 @@ TEST_F(LevelFileTest, LoadFillsHeaderMapAndActors) {
     if (c.actors > 0) {
       EXPECT_EQ(ACTOR[1].ID, 32);
     }
-    for (size_t k = 0; k < MAP_CELLS; k += 997) EXPECT_EQ(LEVELDATA[k], k < c.mapcells ? map[k] : 0) << k;
+    for (size_t k = 0; k < MAP_CELLS; k += 997)
+      EXPECT_EQ(LEVELDATA[k], k < c.mapcells ? map[k] : 0) << k;
     EXPECT_EQ(LEVELDATA[MAP_CELLS - 1], c.mapcells == MAP_CELLS ? map.back() : 0);
   }
 }
@@ -99,7 +106,8 @@ TEST_F(LevelFileTest, SelectLevelUsesBonusNamesAndResetsTheView) {
     uint8_t episode, level;
     const char* name;
   };
-  const Case cases[] = {{1, 12, "bonus1.mni"}, {1, 11, "A11.mni"}, {3, 10, "C10.mni"}, {2, 11, "bonus3.mni"}};
+  const Case cases[] = {
+      {1, 12, "bonus1.mni"}, {1, 11, "A11.mni"}, {3, 10, "C10.mni"}, {2, 11, "bonus3.mni"}};
   uint16_t width = 100;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -164,7 +172,7 @@ TEST_F(LevelFileTest, SaveReplacesLongerFilesAndLeftoverTempFiles) {
   TAVIX = {1, 1};
   write_file("A1.mni", std::vector<uint8_t>(200000, 0xAB));
   write_file(".A1.mni.0badf00d.tavix-save", std::vector<uint8_t>(200000, 0xCD)); // a killed save's
-  write_file("A1.tmp", std::vector<uint8_t>(7, 0xCD));                            // the user's own
+  write_file("A1.tmp", std::vector<uint8_t>(7, 0xCD));                           // the user's own
   ASSERT_TRUE(SAVELEVEL());
   EXPECT_EQ(read_file("A1.mni").size(), 65540u);
   EXPECT_FALSE(file_exists(".A1.mni.0badf00d.tavix-save"));

@@ -20,9 +20,11 @@ TEST_F(LevelPropertiesTest, NewLevelForEachSize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     // Scrolled, with a brush copied and an undo copy taken, so that what survives shows.
-    ASSERT_EQ(run("key down\n" EVENT_HANDLED "mouse 0 16 r\n" EVENT_HANDLED "mouse 16 32 r\n" EVENT_HANDLED "mouse 16 32\n"
+    ASSERT_EQ(run("key down\n" EVENT_HANDLED "mouse 0 16 r\n" EVENT_HANDLED
+                  "mouse 16 32 r\n" EVENT_HANDLED "mouse 16 32\n"
                   "mouse 100 100 l\n" EVENT_HANDLED "mouse 100 100\n" EVENT_HANDLED
-                  "key n\nline n\nline " + std::string(c.answer) + "\n" EVENT_HANDLED),
+                  "key n\nline n\nline " +
+                  std::string(c.answer) + "\n" EVENT_HANDLED),
               RAN_OUT);
     EXPECT_EQ(LEVEL.XLENGTH, c.width);
     EXPECT_EQ(LEVEL.YLENGTH, c.height);
@@ -36,7 +38,8 @@ TEST_F(LevelPropertiesTest, NewLevelForEachSize) {
     EXPECT_EQ(LEVELPOSITION.X, 0);
     EXPECT_EQ(LEVELPOSITION.Y, 0);
     EXPECT_EQ(LEVELSAVED, TRUE) << "the new level is unchanged";
-    EXPECT_EQ(level_history.undo_steps() + level_history.redo_steps(), 0u) << "the old map's strokes";
+    EXPECT_EQ(level_history.undo_steps() + level_history.redo_steps(), 0u)
+        << "the old map's strokes";
     EXPECT_NE(BUFFER[0], -1);
     EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
   }
@@ -95,16 +98,36 @@ TEST_F(LevelPropertiesTest, LevelInformationShowsSizeBackgroundAndMusic) {
     std::vector<std::string> music;      // rows 20, 21, ...
   };
   const Case cases[] = {
-      {"width 512, episode 1", "key n\nline 1\n", "Height:  64", "Width:  512",
-       {"Background: "}, {"Music: MCAVES.MNI"}},
-      {"width 64, chosen background and music", "key n\nline 4\nkey 5\nline 1\nkey 6\nline 6\n",
-       "Height:  512", "Width:  64", {"Background: BDNEWSKY.MNI"}, {"Music: MDEVO.MNI"}},
-      {"episode 2 music code 0", "key l\nline 2\nline 1\nkey n\nline 2\n", "Height:  128",
-       "Width:  256", {"Background: "}, {"Music: MCAVES.MNI", " ", " ", " "}},
-      {"episode 3 background code 0", "key l\nline 3\nline 1\nkey n\nline 3\n", "Height:  256",
-       "Width:  128", {"Background: ", " ", " "}, {"Music: "}},
-      {"last entries of both lists", "key n\nline 2\nkey 5\nline 11\nkey 6\nline 10\n", "Height:  128",
-       "Width:  256", {"Background: BDSTAR3.MNI"}, {"Music: MDADODA.MNI"}},
+      {"width 512, episode 1",
+       "key n\nline 1\n",
+       "Height:  64",
+       "Width:  512",
+       {"Background: "},
+       {"Music: MCAVES.MNI"}},
+      {"width 64, chosen background and music",
+       "key n\nline 4\nkey 5\nline 1\nkey 6\nline 6\n",
+       "Height:  512",
+       "Width:  64",
+       {"Background: BDNEWSKY.MNI"},
+       {"Music: MDEVO.MNI"}},
+      {"episode 2 music code 0",
+       "key l\nline 2\nline 1\nkey n\nline 2\n",
+       "Height:  128",
+       "Width:  256",
+       {"Background: "},
+       {"Music: MCAVES.MNI", " ", " ", " "}},
+      {"episode 3 background code 0",
+       "key l\nline 3\nline 1\nkey n\nline 3\n",
+       "Height:  256",
+       "Width:  128",
+       {"Background: ", " ", " "},
+       {"Music: "}},
+      {"last entries of both lists",
+       "key n\nline 2\nkey 5\nline 11\nkey 6\nline 10\n",
+       "Height:  128",
+       "Width:  256",
+       {"Background: BDSTAR3.MNI"},
+       {"Music: MDADODA.MNI"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -115,13 +138,15 @@ TEST_F(LevelPropertiesTest, LevelInformationShowsSizeBackgroundAndMusic) {
     EXPECT_EQ(text_from(9, 20), c.width);
     // The backdrop lies behind rows 11-23 from column 21 on; text is painted over it.
     const auto shows = [](int row, int column, const std::string& text) {
-      const std::string shown = text_row(row).substr(static_cast<size_t>(column - 1), text.size() + 1);
+      const std::string shown =
+          text_row(row).substr(static_cast<size_t>(column - 1), text.size() + 1);
       EXPECT_EQ(shown.substr(0, text.size()), text) << "row " << row;
       EXPECT_TRUE(shown.back() == ' ' || shown.back() == '~') << "row " << row << ": " << shown;
     };
     for (size_t i = 0; i < c.background.size(); ++i)
       shows(10 + static_cast<int>(i), i == 0 ? 20 : 1, c.background[i]);
-    for (size_t i = 0; i < c.music.size(); ++i) shows(20 + static_cast<int>(i), i == 0 ? 20 : 1, c.music[i]);
+    for (size_t i = 0; i < c.music.size(); ++i)
+      shows(20 + static_cast<int>(i), i == 0 ? 20 : 1, c.music[i]);
   }
 }
 
@@ -183,7 +208,8 @@ TEST_F(LevelPropertiesTest, BackgroundChoiceInEpisodeThree) {
     SCOPED_TRACE(c.answer);
     ASSERT_EQ(run(episode3 + "line 12\nline " + c.answer + "\n" EVENT_HANDLED), RAN_OUT);
     EXPECT_EQ(LEVEL.BACKGROUND, c.code);
-    EXPECT_EQ(LEVELSAVED, c.code == loaded ? TRUE : FALSE) << "a background the file does not hold is a change";
+    EXPECT_EQ(LEVELSAVED, c.code == loaded ? TRUE : FALSE)
+        << "a background the file does not hold is a change";
     EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
   }
 }

@@ -21,7 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Answers the quit question and then "Save Y/N" with `save`.
-std::string quit_answering(const char* save) { return std::string("key q\nline y\nwait 8\nline ") + save + "\nwait 8\n"; }
+std::string quit_answering(const char* save) {
+  return std::string("key q\nline y\nwait 8\nline ") + save + "\nwait 8\n";
+}
 
 class RecoveryCopyTest : public EditorRunTest {
 protected:
@@ -38,8 +40,9 @@ protected:
   }
   void write_copy(const std::vector<uint8_t>& bytes) const {
     fs::create_directories(copy_path().parent_path());
-    std::ofstream(copy_path(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                       static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(copy_path(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
   // The state a run leaves, as its dump at the end tells it.
   std::string end_state(const std::string& script) {
@@ -58,17 +61,20 @@ TEST_F(RecoveryCopyTest, WhatLeavesACopyAndWhatRemovesIt) {
   const Case cases[] = {
       {"unsaved work when the script ran out", PAINT_CELL, RAN_OUT, true},
       {"nothing changed", EDITOR_STARTED "key x\n" EVENT_HANDLED, RAN_OUT, false},
-      {"the level saved", std::string(PAINT_CELL) + "key s\n" EVENT_HANDLED "line y\nwait 8\nkey x\n", RAN_OUT, false},
-      {"quit, the changes not saved", std::string(PAINT_CELL) + quit_answering("n"), RAN_OUT, false},
+      {"the level saved",
+       std::string(PAINT_CELL) + "key s\n" EVENT_HANDLED "line y\nwait 8\nkey x\n", RAN_OUT, false},
+      {"quit, the changes not saved", std::string(PAINT_CELL) + quit_answering("n"), RAN_OUT,
+       false},
       {"quit, the changes saved", std::string(PAINT_CELL) + quit_answering("y"), RAN_OUT, false},
       {"another level loaded, the changes not saved",
-       std::string(PAINT_CELL) + "key l\nline n\nwait 8\nline 2\nwait 8\nline 1\nwait 8\n", RAN_OUT, false},
-      {"a new level, the changes not saved", std::string(PAINT_CELL) + "key n\nline n\nwait 8\nline 1\nwait 8\n", RAN_OUT,
+       std::string(PAINT_CELL) + "key l\nline n\nwait 8\nline 2\nwait 8\nline 1\nwait 8\n", RAN_OUT,
        false},
-      {"the change undone: the level is its file again", std::string(PAINT_CELL) + "key u\n" EVENT_HANDLED, RAN_OUT,
-       false},
-      {"the quit question answered N: editing goes on", std::string(PAINT_CELL) + "key q\nline n\nwait 8\n", RAN_OUT,
-       true},
+      {"a new level, the changes not saved",
+       std::string(PAINT_CELL) + "key n\nline n\nwait 8\nline 1\nwait 8\n", RAN_OUT, false},
+      {"the change undone: the level is its file again",
+       std::string(PAINT_CELL) + "key u\n" EVENT_HANDLED, RAN_OUT, false},
+      {"the quit question answered N: editing goes on",
+       std::string(PAINT_CELL) + "key q\nline n\nwait 8\n", RAN_OUT, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -92,7 +98,8 @@ TEST_F(RecoveryCopyTest, TheCopyHoldsWhatASaveWouldWriteWithItsFolderAndLevel) {
   // Never in the game folder.
   EXPECT_NE(copy_path().parent_path().u8string().find(user_dir().u8string()), std::string::npos);
   for (const auto& entry : fs::directory_iterator(dir()))
-    EXPECT_EQ(entry.path().extension().u8string().find("recovery"), std::string::npos) << entry.path();
+    EXPECT_EQ(entry.path().extension().u8string().find("recovery"), std::string::npos)
+        << entry.path();
 }
 
 TEST_F(RecoveryCopyTest, OpeningTheLevelAgainAsksAndYRecoversItAsUnsavedWork) {
@@ -116,12 +123,13 @@ TEST_F(RecoveryCopyTest, OpeningTheLevelAgainAsksAndYRecoversItAsUnsavedWork) {
          write_file("A1.mni", other);
        },
        "Recover Unsaved Changes - Older Than File Y/N", "y", true, true},
-      {"the file holds the copy's level already: nothing to ask", [&] { write_file("A1.mni", read_file("saved.mni")); },
-       "", "", false, true},
+      {"the file holds the copy's level already: nothing to ask",
+       [&] { write_file("A1.mni", read_file("saved.mni")); }, "", "", false, true},
   };
   // The painted level, as a save writes it, for the last case.
   fs::remove_all(user_dir());
-  ASSERT_EQ(run(std::string(PAINT_CELL) + "key s\n" EVENT_HANDLED "line y\nwait 8\nkey x\n"), RAN_OUT);
+  ASSERT_EQ(run(std::string(PAINT_CELL) + "key s\n" EVENT_HANDLED "line y\nwait 8\nkey x\n"),
+            RAN_OUT);
   fs::copy_file(dir() / "A1.mni", dir() / "saved.mni");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -130,9 +138,11 @@ TEST_F(RecoveryCopyTest, OpeningTheLevelAgainAsksAndYRecoversItAsUnsavedWork) {
     ASSERT_EQ(end_state(PAINT_CELL), painted);
     c.before();
     const std::vector<uint8_t> on_disk = read_file("A1.mni");
-    ASSERT_EQ(run(EDITOR_STARTED "dump asked.json\n" + std::string(*c.reply ? "line " : "") + c.reply + "\nwait 8\n"
-                  "dump end.json\n"),
-              RAN_OUT);
+    ASSERT_EQ(
+        run(EDITOR_STARTED "dump asked.json\n" + std::string(*c.reply ? "line " : "") + c.reply +
+            "\nwait 8\n"
+            "dump end.json\n"),
+        RAN_OUT);
     const std::string asked = dump_text("asked.json", 1);
     EXPECT_EQ(*c.question ? asked : asked.substr(0, 7), *c.question ? c.question : "       ");
     EXPECT_EQ(dump_field("end.json", "levelhash") == painted, c.shows_painted);
@@ -170,7 +180,9 @@ TEST_F(RecoveryCopyTest, ADamagedOrForeignCopyIsSetAsideNeverOpened) {
     testing::internal::CaptureStderr();
     ASSERT_EQ(run(EDITOR_STARTED "dump end.json\n"), RAN_OUT);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find(std::string("a recovery copy ") + c.line + " was set aside"), std::string::npos) << err;
+    EXPECT_NE(err.find(std::string("a recovery copy ") + c.line + " was set aside"),
+              std::string::npos)
+        << err;
     EXPECT_EQ(dump_text("end.json", 1).find("Recover"), std::string::npos) << "nothing asked";
     EXPECT_EQ(dump_field("end.json", "levelsaved"), "true");
     EXPECT_FALSE(copy_kept());

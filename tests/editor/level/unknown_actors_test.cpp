@@ -48,7 +48,9 @@ TEST_F(UnknownActorsTest, ListsEachUnknownTypeOnceAndWaits) {
       {"repeated unknown types", {46, 9, 32, 9}, {9, 46}},
       {"deleted and hero entries", {-1, 0, -1}, {}},
       // No row above 295; above 500 there is no tally, but each number is still listed once.
-      {"outside the tables", {-32768, -7, 296, 500, 32767, 501, 501, 293}, {293, 296, 500, 501, 32767}},
+      {"outside the tables",
+       {-32768, -7, 296, 500, 32767, 501, 501, 293},
+       {293, 296, 500, 501, 32767}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -63,7 +65,8 @@ TEST_F(UnknownActorsTest, ListsEachUnknownTypeOnceAndWaits) {
     for (int type : c.reported) expected.push_back("!unknown actor " + number_text(type));
     expected.push_back("");
     if (!c.reported.empty()) expected.push_back("press any key to continue");
-    for (size_t row = 0; row < expected.size(); ++row) EXPECT_EQ(text_row(int(row) + 1), padded(expected[row]));
+    for (size_t row = 0; row < expected.size(); ++row)
+      EXPECT_EQ(text_row(int(row) + 1), padded(expected[row]));
     EXPECT_EQ(platform::text_row(), int(expected.size()) + 1);
     EXPECT_EQ(keys.waits, c.reported.empty() ? 0 : 1);
   }

@@ -208,9 +208,9 @@ TEST_F(LibraryTest, EscOverANarrowLevelLeavesTheLibraryBeyondItsColumns) {
   SELECTLIBRARY();
   EXPECT_EQ(heading.substr(0, 8), "LIBRARY ");
   EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
-  EXPECT_EQ(view_colour(10, 0), 2);  // the level
+  EXPECT_EQ(view_colour(10, 0), 2); // the level
   EXPECT_EQ(view_colour(63, 57), 2);
-  EXPECT_EQ(view_colour(70, 0), 4);  // the library, still showing
+  EXPECT_EQ(view_colour(70, 0), 4); // the library, still showing
   EXPECT_EQ(view_colour(70, 57), 4);
   EXPECT_EQ(view_colour(71, 0), 0);
   EXPECT_EQ(read_file(LIBRARY), cells(values));

@@ -34,7 +34,9 @@ constexpr int VIEW_TOP = 16;
 inline int px(int column) { return column * 8 + 3; }
 inline int py(int row) { return VIEW_TOP + row * 8 + 5; }
 // Colour of view cell (column, row), read at its top-left pixel.
-inline int view_colour(int column, int row) { return platform::screen_pixel(column * 8, VIEW_TOP + row * 8); }
+inline int view_colour(int column, int row) {
+  return platform::screen_pixel(column * 8, VIEW_TOP + row * 8);
+}
 
 inline std::vector<uint8_t> cells(const std::vector<uint16_t>& values) {
   std::vector<uint8_t> bytes;
@@ -71,7 +73,8 @@ protected:
   static void solid_tile(int n, uint8_t colour) {
     for (int plane = 0; plane < 4; ++plane)
       for (int row = 0; row < 8; ++row)
-        platform::vga_plane_poke(plane, SOLID_STORE + 8 * n + row, (colour >> plane) & 1 ? 0xFF : 0x00);
+        platform::vga_plane_poke(plane, SOLID_STORE + 8 * n + row,
+                                 (colour >> plane) & 1 ? 0xFF : 0x00);
   }
 
   // A library of `rows` full rows, every cell `value`.
@@ -80,7 +83,9 @@ protected:
   }
 
   // The brush: w x h cells with distinct values.
-  static uint16_t brush_value(int row, int column) { return static_cast<uint16_t>(0x1000 + row * 16 + column); }
+  static uint16_t brush_value(int row, int column) {
+    return static_cast<uint16_t>(0x1000 + row * 16 + column);
+  }
   static void brush(int w, int h) {
     CLEARBUFFER();
     store_buffer_block(w, h, brush_value);

@@ -19,39 +19,24 @@ protected:
     ASSERT_GT(level.header.XLENGTH, 16);
     for (int r = 0; r < 4; ++r)
       for (int k = 0; k < 5; ++k)
-        level.map[(10 + r) * level.header.XLENGTH + 12 + k] = static_cast<uint16_t>(8 * (500 + r * 5 + k));
-    write_file(name, encode_level_file(level.header, level.actors, level.header.NUMBERACTORS, level.map));
+        level.map[(10 + r) * level.header.XLENGTH + 12 + k] =
+            static_cast<uint16_t>(8 * (500 + r * 5 + k));
+    write_file(name,
+               encode_level_file(level.header, level.actors, level.header.NUMBERACTORS, level.map));
   }
 };
 
 // A block copied from the map is written into the library and comes back as the brush.
 TEST_F(LibraryRunTest, AMapBlockGoesIntoTheLibraryAndBackIntoTheBrush) {
   ASSERT_EQ(run("mouse 100 100 r\n" // map block: view columns 12-16, rows 10-13
-                EVENT_HANDLED
-                "mouse 130 125 r\n"
-                EVENT_HANDLED
-                "mouse 130 125\n"
-                EVENT_HANDLED
-                "key 4\n"
-                EVENT_HANDLED
+                EVENT_HANDLED "mouse 130 125 r\n" EVENT_HANDLED "mouse 130 125\n" EVENT_HANDLED
+                "key 4\n" EVENT_HANDLED
                 "mouse 40 40 l\n" // written with its top-left on view column 5, row 3
-                EVENT_HANDLED
-                "mouse 40 40\n"
-                EVENT_HANDLED
-                "key esc\n"
-                EVENT_HANDLED
+                EVENT_HANDLED "mouse 40 40\n" EVENT_HANDLED "key esc\n" EVENT_HANDLED
                 "mouse 300 300 r\n" // a one-cell brush in between
-                EVENT_HANDLED
-                "mouse 300 300\n"
-                EVENT_HANDLED
-                "key 4\n"
-                EVENT_HANDLED
+                EVENT_HANDLED "mouse 300 300\n" EVENT_HANDLED "key 4\n" EVENT_HANDLED
                 "mouse 40 40 r\n" // the written block taken back: columns 5-9, rows 3-6
-                EVENT_HANDLED
-                "mouse 79 71 r\n"
-                EVENT_HANDLED
-                "mouse 79 71\n"
-                EVENT_HANDLED),
+                EVENT_HANDLED "mouse 79 71 r\n" EVENT_HANDLED "mouse 79 71\n" EVENT_HANDLED),
             RAN_OUT);
   ASSERT_EQ(LEVELDATA[10 * LEVEL.XLENGTH + 12], 8 * 500);
   const std::vector<uint8_t> library = read_file("LIBRARY.TVX");

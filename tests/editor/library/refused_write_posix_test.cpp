@@ -77,11 +77,14 @@ TEST_F(LibraryTest, OnAFullDiskTheLibraryKeepsAllOfABlockOrNoneOfIt) {
                           ": No space left on device\n");
     else
       EXPECT_EQ(said, "");
-    std::cout << free_kb << " KB free: " << (after == before ? "as before" : "the whole block") << "\n";
+    std::cout << free_kb << " KB free: " << (after == before ? "as before" : "the whole block")
+              << "\n";
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(place)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(place))
+      names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"LIBRARY.TVX", "filler"})) << "a temporary file was left";
+    EXPECT_EQ(names, (std::vector<std::string>{"LIBRARY.TVX", "filler"}))
+        << "a temporary file was left";
     platform::files_set_directory(dir());
   }
 }
@@ -100,7 +103,8 @@ TEST_F(LibraryTest, AnotherUsersLinkUnderTheLibrarysNameIsRefused) {
   EXPECT_FALSE(open_library(reason));
   std::string ignored;
   EXPECT_FALSE(write_library_block({{0, 0, LEVEL_TILE}}, ignored));
-  EXPECT_EQ(reason, "it is a symbolic link of another user (uid 65534), who does not own its folder");
+  EXPECT_EQ(reason,
+            "it is a symbolic link of another user (uid 65534), who does not own its folder");
   EXPECT_EQ(read_file("own.dat"), own);
 
   std::filesystem::remove(shared / LIBRARY);

@@ -21,7 +21,8 @@ void fill_cells(uint8_t* data, int cells, uint8_t colour) {
     for (int row = 0; row < 8; ++row) {
       uint8_t* bytes = data + cell * 40 + row * 5;
       bytes[0] = 0x00;
-      for (int plane = 0; plane < 4; ++plane) bytes[1 + plane] = (colour >> plane) & 1 ? 0xFF : 0x00;
+      for (int plane = 0; plane < 4; ++plane)
+        bytes[1 + plane] = (colour >> plane) & 1 ? 0xFF : 0x00;
     }
 }
 
@@ -35,7 +36,8 @@ protected:
 
   // Frame number `frame`, w x h cells of one colour, packed after the frames defined so far.
   void frame(int frame, int w, int h, uint8_t colour) {
-    ACTORINFO[frame] = ACTORINFORECORD{static_cast<int16_t>(w), static_cast<int16_t>(h), next_start_};
+    ACTORINFO[frame] =
+        ACTORINFORECORD{static_cast<int16_t>(w), static_cast<int16_t>(h), next_start_};
     fill_cells(ACTORDATA.data() + next_start_, w * h, colour);
     next_start_ += 40 * w * h;
   }
@@ -67,12 +69,12 @@ TEST_F(ActorPickerTest, AClickSelectsTheTypeShownInItsCellInDefinedOrder) {
     int x, y;
     int16_t expected;
   } cases[] = {
-      {5, 5, 0},      // cell 0, the hero
-      {10, 40, 40},   // cell 20: the 21st defined type, not type 20
-      {100, 33, 46},  // cell 23
-      {639, 479, 7},  // past the last cell: unchanged
-      {200, 40, 52},  // cell 26
-      {360, 40, 7},   // cell 31, the first empty one
+      {5, 5, 0},     // cell 0, the hero
+      {10, 40, 40},  // cell 20: the 21st defined type, not type 20
+      {100, 33, 46}, // cell 23
+      {639, 479, 7}, // past the last cell: unchanged
+      {200, 40, 52}, // cell 26
+      {360, 40, 7},  // cell 31, the first empty one
   };
   for (const auto& c : cases) {
     ACTORBUFFER = 7;
@@ -148,10 +150,10 @@ TEST_F(ActorPickerTest, TheSecondGridRowDrawsItsTypesInItsOwnCells) {
 
 TEST_F(ActorPickerTest, HangingAndSecondFramesSpillWithTheViewClippingMarkersAlwaysShow) {
   hero(14);
-  frame(1, 1, 6, 10);  // hanging frame, 6 rows
-  frame(2, 6, 3, 12);  // second frame, 6 x 3
-  ACTORCODE[1] = ACTORCODERECORD{1, 0, 3};   // cell 1 (x 32), upside down
-  ACTORCODE[2] = ACTORCODERECORD{-1, 2, 0};  // cell 2 (x 64), imposed only
+  frame(1, 1, 6, 10);                         // hanging frame, 6 rows
+  frame(2, 6, 3, 12);                         // second frame, 6 x 3
+  ACTORCODE[1] = ACTORCODERECORD{1, 0, 3};    // cell 1 (x 32), upside down
+  ACTORCODE[2] = ACTORCODERECORD{-1, 2, 0};   // cell 2 (x 64), imposed only
   ACTORCODE[3] = ACTORCODERECORD{-1, 520, 1}; // cell 3 (x 96), marker only
   fill_cells(FONTS[7].data(), 1, 13);
   pick(0, 470);
@@ -162,7 +164,7 @@ TEST_F(ActorPickerTest, HangingAndSecondFramesSpillWithTheViewClippingMarkersAlw
   EXPECT_EQ(pixel(64, 0), 0);   // the second frame's top two rows are skipped the same way
   EXPECT_EQ(pixel(64, 16), 12);
   EXPECT_EQ(pixel(111, 23), 12); // beyond its own cell, into cell 3
-  EXPECT_EQ(pixel(96, 0), 13);  // the marker on the top row is drawn
+  EXPECT_EQ(pixel(96, 0), 13);   // the marker on the top row is drawn
   EXPECT_EQ(pixel(103, 7), 13);
 }
 

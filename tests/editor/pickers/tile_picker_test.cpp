@@ -113,10 +113,10 @@ TEST_F(TilePickerTest, KeysPressedMeanwhileStayForTheMainLoop) {
 }
 
 TEST_F(TilePickerTest, GridsAreCopiedFromTheTileStoreAndLeaveWriteModeZero) {
-  poke_tile_row(SOLID_STORE, 41, 0, 0, 0xFF);     // colour 1 on row 0 of tile 41
-  poke_tile_row(SOLID_STORE, 1999, 7, 3, 0x01);   // colour 8 on the last pixel of the last tile
-  poke_tile_row(MASKED_STORE, 3, 7, 2, 0xFF);     // colour 4 on row 7 of masked tile 3
-  poke_tile_row(MASKED_STORE, 999, 7, 1, 0x01);   // colour 2 on the last pixel of the last one
+  poke_tile_row(SOLID_STORE, 41, 0, 0, 0xFF);   // colour 1 on row 0 of tile 41
+  poke_tile_row(SOLID_STORE, 1999, 7, 3, 0x01); // colour 8 on the last pixel of the last tile
+  poke_tile_row(MASKED_STORE, 3, 7, 2, 0xFF);   // colour 4 on row 7 of masked tile 3
+  poke_tile_row(MASKED_STORE, 999, 7, 1, 0x01); // colour 2 on the last pixel of the last one
 
   DRAWTILES();
   EXPECT_EQ(pixel(168, 48), 1);

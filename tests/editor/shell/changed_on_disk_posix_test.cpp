@@ -27,9 +27,11 @@ TEST_F(ChangedOnDiskTest, AWriteOverAFileChangedByAnotherProcessAsksFirst) {
   const std::string level_tool = "'" + tool + "' replace A1.mni --tile 1=2 -o A1.mni >/dev/null";
   const std::string appender = "printf 'other' >> LIBRARY.TVX";
   // Until the pause: the level changed (a stroke) or the library open with a brush to write.
-  const std::string level_session = std::string(PAINT_CELL) + "dump ready.json\npause 3000\nkey s\n" EVENT_HANDLED
+  const std::string level_session = std::string(PAINT_CELL) +
+                                    "dump ready.json\npause 3000\nkey s\n" EVENT_HANDLED
                                     "line y\nwait 8\n";
-  const std::string library_session = std::string(PICK_TILE_41) + "key 4\n" EVENT_HANDLED
+  const std::string library_session = std::string(PICK_TILE_41) +
+                                      "key 4\n" EVENT_HANDLED
                                       "dump ready.json\npause 3000\nmouse 40 40 l\n" EVENT_HANDLED
                                       "mouse 40 40\n" EVENT_HANDLED;
   struct Case {
@@ -42,21 +44,24 @@ TEST_F(ChangedOnDiskTest, AWriteOverAFileChangedByAnotherProcessAsksFirst) {
     bool written;
   };
   const Case cases[] = {
-      {"level changed, N", "A1.mni", &level_session, &level_tool, "n", "File Changed On Disk - Overwrite Y/N", false},
-      {"level changed, Y", "A1.mni", &level_session, &level_tool, "y", "File Changed On Disk - Overwrite Y/N", true},
-      {"level unchanged: saved at once", "A1.mni", &level_session, nullptr, "x", "Level Saved - Press Any Key", true},
-      {"library changed, N", "LIBRARY.TVX", &library_session, &appender, "n", "File Changed On Disk - Overwrite Y/N",
-       false},
-      {"library changed, Y", "LIBRARY.TVX", &library_session, &appender, "y", "File Changed On Disk - Overwrite Y/N",
-       true},
+      {"level changed, N", "A1.mni", &level_session, &level_tool, "n",
+       "File Changed On Disk - Overwrite Y/N", false},
+      {"level changed, Y", "A1.mni", &level_session, &level_tool, "y",
+       "File Changed On Disk - Overwrite Y/N", true},
+      {"level unchanged: saved at once", "A1.mni", &level_session, nullptr, "x",
+       "Level Saved - Press Any Key", true},
+      {"library changed, N", "LIBRARY.TVX", &library_session, &appender, "n",
+       "File Changed On Disk - Overwrite Y/N", false},
+      {"library changed, Y", "LIBRARY.TVX", &library_session, &appender, "y",
+       "File Changed On Disk - Overwrite Y/N", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     install_sample_data();
     fs::remove_all(user_dir());
     fs::remove(dir() / "ready.json");
-    std::ofstream(dir() / "session.txt") << *c.session << "dump asked.json\nline " << c.reply
-                                         << "\nwait 8\ndump end.json\n";
+    std::ofstream(dir() / "session.txt")
+        << *c.session << "dump asked.json\nline " << c.reply << "\nwait 8\ndump end.json\n";
     const pid_t child = start_editor_process(dir(), "session.txt");
     ASSERT_GE(child, 0);
     ASSERT_TRUE(wait_for_file(dir() / "ready.json"));
@@ -77,7 +82,9 @@ TEST_F(ChangedOnDiskTest, AWriteOverAFileChangedByAnotherProcessAsksFirst) {
     ASSERT_EQ(backups.size(), c.written ? 1u : 0u);
     if (c.written) {
       std::ifstream in(backups[0].path, std::ios::binary);
-      EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), before);
+      EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in),
+                                     std::istreambuf_iterator<char>()),
+                before);
     }
   }
 }

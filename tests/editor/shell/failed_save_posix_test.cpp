@@ -27,13 +27,15 @@ struct SaveFirstCase {
 
 void PrintTo(const SaveFirstCase& c, std::ostream* out) { *out << c.command; }
 
-class FailedSaveFirstTest : public EditorRunTest, public testing::WithParamInterface<SaveFirstCase> {};
+class FailedSaveFirstTest : public EditorRunTest,
+                            public testing::WithParamInterface<SaveFirstCase> {};
 
 TEST_P(FailedSaveFirstTest, StaysOnTheLevelWithItsChanges) {
   const std::vector<uint8_t> original = read_file("A1.mni");
   {
     FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
-    ASSERT_EQ(run(std::string(PAINT_CELL) + GetParam().keys + SETTLE + "dump failed.json\nkey x\n" + SETTLE),
+    ASSERT_EQ(run(std::string(PAINT_CELL) + GetParam().keys + SETTLE + "dump failed.json\nkey x\n" +
+                  SETTLE),
               RAN_OUT);
   }
   EXPECT_EQ(dump_text("failed.json", 1), "Save Failed - Press Any Key");
@@ -49,7 +51,9 @@ TEST_P(FailedSaveFirstTest, StaysOnTheLevelWithItsChanges) {
 INSTANTIATE_TEST_SUITE_P(LoadAndQuit, FailedSaveFirstTest,
                          testing::Values(SaveFirstCase{"load", "key l\nline y\n"},
                                          SaveFirstCase{"quit", "key q\nline y\nline y\n"}),
-                         [](const testing::TestParamInfo<SaveFirstCase>& info) { return std::string(info.param.command); });
+                         [](const testing::TestParamInfo<SaveFirstCase>& info) {
+                           return std::string(info.param.command);
+                         });
 
 TEST_F(LevelFileCommandsTest, FailedSaveIsReported) {
   const std::vector<uint8_t> original = read_file("A1.mni");

@@ -21,10 +21,12 @@ protected:
     EditorRunTest::SetUp();
     const LevelFile original = level_file("A1.mni");
     for (int tile = 1; tile < SOLID_TILES && unused_tile_ < 0; ++tile)
-      if (std::find(original.map.begin(), original.map.end(), solid_tile_value(tile)) == original.map.end())
+      if (std::find(original.map.begin(), original.map.end(), solid_tile_value(tile)) ==
+          original.map.end())
         unused_tile_ = tile;
     ASSERT_GE(unused_tile_, 0) << "fixture: a tile never used";
-    ASSERT_EQ(std::count(original.map.begin(), original.map.end(), TILE_41), 0) << "fixture: tile 41 unused";
+    ASSERT_EQ(std::count(original.map.begin(), original.map.end(), TILE_41), 0)
+        << "fixture: tile 41 unused";
   }
 
   // Where the view and the pointer go for a match: its cell as near the middle as the
@@ -73,16 +75,18 @@ TEST_F(FindCommandTest, TheOverviewMarksEveryUseWhileTheFindIsActive) {
 
   ASSERT_EQ(run(THREE_USES + "key o\n" EVENT_HANDLED), RAN_OUT);
   for (const MapMatch& match : USES)
-    EXPECT_NE(platform::screen_pixel(match.column, 16 + match.row), OVERVIEW_FIND_COLOUR) << "no find, no marks";
+    EXPECT_NE(platform::screen_pixel(match.column, 16 + match.row), OVERVIEW_FIND_COLOUR)
+        << "no find, no marks";
 }
 
 TEST_F(FindCommandTest, ActorsAreFoundByNumberInActorsModeOrByName) {
   // Type 5 stands at (29, 14), type 2 ("purple fountain") at (11, 14) and type 70 ("exit")
   // at (171, 14) on the first level.
-  for (const auto& [steps, match] : {std::pair{EDITOR_STARTED "key e\n" EVENT_HANDLED + find("5"), MapMatch{29, 14}},
-                                     std::pair{EDITOR_STARTED + find("Purple Fountain"), MapMatch{11, 14}},
-                                     std::pair{EDITOR_STARTED + find("a5"), MapMatch{29, 14}},
-                                     std::pair{EDITOR_STARTED + find("EXIT"), MapMatch{171, 14}}}) {
+  for (const auto& [steps, match] :
+       {std::pair{EDITOR_STARTED "key e\n" EVENT_HANDLED + find("5"), MapMatch{29, 14}},
+        std::pair{EDITOR_STARTED + find("Purple Fountain"), MapMatch{11, 14}},
+        std::pair{EDITOR_STARTED + find("a5"), MapMatch{29, 14}},
+        std::pair{EDITOR_STARTED + find("EXIT"), MapMatch{171, 14}}}) {
     SCOPED_TRACE(steps);
     ASSERT_EQ(run(steps), RAN_OUT);
     expect_shown(match);

@@ -79,8 +79,8 @@ TEST_F(LevelFileCommandsTest, SaveAsksAndWritesOnlyOnY) {
     const char* reply;
     bool saved;
   };
-  for (const Case& c : {Case{"n", false}, Case{"", false}, Case{"yes", false}, Case{"y", true},
-                        Case{"Y", true}}) {
+  for (const Case& c :
+       {Case{"n", false}, Case{"", false}, Case{"yes", false}, Case{"y", true}, Case{"Y", true}}) {
     SCOPED_TRACE(c.reply);
     write_file("A1.mni", original);
     ASSERT_EQ(run(std::string(PAINT_CELL) + "key s\n"), RAN_OUT);
@@ -88,10 +88,12 @@ TEST_F(LevelFileCommandsTest, SaveAsksAndWritesOnlyOnY) {
     ASSERT_EQ(run(std::string(PAINT_CELL) + "key s\nline " + c.reply + "\n"), RAN_OUT);
     if (c.saved) {
       EXPECT_EQ(text_from(1, 1), "Level Saved - Press Any Key");
-      ASSERT_EQ(run(std::string(PAINT_CELL) + "key s\nline " + c.reply + "\nkey x\n" EVENT_HANDLED), RAN_OUT);
+      ASSERT_EQ(run(std::string(PAINT_CELL) + "key s\nline " + c.reply + "\nkey x\n" EVENT_HANDLED),
+                RAN_OUT);
       const LevelFile before = decode_level_file(original.data(), original.size());
       EXPECT_EQ(level_file("A1.mni").map, painted_cell(before.map, before.header.XLENGTH));
-      EXPECT_EQ(read_file("A1.mni").size(), 6 + 2 * level_file("A1.mni").actor_words + 2 * MAP_CELLS);
+      EXPECT_EQ(read_file("A1.mni").size(),
+                6 + 2 * level_file("A1.mni").actor_words + 2 * MAP_CELLS);
     } else {
       EXPECT_EQ(read_file("A1.mni"), original);
     }
@@ -102,9 +104,10 @@ TEST_F(LevelFileCommandsTest, SaveAsksAndWritesOnlyOnY) {
 constexpr const char* NEW_LEVEL = "key n\nline 2\n" EVENT_HANDLED;
 
 TEST_F(LevelFileCommandsTest, SaveAsAsksForEpisodeAndLevelOfANewLevel) {
-  ASSERT_EQ(run(std::string(NEW_LEVEL) + "key s\nline 0\nline 4\nline 2\nline 13\nline 0\n" + SETTLE +
-                "dump asking.json\nline 12\n" + SETTLE + "dump saved.json\nkey x\n" + SETTLE),
-            RAN_OUT);
+  ASSERT_EQ(
+      run(std::string(NEW_LEVEL) + "key s\nline 0\nline 4\nline 2\nline 13\nline 0\n" + SETTLE +
+          "dump asking.json\nline 12\n" + SETTLE + "dump saved.json\nkey x\n" + SETTLE),
+      RAN_OUT);
   EXPECT_EQ(dump_text("asking.json", 1), "Save As: Episode:2   Level (1-12):");
   EXPECT_EQ(dump_field("asking.json", "level"), "0");
   EXPECT_EQ(dump_text("saved.json", 1), "Level Saved - Press Any Key");
@@ -125,10 +128,11 @@ TEST_F(LevelFileCommandsTest, SaveAsTakesTheEndsOfBothRanges) {
     const char* level;
     const char* file;
   };
-  for (const Case& c : {Case{"1", "1", "A1.mni"}, Case{"1", "13", "bonus2.mni"}, Case{"3", "12", "bonus6.mni"}}) {
+  for (const Case& c :
+       {Case{"1", "1", "A1.mni"}, Case{"1", "13", "bonus2.mni"}, Case{"3", "12", "bonus6.mni"}}) {
     SCOPED_TRACE(c.file);
-    ASSERT_EQ(run(std::string(NEW_LEVEL) + "key s\nline " + c.episode + "\nline " + c.level + "\n" + SETTLE +
-                  "key x\n" + SETTLE),
+    ASSERT_EQ(run(std::string(NEW_LEVEL) + "key s\nline " + c.episode + "\nline " + c.level + "\n" +
+                  SETTLE + "key x\n" + SETTLE),
               RAN_OUT);
     EXPECT_EQ(TAVIX.EPISODE, std::stoi(c.episode));
     EXPECT_EQ(TAVIX.LEVEL, std::stoi(c.level));
@@ -146,14 +150,15 @@ TEST_F(LevelFileCommandsTest, SaveAfterSaveAsAsksPlainly) {
 // A block copied from the map and stamped elsewhere with a held, moving button is one
 // stroke: undo, once or twice, puts back the map from before the stroke.
 TEST_F(LevelFileCommandsTest, UndoTakesBackAWholeStroke) {
-  const std::string stroke =
-      "mouse 0 16 r\n" EVENT_HANDLED "mouse 40 56 r\n" EVENT_HANDLED "mouse 40 56\n" EVENT_HANDLED  // 5 x 5 block
-      "key right\n" EVENT_HANDLED
-      "mouse 200 200 l\n" EVENT_HANDLED "mouse 300 300 l\n" EVENT_HANDLED "mouse 300 300\n" EVENT_HANDLED;
+  const std::string stroke = "mouse 0 16 r\n" EVENT_HANDLED "mouse 40 56 r\n" EVENT_HANDLED
+                             "mouse 40 56\n" EVENT_HANDLED // 5 x 5 block
+                             "key right\n" EVENT_HANDLED "mouse 200 200 l\n" EVENT_HANDLED
+                             "mouse 300 300 l\n" EVENT_HANDLED "mouse 300 300\n" EVENT_HANDLED;
   ASSERT_EQ(run(stroke), RAN_OUT);
   const auto stamped = LEVELDATA;
   ASSERT_NE(stamped, level_file("A1.mni").map);
-  for (const char* undo : {"key u\n" EVENT_HANDLED, "key u\n" EVENT_HANDLED "key u\n" EVENT_HANDLED}) {
+  for (const char* undo :
+       {"key u\n" EVENT_HANDLED, "key u\n" EVENT_HANDLED "key u\n" EVENT_HANDLED}) {
     SCOPED_TRACE(undo);
     ASSERT_EQ(run(stroke + undo), RAN_OUT);
     EXPECT_EQ(LEVELDATA, level_file("A1.mni").map);
@@ -162,7 +167,8 @@ TEST_F(LevelFileCommandsTest, UndoTakesBackAWholeStroke) {
 
 // The view shows the map undo put back, not the stamped tiles.
 TEST_F(LevelFileCommandsTest, UndoRedrawsTheView) {
-  const std::string copy = "mouse 0 16 r\n" EVENT_HANDLED "mouse 16 32 r\n" EVENT_HANDLED "mouse 16 32\n" EVENT_HANDLED; // 3 x 3 block
+  const std::string copy = "mouse 0 16 r\n" EVENT_HANDLED "mouse 16 32 r\n" EVENT_HANDLED
+                           "mouse 16 32\n" EVENT_HANDLED; // 3 x 3 block
   ASSERT_EQ(run("mouse 100 100\n" EVENT_HANDLED), RAN_OUT);
   const std::vector<uint8_t> unchanged = view_pixels();
   ASSERT_EQ(run(copy + STAMP), RAN_OUT);

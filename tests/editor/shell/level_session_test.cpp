@@ -33,7 +33,9 @@ struct LevelCopy {
   std::vector<ACTORRECORD> actors;
   std::array<uint16_t, MAP_CELLS> map;
 
-  static LevelCopy now() { return LevelCopy{LEVEL.BACKGROUND, LEVEL.MUSIC, LEVEL.NUMBERACTORS, ACTOR, LEVELDATA}; }
+  static LevelCopy now() {
+    return LevelCopy{LEVEL.BACKGROUND, LEVEL.MUSIC, LEVEL.NUMBERACTORS, ACTOR, LEVELDATA};
+  }
   bool operator==(const LevelCopy& other) const {
     return std::tie(background, music, number_actors, map) ==
                std::tie(other.background, other.music, other.number_actors, other.map) &&
@@ -85,7 +87,8 @@ TEST_F(LevelSessionTest, RandomSessionMatchesWholeLevelCopiesAndTheSavedFile) {
       store_buffer_block(1 + static_cast<int>(random() % 6), 1 + static_cast<int>(random() % 4),
                          [&](int, int) { return solid_tile_value(tile); });
       int x = static_cast<int>(random() % 640), y = 16 + static_cast<int>(random() % 464);
-      for (int p = 1 + static_cast<int>(random() % 3); p > 0; --p, x = (x + 8) % 640) pass(x, y, LEFT);
+      for (int p = 1 + static_cast<int>(random() % 3); p > 0; --p, x = (x + 8) % 640)
+        pass(x, y, LEFT);
       pass(x, y, 0);
     } else if (kind < 11) { // actors: a click on a random cell of the view or on an actor
       EDITMODE = ACTORS;

@@ -52,12 +52,18 @@ TEST_F(MainLoopPassTest, ArrowKeysScrollAndPlainLettersDoNot) {
     int32_t y;
   };
   const Case cases[] = {
-      {"right", 0, 'M', 60, 30},         {"down", 0, 'P', 40, 45},
-      {"up", 0, 'H', 40, 15},            {"left", 0, 'K', 20, 30},
-      {"lower-case right", 0, 'm', 60, 30}, {"lower-case down", 0, 'p', 40, 45},
-      {"lower-case up", 0, 'h', 40, 15},    {"lower-case left", 0, 'k', 20, 30},
-      {"plain M", 'M', 0, 40, 30},       {"plain P", 'P', 0, 40, 30},
-      {"plain K", 'K', 0, 40, 30},       {"plain m", 'm', 0, 40, 30},
+      {"right", 0, 'M', 60, 30},
+      {"down", 0, 'P', 40, 45},
+      {"up", 0, 'H', 40, 15},
+      {"left", 0, 'K', 20, 30},
+      {"lower-case right", 0, 'm', 60, 30},
+      {"lower-case down", 0, 'p', 40, 45},
+      {"lower-case up", 0, 'h', 40, 15},
+      {"lower-case left", 0, 'k', 20, 30},
+      {"plain M", 'M', 0, 40, 30},
+      {"plain P", 'P', 0, 40, 30},
+      {"plain K", 'K', 0, 40, 30},
+      {"plain m", 'm', 0, 40, 30},
       {"other extended key", 0, 'G', 40, 30},
   };
   for (const Case& c : cases) {
@@ -102,7 +108,10 @@ TEST_F(ActorDrawingRunTest, AHidesAndShowsTheActorsAtOnce) {
 TEST_F(ActorDrawingRunTest, ABlockCopyLeavesTheViewAsItWas) {
   ASSERT_EQ(run(std::string("mouse 16 32\n") + SETTLE), RAN_OUT);
   const std::vector<uint8_t> before = view_pixels();
-  ASSERT_EQ(run(std::string("mouse 0 16 r\n" EVENT_HANDLED "mouse 16 32 r\n" EVENT_HANDLED "mouse 16 32\n") + SETTLE), RAN_OUT);
+  ASSERT_EQ(run(std::string("mouse 0 16 r\n" EVENT_HANDLED "mouse 16 32 r\n" EVENT_HANDLED
+                            "mouse 16 32\n") +
+                SETTLE),
+            RAN_OUT);
   EXPECT_EQ(ACTORSON, TRUE);
   EXPECT_TRUE(view_pixels() == before);
 
@@ -114,7 +123,8 @@ TEST_F(ActorDrawingRunTest, ABlockCopyLeavesTheViewAsItWas) {
   ASSERT_EQ(run("mouse 0 16 r\n" EVENT_HANDLED "mouse 16 32 r\n" + std::string(SETTLE)), RAN_OUT);
   const std::vector<uint8_t> dragging = view_pixels();
   const size_t below_the_frame = 640 * 48;
-  EXPECT_TRUE(std::equal(dragging.begin() + below_the_frame, dragging.end(), without_actors.begin() + below_the_frame));
+  EXPECT_TRUE(std::equal(dragging.begin() + below_the_frame, dragging.end(),
+                         without_actors.begin() + below_the_frame));
 }
 
 // The mouse action of a pass uses the edit mode "E" has just set.
@@ -182,12 +192,9 @@ TEST_F(MainLoopPassTest, StepStaysOpenOnlyWhileAnEditingButtonIsHeld) {
     bool open;
   };
   const Case cases[] = {
-      {"left in tiles", TILES, LEFT, true},
-      {"released", TILES, 0, false},
-      {"left and middle", TILES, LEFT | 4, false},
-      {"left in actors", ACTORS, LEFT, true},
-      {"right in actors", ACTORS, 2, true},
-      {"middle in actors", ACTORS, 4, false},
+      {"left in tiles", TILES, LEFT, true},        {"released", TILES, 0, false},
+      {"left and middle", TILES, LEFT | 4, false}, {"left in actors", ACTORS, LEFT, true},
+      {"right in actors", ACTORS, 2, true},        {"middle in actors", ACTORS, 4, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -24,13 +24,14 @@ TEST_F(PickerCommandsTest, PointerIsPlacedAndConfinedAroundEachPicker) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    ASSERT_EQ(run(std::string("mouse 300 200\n" EVENT_HANDLED "key ") + c.key + "\n" + SETTLE + "dump inside.json\n" +
-                  c.leave + SETTLE + "dump after.json\n"),
+    ASSERT_EQ(run(std::string("mouse 300 200\n" EVENT_HANDLED "key ") + c.key + "\n" + SETTLE +
+                  "dump inside.json\n" + c.leave + SETTLE + "dump after.json\n"),
               RAN_OUT);
     const std::string inside = dump_field("inside.json", "pointer");
     EXPECT_NE(inside.find(c.pointer_inside), std::string::npos) << inside;
     const std::string after = dump_field("after.json", "pointer");
-    EXPECT_NE(after.find("\"visible\": true, \"range\": [0, 639, 16, 479]"), std::string::npos) << after;
+    EXPECT_NE(after.find("\"visible\": true, \"range\": [0, 639, 16, 479]"), std::string::npos)
+        << after;
     expect_view_is_current(); // the picker is gone from the screen
   }
 }

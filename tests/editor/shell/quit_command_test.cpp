@@ -23,14 +23,15 @@ TEST_F(QuitCommandTest, EscAndQAskAndOnlyYEnds) {
     int status;
   };
   const Case cases[] = {
-      {"esc", "y", ENDED}, {"q", "Y", ENDED},  {"Q", " y ", ENDED}, {"esc", "n", RAN_OUT},
+      {"esc", "y", ENDED}, {"q", "Y", ENDED},     {"Q", " y ", ENDED},   {"esc", "n", RAN_OUT},
       {"q", "", RAN_OUT},  {"q", "yes", RAN_OUT}, {"esc", "Q", RAN_OUT},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " then '" + c.reply + "'");
     // The key after the reply leaves the exit screen, or reaches the main loop, where "x"
     // is no command.
-    ASSERT_EQ(run(std::string("key ") + c.key + "\nline " + c.reply + "\nkey x\n" EVENT_HANDLED), c.status);
+    ASSERT_EQ(run(std::string("key ") + c.key + "\nline " + c.reply + "\nkey x\n" EVENT_HANDLED),
+              c.status);
     if (c.status == RAN_OUT) {
       EXPECT_EQ(text_row(1).substr(0, 37), "Tavix Edit 1.0      Edit Mode: Tiles ");
       EXPECT_EQ(text_from(1, 60), "Press H For Help");
@@ -73,7 +74,8 @@ TEST_F(QuitCommandTest, SaveIsOfferedExactlyForAChangedLevel) {
       {"actor placed", "key e\n" + std::string(STAMP), true},
       {"only undo", "key u\n", false},
       {"stamped and undone", PAINT_CELL + std::string("key u\n" EVENT_HANDLED), false},
-      {"stamped, undone and redone", PAINT_CELL + std::string("key u\n" EVENT_HANDLED "key r\n" EVENT_HANDLED), true},
+      {"stamped, undone and redone",
+       PAINT_CELL + std::string("key u\n" EVENT_HANDLED "key r\n" EVENT_HANDLED), true},
       {"only background and music", "key 5\nline 3\nkey 6\nline 2\n", true},
       {"new level", "key n\nline 1\n", false},
       {"new level, stamped", PICK_TILE_41 + std::string("key n\nline 1\n") + STAMP, true},
@@ -103,8 +105,9 @@ TEST_F(QuitCommandTest, SaveBeforeQuittingWritesTheLevelThenShowsTheExitScreen) 
 
   // Painted on another cell, then not saved: the file is the one saved before.
   const std::vector<uint8_t> first_save = read_file("A1.mni");
-  EXPECT_EQ(run(std::string(PAINT_CELL) + "mouse 300 300 l\n" EVENT_HANDLED "mouse 300 300\n" EVENT_HANDLED
-                "key q\nline y\nline n\nkey x\n"),
+  EXPECT_EQ(run(std::string(PAINT_CELL) + "mouse 300 300 l\n" EVENT_HANDLED
+                                          "mouse 300 300\n" EVENT_HANDLED
+                                          "key q\nline y\nline n\nkey x\n"),
             ENDED);
   EXPECT_EQ(read_file("A1.mni"), first_save);
 }
@@ -139,10 +142,12 @@ TEST_F(QuitCommandTest, NewLevelOffersToSaveUnsavedChangesFirst) {
   for (const char* reply : {"y", "n"}) {
     SCOPED_TRACE(reply);
     write_file("A1.mni", original);
-    ASSERT_EQ(run(std::string(PAINT_CELL) + "key n\nline " + reply + "\nline 2\n" + SETTLE), RAN_OUT);
+    ASSERT_EQ(run(std::string(PAINT_CELL) + "key n\nline " + reply + "\nline 2\n" + SETTLE),
+              RAN_OUT);
     EXPECT_EQ(LEVEL.XLENGTH, 256) << "the new level follows";
     const LevelFile before = decode_level_file(original.data(), original.size());
-    EXPECT_EQ(level_file("A1.mni").map, *reply == 'y' ? painted_cell(before.map, before.header.XLENGTH) : before.map);
+    EXPECT_EQ(level_file("A1.mni").map,
+              *reply == 'y' ? painted_cell(before.map, before.header.XLENGTH) : before.map);
   }
   ASSERT_EQ(run(EDITOR_STARTED + std::string("key n\n")), RAN_OUT);
   EXPECT_EQ(text_from(1, 1), "Select Dimensions (WidthXHeight):") << "nothing to save: no question";

@@ -21,7 +21,8 @@ TEST(TestCommandWords, SplitKeepsQuotedBlanksAndBackslashes) {
   };
   const Case cases[] = {
       {"dosbox  -c 'mount c \"%d\"'  -exit", Words{"dosbox", "-c", "mount c \"%d\"", "-exit"}},
-      {"\"C:\\Program Files\\DOSBox\\dosbox.exe\" %f", Words{"C:\\Program Files\\DOSBox\\dosbox.exe", "%f"}},
+      {"\"C:\\Program Files\\DOSBox\\dosbox.exe\" %f",
+       Words{"C:\\Program Files\\DOSBox\\dosbox.exe", "%f"}},
       {"a''b \"\" x\"y z\"", Words{"ab", "", "xy z"}},
       {"\tone\t", Words{"one"}},
       {"dosbox 'unclosed", std::nullopt},
@@ -33,8 +34,10 @@ TEST(TestCommandWords, SplitKeepsQuotedBlanksAndBackslashes) {
 // A replaced value stays inside its word whatever it holds: blanks, quotes, a semicolon.
 TEST(TestCommandWords, PlacesGoIntoTheirWordsAsTheyAre) {
   const TestRunPlaces places{"/g a/'x;y'/B3.mni", "/g a/'x;y'", 2, 3};
-  EXPECT_EQ(with_places({"run", "%f", "-c", "mount c \"%d\"", "e%el%l", "100%%", "%x", "%"}, places),
-            (Words{"run", "/g a/'x;y'/B3.mni", "-c", "mount c \"/g a/'x;y'\"", "e2l3", "100%", "%x", "%"}));
+  EXPECT_EQ(
+      with_places({"run", "%f", "-c", "mount c \"%d\"", "e%el%l", "100%%", "%x", "%"}, places),
+      (Words{"run", "/g a/'x;y'/B3.mni", "-c", "mount c \"/g a/'x;y'\"", "e2l3", "100%", "%x",
+             "%"}));
 }
 
 // Records what the editor asks for; starts nothing.
@@ -70,7 +73,9 @@ protected:
     EditorRunTest::TearDown();
   }
   std::string folder() const { return std::filesystem::absolute(dir()).u8string(); }
-  std::string level(const char* name) const { return (std::filesystem::absolute(dir()) / name).u8string(); }
+  std::string level(const char* name) const {
+    return (std::filesystem::absolute(dir()) / name).u8string();
+  }
 
   RecordingOutside outside;
 };

@@ -33,7 +33,8 @@ protected:
   }
 
   Map with(Map map, std::initializer_list<std::pair<int, int>> cells) const {
-    for (const auto& [column, row] : cells) map[static_cast<size_t>(row * width_ + column)] = TILE_41;
+    for (const auto& [column, row] : cells)
+      map[static_cast<size_t>(row * width_ + column)] = TILE_41;
     return map;
   }
 
@@ -84,12 +85,12 @@ TEST_F(UndoHistoryTest, UndoAndRedoStepThroughTheStrokes) {
 }
 
 TEST_F(UndoHistoryTest, ANewStrokeAfterUndosClearsWhatCouldBeRedone) {
-  ASSERT_EQ(run(STROKES + keys("u u") + "mouse 400 400 l\n" EVENT_HANDLED "mouse 400 400\n" EVENT_HANDLED +
-                keys("r r")),
+  ASSERT_EQ(run(STROKES + keys("u u") +
+                "mouse 400 400 l\n" EVENT_HANDLED "mouse 400 400\n" EVENT_HANDLED + keys("r r")),
             RAN_OUT);
   EXPECT_EQ(LEVELDATA, with(after(1), {{50, 48}}));
-  ASSERT_EQ(run(STROKES + keys("u u") + "mouse 400 400 l\n" EVENT_HANDLED "mouse 400 400\n" EVENT_HANDLED +
-                keys("u u")),
+  ASSERT_EQ(run(STROKES + keys("u u") +
+                "mouse 400 400 l\n" EVENT_HANDLED "mouse 400 400\n" EVENT_HANDLED + keys("u u")),
             RAN_OUT);
   EXPECT_EQ(LEVELDATA, after(0));
 }
@@ -97,8 +98,9 @@ TEST_F(UndoHistoryTest, ANewStrokeAfterUndosClearsWhatCouldBeRedone) {
 // Stamping the same tile on the same cells again changes nothing and is no stroke: "U"
 // then takes back the stroke before it.
 TEST_F(UndoHistoryTest, AStrokeThatChangesNoCellIsNotRecorded) {
-  ASSERT_EQ(run(STROKES + "mouse 200 176 l\n" EVENT_HANDLED "mouse 200 176\n" EVENT_HANDLED + keys("u")),
-            RAN_OUT);
+  ASSERT_EQ(
+      run(STROKES + "mouse 200 176 l\n" EVENT_HANDLED "mouse 200 176\n" EVENT_HANDLED + keys("u")),
+      RAN_OUT);
   EXPECT_EQ(LEVELDATA, after(2));
 }
 
@@ -114,8 +116,10 @@ TEST_F(UndoHistoryTest, NothingToTakeBackBeforeAnyStrokeOrAfterALoadOrANewLevel)
     uint8_t saved;
   } cases[] = {
       {"at start", EDITOR_STARTED + keys("u r ctrl+z"), &after(0), TRUE},
-      {"after a load", STROKES + "key l\nline y\nline 2\nline 1\n" + SETTLE + keys("u u r"), &second.map, TRUE},
-      {"after a new level", STROKES + "key n\nline n\nline 2\n" + SETTLE + keys("u u r"), &empty, TRUE},
+      {"after a load", STROKES + "key l\nline y\nline 2\nline 1\n" + SETTLE + keys("u u r"),
+       &second.map, TRUE},
+      {"after a new level", STROKES + "key n\nline n\nline 2\n" + SETTLE + keys("u u r"), &empty,
+       TRUE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,12 +134,17 @@ TEST_F(UndoHistoryTest, NothingToTakeBackBeforeAnyStrokeOrAfterALoadOrANewLevel)
 // then the strokes, and put back last.
 TEST_F(UndoHistoryTest, ActorsAreTakenBackAndPutBackInTurnWithTheStrokes) {
   const LevelFile original = level_file("A1.mni");
-  const std::string placed = STROKES + "key e\n" EVENT_HANDLED "mouse 8 40 l\n" EVENT_HANDLED "mouse 8 40\n" EVENT_HANDLED;
+  const std::string placed =
+      STROKES + "key e\n" EVENT_HANDLED "mouse 8 40 l\n" EVENT_HANDLED "mouse 8 40\n" EVENT_HANDLED;
   const struct {
     const char* keys;
     int strokes;
     bool actor;
-  } cases[] = {{"u", 3, false}, {"u u", 2, false}, {"u u r", 3, false}, {"u u r r", 3, true}, {"u r", 3, true}};
+  } cases[] = {{"u", 3, false},
+               {"u u", 2, false},
+               {"u u r", 3, false},
+               {"u u r r", 3, true},
+               {"u r", 3, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     ASSERT_EQ(run(placed + keys(c.keys)), RAN_OUT);

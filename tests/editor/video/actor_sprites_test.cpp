@@ -11,12 +11,12 @@
 namespace tavix::test_support {
 namespace {
 
-constexpr int TYPE = 40;        // the actor type the single-actor cases redefine
-constexpr int MAIN = 20;        // main frame
+constexpr int TYPE = 40; // the actor type the single-actor cases redefine
+constexpr int MAIN = 20; // main frame
 constexpr int MAIN_BASE = 0;
-constexpr int SECOND = 21;      // imposed frame, solid (mask 0)
+constexpr int SECOND = 21; // imposed frame, solid (mask 0)
 constexpr int SECOND_BASE = 7;
-constexpr int MARKER_ENTRY = 5;  // FONTS entry
+constexpr int MARKER_ENTRY = 5; // FONTS entry
 constexpr int MARKER_BASE = 11;
 
 class ActorSpritesTest : public VideoTest {
@@ -54,7 +54,8 @@ TEST_F(ActorSpritesTest, MainFramePlacementFollowsSpecial) {
   struct Case {
     int special;
     int dx, dy; // top-left screen cell minus the anchor's screen cell
-  } cases[] = {{0, 0, -1}, {1, 0, 0}, {2, -2, -1}, {-1, -1, -1}, {-2, -1, 0}, {-3, -2, -1}, {-7, 0, -1}};
+  } cases[] = {{0, 0, -1},  {1, 0, 0},    {2, -2, -1}, {-1, -1, -1},
+               {-2, -1, 0}, {-3, -2, -1}, {-7, 0, -1}};
   add_frame(MAIN, 3, 2, MAIN_BASE);
   for (const Case& c : cases) {
     define(TYPE, MAIN, 0, c.special);
@@ -93,12 +94,11 @@ TEST_F(ActorSpritesTest, UpsideDownFrameHangsFromTheAnchorAndTypeEightyOneSitsOn
 TEST_F(ActorSpritesTest, ImposedFrameTakesOnlyTheHangingAndRightAnchoredPlacements) {
   struct Case {
     int special;
-    int mainc, mainr;  // top-left screen cells, anchor at screen cell (30, 22)
+    int mainc, mainr; // top-left screen cells, anchor at screen cell (30, 22)
     int secondc, secondr;
   } cases[] = {
-      {0, 30, 20, 30, 21},  // a barrel: both bottom-aligned on the anchor row
-      {1, 30, 22, 30, 22},
-      {2, 28, 20, 29, 21},
+      {0, 30, 20, 30, 21}, // a barrel: both bottom-aligned on the anchor row
+      {1, 30, 22, 30, 22},  {2, 28, 20, 29, 21},
       {-1, 29, 20, 30, 21}, // the main frame moves left, the second frame does not
       {-3, 28, 20, 30, 21},
   };
@@ -118,7 +118,9 @@ TEST_F(ActorSpritesTest, ImposedFrameTakesOnlyTheHangingAndRightAnchoredPlacemen
       }
     for (int j = 0; j < 2; ++j)
       for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(cell_mismatches(c.secondc + i, c.secondr + j, SECOND_BASE, 2 * j + i, CellLook::OPAQUE), 0)
+        EXPECT_EQ(
+            cell_mismatches(c.secondc + i, c.secondr + j, SECOND_BASE, 2 * j + i, CellLook::OPAQUE),
+            0)
             << "special " << c.special << " second cell " << i << "," << j;
     const int left = std::min(c.mainc, c.secondc), top = std::min(c.mainr, c.secondr);
     EXPECT_EQ(touched_cells_outside({left, top, std::max(c.mainc + 2, c.secondc + 1),
@@ -132,11 +134,10 @@ TEST_F(ActorSpritesTest, MarkersAreOpaqueCellsOnTheMainFramesCornerOrTheAnchor) 
     int sprite, special;
     int c, r; // screen cell of the marker, anchor at (30, 22)
   } cases[] = {
-      {-1, 1, 30, 22},     // no frame: the anchor cell
-      {-1, 2, 30, 22},
-      {MAIN, 2, 28, 21},   // over the main frame's top-left cell
-      {MAIN, 3, 30, 21},   // outside the placement table: as normal placement
-      {MAIN, 9, 30, 21},   // no main frame drawn, the marker still takes its cell
+      {-1, 1, 30, 22},                      // no frame: the anchor cell
+      {-1, 2, 30, 22},   {MAIN, 2, 28, 21}, // over the main frame's top-left cell
+      {MAIN, 3, 30, 21},                    // outside the placement table: as normal placement
+      {MAIN, 9, 30, 21},                    // no main frame drawn, the marker still takes its cell
   };
   add_frame(MAIN, 3, 2, MAIN_BASE);
   for (const Case& c : cases) {
@@ -157,13 +158,13 @@ TEST_F(ActorSpritesTest, NothingIsDrawnForWhatHasNoData) {
     int16_t id;
     int sprite, imposed, special;
   } cases[] = {
-      {300, MAIN, 0, 0},      // no type record
-      {-1, MAIN, 0, 0},       // deleted entry
-      {TYPE, -2, -2, 0},      // a type the table does not define
-      {TYPE, 514, 0, 0},      // frame number past the table
-      {TYPE, -1, 513, 1},     // 513: nothing more
+      {300, MAIN, 0, 0},        // no type record
+      {-1, MAIN, 0, 0},         // deleted entry
+      {TYPE, -2, -2, 0},        // a type the table does not define
+      {TYPE, 514, 0, 0},        // frame number past the table
+      {TYPE, -1, 513, 1},       // 513: nothing more
       {TYPE, -1, 513 + 100, 1}, // marker past FONTS
-      {TYPE, 30, 0, 0},       // frame whose data would run past ACTORDATA
+      {TYPE, 30, 0, 0},         // frame whose data would run past ACTORDATA
   };
   add_frame(MAIN, 3, 2, MAIN_BASE);
   ACTORINFO[30] = ACTORINFORECORD{4, 4, ACTOR_DATA_BYTES - 600};
@@ -194,21 +195,21 @@ TEST_F(ActorSpritesTest, FramesAreClippedAtTheTextLineAndTheRightEdge) {
   add_actor(0, 78, 10); // the hero: its third column would be byte column 80
   DRAWLEVEL();
   for (int j = 0; j < 5; ++j)
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(cell_mismatches(78 + i, 8 + j, MARKER_BASE, 3 * j + i), 0);
+    for (int i = 0; i < 2; ++i)
+      EXPECT_EQ(cell_mismatches(78 + i, 8 + j, MARKER_BASE, 3 * j + i), 0);
   EXPECT_EQ(touched_cells_outside({78, 8, 79, 12}), 0) << "column 80 wrapped into the next line";
 }
 
 TEST_F(ActorSpritesTest, OnlyAnchorsStrictlyInsideTheMarginAreDrawn) {
   struct Case {
-    int x, y;     // anchor relative to LEVELPOSITION
+    int x, y; // anchor relative to LEVELPOSITION
     int special;
     bool drawn;
   } cases[] = {
-      {-4, 20, 0, true},   // a wide frame reaches column 0
-      {-5, 20, 0, false},  // would reach the view too, but lies on the margin
-      {84, 20, 2, true},   // a wide right-anchored frame reaches column 79
-      {85, 20, 2, false},
-      {10, -4, 1, true},   // a tall hanging frame reaches view row 0
+      {-4, 20, 0, true},                     // a wide frame reaches column 0
+      {-5, 20, 0, false},                    // would reach the view too, but lies on the margin
+      {84, 20, 2, true},                     // a wide right-anchored frame reaches column 79
+      {85, 20, 2, false}, {10, -4, 1, true}, // a tall hanging frame reaches view row 0
       {10, -5, 1, false},
   };
   add_frame(MAIN, 6, 6, MAIN_BASE);
@@ -234,7 +235,8 @@ TEST_F(ActorSpritesTest, SpillBelowTheScreenIsRepairedBeforeTheNextRedraw) {
   DRAWLEVEL();
   for (int t = 0; t < 8; ++t)
     for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x) ASSERT_EQ(pixel(8 * t + x, 16 + y), solid_colour(t, x, y)) << "tile " << t;
+      for (int x = 0; x < 8; ++x)
+        ASSERT_EQ(pixel(8 * t + x, 16 + y), solid_colour(t, x, y)) << "tile " << t;
 }
 
 TEST_F(ActorSpritesTest, WithActorsOffTheStoreIsNotTouched) {
@@ -250,10 +252,10 @@ TEST_F(ActorSpritesTest, WithActorsOffTheStoreIsNotTouched) {
 TEST_F(ActorSpritesTest, HangingFramesAnchoredLowWriteNothingPastTheRepairedArea) {
   add_frame(MAIN, 2, 9, MAIN_BASE);
   add_frame(SECOND, 1, 9, SECOND_BASE);
-  define(41, MAIN, 0, 1);       // hanging
-  define(42, MAIN, 0, -2);      // hanging, one cell left
-  define(43, MAIN, 0, 3);       // upside down
-  define(44, -1, SECOND, 1);    // hanging imposed frame
+  define(41, MAIN, 0, 1);    // hanging
+  define(42, MAIN, 0, -2);   // hanging, one cell left
+  define(43, MAIN, 0, 3);    // upside down
+  define(44, -1, SECOND, 1); // hanging imposed frame
   LEVELPOSITION.Y = 6;
   int16_t x = 16;
   for (int16_t type : {41, 42, 43, 44})
@@ -261,7 +263,8 @@ TEST_F(ActorSpritesTest, HangingFramesAnchoredLowWriteNothingPastTheRepairedArea
   std::vector<std::vector<uint8_t>> before;
   for (int p = 0; p < 4; ++p) before.push_back(plane_range(p, SOLID_STORE, 65536));
   DRAWLEVEL();
-  for (int p = 0; p < 4; ++p) EXPECT_EQ(plane_range(p, SOLID_STORE, 65536), before[p]) << "plane " << p;
+  for (int p = 0; p < 4; ++p)
+    EXPECT_EQ(plane_range(p, SOLID_STORE, 65536), before[p]) << "plane " << p;
   EXPECT_EQ(cell_mismatches(16, 59, MAIN_BASE, 0), 0);
 }
 
@@ -277,7 +280,8 @@ TEST_F(ActorSpritesTest, BoxesOutlineAnchorsAndLaterActorsCoverEarlierOnes) {
   add_actor(-1, 20, 5);
   add_actor(41, 30, -1); // box partly over the text line
   DRAWLEVEL();
-  EXPECT_EQ(cell_mismatches(5, 7, SECOND_BASE, 0, CellLook::OPAQUE), 0) << "the earlier box shows through";
+  EXPECT_EQ(cell_mismatches(5, 7, SECOND_BASE, 0, CellLook::OPAQUE), 0)
+      << "the earlier box shows through";
   // The later actor's box, over its own frame: rows 56 and 64, columns 48 and 56.
   for (int i = 0; i <= 8; ++i) {
     EXPECT_EQ(pixel(48 + i, 56), 15);
@@ -303,7 +307,8 @@ TEST_F(ActorSpritesTest, AWholeFrameLandsAsItsCellsDrawnOneByOne) {
     const auto screen = [] {
       std::vector<std::vector<uint8_t>> planes;
       // All but the last byte, where the latches are looked at.
-      for (int p = 0; p < 4; ++p) planes.push_back(platform::vga_plane_bytes(p, 0, platform::VGA_WINDOW_BYTES - 1));
+      for (int p = 0; p < 4; ++p)
+        planes.push_back(platform::vga_plane_bytes(p, 0, platform::VGA_WINDOW_BYTES - 1));
       return planes;
     };
     DRAWLEVEL();
@@ -311,7 +316,8 @@ TEST_F(ActorSpritesTest, AWholeFrameLandsAsItsCellsDrawnOneByOne) {
       for (int i = 0; i < W; ++i) {
         const int source_row = upside_down ? H - 1 - j : j;
         const uint8_t* cell = data.data() + SPRITE_CELL_BYTES * (source_row * W + i);
-        draw_frame(cell, SPRITE_CELL_BYTES, 1, 1, C0 + i, R0 + j, upside_down, false, FrameClip::VIEW);
+        draw_frame(cell, SPRITE_CELL_BYTES, 1, 1, C0 + i, R0 + j, upside_down, false,
+                   FrameClip::VIEW);
       }
     const auto by_cells = screen();
     const uint32_t latches_by_cells = vga_latches();

@@ -33,10 +33,14 @@ constexpr int OVERVIEW_ROWS = 464; // pixel rows 16..479
 
 class LevelOverviewTest : public EditorRunTest {
 protected:
-  static std::string open(const Width& w) { return std::string(EDITOR_STARTED "key l\n") + w.load + SETTLE; }
+  static std::string open(const Width& w) {
+    return std::string(EDITOR_STARTED "key l\n") + w.load + SETTLE;
+  }
 
   // The colour the overview shows map cell (c, r) in.
-  static int cell_colour(int column, int row) { return overview_tile_colour(map_cell_value(column, row)); }
+  static int cell_colour(int column, int row) {
+    return overview_tile_colour(map_cell_value(column, row));
+  }
 };
 
 TEST_F(LevelOverviewTest, EachCellIsASquareOfItsTilesColourAtEveryWidth) {
@@ -47,7 +51,8 @@ TEST_F(LevelOverviewTest, EachCellIsASquareOfItsTilesColourAtEveryWidth) {
     ASSERT_EQ(overview_scale(), w.scale);
     const int s = w.scale;
     // Cells away from the frame (which sits around the view's 80 x 58 cells at the top-left).
-    for (const auto& [c, r] : std::vector<std::pair<int, int>>{{w.width - 1, 60}, {100 % w.width, 62}, {w.width - 2, 63}}) {
+    for (const auto& [c, r] : std::vector<std::pair<int, int>>{
+             {w.width - 1, 60}, {100 % w.width, 62}, {w.width - 2, 63}}) {
       if (w.height <= OVERVIEW_ROWS) {
         for (int dx : {0, s - 1})
           for (int dy : {0, s - 1})
@@ -57,9 +62,12 @@ TEST_F(LevelOverviewTest, EachCellIsASquareOfItsTilesColourAtEveryWidth) {
     if (w.height > OVERVIEW_ROWS) {
       // Rows left out evenly: pixel row j shows map row j * 512 / 464.
       for (int j : {100, 301, 463})
-        EXPECT_EQ(pixel(w.width - 1, 16 + j), cell_colour(w.width - 1, j * w.height / OVERVIEW_ROWS)) << j;
+        EXPECT_EQ(pixel(w.width - 1, 16 + j),
+                  cell_colour(w.width - 1, j * w.height / OVERVIEW_ROWS))
+            << j;
     } else {
-      EXPECT_EQ(pixel(w.width * s - 1, 16 + w.height * s - 1), cell_colour(w.width - 1, w.height - 1));
+      EXPECT_EQ(pixel(w.width * s - 1, 16 + w.height * s - 1),
+                cell_colour(w.width - 1, w.height - 1));
     }
     // Beyond the map the overview is black.
     if (w.width * s < 640) {
@@ -77,11 +85,13 @@ TEST_F(LevelOverviewTest, EachCellIsASquareOfItsTilesColourAtEveryWidth) {
 
 // The frame lies just outside the view's cells; actors are single pixels.
 TEST_F(LevelOverviewTest, FramesWhatTheViewShowsAndMarksTheActors) {
-  ASSERT_EQ(run(EDITOR_STARTED "key right\n" EVENT_HANDLED "key down\n" EVENT_HANDLED "key o\n" EVENT_HANDLED),
+  ASSERT_EQ(run(EDITOR_STARTED "key right\n" EVENT_HANDLED "key down\n" EVENT_HANDLED
+                               "key o\n" EVENT_HANDLED),
             RAN_OUT);
   ASSERT_EQ(LEVELPOSITION.X, 20);
   ASSERT_EQ(LEVELPOSITION.Y, 6); // 64 rows: the view holds 58
-  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{19, 40}, {100, 40}, {60, 16 + 5}, {60, 16 + 64}})
+  for (const auto& [x, y] :
+       std::vector<std::pair<int, int>>{{19, 40}, {100, 40}, {60, 16 + 5}, {60, 16 + 64}})
     EXPECT_EQ(pixel(x, y), OVERVIEW_FRAME_COLOUR) << x << "," << y;
   EXPECT_EQ(pixel(20, 40), cell_colour(20, 24));
   EXPECT_EQ(pixel(99, 40), cell_colour(99, 24));
@@ -99,7 +109,8 @@ TEST_F(LevelOverviewTest, FramesWhatTheViewShowsAndMarksTheActors) {
   for (int entry = 1; entry <= LEVEL.NUMBERACTORS; ++entry) {
     const ACTORRECORD& actor = ACTOR[static_cast<size_t>(entry)];
     if (actor.ID >= 0 && actor.XPOSITION > 80) {
-      EXPECT_EQ(pixel(actor.XPOSITION, 16 + actor.YPOSITION), cell_colour(actor.XPOSITION, actor.YPOSITION));
+      EXPECT_EQ(pixel(actor.XPOSITION, 16 + actor.YPOSITION),
+                cell_colour(actor.XPOSITION, actor.YPOSITION));
     }
   }
 }
@@ -108,20 +119,23 @@ TEST_F(LevelOverviewTest, FramesWhatTheViewShowsAndMarksTheActors) {
 // has room, so an empty new level shows its extent; the view's frame is drawn over it.
 TEST_F(LevelOverviewTest, TheMapsPictureHasAFrameThatShowsAnEmptyLevelsExtent) {
   const struct {
-    const char* size; // the answer to "N"
+    const char* size;  // the answer to "N"
     int right, bottom; // the frame's column and pixel row below the view's top; -1: none
   } cases[] = {{"1", 512, 64}, {"2", 512, 256}, {"3", 128, 256}, {"4", 64, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);
-    ASSERT_EQ(run(EDITOR_STARTED "key n\nline " + std::string(c.size) + "\n" + SETTLE + "key right\n" EVENT_HANDLED
-                  "key o\n" EVENT_HANDLED),
+    ASSERT_EQ(run(EDITOR_STARTED "key n\nline " + std::string(c.size) + "\n" + SETTLE +
+                  "key right\n" EVENT_HANDLED "key o\n" EVENT_HANDLED),
               RAN_OUT);
     const int last_row = c.bottom < 0 ? OVERVIEW_ROWS - 1 : c.bottom;
-    for (int y : {last_row / 2, last_row}) EXPECT_EQ(pixel(c.right, 16 + y), OVERVIEW_MAP_FRAME_COLOUR) << y;
-    EXPECT_NE(pixel(c.right - 1, 16 + last_row - 1), OVERVIEW_MAP_FRAME_COLOUR) << "inside: the map's cells";
+    for (int y : {last_row / 2, last_row})
+      EXPECT_EQ(pixel(c.right, 16 + y), OVERVIEW_MAP_FRAME_COLOUR) << y;
+    EXPECT_NE(pixel(c.right - 1, 16 + last_row - 1), OVERVIEW_MAP_FRAME_COLOUR)
+        << "inside: the map's cells";
     EXPECT_EQ(pixel(c.right + 1, 16 + last_row - 1), 0);
     if (c.bottom >= 0) {
-      for (int x : {0, c.right / 2, c.right}) EXPECT_EQ(pixel(x, 16 + c.bottom), OVERVIEW_MAP_FRAME_COLOUR) << x;
+      for (int x : {0, c.right / 2, c.right})
+        EXPECT_EQ(pixel(x, 16 + c.bottom), OVERVIEW_MAP_FRAME_COLOUR) << x;
       EXPECT_EQ(pixel(c.right / 2, 16 + c.bottom + 1), 0);
     }
   }
@@ -136,23 +150,25 @@ TEST_F(LevelOverviewTest, AClickMovesTheViewThereAndEditsNothing) {
     int16_t view_x;
     int32_t view_y;
   } cases[] = {
-      {WIDTHS[0], 300, 16 + 40, 260, 6},   // cell (300, 40); rows held at 64 - 58
+      {WIDTHS[0], 300, 16 + 40, 260, 6}, // cell (300, 40); rows held at 64 - 58
       {WIDTHS[0], 10, 20, 0, 0},
       {WIDTHS[0], 639, 479, 0, 0},         // beside the map: the view stays
       {WIDTHS[0], 511, 16 + 64, 0, 0},     // on the map's frame: the view stays
       {WIDTHS[0], 511, 16 + 63, 432, 6},   // the map's last cell
       {WIDTHS[1], 401, 16 + 101, 160, 21}, // two pixels a cell: cell (200, 50)
       {WIDTHS[2], 60, 16 + 200, 20, 171},
-      {WIDTHS[3], 30, 479, 0, 454},        // pixel row 463 shows map row 510
-      {WIDTHS[3], 5, 16 + 232, 0, 227},    // pixel row 232 shows map row 256
+      {WIDTHS[3], 30, 479, 0, 454},     // pixel row 463 shows map row 510
+      {WIDTHS[3], 5, 16 + 232, 0, 227}, // pixel row 232 shows map row 256
   };
   for (const auto& c : cases) {
     for (const char* mode : {"", "key e\n" EVENT_HANDLED}) {
-      SCOPED_TRACE(std::string(c.width.name) + " at " + std::to_string(c.x) + "," + std::to_string(c.y) + mode);
+      SCOPED_TRACE(std::string(c.width.name) + " at " + std::to_string(c.x) + "," +
+                   std::to_string(c.y) + mode);
       const std::string click = "mouse " + std::to_string(c.x) + " " + std::to_string(c.y);
-      ASSERT_EQ(run(open(c.width) + mode + "key 1\n" EVENT_HANDLED "mouse 171 53 r\n" EVENT_HANDLED
-                    "mouse 173 54\n" EVENT_HANDLED "key o\n" EVENT_HANDLED + click + " l\nwait 6\n" + click +
-                    "\n" EVENT_HANDLED),
+      ASSERT_EQ(run(open(c.width) + mode +
+                    "key 1\n" EVENT_HANDLED "mouse 171 53 r\n" EVENT_HANDLED
+                    "mouse 173 54\n" EVENT_HANDLED "key o\n" EVENT_HANDLED +
+                    click + " l\nwait 6\n" + click + "\n" EVENT_HANDLED),
                 RAN_OUT);
       EXPECT_EQ(LEVELPOSITION.X, c.view_x);
       EXPECT_EQ(LEVELPOSITION.Y, c.view_y);
@@ -171,10 +187,13 @@ TEST_F(LevelOverviewTest, AKeyOrTheRightButtonLeavesTheViewWhereItWas) {
                           "mouse 300 100 r\nwait 6\nmouse 300 100\n" EVENT_HANDLED};
   for (const char* leave : leaves) {
     SCOPED_TRACE(leave);
-    ASSERT_EQ(run(EDITOR_STARTED "key right\n" EVENT_HANDLED "key o\n" EVENT_HANDLED + std::string(leave)), RAN_OUT);
+    ASSERT_EQ(run(EDITOR_STARTED "key right\n" EVENT_HANDLED "key o\n" EVENT_HANDLED +
+                  std::string(leave)),
+              RAN_OUT);
     EXPECT_EQ(LEVELPOSITION.X, 20);
     EXPECT_EQ(LEVELPOSITION.Y, 0);
-    EXPECT_EQ(text_from(1, 1).substr(0, 10), "Tavix Edit") << "Esc was taken by the overview: no quit prompt";
+    EXPECT_EQ(text_from(1, 1).substr(0, 10), "Tavix Edit")
+        << "Esc was taken by the overview: no quit prompt";
     EXPECT_EQ(BUFFER[0], -1) << "the right button started no block copy";
     expect_view_is_current();
   }
@@ -186,14 +205,17 @@ TEST_F(LevelOverviewTest, AForeignWidthLeavesColumnsOutEvenly) {
   LEVELHEADER header;
   header.XLENGTH = 1000;
   std::array<uint16_t, MAP_CELLS> map{};
-  for (int i = 0; i < MAP_CELLS; ++i) map[static_cast<size_t>(i)] = static_cast<uint16_t>(8 * ((i % 1000) / 10 % 2000));
+  for (int i = 0; i < MAP_CELLS; ++i)
+    map[static_cast<size_t>(i)] = static_cast<uint16_t>(8 * ((i % 1000) / 10 % 2000));
   write_file("A1.mni", encode_level_file(header, {ACTORRECORD{}}, 0, map));
   ASSERT_EQ(run(EDITOR_STARTED "key o\n" EVENT_HANDLED), RAN_OUT);
   ASSERT_EQ(LEVEL.YLENGTH, 33);
   for (int x : {0, 321, 639}) EXPECT_EQ(pixel(x, 16 + 40), cell_colour(x * 1000 / 640, 40)) << x;
-  EXPECT_EQ(pixel(300, 16 + 33), OVERVIEW_MAP_FRAME_COLOUR) << "the map fills the width: only its bottom frame";
+  EXPECT_EQ(pixel(300, 16 + 33), OVERVIEW_MAP_FRAME_COLOUR)
+      << "the map fills the width: only its bottom frame";
   EXPECT_EQ(pixel(300, 16 + 34), 0);
-  ASSERT_EQ(run(EDITOR_STARTED "key o\n" EVENT_HANDLED "mouse 639 20 l\n" EVENT_HANDLED "mouse 639 20\n" EVENT_HANDLED),
+  ASSERT_EQ(run(EDITOR_STARTED "key o\n" EVENT_HANDLED "mouse 639 20 l\n" EVENT_HANDLED
+                               "mouse 639 20\n" EVENT_HANDLED),
             RAN_OUT);
   EXPECT_EQ(LEVELPOSITION.X, 920); // cell 998, held at 1000 - 80
   EXPECT_EQ(LEVELPOSITION.Y, 0);
@@ -208,7 +230,8 @@ TEST_F(LevelOverviewTest, ATilesColourIsItsMostCommonPixelColour) {
     platform::vga_plane_poke(row < 5 ? 1 : 3, SOLID_STORE + 8 * 5 + row, 0xFF);
   }
   // Masked tile 7: half its pixels colour 4, half colour 2: the tie goes to 2.
-  for (int row = 0; row < 8; ++row) platform::vga_plane_poke(row % 2 ? 2 : 1, MASKED_STORE + 8 * 7 + row, 0xFF);
+  for (int row = 0; row < 8; ++row)
+    platform::vga_plane_poke(row % 2 ? 2 : 1, MASKED_STORE + 8 * 7 + row, 0xFF);
   EXPECT_EQ(overview_tile_colour(solid_tile_value(5)), 3);
   EXPECT_EQ(overview_tile_colour(masked_tile_value(7)), 2);
   EXPECT_EQ(overview_tile_colour(solid_tile_value(6)), 0);

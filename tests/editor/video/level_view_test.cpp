@@ -25,7 +25,8 @@ protected:
   // Pixels of view cell (c, r) that differ from tile `tile` of the solid store.
   static int view_cell_mismatches(int c, int r, int tile) {
     // The view starts two text rows of cells (16 pixels) down the screen.
-    return wrong_cell_pixels(c, r + 2, [tile](int x, int y) { return solid_colour(tile, x % 8, y % 8); });
+    return wrong_cell_pixels(c, r + 2,
+                             [tile](int x, int y) { return solid_colour(tile, x % 8, y % 8); });
   }
 };
 
@@ -65,23 +66,27 @@ TEST_F(LevelViewTest, ScrollingStepsAndStopsAtTheEdges) {
     int from;
     std::vector<int> positions;
   } cases[] = {
-      {512, MOVERIGHT, 0, {20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220, 240, 260, 280, 300, 320, 340,
-                           360, 380, 400, 420, 432, 432}},
-      {512, MOVELEFT, 432, {412, 392, 372, 352, 332, 312, 292, 272, 252, 232, 212, 192, 172, 152, 132, 112,
-                            92, 72, 52, 32, 12, 0, 0}},
-      {64, MOVEDOWN, 0, {15, 30, 45, 60, 75, 90, 105, 120, 135, 150, 165, 180, 195, 210, 225, 240, 255, 270,
-                         285, 300, 315, 330, 345, 360, 375, 390, 405, 420, 435, 450, 454, 454}},
-      {64, MOVEUP, 454, {439, 424, 409, 394, 379, 364, 349, 334, 319, 304, 289, 274, 259, 244, 229, 214, 199,
-                         184, 169, 154, 139, 124, 109, 94, 79, 64, 49, 34, 19, 4, 0, 0}},
-      {512, MOVEDOWN, 0, {6, 6}},  // 64 rows: 64 - 58
+      {512, MOVERIGHT, 0, {20,  40,  60,  80,  100, 120, 140, 160, 180, 200, 220, 240,
+                           260, 280, 300, 320, 340, 360, 380, 400, 420, 432, 432}},
+      {512, MOVELEFT, 432, {412, 392, 372, 352, 332, 312, 292, 272, 252, 232, 212, 192,
+                            172, 152, 132, 112, 92,  72,  52,  32,  12,  0,   0}},
+      {64, MOVEDOWN, 0, {15,  30,  45,  60,  75,  90,  105, 120, 135, 150, 165,
+                         180, 195, 210, 225, 240, 255, 270, 285, 300, 315, 330,
+                         345, 360, 375, 390, 405, 420, 435, 450, 454, 454}},
+      {64, MOVEUP, 454, {439, 424, 409, 394, 379, 364, 349, 334, 319, 304, 289,
+                         274, 259, 244, 229, 214, 199, 184, 169, 154, 139, 124,
+                         109, 94,  79,  64,  49,  34,  19,  4,   0,   0}},
+      {512, MOVEDOWN, 0, {6, 6}}, // 64 rows: 64 - 58
       {64, MOVERIGHT, 0, {0}},
   };
   for (const Case& c : cases) {
     set_level(c.width);
     const bool horizontal = c.direction == MOVELEFT || c.direction == MOVERIGHT;
     LEVELPOSITION = XY{};
-    if (horizontal) LEVELPOSITION.X = static_cast<int16_t>(c.from);
-    else LEVELPOSITION.Y = c.from;
+    if (horizontal)
+      LEVELPOSITION.X = static_cast<int16_t>(c.from);
+    else
+      LEVELPOSITION.Y = c.from;
     std::vector<int> seen;
     for (size_t i = 0; i < c.positions.size(); ++i) {
       SCROLLLEVEL(c.direction);
@@ -92,8 +97,8 @@ TEST_F(LevelViewTest, ScrollingStepsAndStopsAtTheEdges) {
 }
 
 TEST_F(LevelViewTest, ScrolledViewShowsTheMapFromItsNewCorner) {
-  LEVELDATA[2 * 512 + 432] = 8 * 3;      // map (432, 2)
-  LEVELDATA[2 * 512 + 511] = 8 * 4;      // map (511, 2)
+  LEVELDATA[2 * 512 + 432] = 8 * 3; // map (432, 2)
+  LEVELDATA[2 * 512 + 511] = 8 * 4; // map (511, 2)
   for (int i = 0; i < 25; ++i) SCROLLLEVEL(MOVERIGHT);
   EXPECT_EQ(view_cell_mismatches(0, 2, 3), 0);
   EXPECT_EQ(view_cell_mismatches(79, 2, 4), 0);
@@ -112,7 +117,8 @@ TEST_F(LevelViewTest, BottomRightCellOfAFullMapReadsAsTileZero) {
 // The whole video memory and the latches, as a latched write of all planes stores them.
 std::vector<uint32_t> video_state() {
   std::vector<uint32_t> state;
-  for (uint32_t offset = 0; offset < platform::VGA_WINDOW_BYTES; ++offset) state.push_back(platform::vga_planes_at(offset));
+  for (uint32_t offset = 0; offset < platform::VGA_WINDOW_BYTES; ++offset)
+    state.push_back(platform::vga_planes_at(offset));
   state.push_back(vga_latches());
   return state;
 }
@@ -128,7 +134,8 @@ TEST_F(LevelViewTest, RedrawEqualsTheViewsCellsCopiedOneAtATime) {
       {16008, 16024, 16040, 55976, 65528},
   };
   // A screen of every word different below the store, so a cell left alone is seen to be.
-  for (uint32_t offset = 0; offset < SOLID_STORE; ++offset) platform::vga_planes_poke(offset, offset * 2654435761u);
+  for (uint32_t offset = 0; offset < SOLID_STORE; ++offset)
+    platform::vga_planes_poke(offset, offset * 2654435761u);
   const std::vector<uint32_t> start = video_state();
   for (const std::vector<uint16_t>& values : kinds) {
     SCOPED_TRACE(testing::PrintToString(values));
@@ -141,29 +148,34 @@ TEST_F(LevelViewTest, RedrawEqualsTheViewsCellsCopiedOneAtATime) {
     LEVELPOSITION.Y = 6;
     // Each path the processor allows draws the same screen as the cells copied one at a time.
     on_every_processor_path([&] {
-    for (uint32_t offset = 0; offset + 1 < platform::VGA_WINDOW_BYTES; ++offset) platform::vga_planes_poke(offset, start[offset]);
-    platform::vga_planes_poke(platform::VGA_WINDOW_BYTES - 1, start.back());
-    platform::vga_read(platform::VGA_WINDOW_BYTES - 1);
-    const std::vector<uint32_t> before = video_state();
-    DRAWLEVEL();
-    const std::vector<uint32_t> drawn = video_state();
-    ASSERT_NE(drawn, before);
+      for (uint32_t offset = 0; offset + 1 < platform::VGA_WINDOW_BYTES; ++offset)
+        platform::vga_planes_poke(offset, start[offset]);
+      platform::vga_planes_poke(platform::VGA_WINDOW_BYTES - 1, start.back());
+      platform::vga_read(platform::VGA_WINDOW_BYTES - 1);
+      const std::vector<uint32_t> before = video_state();
+      DRAWLEVEL();
+      const std::vector<uint32_t> drawn = video_state();
+      ASSERT_NE(drawn, before);
 
-    // The same start (the last byte holding the latches, as taking the state left it), then
-    // each cell's copy in turn, row by row.
-    for (uint32_t offset = 0; offset + 1 < platform::VGA_WINDOW_BYTES; ++offset) platform::vga_planes_poke(offset, before[offset]);
-    platform::vga_planes_poke(platform::VGA_WINDOW_BYTES - 1, before.back());
-    set_write_mode(1);
-    platform::vga_read(platform::VGA_WINDOW_BYTES - 1);
-    for (int r = 0; r < VIEW_ROWS; ++r)
-      for (int c = 0; c < VIEW_COLUMNS; ++c) {
-        const size_t index = size_t(LEVELPOSITION.Y + r) * LEVEL.XLENGTH + size_t(LEVELPOSITION.X + c);
-        draw_view_cell(c, r, index < LEVELDATA.size() ? LEVELDATA[index] : 0);
-      }
-    set_write_mode(0);
-    const std::vector<uint32_t> copied = video_state();
-    const auto first_difference = std::mismatch(copied.begin(), copied.end(), drawn.begin()).first - copied.begin();
-    EXPECT_EQ(first_difference, std::ptrdiff_t(copied.size())) << "the planes or the latches differ";
+      // The same start (the last byte holding the latches, as taking the state left it), then
+      // each cell's copy in turn, row by row.
+      for (uint32_t offset = 0; offset + 1 < platform::VGA_WINDOW_BYTES; ++offset)
+        platform::vga_planes_poke(offset, before[offset]);
+      platform::vga_planes_poke(platform::VGA_WINDOW_BYTES - 1, before.back());
+      set_write_mode(1);
+      platform::vga_read(platform::VGA_WINDOW_BYTES - 1);
+      for (int r = 0; r < VIEW_ROWS; ++r)
+        for (int c = 0; c < VIEW_COLUMNS; ++c) {
+          const size_t index =
+              size_t(LEVELPOSITION.Y + r) * LEVEL.XLENGTH + size_t(LEVELPOSITION.X + c);
+          draw_view_cell(c, r, index < LEVELDATA.size() ? LEVELDATA[index] : 0);
+        }
+      set_write_mode(0);
+      const std::vector<uint32_t> copied = video_state();
+      const auto first_difference =
+          std::mismatch(copied.begin(), copied.end(), drawn.begin()).first - copied.begin();
+      EXPECT_EQ(first_difference, std::ptrdiff_t(copied.size()))
+          << "the planes or the latches differ";
     });
   }
 }
@@ -207,7 +219,8 @@ protected:
   void SetUp() override {
     LevelViewTest::SetUp();
     TAVIX.EPISODE = 2;
-    for (int entry = 1; entry <= 11; ++entry) BACKGROUND[entry][2] = BACKGROUNDRECORD{"none.mni", uint8_t(100 + entry)};
+    for (int entry = 1; entry <= 11; ++entry)
+      BACKGROUND[entry][2] = BACKGROUNDRECORD{"none.mni", uint8_t(100 + entry)};
     BACKGROUND[4][2] = BACKGROUNDRECORD{"first.mni", 7};
     BACKGROUND[9][2] = BACKGROUNDRECORD{"picture.mni", 7};
     LEVEL.BACKGROUND = 7;
@@ -224,12 +237,14 @@ protected:
 
   // Pixels of the box that differ from the picture placed with its top-left at `origin`.
   static int unlike_picture(PixelBox box, PixelPoint origin) {
-    return wrong_pixels(box.left, box.top, box.right, box.bottom,
-                        [origin](int x, int y) { return picture_colour(x - origin.x, y - origin.y); });
+    return wrong_pixels(box.left, box.top, box.right, box.bottom, [origin](int x, int y) {
+      return picture_colour(x - origin.x, y - origin.y);
+    });
   }
   // Pixels of the box that differ from the level view: the picture left them alone.
-  static int unlike_view(PixelBox box) { return wrong_pixels(box.left, box.top, box.right, box.bottom, view_colour); }
-
+  static int unlike_view(PixelBox box) {
+    return wrong_pixels(box.left, box.top, box.right, box.bottom, view_colour);
+  }
 };
 
 TEST_F(BackdropTest, FullPictureFillsItsRectangleAndNothingElse) {
@@ -274,8 +289,7 @@ TEST_F(BackdropTest, PictureIsCutOffAtTheBottomOfTheScreen) {
   DRAWBACKGROUND(20, 420);
   EXPECT_EQ(unlike_picture({160, 420, 479, 479}, {160, 420}), 0);
   for (int p = 0; p < 4; ++p)
-    EXPECT_EQ(offscreen[p], platform::vga_plane_bytes(p, 38400, 65536 - 38400))
-        << "plane " << p;
+    EXPECT_EQ(offscreen[p], platform::vga_plane_bytes(p, 38400, 65536 - 38400)) << "plane " << p;
 }
 
 } // namespace
