@@ -18,14 +18,14 @@ std::string CommandLine::value(const std::string& option) const {
   return {};
 }
 
-CommandLine read_command_line(const CommandSpec& spec, const std::vector<std::string>& args) {
+CommandLine read_command_line(const CommandSpec& entry, const std::vector<std::string>& args) {
   CommandLine line;
   line.command = args.at(0);
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const auto option = std::find_if(spec.options.begin(), spec.options.end(),
+    const auto option = std::find_if(entry.options.begin(), entry.options.end(),
                                      [&](const OptionSpec& o) { return arg == o.name; });
-    if (option != spec.options.end())
+    if (option != entry.options.end())
       line.given.emplace_back(arg, option->value ? option_value(args, i) : std::string());
     // A negative number ("-1") is an input, for the command to refuse as a number.
     else if (!arg.empty() && arg[0] == '-' &&

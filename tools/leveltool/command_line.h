@@ -35,9 +35,9 @@ struct CommandSpec {
   int (*run)(const CommandLine& line, std::ostream& out, std::ostream& err);
 };
 
-// args[0] is the command, which `spec` describes. Throws ToolError for an option the command
+// args[0] is the command, which `entry` describes. Throws ToolError for an option the command
 // does not take or a value missing.
-CommandLine read_command_line(const CommandSpec& spec, const std::vector<std::string>& args);
+CommandLine read_command_line(const CommandSpec& entry, const std::vector<std::string>& args);
 
 // "usage: tavix-level NAME USAGE" for the first command, then one aligned line for each other.
 std::string usage_text(const std::vector<CommandSpec>& commands);
