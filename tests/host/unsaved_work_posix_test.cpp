@@ -27,42 +27,54 @@ using UnsavedWorkTest = EditorRunTest;
 // Two strokes, a dump after each, then a long pause in which the signal comes. The second
 // stroke comes well within a second of the first, so only the end signal can bring it to
 // the copy.
-const std::string SESSION = std::string(PAINT_CELL) + "dump first.json\n" +
+const std::string STROKES = std::string(PAINT_CELL) + "dump first.json\n" +
                             "mouse 140 100 l\n" EVENT_HANDLED "mouse 140 100\n" EVENT_HANDLED
                             "dump ready.json\n" +
                             "pause 60000\n";
 
 TEST_F(UnsavedWorkTest, AnEndSignalWritesTheCopyFirstAndAKillLeavesAnEarlierOne) {
-  std::ofstream(dir() / "session.txt") << SESSION;
+  struct Session {
+    const char* what;
+    std::string script;
+    const char* copy_name; // the level the copy is kept under; "" for a new level
+  };
+  const Session sessions[] = {
+      {"the opened level", STROKES, "A1.mni"},
+      {"a new level", "key n\nline 1\n" EVENT_HANDLED + STROKES, ""},
+  };
   const std::vector<uint8_t> level = read_file("A1.mni");
-  for (const int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGKILL}) {
-    SCOPED_TRACE(strsignal(signal_number));
-    fs::remove_all(user_dir() / "state");
-    fs::remove(dir() / "ready.json");
-    const pid_t child = start_editor_process(dir(), "session.txt");
-    ASSERT_GE(child, 0);
-    // Waits for the dump, not for a time: the session is then in its pause.
-    ASSERT_TRUE(wait_for_file(dir() / "ready.json"));
-    ::kill(child, signal_number);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    // The program ends as the signal ends it, as before.
-    ASSERT_TRUE(WIFSIGNALED(status)) << status;
-    EXPECT_EQ(WTERMSIG(status), signal_number);
+  for (const Session& session : sessions)
+    for (const int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGKILL}) {
+      SCOPED_TRACE(std::string(session.what) + ", " + strsignal(signal_number));
+      std::ofstream(dir() / "session.txt") << session.script;
+      fs::remove_all(user_dir() / "state");
+      fs::remove(dir() / "ready.json");
+      const pid_t child = start_editor_process(dir(), "session.txt");
+      ASSERT_GE(child, 0);
+      // Waits for the dump, not for a time: the session is then in its pause.
+      ASSERT_TRUE(wait_for_file(dir() / "ready.json"));
+      ::kill(child, signal_number);
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      // The program ends as the signal ends it, as before.
+      ASSERT_TRUE(WIFSIGNALED(status)) << status;
+      EXPECT_EQ(WTERMSIG(status), signal_number);
 
-    std::ifstream in(recovery_copy_path(fs::weakly_canonical(dir()).u8string(), "A1.mni"),
-                     std::ios::binary);
-    const std::optional<RecoveryCopy> copy = decode_recovery_copy(
-        {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-    ASSERT_TRUE(copy);
-    const std::string kept = "\"" + platform::hash_text(platform::content_hash(copy->level)) + "\"";
-    if (signal_number == SIGKILL)
-      EXPECT_TRUE(kept == dump_field("first.json", "levelhash") ||
-                  kept == dump_field("ready.json", "levelhash"));
-    else
-      EXPECT_EQ(kept, dump_field("ready.json", "levelhash")) << "nothing lost";
-    EXPECT_EQ(read_file("A1.mni"), level) << "a signal never saves the level file itself";
-  }
+      std::ifstream in(
+          recovery_copy_path(fs::weakly_canonical(dir()).u8string(), session.copy_name),
+          std::ios::binary);
+      const std::optional<RecoveryCopy> copy = decode_recovery_copy(
+          {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+      ASSERT_TRUE(copy);
+      const std::string kept =
+          "\"" + platform::hash_text(platform::content_hash(copy->level)) + "\"";
+      if (signal_number == SIGKILL)
+        EXPECT_TRUE(kept == dump_field("first.json", "levelhash") ||
+                    kept == dump_field("ready.json", "levelhash"));
+      else
+        EXPECT_EQ(kept, dump_field("ready.json", "levelhash")) << "nothing lost";
+      EXPECT_EQ(read_file("A1.mni"), level) << "a signal never saves the level file itself";
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "editor/base/upper_case.h"
 #include "editor/level/level_file.h"
 #include "editor/level/recovery_file.h"
+#include "editor/video/level_view.h"
 #include "editor/video/text_line.h"
 #include "model/globals.h"
 #include "model/level_edits.h"
@@ -38,7 +40,11 @@ std::string game_folder() {
   return u8(error ? fs::absolute(platform::files_directory()) : folder);
 }
 
-std::string level_name() { return level_file_name(TAVIX.EPISODE, TAVIX.LEVEL); }
+// A new level (number 0) has no file yet: its copy is kept under the empty name, one per game
+// folder.
+std::string level_name() {
+  return TAVIX.LEVEL > 0 ? level_file_name(TAVIX.EPISODE, TAVIX.LEVEL) : std::string();
+}
 
 int64_t wall_ms() {
   using namespace std::chrono;
@@ -70,9 +76,44 @@ std::vector<uint8_t> file_bytes(const std::string& name, bool& exists) {
   return read.bytes;
 }
 
+// The copy kept for `name` in `folder`, when there is a whole one of them; a damaged or
+// foreign one is set aside.
+std::optional<RecoveryCopy> read_copy(const fs::path& path, const std::string& folder,
+                                      const std::string& name) {
+  const platform::FileRead read =
+      platform::file_read_regular(path, 4u << 20, platform::Links::REFUSE);
+  if (read.missing) return std::nullopt;
+  std::optional<RecoveryCopy> copy = decode_recovery_copy(read.bytes);
+  if (!read.failure.empty() || !copy) {
+    set_aside(path, "that is damaged");
+    return std::nullopt;
+  }
+  if (copy->folder != folder || upper_case(copy->name) != upper_case(name)) {
+    set_aside(path, "of another folder or level");
+    return std::nullopt;
+  }
+  return copy;
+}
+
+// Asks `question` on the text line; "y" opens the copy as unsaved work, anything else
+// removes it.
+void ask_to_recover(const char* question, const fs::path& path, const RecoveryCopy& copy) {
+  CLEARTEXTLINE();
+  if (yes_reply(text_prompt(question, false))) {
+    use_level_bytes(copy.level);
+    LEVELSAVED = FALSE;
+    recovery_keeping.key = u8(path);
+    recovery_keeping.kept_hash = platform::content_hash(open_level_bytes());
+    recovery_keeping.on_disk = true;
+  } else {
+    remove_copy(u8(path));
+  }
+  PRINTTEXT();
+}
+
 } // namespace
 
-bool recovery_copy_wanted() { return LEVELSAVED == FALSE && TAVIX.LEVEL > 0; }
+bool recovery_copy_wanted() { return LEVELSAVED == FALSE; }
 
 bool recovery_copy_due() { return recovery_copy_wanted() || recovery_keeping.on_disk; }
 
@@ -99,7 +140,8 @@ void write_recovery_copy_now() {
   const std::string path = u8(recovery_copy_path(copy.folder, copy.name));
   const uint64_t hash = platform::content_hash(copy.level);
   if (path == recovery_keeping.key && hash == recovery_keeping.kept_hash) return;
-  if (platform::names_match(level_on_disk.name, copy.name) && level_on_disk.exists) {
+  if (!copy.name.empty() && platform::names_match(level_on_disk.name, copy.name) &&
+      level_on_disk.exists) {
     copy.base_size = level_on_disk.size;
     copy.base_hash = level_on_disk.hash;
   }
@@ -133,13 +175,8 @@ void offer_recovery() {
   const std::string folder = game_folder();
   const std::string name = level_name();
   const fs::path path = recovery_copy_path(folder, name);
-  const platform::FileRead read =
-      platform::file_read_regular(path, 4u << 20, platform::Links::REFUSE);
-  if (read.missing) return;
-  const std::optional<RecoveryCopy> copy = decode_recovery_copy(read.bytes);
-  if (!read.failure.empty() || !copy) return set_aside(path, "that is damaged");
-  if (copy->folder != folder || upper_case(copy->name) != upper_case(name))
-    return set_aside(path, "of another folder or level");
+  const std::optional<RecoveryCopy> copy = read_copy(path, folder, name);
+  if (!copy) return;
 
   bool exists = false;
   const std::vector<uint8_t> on_disk = file_bytes(name, exists);
@@ -147,21 +184,27 @@ void offer_recovery() {
   // The file was saved (here or elsewhere) after the copy's work began.
   const bool older = exists && (copy->base_size != on_disk.size() ||
                                 copy->base_hash != platform::content_hash(on_disk));
+  ask_to_recover(
+      older ? "Recover Unsaved Changes - Older Than File Y/N" : "Recover Unsaved Changes Y/N", path,
+      *copy);
+}
 
-  CLEARTEXTLINE();
-  const bool recover = yes_reply(text_prompt(
-      older ? "Recover Unsaved Changes - Older Than File Y/N" : "Recover Unsaved Changes Y/N",
-      false));
-  if (recover) {
-    use_level_bytes(copy->level);
-    LEVELSAVED = FALSE;
-    recovery_keeping.key = u8(path);
-    recovery_keeping.kept_hash = platform::content_hash(open_level_bytes());
-    recovery_keeping.on_disk = true;
-  } else {
-    remove_copy(u8(path));
-  }
-  PRINTTEXT();
+void offer_new_level_recovery() {
+  // Unsaved work of the opened level (just recovered) comes first; the new level's copy waits.
+  if (LEVELSAVED == FALSE) return;
+  const std::string folder = game_folder();
+  const fs::path path = recovery_copy_path(folder, "");
+  const std::optional<RecoveryCopy> copy = read_copy(path, folder, "");
+  if (!copy) return;
+  ask_to_recover("Recover Unsaved New Level Y/N", path, *copy);
+  if (LEVELSAVED != FALSE) return;
+  // Unsaved and nameless, as after "N" and a change: a save goes through save as, and
+  // nothing is the saved state to come back to.
+  TAVIX.LEVEL = 0;
+  saved_level_bytes.clear();
+  LEVELPOSITION.X = 0;
+  LEVELPOSITION.Y = 0;
+  DRAWLEVEL();
 }
 
 } // namespace tavix

@@ -11,7 +11,8 @@ namespace tavix {
 // in a copy within a second.
 constexpr unsigned RECOVERY_INTERVAL_MS = 1000;
 
-// The open level has a name and unsaved changes: what a copy is kept for.
+// The open level has unsaved changes: what a copy is kept for. A new level's copy is one per
+// game folder, under no level name.
 bool recovery_copy_wanted();
 // A copy is wanted, or one is kept that must go (the level is back to its saved state).
 bool recovery_copy_due();
@@ -28,5 +29,9 @@ void drop_recovery_copy();
 // damaged copy, or one of another folder or level, is never opened: it is set aside with a
 // line on stderr.
 void offer_recovery();
+// At the editor's start, when no unsaved work is open: when a new level's copy is kept for the
+// game folder, asks whether to recover it; "y" opens it as an unsaved new level, anything else
+// removes it. A damaged or foreign copy is set aside as above.
+void offer_new_level_recovery();
 
 } // namespace tavix

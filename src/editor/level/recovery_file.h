@@ -19,7 +19,7 @@ constexpr uint64_t NO_BASE_FILE = ~uint64_t{0};
 
 struct RecoveryCopy {
   std::string folder; // the game folder as an absolute path, UTF-8
-  std::string name;   // the level file's plain name
+  std::string name;   // the level file's plain name; empty for a new level, never saved
   uint64_t base_size = NO_BASE_FILE;
   uint64_t base_hash = 0;
   int64_t time_ms = 0;
@@ -30,7 +30,8 @@ std::vector<uint8_t> encode_recovery_copy(const RecoveryCopy& copy);
 // Nothing when the bytes are not a whole, undamaged recovery copy of this version.
 std::optional<RecoveryCopy> decode_recovery_copy(const std::vector<uint8_t>& bytes);
 
-// Where the copy of the level `name` in `folder` (absolute, UTF-8) is kept.
+// Where the copy of the level `name` in `folder` (absolute, UTF-8) is kept; the empty name is
+// the folder's new level.
 std::filesystem::path recovery_copy_path(const std::string& folder, const std::string& name);
 
 } // namespace tavix

@@ -3,6 +3,7 @@
 #include "editor/base/mouse_interface.h"
 #include "editor/editing/brush.h"
 #include "editor/level/level_file.h"
+#include "editor/level/recovery_copy.h"
 #include "editor/shell/commands.h"
 #include "editor/shell/main_loop.h"
 #include "editor/shell/shell_mouse.h"
@@ -31,6 +32,7 @@ void STARTEDITOR() {
   READACTORS();
   PRINTTEXT();
   SELECTLEVEL();
+  offer_new_level_recovery();
   CLEARBUFFER();
   editing_range();
   RUNEDITOR();

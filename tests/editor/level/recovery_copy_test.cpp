@@ -20,6 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A new level (512 by 64) made at the start, before anything else changed, and painted.
+const std::string NEW_LEVEL_PAINTED = std::string("key n\nline 1\n" EVENT_HANDLED) + PAINT_CELL;
+
 // Answers the quit question and then "Save Y/N" with `save`.
 std::string quit_answering(const char* save) {
   return std::string("key q\nline y\nwait 8\nline ") + save + "\nwait 8\n";
@@ -34,13 +37,17 @@ protected:
   std::string folder() const { return fs::weakly_canonical(dir()).u8string(); }
   fs::path copy_path() const { return recovery_copy_path(folder(), "A1.mni"); }
   bool copy_kept() const { return fs::exists(copy_path()); }
-  std::vector<uint8_t> copy_bytes() const {
-    std::ifstream in(copy_path(), std::ios::binary);
+  // The game folder's new level has its copy under no level name.
+  fs::path new_level_copy_path() const { return recovery_copy_path(folder(), ""); }
+  bool new_level_copy_kept() const { return fs::exists(new_level_copy_path()); }
+  std::vector<uint8_t> copy_bytes(const fs::path& path) const {
+    std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  void write_copy(const std::vector<uint8_t>& bytes) const {
-    fs::create_directories(copy_path().parent_path());
-    std::ofstream(copy_path(), std::ios::binary)
+  std::vector<uint8_t> copy_bytes() const { return copy_bytes(copy_path()); }
+  void write_copy(const fs::path& path, const std::vector<uint8_t>& bytes) const {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
   }
@@ -57,6 +64,7 @@ TEST_F(RecoveryCopyTest, WhatLeavesACopyAndWhatRemovesIt) {
     std::string script;
     int status;
     bool kept;
+    bool new_level_kept = false;
   };
   const Case cases[] = {
       {"unsaved work when the script ran out", PAINT_CELL, RAN_OUT, true},
@@ -75,6 +83,13 @@ TEST_F(RecoveryCopyTest, WhatLeavesACopyAndWhatRemovesIt) {
        std::string(PAINT_CELL) + "key u\n" EVENT_HANDLED, RAN_OUT, false},
       {"the quit question answered N: editing goes on",
        std::string(PAINT_CELL) + "key q\nline n\nwait 8\n", RAN_OUT, true},
+      {"a new level painted when the script ran out", NEW_LEVEL_PAINTED, RAN_OUT, false, true},
+      {"a new level made, nothing changed", "key n\nline 1\n" EVENT_HANDLED "key x\n", RAN_OUT,
+       false, false},
+      {"a new level saved as a numbered one",
+       NEW_LEVEL_PAINTED + "key s\nline 3\nline 5\nkey x\n" EVENT_HANDLED, RAN_OUT, false, false},
+      {"a new level, quit, the changes not saved", NEW_LEVEL_PAINTED + quit_answering("n"), RAN_OUT,
+       false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -82,6 +97,7 @@ TEST_F(RecoveryCopyTest, WhatLeavesACopyAndWhatRemovesIt) {
     fs::remove_all(user_dir());
     EXPECT_EQ(run(c.script), c.status);
     EXPECT_EQ(copy_kept(), c.kept);
+    EXPECT_EQ(new_level_copy_kept(), c.new_level_kept);
   }
 }
 
@@ -153,6 +169,44 @@ TEST_F(RecoveryCopyTest, OpeningTheLevelAgainAsksAndYRecoversItAsUnsavedWork) {
   }
 }
 
+TEST_F(RecoveryCopyTest, AtTheStartANewLevelsCopyIsAskedForAndYRestoresIt) {
+  const std::vector<uint8_t> file = read_file("A1.mni");
+  const std::string opened = end_state("");
+  struct Case {
+    const char* reply;
+    bool recovered;
+  };
+  for (const Case c : {Case{"y", true}, Case{"n", false}}) {
+    SCOPED_TRACE(c.reply);
+    fs::remove_all(user_dir());
+    const std::string painted = end_state(NEW_LEVEL_PAINTED);
+    ASSERT_NE(painted, opened);
+    const std::optional<RecoveryCopy> copy =
+        decode_recovery_copy(copy_bytes(new_level_copy_path()));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->name, "");
+    EXPECT_EQ(copy->base_size, NO_BASE_FILE);
+    ASSERT_EQ(run(EDITOR_STARTED "dump asked.json\nline " + std::string(c.reply) +
+                  "\nwait 8\ndump end.json\n"),
+              RAN_OUT);
+    EXPECT_EQ(dump_text("asked.json", 1), "Recover Unsaved New Level Y/N");
+    EXPECT_EQ(dump_field("end.json", "levelhash"), c.recovered ? painted : opened);
+    EXPECT_EQ(dump_field("end.json", "level"), c.recovered ? "0" : "1");
+    EXPECT_EQ(dump_field("end.json", "levelsaved"), c.recovered ? "false" : "true");
+    EXPECT_EQ(new_level_copy_kept(), c.recovered);
+    EXPECT_EQ(read_file("A1.mni"), file) << "recovering never writes a level file";
+  }
+  // Recovered, it is saved through save as: the file holds exactly that level, and the copy goes.
+  const std::string painted = end_state(NEW_LEVEL_PAINTED);
+  ASSERT_EQ(run(EDITOR_STARTED "line y\nwait 8\nkey s\nline 3\nline 5\nkey x\n" EVENT_HANDLED
+                               "dump end.json\n"),
+            RAN_OUT);
+  EXPECT_EQ(dump_field("end.json", "levelsaved"), "true");
+  EXPECT_EQ("\"" + platform::hash_text(platform::content_hash(read_file("C5.mni"))) + "\"",
+            painted);
+  EXPECT_FALSE(new_level_copy_kept());
+}
+
 TEST_F(RecoveryCopyTest, ADamagedOrForeignCopyIsSetAsideNeverOpened) {
   const std::string painted = end_state(PAINT_CELL);
   const std::vector<uint8_t> good = copy_bytes();
@@ -164,6 +218,7 @@ TEST_F(RecoveryCopyTest, ADamagedOrForeignCopyIsSetAsideNeverOpened) {
     const char* what;
     std::vector<uint8_t> bytes;
     const char* line;
+    bool new_level = false; // kept as the game folder's new level's copy
   };
   std::vector<uint8_t> flipped = good;
   flipped[good.size() / 2] ^= 0x10;
@@ -173,10 +228,13 @@ TEST_F(RecoveryCopyTest, ADamagedOrForeignCopyIsSetAsideNeverOpened) {
       {"not a copy at all", std::vector<uint8_t>(500, 'x'), "that is damaged"},
       {"of another folder", encode_recovery_copy(foreign), "of another folder or level"},
       {"of another level", encode_recovery_copy(other_level), "of another folder or level"},
+      {"a new level's, a byte changed", flipped, "that is damaged", true},
+      {"a new level's, of a named level", good, "of another folder or level", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    write_copy(c.bytes);
+    const fs::path path = c.new_level ? new_level_copy_path() : copy_path();
+    write_copy(path, c.bytes);
     testing::internal::CaptureStderr();
     ASSERT_EQ(run(EDITOR_STARTED "dump end.json\n"), RAN_OUT);
     const std::string err = testing::internal::GetCapturedStderr();
@@ -185,8 +243,8 @@ TEST_F(RecoveryCopyTest, ADamagedOrForeignCopyIsSetAsideNeverOpened) {
         << err;
     EXPECT_EQ(dump_text("end.json", 1).find("Recover"), std::string::npos) << "nothing asked";
     EXPECT_EQ(dump_field("end.json", "levelsaved"), "true");
-    EXPECT_FALSE(copy_kept());
-    fs::path aside = copy_path();
+    EXPECT_FALSE(fs::exists(path));
+    fs::path aside = path;
     aside += ".set-aside";
     EXPECT_EQ(std::ifstream(aside, std::ios::binary).get(), c.bytes[0]) << "kept aside as it was";
   }
