@@ -13,6 +13,7 @@
 #include "editor/shell/editor_start.h"
 #include "host/button_queue.h"
 #include "host/input_uptake.h"
+#include "host/outline_setting.h"
 #include "host/pointer_overlay.h"
 #include "host/script.h"
 #include "host/unsaved_work.h"
@@ -117,6 +118,7 @@ class WebHost : public platform::Host {
 public:
   void poll(platform::PollSource source) override {
     unsaved_work_poll();
+    outline_setting_.follow();
     bool news = false, keys_came = false, buttons_came = false;
     // The page's scripts queue events and open frames only while the browser has a turn, so
     // between two turns one look at each is enough (each look is a call out of the program).
@@ -292,6 +294,7 @@ private:
   bool shown_pointer_ = false;
   int shown_x_ = -1, shown_y_ = -1;
   ButtonQueue buttons_;
+  OutlineSetting outline_setting_{outline_setting_file()};
 };
 
 } // namespace
@@ -301,6 +304,7 @@ private:
 // with. The editor keeps running (across the page's waits) until it ends.
 extern "C" EMSCRIPTEN_KEEPALIVE int web_run(const char* directory, int mouse) {
   // The user's folders are the page's own (site/files.js keeps them in the browser's storage).
+  ::setenv("XDG_CONFIG_HOME", "/user/config", 1);
   ::setenv("XDG_STATE_HOME", "/user/state", 1);
   ::setenv("XDG_DATA_HOME", "/user/data", 1);
   platform::files_set_directory(directory);

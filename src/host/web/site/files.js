@@ -220,10 +220,14 @@ export class FolderSync {
   settled() { return this.writing; }
 }
 
+// What the settings are kept under: no game folder's key ("sample", "folder:NAME").
+const EVERY_FOLDER = "every folder";
+
 // The user's own files under `root` in the page's file system (the recovery copies and the
 // backups the editor writes there), kept in the browser's storage for the folder: put back
 // before the editor starts, and every change and removal kept when the editor waits or the
-// page is hidden.
+// page is hidden. The settings (root/config: whether the brush is outlined) are the user's in
+// every folder, as the desktop's are, so they are kept for every folder alike.
 export class UserFileSync {
   constructor(fs, root, folderKey, store) {
     this.fs = fs;
@@ -234,8 +238,11 @@ export class UserFileSync {
     this.writing = Promise.resolve();
   }
 
+  keyOf(path) { return path.startsWith(this.root + "/config/") ? EVERY_FOLDER : this.folderKey; }
+
   async restore() {
-    for (const kept of await this.store.userFiles(this.folderKey)) {
+    const files = [...await this.store.userFiles(this.folderKey), ...await this.store.userFiles(EVERY_FOLDER)];
+    for (const kept of files) {
       const parts = kept.path.split("/").slice(1, -1);
       let at = "";
       for (const part of parts) {
@@ -265,10 +272,10 @@ export class UserFileSync {
     for (const [path, stamp] of now) {
       if (this.seen.get(path) === stamp) continue;
       const bytes = this.fs.readFile(path);
-      this.writing = this.writing.then(() => this.store.keepUserFile(this.folderKey, path, bytes));
+      this.writing = this.writing.then(() => this.store.keepUserFile(this.keyOf(path), path, bytes));
     }
     for (const path of this.seen.keys()) {
-      if (!now.has(path)) this.writing = this.writing.then(() => this.store.keepUserFile(this.folderKey, path, null));
+      if (!now.has(path)) this.writing = this.writing.then(() => this.store.keepUserFile(this.keyOf(path), path, null));
     }
     this.seen = now;
   }
