@@ -351,14 +351,15 @@ TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
       {{"render", path("T1.mni"), "-o", path("x.png"), "--dir", path("empty")},
        "missing graphics file"},
       {{"render", path("empty.mni"), "-o", path("x.png")}, "the level has no cells"},
-      {{"export-tmx", path("T1.mni")}, "export-tmx needs -o OUT.tmx"},
+      // The command table knows the options of every command, with Tiled maps or without.
       {{"export-tmx", path("T1.mni"), "-o", path("x.tmx"), "--grid"},
        "unknown option '--grid' for export-tmx"},
+#ifdef TAVIX_TILED_MAPS
+      {{"export-tmx", path("T1.mni")}, "export-tmx needs -o OUT.tmx"},
       {{"import-tmx", "-o", path("x.mni")}, "no map file given"},
       {{"import-tmx", path("a.tmx"), path("b.tmx"), "-o", path("x.mni")},
        "more than one map file given"},
       {{"import-tmx", path("x.tmx")}, "import-tmx needs -o LEVEL.mni"},
-#ifdef TAVIX_TILED_MAPS
       {{"import-tmx", path("missing.tmx"), "-o", path("x.mni")}, "cannot read"},
       {{"export-tmx", path("T1.mni"), "-o", path("x.tmx"), "--dir", path("empty")},
        "missing graphics file"},
@@ -375,6 +376,9 @@ TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
        "its own masktile.png there"},
       {{"export-tmx", path("T1.mni"), "-o", path("actors.tsx")},
        "the export writes its own actors.tsx there"},
+#else
+      {{"export-tmx", path("T1.mni"), "-o", path("x.tmx")}, "this build has no Tiled maps"},
+      {{"import-tmx", path("x.tmx"), "-o", path("x.mni")}, "this build has no Tiled maps"},
 #endif
   };
   for (const Case& c : cases) {

@@ -14,8 +14,9 @@ source "$(dirname "$0")/xvfb_lib.bash"
 xvfb_window_check "$BUILD_DIR" Xvfb xdotool import compare
 cd "$XVFB_TMP"
 
-# The pictures: a right click on the grass at (100, 140) takes its tile as the brush, the left
-# button stamps it at (200, 100), then the pointer goes to (420, 300) over the sky and to the
+# The pictures: a right click on the grass at (100, 140) takes its tile as the brush, whose
+# outline the window then draws under the pointer (brush.png has it too), the left button
+# stamps it at (200, 100), then the pointer goes to (420, 300) over the sky and to the
 # bottom-right corner with the button up (released.png) and, to show that a held button would
 # be seen there, with it down (held.png).
 headless() { # name button: runs the script and leaves name.png
@@ -24,7 +25,7 @@ headless() { # name button: runs the script and leaves name.png
   "${REFERENCE[@]}" --headless --script "$1.script" --dir data >/dev/null 2>&1 || true
   [ -s "$1.png" ] || { echo "the headless run wrote no $1.png" >&2; exit 1; }
 }
-printf 'wait 10\nmouse 100 140 r\nwait 4\nmouse 100 140\nwait 10\nscreenshot brush.png pointer\n' >brush.script
+printf 'wait 10\nmouse 100 140 r\nwait 4\nmouse 100 140\nwait 10\nscreenshot brush.png pointer brush\n' >brush.script
 "${REFERENCE[@]}" --headless --script brush.script --dir data >/dev/null 2>&1 || true
 headless released ""
 headless held l

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/level/recovery_file.h"
 #include "editor/video/level_view.h"
 #include "host/headless.h"
 #include "model/actor_table.h"
@@ -32,8 +33,9 @@ protected:
 
   int run(const std::string& script, bool mouse = true) const {
     // Each run starts as a user without recovery copies, unless the test is about them: the
-    // copy an unsaved run leaves would otherwise be offered by the next one.
-    if (!keep_recovery_copies) std::filesystem::remove_all(user_dir() / "state");
+    // copy an unsaved run leaves would otherwise be offered by the next one. The folder is
+    // the one the editor uses: its place below the user's folders differs between systems.
+    if (!keep_recovery_copies) std::filesystem::remove_all(recovery_folder());
     host::HeadlessRun headless;
     headless.data_dir = dir();
     headless.start_dir = dir();

@@ -87,11 +87,13 @@ std::optional<RecoveryCopy> decode_recovery_copy(const std::vector<uint8_t>& byt
   return copy;
 }
 
+std::filesystem::path recovery_folder() { return platform::user_state_folder() / "recovery"; }
+
 std::filesystem::path recovery_copy_path(const std::string& folder, const std::string& name) {
   const std::string key = folder + '\0' + upper_case(name);
   const uint64_t hash =
       platform::content_hash(reinterpret_cast<const uint8_t*>(key.data()), key.size());
-  return platform::user_state_folder() / "recovery" / (platform::hash_text(hash) + ".recovery");
+  return recovery_folder() / (platform::hash_text(hash) + ".recovery");
 }
 
 } // namespace tavix

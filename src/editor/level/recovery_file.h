@@ -30,6 +30,8 @@ std::vector<uint8_t> encode_recovery_copy(const RecoveryCopy& copy);
 // Nothing when the bytes are not a whole, undamaged recovery copy of this version.
 std::optional<RecoveryCopy> decode_recovery_copy(const std::vector<uint8_t>& bytes);
 
+// The folder that holds the copies of every level.
+std::filesystem::path recovery_folder();
 // Where the copy of the level `name` in `folder` (absolute, UTF-8) is kept; the empty name is
 // the folder's new level.
 std::filesystem::path recovery_copy_path(const std::string& folder, const std::string& name);

@@ -96,9 +96,14 @@ bool write_library_block(const std::vector<LibraryCell>& cells, std::string& rea
   }
   // A block that changes nothing needs no disk space, even on a full disk.
   if (!changed) return true;
-  if (!platform::file_replace_whole(path, bytes, &reason)) return false;
-  // The open file was the old one; the screen reads the new one from now on.
-  if (platform::file_open_existing(LIBRARY_FILE_NAME)) return true;
+  // Windows refuses to replace a file that is open, even one shared for deletion, so the
+  // library is closed for the write. Opened again, it is the new file, or the old one kept
+  // by a write that failed, which the screen still shows.
+  platform::file_close();
+  const bool replaced = platform::file_replace_whole(path, bytes, &reason);
+  const bool reopened = platform::file_open_existing(LIBRARY_FILE_NAME);
+  if (!replaced) return false;
+  if (reopened) return true;
   reason = "it was written but cannot be opened again";
   return false;
 }
