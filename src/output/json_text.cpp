@@ -1,6 +1,6 @@
 #include "output/json_text.h"
 
-#include <cstdio>
+#include "platform/printable_text.h"
 
 namespace host {
 
@@ -8,32 +8,15 @@ std::string json_string(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
     const unsigned char byte = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (byte < 0x20 || byte >= 0x7F) {
-          // Bytes outside printable ASCII are given as the code point of the same number, so
-          // the output stays valid UTF-8 whatever the font shows.
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-          out += escape;
-        } else {
-          out += c;
-        }
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte >= 0x7F) {
+      // Bytes outside printable ASCII are given as the code point of the same number, so
+      // the output stays valid UTF-8 whatever the font shows.
+      platform::append_escaped_byte(out, byte);
+    } else {
+      out += c;
     }
   }
   return out + "\"";
