@@ -18,12 +18,6 @@ protected:
     install_upper_case_sample_data("UPPER");
   }
   std::string path(const std::string& name) const { return (dir() / name).string(); }
-  std::set<std::string> names() const {
-    std::set<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(dir() / "UPPER"))
-      found.insert(entry.path().filename().string());
-    return found;
-  }
 };
 
 TEST_F(TmxEpisodeCaseTest, AnUpperCaseEpisodeGoesToTiledAndBackUnderItsOwnNames) {
@@ -35,7 +29,7 @@ TEST_F(TmxEpisodeCaseTest, AnUpperCaseEpisodeGoesToTiledAndBackUnderItsOwnNames)
       << err;
   EXPECT_TRUE(file_exists("tiled/A1.tmx"));
   EXPECT_TRUE(file_exists("tiled/BONUS1.tmx"));
-  const std::set<std::string> before = names();
+  const std::set<std::string> before = names("UPPER");
   // An edited level comes back into the folder's own A1.MNI.
   std::vector<uint8_t> edited = read_file("UPPER/A1.MNI");
   edited[6] ^= 1;
@@ -46,7 +40,7 @@ TEST_F(TmxEpisodeCaseTest, AnUpperCaseEpisodeGoesToTiledAndBackUnderItsOwnNames)
       << err;
   EXPECT_NE(out.find("wrote A1.MNI"), std::string::npos) << out;
   EXPECT_EQ(read_file("UPPER/A1.MNI"), read_file("A1.mni"));
-  EXPECT_EQ(names(), before);
+  EXPECT_EQ(names("UPPER"), before);
 }
 
 } // namespace

@@ -29,10 +29,7 @@ TEST_F(FileLookupPosixTest, SeveralMatchesAndNoExactOneAreRefused) {
   std::string reason;
   EXPECT_FALSE(file_replace_named("A1.mni", {3}, &reason));
   EXPECT_EQ(reason, "several files match it: A1.MNI, a1.MNI");
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir()))
-    names.insert(entry.path().filename().string());
-  EXPECT_EQ(names, (std::set<std::string>{"A1.MNI", "a1.MNI"}));
+  EXPECT_EQ(names(), (std::set<std::string>{"A1.MNI", "a1.MNI"}));
   EXPECT_EQ(read_file("A1.MNI"), std::vector<uint8_t>{1});
 
   // With the exact name among them, that one is the file.

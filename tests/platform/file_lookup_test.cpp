@@ -16,15 +16,7 @@ namespace {
 
 using namespace platform;
 
-class FileLookupTest : public tavix::test_support::EditorTest {
-protected:
-  std::set<std::string> names() const {
-    std::set<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(dir()))
-      found.insert(entry.path().filename().u8string());
-    return found;
-  }
-};
+class FileLookupTest : public tavix::test_support::EditorTest {};
 
 // The game's files as shipped (upper case), as a program of today makes them (lower case),
 // and as a user may have renamed some of them.

@@ -50,6 +50,13 @@ void set_user_folders(const std::filesystem::path& root) {
 #endif
 }
 
+std::set<std::string> EditorTest::names(const std::string& folder) const {
+  std::set<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_ / folder))
+    found.insert(entry.path().filename().u8string());
+  return found;
+}
+
 void EditorTest::write_file(const std::string& name, const std::vector<uint8_t>& bytes) const {
   std::ofstream out(dir_ / name, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -78,10 +85,7 @@ void EditorTest::install_upper_case_sample_data(const std::string& folder) const
   const std::filesystem::path where = dir_ / folder;
   std::filesystem::create_directories(where);
   sampledata::write_sample_data(where);
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(where))
-    names.push_back(entry.path().filename().string());
-  for (const std::string& name : names) {
+  for (const std::string& name : names(folder)) {
     std::string upper = name;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     // Through a spare name: on a system that ignores case a rename to the same name in

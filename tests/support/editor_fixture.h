@@ -2,6 +2,7 @@
 // Every test starts from a fresh machine and a fresh editor state, in its own temporary
 // directory that plays the current directory.
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ protected:
   void write_file(const std::string& name, const std::vector<uint8_t>& bytes) const;
   std::vector<uint8_t> read_file(const std::string& name) const;
   bool file_exists(const std::string& name) const;
+  // The names of everything in dir() (or its subfolder `folder`), as the folder holds them.
+  std::set<std::string> names(const std::string& folder = "") const;
   // Writes the bundled sample data set (resource files, levels, library) into dir().
   void install_sample_data() const;
   // The sample data set as the game's disks name their files, every name in upper case

@@ -17,12 +17,6 @@ namespace {
 
 class LetterCaseTest : public EditorRunTest {
 protected:
-  std::set<std::string> names() const {
-    std::set<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(dir()))
-      found.insert(entry.path().filename().u8string());
-    return found;
-  }
   void rename_all(const std::function<std::string(std::string)>& renamed) const {
     for (const std::string& name : names())
       std::filesystem::rename(dir() / name, dir() / renamed(name));
