@@ -44,8 +44,9 @@ TEST_F(LevelReplaceTest, ReplacingBackGivesTheSameBytes) {
   } cases[] = {
       {"--tile", "7=1999", "1999=7", cells_of(8 * 7), "cells"},
       {"--masked", "5=999", "999=5", cells_of(16000 + 40 * 5), "cells"},
-      // Names as Tiled maps carry them: "star" is type 32 alone, the other star is "star #295".
-      {"--actor", "Moving Plasma=star", "32=moving plasma", actors_of(75), "actor"},
+      // Names as Tiled maps carry them, in any case: "star" is type 32 alone, the other star is
+      // "star #295"; a shared description is no reason to refuse.
+      {"--actor", "Moving Plasma=Star", "32=moving plasma", actors_of(75), "actor"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.option);

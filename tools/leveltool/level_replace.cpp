@@ -136,19 +136,10 @@ int actor_type_named(const std::string& text) {
       throw ToolError{"actor type " + text + " is not from 0 to 32767"};
     return int(*number);
   }
-  // The names Tiled maps carry ("star #295") name one type each.
+  // The names Tiled maps carry, in any letter case: "star" is type 32, the other star is
+  // "star #295", so every description names one type and none needs refusing as shared.
   if (const auto named = tavix::actor_type_by_name(text)) return *named;
-  std::vector<int> types;
-  for (size_t row = 0; row < tavix::ACTOR_TABLE_ROWS; ++row)
-    if (lower_case(tavix::ACTOR_TABLE[row].description) == lower_case(text))
-      types.push_back(tavix::ACTOR_TABLE[row].type);
-  if (types.empty()) throw ToolError{"no actor type is called '" + text + "'"};
-  if (types.size() > 1) {
-    std::string numbers;
-    for (const int type : types) numbers += (numbers.empty() ? "" : ", ") + std::to_string(type);
-    throw ToolError{"'" + text + "' names types " + numbers + ": give the number"};
-  }
-  return types.front();
+  throw ToolError{"no actor type is called '" + text + "'"};
 }
 
 int run_replace(const CommandLine& line, std::ostream& out, std::ostream&) {
