@@ -7,19 +7,9 @@
 #include "platform/vga.h"
 
 namespace host {
-namespace {
-
-constexpr int DEFAULT_REFRESH_HZ = 60;
-
-} // namespace
 
 WindowFrame::WindowFrame()
-    : frame_(static_cast<size_t>(platform::SCREEN_WIDTH) * platform::SCREEN_HEIGHT),
-      interval_ms_(1000 / DEFAULT_REFRESH_HZ) {}
-
-void WindowFrame::set_refresh_rate(int hz) {
-  interval_ms_ = 1000u / static_cast<unsigned>(hz > 1 ? hz : DEFAULT_REFRESH_HZ);
-}
+    : frame_(static_cast<size_t>(platform::SCREEN_WIDTH) * platform::SCREEN_HEIGHT) {}
 
 bool WindowFrame::changed(bool pointer_inside) const {
   const platform::MouseState& mouse = platform::mouse_state();
@@ -35,8 +25,7 @@ bool WindowFrame::changed(bool pointer_inside) const {
 
 std::optional<uint64_t> WindowFrame::ms_until_due(uint64_t now_ms, bool pointer_inside) const {
   if (!changed(pointer_inside)) return std::nullopt;
-  if (!made_once_ || now_ms - last_ms_ >= interval_ms_) return 0;
-  return last_ms_ + interval_ms_ - now_ms;
+  return pacing_.ms_until_next(now_ms);
 }
 
 const uint32_t* WindowFrame::due(uint64_t now_ms, bool pointer_inside) {
@@ -63,7 +52,7 @@ const uint32_t* WindowFrame::due(uint64_t now_ms, bool pointer_inside) {
   shown_y_ = mouse.y;
   dirty_ = false;
   made_once_ = true;
-  last_ms_ = now_ms;
+  pacing_.shown(now_ms);
   return frame_.data();
 }
 

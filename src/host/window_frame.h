@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/frame_pacing.h"
 #include "host/pointer_overlay.h"
 #include "platform/screen.h"
 
@@ -15,9 +16,9 @@ class WindowFrame {
 public:
   WindowFrame();
 
-  // The display's refresh rate; 0 or 1 (what systems report when they do not know) keeps
-  // the usual 60 Hz.
-  void set_refresh_rate(int hz);
+  // The refresh rate of the window's display (host/frame_pacing.h); 0 or 1 (what systems
+  // report when they do not know) keeps the usual 60 Hz.
+  void set_refresh_rate(int hz) { pacing_.set_refresh_rate(hz); }
   // The window must show a frame again though the screen did not change (it was uncovered,
   // the pointer left it).
   void invalidate() { dirty_ = true; }
@@ -38,8 +39,7 @@ private:
 
   platform::RgbScreen screen_;
   std::vector<uint32_t> frame_;
-  uint64_t interval_ms_;
-  uint64_t last_ms_ = 0;
+  FramePacing pacing_;
   uint64_t shown_generation_ = 0;
   bool made_once_ = false;
   bool dirty_ = true;

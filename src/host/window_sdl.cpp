@@ -132,9 +132,7 @@ public:
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  WIDTH, HEIGHT);
     if (!texture_) return false;
-    SDL_DisplayMode mode;
-    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-    if (SDL_GetCurrentDisplayMode(display, &mode) == 0) frame_.set_refresh_rate(mode.refresh_rate);
+    frame_.set_refresh_rate(display_refresh_rate());
     SDL_ShowCursor(SDL_DISABLE); // the emulated pointer is drawn instead
     SDL_StartTextInput();
     pointer_.inside = SDL_GetMouseFocus() == window_;
@@ -174,6 +172,13 @@ private:
     if (!surface) return;
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
+  }
+
+  // The rate of the display the window is on now; 0 when the system does not say.
+  int display_refresh_rate() const {
+    SDL_DisplayMode mode;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    return SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
   }
 
   // True when any of the events gave the machine new input.
@@ -239,11 +244,21 @@ private:
                                            // down
             buttons_.release_all();
             break;
+          // Frames follow the rate of the display the window is on, which a move may change.
+          case SDL_WINDOWEVENT_MOVED:
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+#endif
+            frame_.set_refresh_rate(display_refresh_rate());
+            break;
           default:
             break;
         }
         frame_.invalidate();
         return true;
+      case SDL_DISPLAYEVENT: // a display came or went
+        frame_.set_refresh_rate(display_refresh_rate());
+        return false;
       default:
         return false;
     }

@@ -123,9 +123,7 @@ public:
     bitmap_.bmiHeader.biBitCount = 32; // 0x00RRGGBB, as screen_to_rgb writes them
     bitmap_.bmiHeader.biCompression = BI_RGB;
 
-    const HDC screen = ::GetDC(nullptr);
-    frame_.set_refresh_rate(screen ? ::GetDeviceCaps(screen, VREFRESH) : 0);
-    if (screen) ::ReleaseDC(nullptr, screen);
+    frame_.set_refresh_rate(display_refresh_rate());
 
     ::ShowWindow(window_, SW_SHOWNORMAL);
     ::UpdateWindow(window_);
@@ -167,6 +165,19 @@ private:
       ::TranslateMessage(&message); // makes the WM_CHAR of a key press
       ::DispatchMessageW(&message);
     }
+  }
+
+  // The rate of the display the window is on now (the one most of it is on); 0 when the
+  // system does not say.
+  int display_refresh_rate() const {
+    MONITORINFOEXW monitor{};
+    monitor.cbSize = sizeof monitor;
+    DEVMODEW mode{};
+    mode.dmSize = sizeof mode;
+    if (!::GetMonitorInfoW(::MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor) ||
+        !::EnumDisplaySettingsW(monitor.szDevice, ENUM_CURRENT_SETTINGS, &mode))
+      return 0;
+    return static_cast<int>(mode.dmDisplayFrequency);
   }
 
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -290,6 +301,12 @@ private:
         ::EndPaint(window_, &paint);
         return true;
       }
+      // Frames follow the rate of the display the window is on, which a move or a change of
+      // the display's settings may change; the system's own handling goes on.
+      case WM_MOVE:
+      case WM_DISPLAYCHANGE:
+        frame_.set_refresh_rate(display_refresh_rate());
+        return false;
       case WM_ERASEBKGND: // the frame covers the whole client area
         result = 1;
         return true;

@@ -33,12 +33,12 @@ bool pointer_at(const uint32_t* frame, int x, int y) {
 class WindowStateTest : public tavix::test_support::EditorTest {};
 
 TEST_F(WindowStateTest, FrameIsMadeWhenTheScreenChangesAndNoSoonerThanTheDisplayShowsIt) {
-  host::WindowFrame frame; // 60 Hz: 16 ms apart
+  host::WindowFrame frame; // 60 Hz: 16.7 ms apart
   ASSERT_NE(frame.due(1000, false), nullptr) << "the first poll shows the screen";
   platform::draw_rectangle(10, 20, 30, 40, 15);
   EXPECT_EQ(frame.due(1005, false), nullptr);
-  EXPECT_EQ(frame.due(1015, false), nullptr) << "15 ms after the last frame";
-  const uint32_t* shown = frame.due(1016, false);
+  EXPECT_EQ(frame.due(1016, false), nullptr) << "16 ms after the last frame";
+  const uint32_t* shown = frame.due(1017, false);
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(at(shown, 10, 20), WHITE);
   EXPECT_EQ(at(shown, 30, 40), WHITE);
@@ -51,19 +51,60 @@ TEST_F(WindowStateTest, FrameIsMadeWhenTheScreenChangesAndNoSoonerThanTheDisplay
   EXPECT_EQ(frame.due(4000, false), nullptr);
 }
 
-TEST_F(WindowStateTest, RefreshRateSetsTheSpacingOfFrames) {
-  const struct {
-    int hz;
-    uint64_t spacing_ms;
-  } cases[] = {{30, 33}, {75, 13}, {0, 16}, {1, 16}}; // 0 and 1: the system does not know
-  for (const auto& c : cases) {
-    host::WindowFrame frame;
-    frame.set_refresh_rate(c.hz);
-    ASSERT_NE(frame.due(0, false), nullptr);
-    frame.invalidate();
-    EXPECT_EQ(frame.due(c.spacing_ms - 1, false), nullptr) << c.hz;
-    EXPECT_NE(frame.due(c.spacing_ms, false), nullptr) << c.hz;
+// A host whose screen changes all the time, over one second of a fake clock from the first
+// frame on: polled every millisecond, or waking only when the frame says the next is due.
+// The frames it shows, counted.
+int frames_in_a_second(host::WindowFrame& frame, uint64_t start_ms, bool woken_when_due) {
+  int frames = 0;
+  for (uint64_t now = start_ms; now < start_ms + 1000;) {
+    platform::draw_rectangle(0, 0, 5, 5, static_cast<uint8_t>(now % 16));
+    frame.invalidate(); // the same colour as the last frame's counts as a change too
+    if (frame.due(now, false)) ++frames;
+    const std::optional<uint64_t> wait = frame.ms_until_due(now, false);
+    now += woken_when_due && wait && *wait > 0 ? *wait : 1;
   }
+  return frames;
+}
+
+TEST_F(WindowStateTest, FramesComeAtTheRateOfTheWindowsDisplay) {
+  const struct {
+    int reported_hz; // what the system says of the display
+    int frames;      // a second of a screen changing all the time
+  } cases[] = {{60, 60}, {75, 75},   {144, 144}, {165, 165}, {240, 240}, {30, 30},
+               {59, 59}, {120, 120}, {0, 60},    {1, 60}}; // 0 and 1: the system does not know
+  for (const bool woken_when_due : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.reported_hz << " Hz, "
+                                      << (woken_when_due ? "woken when due" : "polled every ms"));
+      host::WindowFrame frame;
+      frame.set_refresh_rate(c.reported_hz);
+      EXPECT_EQ(frames_in_a_second(frame, 5000, woken_when_due), c.frames);
+      EXPECT_EQ(frames_in_a_second(frame, 6000, woken_when_due), c.frames) << "the next second";
+    }
+  }
+}
+
+TEST_F(WindowStateTest, FramesFollowTheRateOfTheDisplayTheWindowMovesTo) {
+  host::WindowFrame frame;
+  frame.set_refresh_rate(60);
+  EXPECT_EQ(frames_in_a_second(frame, 0, false), 60);
+  // Moved to a 144 Hz display: the first second there may add the refresh that had begun
+  // when the window came, the next has the display's own count.
+  frame.set_refresh_rate(144);
+  EXPECT_LE(frames_in_a_second(frame, 1000, false), 145);
+  EXPECT_EQ(frames_in_a_second(frame, 2000, false), 144);
+  frame.set_refresh_rate(0); // on to one whose rate the system does not know
+  EXPECT_LE(frames_in_a_second(frame, 3000, true), 61);
+  EXPECT_EQ(frames_in_a_second(frame, 4000, true), 60);
+
+  // The first frame after a move waits one refresh of the new display after the last one.
+  host::WindowFrame moved;
+  ASSERT_NE(moved.due(100, false), nullptr);
+  moved.set_refresh_rate(75); // 13.3 ms
+  moved.invalidate();
+  EXPECT_EQ(moved.ms_until_due(105, false), uint64_t{9});
+  EXPECT_EQ(moved.due(113, false), nullptr);
+  EXPECT_NE(moved.due(114, false), nullptr);
 }
 
 TEST_F(WindowStateTest, IdlePollWaitsForTheSystemUntilTheNextFrameAndNoLongerThanInputAllows) {
@@ -81,7 +122,7 @@ TEST_F(WindowStateTest, IdlePollWaitsForTheSystemUntilTheNextFrameAndNoLongerTha
       {"nothing happened, nothing to show", PollSource::KEYBOARD_READ, PollSource::MOUSE_QUERY, 0,
        false, false, false, false, host::MAX_IDLE_WAIT_MS},
       {"the screen changed 6 ms after the last frame", PollSource::KEYBOARD_READ,
-       PollSource::MOUSE_QUERY, 0, false, false, false, true, 10},
+       PollSource::MOUSE_QUERY, 0, false, false, false, true, 11},
       {"the poll gave new input", PollSource::KEYBOARD_READ, PollSource::KEYBOARD_READ, 0, true,
        false, false, false, 0},
       {"a button change waits for the next query", PollSource::MOUSE_QUERY,
@@ -97,7 +138,7 @@ TEST_F(WindowStateTest, IdlePollWaitsForTheSystemUntilTheNextFrameAndNoLongerTha
   };
   for (const auto& c : cases) {
     platform::keyboard_clear();
-    host::WindowFrame frame; // 60 Hz: 16 ms apart
+    host::WindowFrame frame; // 60 Hz: the next frame from 1017 ms on
     ASSERT_NE(frame.due(1000, false), nullptr);
     if (c.screen_changed) platform::draw_rectangle(0, 0, 5, 5, 15);
     if (c.key_pending) platform::keyboard_push('e');

@@ -77,13 +77,15 @@ export async function openThroughFileInput(browser, url, folderDir, shotsDir) {
 }
 
 // The native editor run over `dataDir` with a headless script; screenshots land in `workDir`.
-// With fileSizeLimit (bytes) no file may grow past it: a save of a larger file fails.
-export function runHeadless(editProgram, dataDir, workDir, script, { fileSizeLimit } = {}) {
+// With fileSizeLimit (bytes) no file may grow past it: a save of a larger file fails; env adds
+// to the editor's environment.
+export function runHeadless(editProgram, dataDir, workDir, script, { fileSizeLimit, env = {} } = {}) {
   const scriptFile = path.join(mkdtempSync(path.join(workDir, "script-")), "script.txt");
   writeFileSync(scriptFile, script);
   const command = [editProgram, "--dir", dataDir, "--headless", "--script", scriptFile];
   if (fileSizeLimit) command.unshift("prlimit", `--fsize=${fileSizeLimit}`);
-  const run = spawnSync(command[0], command.slice(1), { cwd: workDir, encoding: "utf8" });
+  const run = spawnSync(command[0], command.slice(1),
+                        { cwd: workDir, encoding: "utf8", env: { ...process.env, ...env } });
   if (run.status !== 0 && run.status !== 3)
     throw new Error(`the headless run ended with ${run.status}: ${run.stderr}`);
 }

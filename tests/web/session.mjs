@@ -91,7 +91,8 @@ export class PageSession {
     return Buffer.from(base64, "base64");
   }
 
-  async assertScreenIs(shot) {
+  // where(x, y) names the place of the first differing pixel (x, y) in a failure's message.
+  async assertScreenIs(shot, where = null) {
     const expected = readPng(readFileSync(path.join(this.shotsDir, `${shot}.png`)));
     assert.deepEqual([expected.width, expected.height], [SCREEN.width, SCREEN.height]);
     const shown = await this.canvasPixels();
@@ -102,8 +103,9 @@ export class PageSession {
         if (first < 0) first = i / 4;
       }
     }
-    assert.equal(differing, 0, `${shot}: ${differing} pixels differ, the first at ` +
-                 `(${first % SCREEN.width}, ${Math.floor(first / SCREEN.width)})`);
+    const [x, y] = [first % SCREEN.width, Math.floor(first / SCREEN.width)];
+    assert.equal(differing, 0, `${shot}: ${differing} pixels differ, the first at (${x}, ${y})` +
+                 (where ? ` ${where(x, y)}` : ""));
   }
 
   async pagePoint(x, y) {
