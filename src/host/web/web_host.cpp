@@ -35,6 +35,12 @@ constexpr int SCREEN_PIXELS = platform::SCREEN_WIDTH * platform::SCREEN_HEIGHT;
 // the input is there already.
 constexpr double FRAME_INTERVAL_MS = 16;
 constexpr double QUEUED_INPUT_TURN_MS = 50;
+// Reading the clock is a call out of the program, which at hundreds of polls a millisecond costs
+// more than the poll's own work: a busy editor reads it again after as many polls as took about
+// this long the last time, and after at most MOST_POLLS_UNTIMED, so that a loop that slows
+// down still gets its turns nearly on time.
+constexpr double CLOCK_READ_SPAN_MS = 0.25;
+constexpr int MOST_POLLS_UNTIMED = 8;
 // With nothing to do the editor waits for the next event. Nothing in the editor goes on by time
 // alone, and the page looks after its files at the start of a wait, so the timeout is only a
 // wake-up now and then that costs nothing.
@@ -135,7 +141,6 @@ public:
     const bool mouse_query = source == platform::PollSource::MOUSE_QUERY;
     if (mouse_query) buttons_.deliver();
     uptake_.poll(platform::keyboard_pending(), keys_came, buttons_came, mouse_query);
-    present_if_due();
     show_pointer();
     show_title();
 
@@ -144,15 +149,23 @@ public:
     const bool keys_unread = platform::keyboard_pending() > 0;
     const bool input_taken =
         (keys_unread && uptake_.keys_taken()) || (!buttons_.empty() && uptake_.buttons_taken());
-    if (!news && !input_taken && (quiet_polls_ >= QUIET_POLLS || present_pending())) {
+    const bool may_wait = !news && !input_taken;
+    bool wait = may_wait && (quiet_polls_ >= QUIET_POLLS || present_pending());
+    const bool yield = !wait && turn_due(input_taken ? QUEUED_INPUT_TURN_MS : FRAME_INTERVAL_MS);
+    if (!wait && !yield) return;
+    // The browser shows the canvas only in its turns, so a picture is presented just before
+    // one: any presented between two would be drawn over unseen. A picture presented now
+    // needs no wait for its frame.
+    present_if_due();
+    wait = wait && (quiet_polls_ >= QUIET_POLLS || present_pending());
+    if (wait) {
       // A picture not yet shown waits for the display's next frame; otherwise the wait ends
       // with the next event. Input the loop leaves alone is no reason to wake sooner.
       const bool nothing_pending = !present_pending();
       page_wait_for_event(nothing_pending ? IDLE_WAIT_MS : static_cast<int>(FRAME_INTERVAL_MS),
                           nothing_pending, present_pending());
       browser_had_a_turn();
-    } else if (emscripten_get_now() - last_yield_ms_ >=
-               (input_taken ? QUEUED_INPUT_TURN_MS : FRAME_INTERVAL_MS)) {
+    } else if (yield) {
       page_yield(); // busy: still let the browser draw and take events
       browser_had_a_turn();
     }
@@ -226,8 +239,25 @@ private:
     frame_may_be_open_ = false; // presented, or not open until the browser's next turn
   }
 
+  // Whether interval_ms have gone by since the browser's last turn, the clock read only now
+  // and then (CLOCK_READ_SPAN_MS).
+  bool turn_due(double interval_ms) {
+    if (++polls_untimed_ < polls_between_clock_reads_) return false;
+    const double now_ms = emscripten_get_now();
+    // The page's clock may be coarse: a span read as nothing says the polls are quick.
+    const double span_ms = now_ms - clock_read_ms_;
+    const double wanted_span_ms = CLOCK_READ_SPAN_MS * polls_untimed_;
+    polls_between_clock_reads_ = span_ms * MOST_POLLS_UNTIMED <= wanted_span_ms
+                                     ? MOST_POLLS_UNTIMED
+                                     : std::max(1, static_cast<int>(wanted_span_ms / span_ms));
+    clock_read_ms_ = now_ms;
+    polls_untimed_ = 0;
+    return now_ms - last_yield_ms_ >= interval_ms;
+  }
+
   void browser_had_a_turn() {
-    last_yield_ms_ = emscripten_get_now();
+    last_yield_ms_ = clock_read_ms_ = emscripten_get_now();
+    polls_untimed_ = 0;
     events_may_wait_ = true;
     frame_may_be_open_ = true;
   }
@@ -275,6 +305,9 @@ private:
   uint64_t shown_generation_ = ~uint64_t{0};
   std::optional<OutlineBox> shown_outline_;
   double last_yield_ms_ = 0;
+  double clock_read_ms_ = 0;
+  int polls_untimed_ = 0; // busy polls since the clock was last read
+  int polls_between_clock_reads_ = 1;
   bool events_may_wait_ = true;               // none taken since the browser's last turn
   bool frame_may_be_open_ = true;             // not found closed (or presented in) since then
   uint64_t polled_generation_ = ~uint64_t{0}; // the screen's generation at the last poll
