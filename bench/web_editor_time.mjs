@@ -5,12 +5,13 @@
 // a display frame, a turn while busy) and the time putting pictures on the page took (the
 // headless editor makes none); and the same span whole, queued to idle.
 //
-// The machine is shared, so the two are measured in turns, round by round, and each figure is
-// the median of its rounds: a busy spell slows both alike. Every burst in the page starts
-// where the native run starts, the view at the level's start: a step right undoes the burst's
-// one step left over. The page's first bursts run while the browser still compiles the
-// program's hot parts; they are shown apart, not counted. Run with `make bench-web`;
-// bench/web-editor-time.md keeps the record.
+// The machine is shared, so the two are measured in turns, round by round; a round's figure
+// is the best of its runs (a run another program broke into says little) and each figure the
+// median of its rounds, so that a busy spell slows both alike and one round does not decide.
+// Every burst in the page starts where the native run starts, at the level's start: a step
+// back undoes the burst's one step left over. The page's first bursts run while the browser
+// still compiles the program's hot parts; they are shown apart, not counted. Run with
+// `make bench-web`; bench/web-editor-time.md keeps the record.
 import { spawnSync } from "node:child_process";
 import { writeFileSync } from "node:fs";
 import path from "node:path";
@@ -18,7 +19,8 @@ import { openSitePage, scratchDir } from "../tests/web/browser.mjs";
 import { EDIT, SAMPLE_DIR } from "../tests/web/environment.mjs";
 import { ARROW_KEYS, SCROLL_STEPS, burstFigures, queueKeysInPage } from "../tests/web/scroll_steps.mjs";
 
-const ROUNDS = 15;
+const ROUNDS = 9;
+const RUNS_A_ROUND = 3;
 const WARM_UP_BURSTS = 3;
 
 // One headless run: the time it took and its processor time (user and system), in
@@ -38,14 +40,17 @@ function nativeRun(work, scriptFile) {
   return { wallMs, cpuMs };
 }
 
-// The steps' share of one pair of headless runs, the order of the two alternating from round
-// to round.
-function nativeRound(work, round) {
-  const withSteps = path.join(work, "with.txt"), without = path.join(work, "without.txt");
-  const order = round % 2 === 0 ? [withSteps, without] : [without, withSteps];
-  const [first, second] = order.map((file) => nativeRun(work, file));
-  const [a, b] = round % 2 === 0 ? [first, second] : [second, first];
-  return { wallMs: a.wallMs - b.wallMs, cpuMs: a.cpuMs - b.cpuMs };
+// The steps' share of the headless runs of one round: the best of RUNS_A_ROUND runs with them
+// less the best of as many without, the two taking turns.
+function nativeRound(work) {
+  const best = { with: { wallMs: Infinity, cpuMs: Infinity }, without: { wallMs: Infinity, cpuMs: Infinity } };
+  for (let run = 0; run < 2 * RUNS_A_ROUND; run++) {
+    const kind = run % 2 === 0 ? "with" : "without";
+    const figures = nativeRun(work, path.join(work, `${kind}.txt`));
+    best[kind].wallMs = Math.min(best[kind].wallMs, figures.wallMs);
+    best[kind].cpuMs = Math.min(best[kind].cpuMs, figures.cpuMs);
+  }
+  return { wallMs: best.with.wallMs - best.without.wallMs, cpuMs: best.with.cpuMs - best.without.cpuMs };
 }
 
 const median = (values) => {
@@ -73,15 +78,24 @@ const burst = async () => {
   await session.settle();
   return figures;
 };
+// Each figure the best of the round's bursts.
+const pageRound = async () => {
+  const best = { editorMs: Infinity, presentingMs: Infinity, totalMs: Infinity, waits: Infinity };
+  for (let run = 0; run < RUNS_A_ROUND; run++) {
+    const figures = await burst();
+    for (const name of Object.keys(best)) best[name] = Math.min(best[name], figures[name]);
+  }
+  return best;
+};
 const native = [], inPage = [], warmUp = [];
 try {
   await page.goto(url + "index.html?sample");
   await session.settle();
-  nativeRound(work, 0); // the files into the system's cache
+  nativeRound(work); // the files into the system's cache
   for (let run = 0; run < WARM_UP_BURSTS; run++) warmUp.push(await burst());
   for (let round = 0; round < ROUNDS; round++) {
-    native.push(nativeRound(work, round));
-    inPage.push(await burst());
+    native.push(nativeRound(work));
+    inPage.push(await pageRound());
   }
 } finally {
   await close();
@@ -94,13 +108,14 @@ const totalMs = median(inPage.map((round) => round.totalMs));
 const spread = (values, digits = 1) => `${Math.min(...values).toFixed(digits)}-${Math.max(...values).toFixed(digits)}`;
 const line = (label, values) => `${label.padEnd(36)} ${median(values).toFixed(1).padStart(7)} ms ` +
   `${(1000 * median(values) / SCROLL_STEPS.length).toFixed(0).padStart(4)} us a step  (rounds ${spread(values)})`;
-console.log(`${SCROLL_STEPS.length} queued scroll steps, medians of ${ROUNDS} rounds, native and page in turns`);
+console.log(`${SCROLL_STEPS.length} queued scroll steps: medians of ${ROUNDS} rounds, each the best of ` +
+            `${RUNS_A_ROUND}, native and page in turns`);
 console.log(line("native (headless)", native.map((round) => round.wallMs)));
 console.log(line("native (headless), processor time", native.map((round) => round.cpuMs)));
 console.log(line("page, editor's own time", inPage.map((round) => round.editorMs)));
 console.log(line("page, putting pictures on the page", inPage.map((round) => round.presentingMs)));
 console.log(line("page, queued to idle", inPage.map((round) => round.totalMs)));
-console.log(`page, waits while keys were queued: ${spread(inPage.map((round) => round.waits), 0)}`);
+console.log(`page, fewest waits while keys were queued, round by round: ${spread(inPage.map((round) => round.waits), 0)}`);
 console.log(`page, first bursts (not counted), own / queued to idle: ` +
             warmUp.map((figures) => `${figures.editorMs.toFixed(1)} / ${figures.totalMs.toFixed(1)}`).join(", ") + " ms");
 const ratios = (pageMs) => inPage.map((round, i) => pageMs(round) / native[i].wallMs);
