@@ -16,6 +16,7 @@
 #include "host/outline_setting.h"
 #include "host/pointer_overlay.h"
 #include "host/script.h"
+#include "host/turn_clock.h"
 #include "host/unsaved_work.h"
 #include "host/window_title.h"
 #include "model/globals.h"
@@ -35,12 +36,6 @@ constexpr int SCREEN_PIXELS = platform::SCREEN_WIDTH * platform::SCREEN_HEIGHT;
 // the input is there already.
 constexpr double FRAME_INTERVAL_MS = 16;
 constexpr double QUEUED_INPUT_TURN_MS = 50;
-// Reading the clock is a call out of the program, which at hundreds of polls a millisecond costs
-// more than the poll's own work: a busy editor reads it again after as many polls as took about
-// this long the last time, and after at most MOST_POLLS_UNTIMED, so that a loop that slows
-// down still gets its turns nearly on time.
-constexpr double CLOCK_READ_SPAN_MS = 0.25;
-constexpr int MOST_POLLS_UNTIMED = 8;
 // With nothing to do the editor waits for the next event. Nothing in the editor goes on by time
 // alone, and the page looks after its files at the start of a wait, so the timeout is only a
 // wake-up now and then that costs nothing.
@@ -151,7 +146,9 @@ public:
         (keys_unread && uptake_.keys_taken()) || (!buttons_.empty() && uptake_.buttons_taken());
     const bool may_wait = !news && !input_taken;
     bool wait = may_wait && (quiet_polls_ >= QUIET_POLLS || present_pending());
-    const bool yield = !wait && turn_due(input_taken ? QUEUED_INPUT_TURN_MS : FRAME_INTERVAL_MS);
+    const bool yield =
+        !wait && turn_clock_.due(input_taken ? QUEUED_INPUT_TURN_MS : FRAME_INTERVAL_MS,
+                                 [] { return emscripten_get_now(); });
     if (!wait && !yield) return;
     // The browser shows the canvas only in its turns, so a picture is presented just before
     // one: any presented between two would be drawn over unseen. A picture presented now
@@ -239,25 +236,8 @@ private:
     frame_may_be_open_ = false; // presented, or not open until the browser's next turn
   }
 
-  // Whether interval_ms have gone by since the browser's last turn, the clock read only now
-  // and then (CLOCK_READ_SPAN_MS).
-  bool turn_due(double interval_ms) {
-    if (++polls_untimed_ < polls_between_clock_reads_) return false;
-    const double now_ms = emscripten_get_now();
-    // The page's clock may be coarse: a span read as nothing says the polls are quick.
-    const double span_ms = now_ms - clock_read_ms_;
-    const double wanted_span_ms = CLOCK_READ_SPAN_MS * polls_untimed_;
-    polls_between_clock_reads_ = span_ms * MOST_POLLS_UNTIMED <= wanted_span_ms
-                                     ? MOST_POLLS_UNTIMED
-                                     : std::max(1, static_cast<int>(wanted_span_ms / span_ms));
-    clock_read_ms_ = now_ms;
-    polls_untimed_ = 0;
-    return now_ms - last_yield_ms_ >= interval_ms;
-  }
-
   void browser_had_a_turn() {
-    last_yield_ms_ = clock_read_ms_ = emscripten_get_now();
-    polls_untimed_ = 0;
+    turn_clock_.turn_taken(emscripten_get_now());
     events_may_wait_ = true;
     frame_may_be_open_ = true;
   }
@@ -304,10 +284,7 @@ private:
   std::vector<uint32_t> frame_ = std::vector<uint32_t>(SCREEN_PIXELS);
   uint64_t shown_generation_ = ~uint64_t{0};
   std::optional<OutlineBox> shown_outline_;
-  double last_yield_ms_ = 0;
-  double clock_read_ms_ = 0;
-  int polls_untimed_ = 0; // busy polls since the clock was last read
-  int polls_between_clock_reads_ = 1;
+  TurnClock turn_clock_;
   bool events_may_wait_ = true;               // none taken since the browser's last turn
   bool frame_may_be_open_ = true;             // not found closed (or presented in) since then
   uint64_t polled_generation_ = ~uint64_t{0}; // the screen's generation at the last poll
