@@ -153,7 +153,7 @@ public:
     // The browser shows the canvas only in its turns, so a picture is presented just before
     // one: any presented between two would be drawn over unseen. A picture presented now
     // needs no wait for its frame.
-    present_if_due();
+    present_if_due(yield);
     wait = wait && (quiet_polls_ >= QUIET_POLLS || present_pending());
     if (wait) {
       // A picture not yet shown waits for the display's next frame; otherwise the wait ends
@@ -229,10 +229,13 @@ private:
            !(wanted_outline() == shown_outline_);
   }
 
-  // However many passes the editor makes between two display frames, one picture each.
-  void present_if_due() {
-    if (!present_pending() || !frame_may_be_open_) return;
-    if (page_frame_open()) present();
+  // However many passes the editor makes between two display frames, one picture each. Before
+  // a turn while busy the picture goes out even if the display has not shown the last one (a
+  // turn need not bring a frame): the turn is the browser's only chance to show it, and such
+  // turns come a frame apart at the most.
+  void present_if_due(bool busy_turn_follows) {
+    if (!present_pending()) return;
+    if (busy_turn_follows || (frame_may_be_open_ && page_frame_open())) present();
     frame_may_be_open_ = false; // presented, or not open until the browser's next turn
   }
 
