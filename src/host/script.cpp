@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "host/pc_keys.h"
@@ -240,8 +241,10 @@ std::string ScriptError::message() const {
 std::optional<ScriptKey> script_key_by_name(const std::string& name) {
   if (name.size() == 1) return ScriptKey{static_cast<uint8_t>(name[0]), 0};
   const std::string wanted = lower(name);
+  // Compared as views, in place: every key of the web page is looked up here, and there a
+  // string's comparison, a call out of line that could throw, costs a trip out of the program.
   for (const NamedKey& named : NAMED_KEYS)
-    if (wanted == named.name) return named.key;
+    if (std::string_view(wanted) == named.name) return named.key;
   // "ctrl+z": the control character Ctrl gives with a letter on the PC (Ctrl+A 1 .. Ctrl+Z 26).
   const std::string ctrl = "ctrl+";
   if (wanted.size() == ctrl.size() + 1 && wanted.compare(0, ctrl.size(), ctrl) == 0) {

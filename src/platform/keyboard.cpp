@@ -18,7 +18,7 @@ std::deque<Key> buffer;
 
 std::string key_text(const Key& key) {
   if (key.character != 0) return std::string(1, static_cast<char>(key.character));
-  return std::string(1, '\0') + static_cast<char>(key.scan_code);
+  return std::string{'\0', static_cast<char>(key.scan_code)}; // in one go: no append to a temporary
 }
 
 } // namespace

@@ -23,8 +23,11 @@ namespace tavix {
 
 namespace {
 
-// The key text of an extended key: a zero character, then the (upper-cased) scan code.
-std::string extended(char code) { return std::string(1, '\0') + code; }
+// Whether the key text is that of an extended key: a zero character, then the (upper-cased)
+// scan code. Compared in place: a key text made for each test is a call that can throw.
+bool is_extended(const std::string& key, char code) {
+  return key.size() == 2 && key[0] == '\0' && key[1] == code;
+}
 
 // What the keyboard gives for Ctrl+Z and Ctrl+Y: the control characters 26 and 25.
 const std::string CTRL_Z = "\x1a";
@@ -34,14 +37,18 @@ const std::string CTRL_Y = "\x19";
 
 // Every entry is tested on its own, in table order, against the same key text.
 void INTERFACE() {
-  const std::string KEYPRESS = upper_case(platform::keyboard_inkey());
+  // Kept from pass to pass, so that no destructor waits on the pass's calls: in the web page's
+  // build every call made while one does goes out through the page's exception handling, and
+  // costs more than most of the pass's work. Only RUNEDITOR runs a pass, never one inside another.
+  static std::string KEYPRESS;
+  KEYPRESS = upper_case(platform::keyboard_inkey());
   // A key's command may show another screen: no brush outline until the pass's end.
   if (!KEYPRESS.empty()) hide_outline();
 
-  if (KEYPRESS == extended('M')) SCROLLLEVEL(MOVERIGHT);
-  if (KEYPRESS == extended('P')) SCROLLLEVEL(MOVEDOWN);
-  if (KEYPRESS == extended('H')) SCROLLLEVEL(MOVEUP);
-  if (KEYPRESS == extended('K')) SCROLLLEVEL(MOVELEFT);
+  if (is_extended(KEYPRESS, 'M')) SCROLLLEVEL(MOVERIGHT);
+  if (is_extended(KEYPRESS, 'P')) SCROLLLEVEL(MOVEDOWN);
+  if (is_extended(KEYPRESS, 'H')) SCROLLLEVEL(MOVEUP);
+  if (is_extended(KEYPRESS, 'K')) SCROLLLEVEL(MOVELEFT);
   if (KEYPRESS == "\x1b" || KEYPRESS == "Q") quit_command();
   if (KEYPRESS == "H") DISPLAYHELP();
   if (KEYPRESS == "L") load_command();
@@ -67,7 +74,7 @@ void INTERFACE() {
     DRAWLEVEL();
   }
   if (KEYPRESS == "O") overview_command();
-  if (KEYPRESS == extended(';')) show_key_list(); // F1
+  if (is_extended(KEYPRESS, ';')) show_key_list(); // F1
   if (KEYPRESS == "T") test_run_command();
   if (KEYPRESS == "G") find_command();
   if (KEYPRESS == "7") toggle_carrying_actors();

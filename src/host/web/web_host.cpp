@@ -16,6 +16,7 @@
 #include "host/outline_setting.h"
 #include "host/pointer_overlay.h"
 #include "host/script.h"
+#include "host/turn_clock.h"
 #include "host/unsaved_work.h"
 #include "host/window_title.h"
 #include "model/globals.h"
@@ -135,7 +136,6 @@ public:
     const bool mouse_query = source == platform::PollSource::MOUSE_QUERY;
     if (mouse_query) buttons_.deliver();
     uptake_.poll(platform::keyboard_pending(), keys_came, buttons_came, mouse_query);
-    present_if_due();
     show_pointer();
     show_title();
 
@@ -144,15 +144,25 @@ public:
     const bool keys_unread = platform::keyboard_pending() > 0;
     const bool input_taken =
         (keys_unread && uptake_.keys_taken()) || (!buttons_.empty() && uptake_.buttons_taken());
-    if (!news && !input_taken && (quiet_polls_ >= QUIET_POLLS || present_pending())) {
+    const bool may_wait = !news && !input_taken;
+    bool wait = may_wait && (quiet_polls_ >= QUIET_POLLS || present_pending());
+    const bool yield =
+        !wait && turn_clock_.due(input_taken ? QUEUED_INPUT_TURN_MS : FRAME_INTERVAL_MS,
+                                 [] { return emscripten_get_now(); });
+    if (!wait && !yield) return;
+    // The browser shows the canvas only in its turns, so a picture is presented just before
+    // one: any presented between two would be drawn over unseen. A picture presented now
+    // needs no wait for its frame.
+    present_if_due(yield);
+    wait = wait && (quiet_polls_ >= QUIET_POLLS || present_pending());
+    if (wait) {
       // A picture not yet shown waits for the display's next frame; otherwise the wait ends
       // with the next event. Input the loop leaves alone is no reason to wake sooner.
       const bool nothing_pending = !present_pending();
       page_wait_for_event(nothing_pending ? IDLE_WAIT_MS : static_cast<int>(FRAME_INTERVAL_MS),
                           nothing_pending, present_pending());
       browser_had_a_turn();
-    } else if (emscripten_get_now() - last_yield_ms_ >=
-               (input_taken ? QUEUED_INPUT_TURN_MS : FRAME_INTERVAL_MS)) {
+    } else if (yield) {
       page_yield(); // busy: still let the browser draw and take events
       browser_had_a_turn();
     }
@@ -219,15 +229,18 @@ private:
            !(wanted_outline() == shown_outline_);
   }
 
-  // However many passes the editor makes between two display frames, one picture each.
-  void present_if_due() {
-    if (!present_pending() || !frame_may_be_open_) return;
-    if (page_frame_open()) present();
+  // However many passes the editor makes between two display frames, one picture each. Before
+  // a turn while busy the picture goes out even if the display has not shown the last one (a
+  // turn need not bring a frame): the turn is the browser's only chance to show it, and such
+  // turns come a frame apart at the most.
+  void present_if_due(bool busy_turn_follows) {
+    if (!present_pending()) return;
+    if (busy_turn_follows || (frame_may_be_open_ && page_frame_open())) present();
     frame_may_be_open_ = false; // presented, or not open until the browser's next turn
   }
 
   void browser_had_a_turn() {
-    last_yield_ms_ = emscripten_get_now();
+    turn_clock_.turn_taken(emscripten_get_now());
     events_may_wait_ = true;
     frame_may_be_open_ = true;
   }
@@ -274,7 +287,7 @@ private:
   std::vector<uint32_t> frame_ = std::vector<uint32_t>(SCREEN_PIXELS);
   uint64_t shown_generation_ = ~uint64_t{0};
   std::optional<OutlineBox> shown_outline_;
-  double last_yield_ms_ = 0;
+  TurnClock turn_clock_;
   bool events_may_wait_ = true;               // none taken since the browser's last turn
   bool frame_may_be_open_ = true;             // not found closed (or presented in) since then
   uint64_t polled_generation_ = ~uint64_t{0}; // the screen's generation at the last poll
