@@ -70,6 +70,18 @@ inline void vga_four_plane_masked_grid_updates(uint32_t first, uint32_t step, in
                                                ptrdiff_t byte_step, ptrdiff_t column_byte_step,
                                                ptrdiff_t grid_byte_step);
 
+// A block of masked updates with each address's four planes' bytes given as one word (plane p in
+// bits 8p..8p+7): columns addresses side by side in each of rows rows, row k's words from
+// and_words and or_words + k * row_words. For column b = 0..columns-1 in turn and plane
+// p = 0..3 in turn: Read Map Select := p, Map Mask := 1 << p (each index, then data), then the
+// masked updates of addresses first + k * step + b (k = 0..rows-1) with byte p of their AND and
+// OR words. A row's words are read VGA_BLOCK_ROW_GRAIN at a time: row_words is a multiple of it,
+// at least columns; the words past columns are read but not used.
+constexpr int VGA_BLOCK_ROW_GRAIN = 4;
+inline void vga_four_plane_masked_block_updates(uint32_t first, uint32_t step, int rows,
+                                                int columns, const uint32_t* and_words,
+                                                const uint32_t* or_words, ptrdiff_t row_words);
+
 // Plane contents, for the hosts' display, the tools and tests; 0 outside the window.
 uint8_t vga_plane_byte(int plane, uint32_t offset);
 // count bytes of one plane from offset, cut at the end of the window.

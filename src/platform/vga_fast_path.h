@@ -611,4 +611,109 @@ inline void vga_four_plane_masked_grid_updates(uint32_t first, uint32_t step, in
   leave_map_mask_on_plane_3();
 }
 
+namespace vga_internal {
+
+// One row of a masked block, all four planes of each address at once: columns words side by
+// side from row.
+TAVIX_VGA_INLINE void masked_block_row(uint32_t* row, int columns, const uint32_t* and_words,
+                                       const uint32_t* or_words) {
+  for (int b = 0; b < columns; ++b) row[b] = (row[b] & and_words[b]) | or_words[b];
+}
+
+#ifdef TAVIX_VGA_WITH_SSE2
+// Four words of a row, those where past is all ones left as they are.
+TAVIX_VGA_INLINE void masked_block_group(uint32_t* row, const uint32_t* and_words,
+                                         const uint32_t* or_words, __m128i past) {
+  __m128i* const at = reinterpret_cast<__m128i*>(row);
+  const __m128i and_group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(and_words));
+  const __m128i or_group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(or_words));
+  const __m128i kept = _mm_and_si128(_mm_loadu_si128(at), _mm_or_si128(past, and_group));
+  _mm_storeu_si128(at, _mm_or_si128(kept, _mm_andnot_si128(past, or_group)));
+}
+
+// The same four words at a time, the words past the block in the last group of four (where
+// past is all ones) left as they are.
+TAVIX_VGA_INLINE void masked_block_row_by_fours(uint32_t* row, int columns,
+                                                const uint32_t* and_words, const uint32_t* or_words,
+                                                __m128i past) {
+  const auto load = [](const uint32_t* words) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(words));
+  };
+  int b = 0;
+  for (; b + 4 <= columns; b += 4) {
+    __m128i* const at = reinterpret_cast<__m128i*>(row + b);
+    _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(_mm_loadu_si128(at), load(and_words + b)),
+                                      load(or_words + b)));
+  }
+  if (b != columns) masked_block_group(row + b, and_words + b, or_words + b, past);
+}
+#endif
+
+} // namespace vga_internal
+
+inline void vga_four_plane_masked_block_updates(uint32_t first, uint32_t step, int rows,
+                                                int columns, const uint32_t* and_words,
+                                                const uint32_t* or_words, ptrdiff_t row_words) {
+  using namespace vga_internal;
+  // The groups of four reach up to the next multiple of four past the block's last column.
+  const uint32_t grouped = (static_cast<uint32_t>(columns) + 3u) & ~3u;
+  if (TAVIX_VGA_RARELY(rows <= 0 || columns <= 0 || (rows > 1 && step < uint32_t(columns)) ||
+                       access.kind != WriteKind::PLAIN_BYTE || access.colour_compare_reads ||
+                       uint64_t{first} + uint64_t{step} * static_cast<uint64_t>(rows - 1) +
+                               grouped >
+                           VGA_WINDOW_BYTES)) {
+    const uint8_t* const and_bytes = reinterpret_cast<const uint8_t*>(and_words);
+    const uint8_t* const or_bytes = reinterpret_cast<const uint8_t*>(or_words);
+    for (int b = 0; b < columns; ++b)
+      for (uint8_t plane = 0; plane < 4; ++plane) {
+        set_read_map(plane);
+        set_map_mask(static_cast<uint8_t>(1 << plane));
+        vga_masked_updates(first + static_cast<uint32_t>(b), step, rows, and_bytes + 4 * b + plane,
+                           or_bytes + 4 * b + plane, 4 * row_words);
+      }
+    return;
+  }
+  // No two rows meet, so row after row leaves each word as column after column does; the last
+  // update of all is plane 3's of the last row's last address, which no other row changes.
+  uint32_t* const words = memory.data();
+  const uint32_t last =
+      first + step * static_cast<uint32_t>(rows - 1) + static_cast<uint32_t>(columns - 1);
+  const uint32_t before = words[last];
+  const auto all_rows = [&](auto row_update) {
+    const auto update = [&](int k) {
+      row_update(words + first + step * static_cast<uint32_t>(k), columns,
+                 and_words + k * row_words, or_words + k * row_words);
+    };
+    // Eight rows, a sprite cell's, at a time: a frame's height then costs fewer loop ends.
+    int k = 0;
+    for (; k + 8 <= rows; k += 8) {
+#pragma GCC unroll 8
+      for (int row = k; row < k + 8; ++row) update(row);
+    }
+    for (; k < rows; ++k) update(k);
+  };
+#ifdef TAVIX_VGA_WITH_SSE2
+  if (processor_has_sse2() && columns <= 4) {
+    // A frame of up to four cells across, the common one: each row one group of four.
+    const __m128i past = _mm_cmpgt_epi32(_mm_setr_epi32(1, 2, 3, 4), _mm_set1_epi32(columns));
+    all_rows([past](uint32_t* row, int, const uint32_t* and_row, const uint32_t* or_row) {
+      masked_block_group(row, and_row, or_row, past);
+    });
+  } else if (processor_has_sse2()) {
+    const __m128i past = _mm_cmpgt_epi32(_mm_setr_epi32(1, 2, 3, 4), _mm_set1_epi32(columns % 4));
+    all_rows([past](uint32_t* row, int n, const uint32_t* and_row, const uint32_t* or_row) {
+      masked_block_row_by_fours(row, n, and_row, or_row, past);
+    });
+  } else {
+    all_rows(masked_block_row);
+  }
+#else
+  all_rows(masked_block_row);
+#endif
+  latches = latches_after_masked_updates(before, words[last]);
+  note_run_written(first, rows);
+  leave_read_map_on_plane_3();
+  leave_map_mask_on_plane_3();
+}
+
 } // namespace platform

@@ -527,4 +527,85 @@ TEST_F(VgaRunsTest, MaskedGridsMatchTheirCellsDrawnOneAtATime) {
   }
 }
 
+// A block of masked updates: columns side by side in rows one under another, each address's
+// AND and OR bytes of the four planes as one word each, the rows row_words words apart.
+struct BlockCase {
+  const char* name;
+  std::function<void()> registers;
+  uint32_t first, step;
+  int rows, columns;
+  ptrdiff_t row_words = 8;
+};
+
+struct BlockWords {
+  std::vector<uint32_t> and_words, or_words;
+};
+
+BlockWords make_block(const BlockCase& c) {
+  const size_t length =
+      static_cast<size_t>(c.row_words) * static_cast<size_t>(c.rows > 0 ? c.rows : 1);
+  BlockWords block{std::vector<uint32_t>(length), std::vector<uint32_t>(length)};
+  for (size_t i = 0; i < length; ++i) {
+    // Masks of whole and partial bytes, planes alike and not, so a plane's byte taken from
+    // another plane's shows.
+    block.and_words[i] = i % 3 == 0 ? 0x00FF0FF0u * uint32_t(i % 5) : uint32_t(i * 2246822519u);
+    block.or_words[i] = uint32_t(i * 3266489917u) & ~block.and_words[i];
+  }
+  return block;
+}
+
+CombinedOutcome block_one_at_a_time(const BlockCase& c) {
+  prepare({c.name, Run::WRITES, c.registers, 0, 0, 0, 0});
+  const uint64_t before = vga_screen_generation();
+  const BlockWords block = make_block(c);
+  for (int b = 0; b < c.columns; ++b)
+    for (uint8_t plane = 0; plane < 4; ++plane) {
+      set_graphics(GRAPHICS_READ_MAP_SELECT, plane);
+      set_map_mask(static_cast<uint8_t>(1 << plane));
+      for (int k = 0; k < c.rows; ++k) {
+        const uint32_t address = c.first + static_cast<uint32_t>(k) * c.step + uint32_t(b);
+        const size_t at = static_cast<size_t>(k * c.row_words + b);
+        const auto byte = [&](uint32_t word) { return static_cast<uint8_t>(word >> (8 * plane)); };
+        vga_write(address, static_cast<uint8_t>((vga_read(address) & byte(block.and_words[at])) |
+                                                byte(block.or_words[at])));
+      }
+    }
+  return observe_combined(before);
+}
+
+CombinedOutcome block_as_a_run(const BlockCase& c) {
+  prepare({c.name, Run::WRITES, c.registers, 0, 0, 0, 0});
+  const uint64_t before = vga_screen_generation();
+  const BlockWords block = make_block(c);
+  vga_four_plane_masked_block_updates(c.first, c.step, c.rows, c.columns, block.and_words.data(),
+                                      block.or_words.data(), c.row_words);
+  return observe_combined(before);
+}
+
+TEST_F(VgaRunsTest, MaskedBlocksMatchTheirColumnsDrawnOneAtATime) {
+  const BlockCase cases[] = {
+      {"a sprite frame of 3 x 4 cells", plain_writes, 2000, 80, 32, 3},
+      {"a block of whole groups of four", plain_writes, 2000, 80, 16, 8},
+      {"a block of a group of four and one more", plain_writes, 2001, 80, 8, 5, 12},
+      {"one column", plain_writes, 2000, 80, 8, 1, 4},
+      {"rows whose last groups reach into the next row", plain_writes, 2000, 2, 8, 2},
+      {"rows meeting", plain_writes, 2000, 2, 8, 3},
+      {"a block ending at the bottom of the screen", plain_writes, 38400 - 640 + 77, 80, 8, 3},
+      {"a block whose last group would pass the window", plain_writes, 65536 - 80 * 7 - 3, 80, 8,
+       2},
+      {"a block past the window", plain_writes, 65000, 80, 16, 2},
+      {"a block through a bit mask", plain_writes_through_bit_mask, 2000, 80, 8, 2},
+      {"a block reading colour compare", plain_writes_reading_colour_compare, 2000, 80, 8, 2},
+      {"rows of no columns", plain_writes, 2000, 80, 8, 0},
+      {"columns of no rows", plain_writes, 2000, 80, 0, 2},
+      {"a block with the registers already left so", registers_as_left_on_plane_3, 2000, 80, 8, 2},
+  };
+  on_every_processor_path([&] {
+    for (const BlockCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      expect_same(block_as_a_run(c), block_one_at_a_time(c));
+    }
+  });
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "editor/video/actor_sprites.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "editor/video/screen_repair.h"
 #include "editor/video/view_layout.h"
@@ -79,9 +81,45 @@ bool whole_frame_drawn(size_t data_bytes, int w, int h, int c0, int r0, FrameCli
   return cell_writable(c0, r0) && cell_writable(c0 + w - 1, r0 + h - 1);
 }
 
-// The parts of the types one pass has met, kept for every type there is: a level's actors share
-// a few dozen types, some levels a couple of hundred, and nothing the parts come from
-// changes during the pass.
+// A masked frame's pixel rows, top to bottom as it lands on the screen, in the form the platform's
+// block of masked updates takes: for each cell column the mask byte in all four planes' bytes
+// (the AND word) and the four plane bytes (the OR word), rows VGA_BLOCK_ROW_GRAIN-rounded long.
+// Made once per part a pass draws whole, it turns each drawn pixel row into a few wide updates.
+struct FrameBlock {
+  int rows = 0;
+  ptrdiff_t row_words = 0;
+  size_t and_at = 0, or_at = 0; // in the pass's words
+};
+
+FrameBlock frame_block(const SpritePart& part, std::vector<uint32_t>& words) {
+  FrameBlock block;
+  block.rows = CELL_PIXELS * part.height;
+  block.row_words = (part.width + platform::VGA_BLOCK_ROW_GRAIN - 1) /
+                    platform::VGA_BLOCK_ROW_GRAIN * platform::VGA_BLOCK_ROW_GRAIN;
+  const size_t length = static_cast<size_t>(block.rows) * static_cast<size_t>(block.row_words);
+  block.and_at = words.size();
+  block.or_at = block.and_at + length;
+  words.resize(block.or_at + length, 0);
+  for (int y = 0; y < block.rows; ++y) {
+    const int cell_row = y / CELL_PIXELS, pixel_row = y % CELL_PIXELS;
+    const int source_cell_row = part.upside_down ? part.height - 1 - cell_row : cell_row;
+    const int source_row = part.upside_down ? CELL_PIXELS - 1 - pixel_row : pixel_row;
+    for (int i = 0; i < part.width; ++i) {
+      const uint8_t* const row = part.data +
+                                 SPRITE_CELL_BYTES * (size_t(source_cell_row) * part.width + i) +
+                                 ROW_BYTES * source_row;
+      const size_t at = static_cast<size_t>(y) * static_cast<size_t>(block.row_words) + i;
+      words[block.and_at + at] = row[0] * 0x01010101u;
+      words[block.or_at + at] = uint32_t{row[1]} | uint32_t{row[2]} << 8 | uint32_t{row[3]} << 16 |
+                                uint32_t{row[4]} << 24;
+    }
+  }
+  return block;
+}
+
+// The parts of the types one pass has met, kept for every type there is, with the block form of
+// each masked part made when it is first drawn whole: a level's actors share a few dozen types,
+// some levels a couple of hundred, and nothing the parts come from changes during the pass.
 class PassParts {
 public:
   int parts(int16_t type, const SpritePart*& parts) {
@@ -92,20 +130,45 @@ public:
     Kept& kept = kept_[type];
     if (!filled_[type]) {
       kept.count = actor_parts(type, kept.parts);
+      std::fill(std::begin(kept.block), std::end(kept.block), -1);
       filled_[type] = true;
     }
     parts = kept.parts;
     return kept.count;
   }
 
+  // Part p of a type parts() has filled drawn at a top-left screen cell, clipped to the view.
+  void draw(int16_t type, int p, int c0, int r0) {
+    Kept& kept = kept_[type];
+    const SpritePart& part = kept.parts[p];
+    if (part.opaque ||
+        !whole_frame_drawn(part.data_bytes, part.width, part.height, c0, r0, FrameClip::VIEW)) {
+      draw_sprite_part(part, c0, r0, FrameClip::VIEW);
+      return;
+    }
+    if (kept.block[p] < 0) {
+      kept.block[p] = static_cast<int>(blocks_.size());
+      blocks_.push_back(frame_block(part, words_));
+    }
+    // Wholly in the view, so its columns lie inside one pixel row: no two rows meet, and row
+    // after row leaves the screen and the latches as the cells one after another do.
+    const FrameBlock& block = blocks_[static_cast<size_t>(kept.block[p])];
+    platform::vga_four_plane_masked_block_updates(
+        static_cast<uint32_t>(CELL_ROW_BYTES * r0 + c0), LINE_BYTES, block.rows, part.width,
+        words_.data() + block.and_at, words_.data() + block.or_at, block.row_words);
+  }
+
 private:
   struct Kept {
     int count;
     SpritePart parts[MAX_ACTOR_PARTS];
+    int block[MAX_ACTOR_PARTS]; // in blocks_, -1 until made
   };
   bool filled_[ACTOR_TYPES] = {};
   Kept kept_[ACTOR_TYPES]; // read only where filled_ says
   Kept other_;
+  std::vector<FrameBlock> blocks_;
+  std::vector<uint32_t> words_; // every block's words
 };
 
 } // namespace
@@ -155,8 +218,7 @@ void DRAWACTORS() {
     const SpritePart* parts = nullptr;
     const int part_count = pass.parts(actor.ID, parts);
     for (int p = 0; p < part_count; ++p)
-      draw_sprite_part(parts[p], vx + parts[p].dx,
-                       static_cast<int>(vy) + parts[p].dy + FIRST_VIEW_ROW, FrameClip::VIEW);
+      pass.draw(actor.ID, p, vx + parts[p].dx, static_cast<int>(vy) + parts[p].dy + FIRST_VIEW_ROW);
     if (EDITMODE == ACTORS) DRAWACTORBOX(actor.XPOSITION, actor.YPOSITION);
   }
   REPAIRGRAPHICS();

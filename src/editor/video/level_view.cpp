@@ -72,34 +72,41 @@ inline int32_t exact_store_address(uint16_t value, uint32_t& inexact) {
 }
 
 #ifdef __SSE2__
+// Multiplied by this, a multiple of 5 below 65536 is divided by 5 (modulo 65536); anything else
+// gives more than 65535 / 5, so a quotient at most 8 x (MASKED_TILES - 1) also says that the
+// value lies a whole number of masked tiles from the first.
+constexpr uint16_t INVERSE_OF_FIVE = 0xCCCD;
+static_assert(uint16_t(5u * INVERSE_OF_FIVE) == 1 && uint32_t{MASKED_VALUE_STEP} / 5 == TILE_ROWS,
+              "a masked tile's row is its value's distance from the first divided by 5");
+
 // The same for eight values at once (16-bit lanes, the addresses fit), widened to addresses.
-inline void eight_exact_store_addresses(const uint16_t* values, int32_t* sources,
-                                        __m128i& inexact) {
+// A lane whose value is of neither kind, or names no stored tile, clears its lane of exact and
+// gets an address of no meaning.
+inline void eight_exact_store_addresses(const uint16_t* values, int32_t* sources, __m128i& exact) {
   const auto lanes = [](uint32_t value) {
     return _mm_set1_epi16(static_cast<short>(static_cast<uint16_t>(value)));
   };
   const __m128i zero = _mm_setzero_si128();
-  const __m128i value = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values));
-  const __m128i masked_steps = _mm_srli_epi16(_mm_sub_epi16(value, lanes(FIRST_MASKED_VALUE)), 3);
-  const __m128i masked_tile = _mm_mulhi_epu16(masked_steps, lanes(FIFTH));
-  const __m128i remainder =
-      _mm_sub_epi16(masked_steps, _mm_add_epi16(_mm_slli_epi16(masked_tile, 2), masked_tile));
-  // All ones where value <= limit: the saturated difference is 0.
-  const auto at_most = [&](uint32_t limit) {
-    return _mm_cmpeq_epi16(_mm_subs_epu16(value, lanes(limit)), zero);
+  // All ones where a <= limit: the saturated difference is 0.
+  const auto at_most = [&](__m128i a, uint32_t limit) {
+    return _mm_cmpeq_epi16(_mm_subs_epu16(a, lanes(limit)), zero);
   };
-  const __m128i solid = at_most(FIRST_MASKED_VALUE - 1u);
-  const __m128i stored = _mm_or_si128(solid, at_most(MASKED_VALUES_END - 1u));
-  inexact = _mm_or_si128(inexact, _mm_or_si128(_mm_and_si128(value, lanes(SOLID_VALUE_STEP - 1u)),
-                                               _mm_andnot_si128(solid, remainder)));
-  const __m128i solid_address = _mm_add_epi16(value, lanes(SOLID_STORE));
-  const __m128i masked_address = _mm_add_epi16(_mm_slli_epi16(masked_tile, 3), lanes(MASKED_STORE));
-  const __m128i missing = _mm_cmpeq_epi16(stored, zero); // -1 in both halves of the address
-  const __m128i address = _mm_or_si128(
-      _mm_or_si128(_mm_and_si128(solid, solid_address), _mm_andnot_si128(solid, masked_address)),
-      missing);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(sources), _mm_unpacklo_epi16(address, missing));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(sources + 4), _mm_unpackhi_epi16(address, missing));
+  const __m128i value = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values));
+  const __m128i solid = at_most(value, FIRST_MASKED_VALUE - 1u);
+  // A fifth of the distance from the first masked value: 8 x the masked tile where exact. The
+  // value is then a multiple of 8 exactly when the distance is, 5 being odd.
+  const __m128i fifth =
+      _mm_mullo_epi16(_mm_sub_epi16(value, lanes(FIRST_MASKED_VALUE)), lanes(INVERSE_OF_FIVE));
+  const __m128i whole_steps =
+      _mm_cmpeq_epi16(_mm_and_si128(value, lanes(SOLID_VALUE_STEP - 1u)), zero);
+  exact = _mm_and_si128(
+      exact, _mm_and_si128(whole_steps,
+                           _mm_or_si128(solid, at_most(fifth, TILE_ROWS * (MASKED_TILES - 1u)))));
+  const __m128i address =
+      _mm_or_si128(_mm_and_si128(solid, _mm_add_epi16(value, lanes(SOLID_STORE))),
+                   _mm_andnot_si128(solid, _mm_add_epi16(fifth, lanes(MASKED_STORE))));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(sources), _mm_unpacklo_epi16(address, zero));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(sources + 4), _mm_unpackhi_epi16(address, zero));
 }
 #endif
 
@@ -112,18 +119,19 @@ void view_row_sources(int64_t index, int count, int32_t* sources) {
   uint32_t inexact = 0;
   int column = 0;
 #ifdef __SSE2__
-  __m128i inexact_lanes = _mm_setzero_si128();
+  __m128i exact_lanes = _mm_set1_epi16(-1);
   for (; column + 8 <= stored; column += 8)
-    eight_exact_store_addresses(values + column, sources + column, inexact_lanes);
-  inexact = _mm_movemask_epi8(_mm_cmpeq_epi16(inexact_lanes, _mm_setzero_si128())) != 0xFFFF;
+    eight_exact_store_addresses(values + column, sources + column, exact_lanes);
+  inexact = _mm_movemask_epi8(exact_lanes) != 0xFFFF;
 #endif
   for (; column < stored; ++column) sources[column] = exact_store_address(values[column], inexact);
   for (column = stored; column < count; ++column) sources[column] = tile_store_address(0);
   if (inexact == 0) return;
+  // The wide path leaves no address it could not vouch for, so each is worked out again.
   for (column = 0; column < stored; ++column) {
     uint32_t this_one = 0;
-    exact_store_address(values[column], this_one);
-    if (this_one != 0) sources[column] = tile_store_address(values[column]);
+    const int32_t exact = exact_store_address(values[column], this_one);
+    sources[column] = this_one != 0 ? tile_store_address(values[column]) : exact;
   }
 }
 

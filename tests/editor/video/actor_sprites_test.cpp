@@ -5,7 +5,9 @@
 
 #include "editor/video/actor_sprites.h"
 #include "editor/video/level_view.h"
+#include "editor/video/view_layout.h"
 #include "platform/vga.h"
+#include "support/processor_paths.h"
 #include "support/video_fixture.h"
 
 namespace tavix::test_support {
@@ -43,6 +45,14 @@ protected:
       for (int c = 0; c < 80; ++c)
         if (!keep.has(c, r) && untouched_mismatches(c, r) != 0) ++touched;
     return touched;
+  }
+
+  // The planes but for the last byte, where the latches are looked at.
+  static std::vector<std::vector<uint8_t>> screen() {
+    std::vector<std::vector<uint8_t>> planes;
+    for (int p = 0; p < 4; ++p)
+      planes.push_back(platform::vga_plane_bytes(p, 0, platform::VGA_WINDOW_BYTES - 1));
+    return planes;
   }
 
   static std::vector<uint8_t> plane_range(int p, uint32_t from, uint32_t to) {
@@ -304,13 +314,6 @@ TEST_F(ActorSpritesTest, AWholeFrameLandsAsItsCellsDrawnOneByOne) {
   const std::vector<uint8_t> data = frame_data(MAIN_BASE, W, H, 0x3C);
   for (const bool upside_down : {false, true}) {
     SCOPED_TRACE(upside_down ? "upside down" : "upright");
-    const auto screen = [] {
-      std::vector<std::vector<uint8_t>> planes;
-      // All but the last byte, where the latches are looked at.
-      for (int p = 0; p < 4; ++p)
-        planes.push_back(platform::vga_plane_bytes(p, 0, platform::VGA_WINDOW_BYTES - 1));
-      return planes;
-    };
     DRAWLEVEL();
     for (int j = 0; j < H; ++j)
       for (int i = 0; i < W; ++i) {
@@ -327,6 +330,47 @@ TEST_F(ActorSpritesTest, AWholeFrameLandsAsItsCellsDrawnOneByOne) {
     EXPECT_EQ(vga_latches(), latches_by_cells);
     EXPECT_TRUE(whole == by_cells) << "the planes differ";
   }
+}
+
+// The pass draws a whole masked frame from a form made for its rows: frames narrower and wider
+// than the platform's groups of four, upright and upside down, land, planes, latches and
+// registers, as their cells drawn one by one, on every processor path.
+TEST_F(ActorSpritesTest, ThePassLandsAWholeFrameAsItsCellsDrawnOneByOne) {
+  constexpr int H = 2, X = 20, Y = 10, C0 = X, R0 = Y + FIRST_VIEW_ROW;
+  on_every_processor_path([&] {
+    for (const int w : {1, 3, 4, 6}) {
+      for (const bool upside_down : {false, true}) {
+        SCOPED_TRACE(testing::Message()
+                     << w << " cells across" << (upside_down ? ", upside down" : ""));
+        const std::vector<uint8_t> data = frame_data(MAIN_BASE + w, w, H, 0x3C);
+        add_frame(MAIN, w, H, MAIN_BASE + w, 0x3C);
+        define(TYPE, MAIN, 0, upside_down ? 3 : 1);
+        set_level(512);
+        add_actor(TYPE, X, Y);
+        ACTORSON = FALSE;
+        DRAWLEVEL();
+        for (int j = 0; j < H; ++j)
+          for (int i = 0; i < w; ++i) {
+            const int source_row = upside_down ? H - 1 - j : j;
+            const uint8_t* cell = data.data() + SPRITE_CELL_BYTES * (source_row * w + i);
+            draw_frame(cell, SPRITE_CELL_BYTES, 1, 1, C0 + i, R0 + j, upside_down, false,
+                       FrameClip::VIEW);
+          }
+        REPAIRGRAPHICS();
+        const int read_map_by_cells = platform::vga_read_map_select();
+        const auto by_cells = screen();
+        const uint32_t latches_by_cells = vga_latches();
+        ACTORSON = TRUE;
+        DRAWLEVEL();
+        const int read_map = platform::vga_read_map_select();
+        const auto drawn = screen();
+        EXPECT_EQ(vga_latches(), latches_by_cells);
+        EXPECT_TRUE(drawn == by_cells) << "the planes differ";
+        // DRAWLEVEL puts the Map Mask back after the pass; the Read Map Select stays.
+        EXPECT_EQ(read_map, read_map_by_cells);
+      }
+    }
+  });
 }
 
 } // namespace
