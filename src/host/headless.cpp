@@ -92,7 +92,7 @@ private:
         // an end signal as a window's idle waits do.
         const auto now = std::chrono::steady_clock::now();
         if (!pause_end_) pause_end_ = now + std::chrono::milliseconds(step.polls);
-        if (now >= *pause_end_) {
+        if (now >= *pause_end_ || (!step.file.empty() && until_file_exists(step.file))) {
           pause_end_.reset();
           ++next_;
           return false;
@@ -135,6 +135,11 @@ private:
   long waited_ = 0;
   long polls_after_script_ = 0;
   std::optional<std::chrono::steady_clock::time_point> pause_end_;
+
+  bool until_file_exists(const std::string& file) const {
+    std::error_code error; // a folder that cannot be read: the pause runs its full time
+    return std::filesystem::exists(start_dir_ / std::filesystem::u8path(file), error);
+  }
 };
 
 } // namespace

@@ -211,10 +211,17 @@ std::optional<std::string> parse_step(const std::string& line, ScriptStep& step)
     step.kind = StepKind::WAIT;
     step.polls = *polls;
   } else if (command == "pause") {
-    const auto ms = parse_integer(argument, 0, 3600000);
-    if (!ms) return "expected pause MS with MS a whole number of milliseconds up to an hour";
+    // "pause MS until FILE" ends early once FILE exists: a test that hands the editor's files to
+    // another process says when that one is done instead of guessing how long it takes.
+    const std::vector<std::string> parts = words(argument);
+    const bool until = parts.size() == 3 && parts[1] == "until";
+    const auto ms =
+        parts.size() == 1 || until ? parse_integer(parts[0], 0, 3600000) : std::optional<long>();
+    if (!ms)
+      return "expected pause MS [until FILE] with MS a whole number of milliseconds up to an hour";
     step.kind = StepKind::PAUSE;
     step.polls = *ms;
+    if (until) step.file = parts[2];
   } else if (command == "dump") {
     if (argument.empty()) return "missing file name";
     step.kind = StepKind::DUMP;

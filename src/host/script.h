@@ -25,8 +25,8 @@ struct ScriptStep {
   std::vector<std::string> typed;
   int x = 0, y = 0;             // MOUSE
   uint16_t buttons = 0;         // MOUSE: bit 0 left, bit 1 right, bit 2 middle
-  long polls = 0;               // WAIT; Pause: milliseconds of real time
-  std::string file;             // SCREENSHOT, DUMP, Drop: as written in the script
+  long polls = 0;               // WAIT; PAUSE: milliseconds of real time
+  std::string file;             // SCREENSHOT, DUMP, DROP, PAUSE's until: as written in the script
   ScreenshotOptions screenshot; // SCREENSHOT
 };
 

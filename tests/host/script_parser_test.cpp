@@ -55,10 +55,12 @@ TEST(ScriptParser, GoodLines) {
       "wait 25\n"
       "screenshot out/shot one.png\r\n"
       "dump /tmp/state.json\n"
+      "pause 0\n"
+      "pause 250 until ready.txt\n"
       "  key q\n");
   ASSERT_FALSE(parsed.error) << parsed.error->message();
   const auto& s = parsed.steps;
-  ASSERT_EQ(s.size(), 14u);
+  ASSERT_EQ(s.size(), 16u);
   EXPECT_EQ(s[0].line_number, 4);
   EXPECT_EQ(keys_of(s[0]), (std::vector<std::pair<int, int>>{{0, platform::SCAN_UP}}));
   EXPECT_EQ(s[1].keys.size(), 12u);
@@ -81,7 +83,12 @@ TEST(ScriptParser, GoodLines) {
   EXPECT_EQ(s[11].file, "out/shot one.png");
   EXPECT_EQ(s[12].kind, StepKind::DUMP);
   EXPECT_EQ(s[12].file, "/tmp/state.json");
-  EXPECT_EQ(s[13].line_number, 17);
+  EXPECT_EQ(s[13].kind, StepKind::PAUSE);
+  EXPECT_EQ(s[13].polls, 0);
+  EXPECT_EQ(s[13].file, "") << "a pause with no file runs its full time";
+  EXPECT_EQ(s[14].polls, 250);
+  EXPECT_EQ(s[14].file, "ready.txt");
+  EXPECT_EQ(s[15].line_number, 19);
 }
 
 // A script saved with Windows line ends: the carriage return is no part of a step.
@@ -134,6 +141,10 @@ TEST(ScriptParser, BadLinesAreNamedWithTheirNumber) {
       "wait",
       "wait -1",
       "wait 3x",
+      "pause 5 until",
+      "pause 5 after go",
+      "pause 5 until a b",
+      "pause until go",
       "wait 99999999999",
       "screenshot",
       "dump   ",

@@ -28,12 +28,12 @@ TEST_F(ChangedOnDiskTest, AWriteOverAFileChangedByAnotherProcessAsksFirst) {
   const std::string appender = "printf 'other' >> LIBRARY.TVX";
   // Until the pause: the level changed (a stroke) or the library open with a brush to write.
   const std::string level_session = std::string(PAINT_CELL) +
-                                    "dump ready.json\npause 3000\nkey s\n" EVENT_HANDLED
+                                    "dump ready.json\npause 60000 until go\nkey s\n" EVENT_HANDLED
                                     "line y\nwait 8\n";
-  const std::string library_session = std::string(PICK_TILE_41) +
-                                      "key 4\n" EVENT_HANDLED
-                                      "dump ready.json\npause 3000\nmouse 40 40 l\n" EVENT_HANDLED
-                                      "mouse 40 40\n" EVENT_HANDLED;
+  const std::string library_session =
+      std::string(PICK_TILE_41) +
+      "key 4\n" EVENT_HANDLED "dump ready.json\npause 60000 until go\nmouse 40 40 l\n" EVENT_HANDLED
+      "mouse 40 40\n" EVENT_HANDLED;
   struct Case {
     const char* what;
     const char* file;
@@ -60,6 +60,7 @@ TEST_F(ChangedOnDiskTest, AWriteOverAFileChangedByAnotherProcessAsksFirst) {
     install_sample_data();
     fs::remove_all(user_dir());
     fs::remove(dir() / "ready.json");
+    fs::remove(dir() / "go");
     std::ofstream(dir() / "session.txt")
         << *c.session << "dump asked.json\nline " << c.reply << "\nwait 8\ndump end.json\n";
     const pid_t child = start_editor_process(dir(), "session.txt");
@@ -68,6 +69,7 @@ TEST_F(ChangedOnDiskTest, AWriteOverAFileChangedByAnotherProcessAsksFirst) {
     if (c.other) {
       ASSERT_EQ(std::system(("cd '" + dir().string() + "' && " + *c.other).c_str()), 0);
     }
+    std::ofstream(dir() / "go"); // the editor's pause ends: the other process is done
     const std::vector<uint8_t> before = read_file(c.file);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
