@@ -61,9 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (source.file_size != size) std::abort();
 
-  volatile size_t written =
-      leveltools::level_info_text(source).size() + leveltools::level_info_json(source).size() +
-      leveltools::check_level(source).size() + leveltools::level_text(source).size();
+  volatile size_t written = leveltools::level_info_text(source).size() +
+                            leveltools::level_info_json(source).size() +
+                            leveltools::check_level(source, leveltools::SHOWN_PROBLEMS).total() +
+                            leveltools::level_text(source).size();
   (void)written;
   // A level is equal to itself, whatever it holds; against an empty file every part differs.
   if (!leveltools::compare_levels(source, source).empty()) std::abort();

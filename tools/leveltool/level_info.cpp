@@ -1,6 +1,6 @@
 #include "leveltool/level_info.h"
 
-#include <map>
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -26,22 +26,23 @@ struct Summary {
 };
 
 Summary summarise(const tavix::LevelFile& level) {
-  std::map<int, int> counts;
-  // Actors of a type often stand together in the list (a short file's are all type 0): the
-  // last type's count is kept at hand.
-  auto last = counts.end();
-  for (size_t i = 1; i < level.actors.size(); ++i) {
-    const int type = level.actors[i].ID;
-    if (type < 0) continue;
-    if (last == counts.end() || last->first != type) last = counts.try_emplace(type, 0).first;
-    ++last->second;
-  }
+  // The live types in order, then counted run by run: a level holds up to 21,845 actors, and
+  // any of 32,768 types, with no tree node for each type.
+  std::vector<int16_t> types;
+  types.reserve(level.actors.size());
+  for (size_t i = 1; i < level.actors.size(); ++i)
+    if (level.actors[i].ID >= 0) types.push_back(level.actors[i].ID);
+  if (!std::is_sorted(types.begin(), types.end())) std::sort(types.begin(), types.end());
   Summary summary;
-  for (const auto& [type, count] : counts) {
-    summary.live_actors += count;
+  summary.live_actors = int(types.size());
+  for (size_t run = 0; run < types.size();) {
+    const int type = types[run];
+    const size_t end =
+        size_t(std::upper_bound(types.begin() + run, types.end(), type) - types.begin());
     const char* description = tavix::actor_description(type);
-    summary.types.push_back({type, count, description});
+    summary.types.push_back({type, int(end - run), description});
     if (!description) summary.unknown.push_back(type);
+    run = end;
   }
   return summary;
 }

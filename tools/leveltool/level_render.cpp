@@ -1,5 +1,7 @@
 #include "leveltool/level_render.h"
 
+#include <algorithm>
+
 #include "graphics/tile_store.h"
 #include "leveltool/level_source.h"
 #include "leveltool/output_files.h"
@@ -105,10 +107,15 @@ void draw_actors(Image& image) {
   }
 }
 
+// A line along the top row of every cell and down its left column.
 void draw_grid(Image& image) {
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x)
-      if (x % 8 == 0 || y % 8 == 0) image.pixels[size_t(y) * image.width + x] = GRID_COLOUR;
+  for (int y = 0; y < image.height; ++y) {
+    uint8_t* const row = &image.pixels[size_t(y) * image.width];
+    if (y % 8 == 0)
+      std::fill(row, row + image.width, GRID_COLOUR);
+    else
+      for (int x = 0; x < image.width; x += 8) row[x] = GRID_COLOUR;
+  }
 }
 
 } // namespace
