@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "leveltool/level_naming.h"
-#include "leveltool/list_line.h"
+#include "leveltool/list_writer.h"
 
 #include "model/actor_table.h"
 #include "model/globals.h"
@@ -23,7 +23,7 @@ bool well_formed_cell(uint16_t value) {
 
 std::string cell_text(int x, int y) {
   std::string text;
-  ListLine(text).cell_position(x, y, ", ");
+  ListWriter(text).cell_position(x, y, ", ");
   return text;
 }
 
@@ -59,15 +59,16 @@ void check_cells(const tavix::LevelFile& level, ProblemLines& problems) {
 }
 
 // Fills first[i] with the first actor before actor i on its cell (0: i is the first there)
-// by a table of the cells met so far, open addressed and at most half full: one look-up per
-// actor rather than a sort of them all. Each slot holds the first actor on a cell, 0 when free.
+// by a table of the cells met so far, open addressed and at most three quarters full: one
+// look-up per actor rather than a sort of them all. Each slot holds the first actor on a cell,
+// 0 when free.
 template <typename Slot> void find_first_on_cells(const std::vector<tavix::ACTORRECORD>& actors,
-                                                  std::vector<size_t>& first) {
+                                                  std::vector<uint32_t>& first) {
   const auto cell_of = [&](size_t i) {
     return uint32_t(uint16_t(actors[i].XPOSITION)) << 16 | uint16_t(actors[i].YPOSITION);
   };
   int bits = 4;
-  while ((size_t{1} << bits) < 2 * actors.size()) ++bits;
+  while ((size_t{3} << bits) < 4 * actors.size()) ++bits;
   const size_t mask = (size_t{1} << bits) - 1;
   std::vector<Slot> slots(mask + 1, 0);
   for (size_t i = 1; i < actors.size(); ++i) {
@@ -79,18 +80,18 @@ template <typename Slot> void find_first_on_cells(const std::vector<tavix::ACTOR
         break;
       }
       if (cell_of(seen) == cell) {
-        first[i] = seen;
+        first[i] = uint32_t(seen);
         break;
       }
     }
   }
 }
 
-// For each actor, the first one before it on its cell, or 0 when it is the first there.
-std::vector<size_t> first_on_same_cell(const std::vector<tavix::ACTORRECORD>& actors) {
-  std::vector<size_t> first(actors.size(), 0);
-  // A level file holds at most 21,845 actors: two bytes a slot, the table small enough to be
-  // memory already in use.
+// For each actor, the first one before it on its cell, or 0 when it is the first there. A
+// level file holds at most 21,845 actors: four bytes an actor and two a slot keep both tables
+// small enough to be memory already in use.
+std::vector<uint32_t> first_on_same_cell(const std::vector<tavix::ACTORRECORD>& actors) {
+  std::vector<uint32_t> first(actors.size(), 0);
   if (actors.size() <= UINT16_MAX)
     find_first_on_cells<uint16_t>(actors, first);
   else
@@ -100,7 +101,7 @@ std::vector<size_t> first_on_same_cell(const std::vector<tavix::ACTORRECORD>& ac
 
 void check_actors(const tavix::LevelFile& level, size_t lines_per_kind, ProblemLines& problems) {
   int heroes = 0;
-  const std::vector<size_t> shares_with = first_on_same_cell(level.actors);
+  const std::vector<uint32_t> shares_with = first_on_same_cell(level.actors);
   enum Kind { UNKNOWN_TYPE, OUTSIDE, SHARED_CELL, KINDS };
   size_t written[KINDS] = {};
   for (size_t i = 1; i < level.actors.size(); ++i) {
@@ -112,25 +113,25 @@ void check_actors(const tavix::LevelFile& level, size_t lines_per_kind, ProblemL
         return;
       }
       ++written[kind];
-      ListLine line(problems.line());
+      ListWriter line(problems.line());
       line.text("actor ").number(static_cast<long long>(i));
       line.text(" (type ").number(actor.ID).character(')');
       rest(line);
       line.end();
       problems.end_line();
     };
-    const auto at_cell = [&](ListLine& line) -> ListLine& {
+    const auto at_cell = [&](ListWriter& line) -> ListWriter& {
       return line.cell_position(actor.XPOSITION, actor.YPOSITION, ", ");
     };
     if (actor.ID == 0) ++heroes;
     if (!tavix::actor_description(actor.ID))
-      problem(UNKNOWN_TYPE, [](ListLine& line) { line.text(" is of an unknown type"); });
+      problem(UNKNOWN_TYPE, [](ListWriter& line) { line.text(" is of an unknown type"); });
     if (actor.XPOSITION < 0 || actor.XPOSITION >= level.header.XLENGTH || actor.YPOSITION < 0 ||
         actor.YPOSITION >= level.header.YLENGTH)
       problem(OUTSIDE,
-              [&](ListLine& line) { at_cell(line.text(" at ")).text(" is outside the map"); });
+              [&](ListWriter& line) { at_cell(line.text(" at ")).text(" is outside the map"); });
     if (shares_with[i] != 0)
-      problem(SHARED_CELL, [&](ListLine& line) {
+      problem(SHARED_CELL, [&](ListWriter& line) {
         at_cell(line.text(" shares cell ")).text(" with actor ");
         line.number(static_cast<long long>(shares_with[i]));
       });

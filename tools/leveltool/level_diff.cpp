@@ -10,7 +10,7 @@
 
 #include "leveltool/level_graphics.h"
 #include "leveltool/level_naming.h"
-#include "leveltool/list_line.h"
+#include "leveltool/list_writer.h"
 #include "model/actor_geometry.h"
 
 namespace leveltools {
@@ -105,37 +105,40 @@ void compare_actors(const tavix::LevelFile& before_level, const tavix::LevelFile
             {kind, pairing.before_actor(i), pairing.after_actor(size_t(pairing.partner[i]))});
 }
 
-// The line appended to `out`: a level against an empty one lists every one of up to 21,845
-// actors.
-void append_actor_line(std::string& out, const ActorChange& change) {
-  ListLine line(out);
+// A level against an empty one lists every one of up to 21,845 actors.
+void write_actor_line(ListWriter& lines, const ActorChange& change) {
   const auto at = [&](const tavix::ACTORRECORD& actor) {
-    line.cell_position(actor.XPOSITION, actor.YPOSITION);
+    lines.cell_position(actor.XPOSITION, actor.YPOSITION);
   };
   switch (change.kind) {
     case ActorChangeKind::REMOVED:
     case ActorChangeKind::ADDED: {
       const bool removed = change.kind == ActorChangeKind::REMOVED;
       const tavix::ACTORRECORD& actor = removed ? change.before : change.after;
-      line.text(removed ? "actor removed: " : "actor added: ");
-      line.actor_type_label(actor.ID).text(" at ");
+      lines.text(removed ? "actor removed: " : "actor added: ");
+      lines.actor_type_label(actor.ID).text(" at ");
       at(actor);
       break;
     }
     case ActorChangeKind::MOVED:
-      line.text("actor moved: ").actor_type_label(change.after.ID).text(" from ");
+      lines.text("actor moved: ").actor_type_label(change.after.ID).text(" from ");
       at(change.before);
-      line.text(" to ");
+      lines.text(" to ");
       at(change.after);
       break;
     case ActorChangeKind::RETYPED:
-      line.text("actor retyped at ");
+      lines.text("actor retyped at ");
       at(change.after);
-      line.text(": ").actor_type_label(change.before.ID).text(" -> ");
-      line.actor_type_label(change.after.ID);
+      lines.text(": ").actor_type_label(change.before.ID).text(" -> ");
+      lines.actor_type_label(change.after.ID);
       break;
   }
-  line.character('\n');
+  lines.character('\n');
+}
+
+void append_actor_lines(std::string& out, const std::vector<ActorChange>& changes) {
+  ListWriter lines(out);
+  for (const ActorChange& change : changes) write_actor_line(lines, change);
 }
 
 // A one-pixel frame around the pixels (left, top)..(right, bottom), as far as it is on the picture.
@@ -347,9 +350,15 @@ LevelDifferences compare_levels(const LevelSource& before, const LevelSource& af
 
 std::string difference_lines(const LevelDifferences& differences, bool every_cell) {
   std::string out;
+  append_difference_lines(differences, every_cell, out);
+  return out;
+}
+
+void append_difference_lines(const LevelDifferences& differences, bool every_cell,
+                             std::string& out) {
   // Room for the usual lines at once: a level against an empty one lists every actor.
-  out.reserve(64 *
-              (differences.header.size() + differences.areas.size() + differences.actors.size()));
+  out.reserve(out.size() + 64 * (differences.header.size() + differences.areas.size() +
+                                 differences.actors.size()));
   for (const std::string& line : differences.header) out += line + "\n";
   if (every_cell)
     for (const CellChange& cells : differences.cells)
@@ -364,8 +373,7 @@ std::string difference_lines(const LevelDifferences& differences, bool every_cel
                cell_value_name(*area.to);
       out += "\n";
     }
-  for (const ActorChange& change : differences.actors) append_actor_line(out, change);
-  return out;
+  append_actor_lines(out, differences.actors);
 }
 
 Image difference_picture(const tavix::LevelFile& after, const LevelDifferences& differences) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "leveltool/list_line.h"
+#include "leveltool/list_writer.h"
 #include "leveltool/tile_mapping.h"
 
 namespace leveltools {
@@ -16,7 +16,7 @@ std::string cell_value_name(uint16_t value) {
 
 std::string actor_type_label(int type) {
   std::string label;
-  ListLine(label).actor_type_label(type);
+  ListWriter(label).actor_type_label(type);
   return label;
 }
 
@@ -28,7 +28,7 @@ std::string lower_case(std::string text) {
 
 std::string cell_position(int x, int y) {
   std::string position;
-  ListLine(position).cell_position(x, y);
+  ListWriter(position).cell_position(x, y);
   return position;
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "leveltool/level_naming.h"
-#include "leveltool/list_line.h"
+#include "leveltool/list_writer.h"
 #include "leveltool/tile_mapping.h"
 
 namespace leveltools {
@@ -62,25 +62,32 @@ char* put_number(char* at, size_t number) { return std::to_chars(at, at + 20, nu
 } // namespace
 
 std::string level_text(const LevelSource& source) {
-  const tavix::LevelFile& level = source.level;
   std::string out;
+  append_level_text(source, out);
+  return out;
+}
+
+void append_level_text(const LevelSource& source, std::string& out) {
+  const tavix::LevelFile& level = source.level;
   // Room for most texts at once (up to 21,845 actor lines and 32,767 cells), rather than a
   // copy of the whole at each doubling.
   const size_t cells =
       std::min(size_t(level.header.XLENGTH) * level.header.YLENGTH, size_t(tavix::MAP_CELLS));
-  out.reserve(128 + level.actors.size() * 32 + cells * 4);
+  out.reserve(out.size() + 128 + level.actors.size() * 32 + cells * 4);
   out += "background: " + std::to_string(level.header.BACKGROUND) + "\n";
   out += "music: " + std::to_string(level.header.MUSIC) + "\n";
   out += "width: " + std::to_string(level.header.XLENGTH) + "\n";
   out += "height: " + std::to_string(level.header.YLENGTH) + "\n";
   out += "file size: " + std::to_string(source.file_size) + "\n";
   // No list numbers: taking one actor out changes one line, not every line after it.
-  ListLine line(out);
-  for (size_t i = 1; i < level.actors.size(); ++i) {
-    const tavix::ACTORRECORD& actor = level.actors[i];
-    if (actor.ID < 0) continue;
-    line.text("actor ").actor_type_label(actor.ID).text(" at ");
-    line.cell_position(actor.XPOSITION, actor.YPOSITION).character('\n').end();
+  {
+    ListWriter lines(out);
+    for (size_t i = 1; i < level.actors.size(); ++i) {
+      const tavix::ACTORRECORD& actor = level.actors[i];
+      if (actor.ID < 0) continue;
+      lines.text("actor ").actor_type_label(actor.ID).text(" at ");
+      lines.cell_position(actor.XPOSITION, actor.YPOSITION).character('\n');
+    }
   }
   const std::vector<SpacedToken>& tokens = token_table();
   const size_t width = level.header.XLENGTH;
@@ -107,7 +114,6 @@ std::string level_text(const LevelSource& source) {
       out.append(piece, at);
     }
   }
-  return out;
 }
 
 } // namespace leveltools

@@ -1,24 +1,33 @@
 #pragma once
-// One line of a list as long as a level's 21,845 actors (the text form's, the diff's, the
-// check's), put together in place and added to its text in one copy.
+// The lines of a list as long as a level's 21,845 actors (the text form's, the diff's, the
+// check's), put together in a buffer and added to their text a block at a time.
 #include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+// The pieces are a few bytes each, several for each of thousands of lines: kept in line,
+// where a call would cost more than the piece (and the sanitizer builds leave them as calls).
+#if defined(__GNUC__)
+#define TAVIX_LIST_INLINE inline __attribute__((always_inline))
+#else
+#define TAVIX_LIST_INLINE inline
+#endif
+
 namespace leveltools {
 
-// The pieces go into a buffer of the line's own, then onto `out` when the line ends (or its
-// room is full): no string of their own and no copy onto the text for each piece.
-class ListLine {
+// Writes onto `out` through a buffer of its own: what it holds goes onto `out` when the next
+// piece would not fit, at end() and when it goes, so that no piece is a string of its own or a
+// copy onto the text.
+class ListWriter {
 public:
-  explicit ListLine(std::string& out) : out_(out) {}
-  ~ListLine() { end(); }
-  ListLine(const ListLine&) = delete;
-  ListLine& operator=(const ListLine&) = delete;
+  explicit ListWriter(std::string& out) : out_(out) {}
+  ~ListWriter() { end(); }
+  ListWriter(const ListWriter&) = delete;
+  ListWriter& operator=(const ListWriter&) = delete;
 
-  ListLine& text(std::string_view text) {
+  TAVIX_LIST_INLINE ListWriter& text(std::string_view text) {
     if (text.size() > ROOM - length_) {
       end();
       if (text.size() > ROOM) {
@@ -26,40 +35,41 @@ public:
         return *this;
       }
     }
-    copy(line_ + length_, text.data(), text.size());
+    copy(buffer_ + length_, text.data(), text.size());
     length_ += text.size();
     return *this;
   }
-  ListLine& character(char c) {
+  TAVIX_LIST_INLINE ListWriter& character(char c) {
     if (length_ == ROOM) end();
-    line_[length_++] = c;
+    buffer_[length_++] = c;
     return *this;
   }
-  ListLine& number(long long number) {
+  TAVIX_LIST_INLINE ListWriter& number(long long number) {
     if (ROOM - length_ < DIGITS) end();
-    length_ = size_t(std::to_chars(line_ + length_, line_ + length_ + DIGITS, number).ptr - line_);
+    char* const at = buffer_ + length_;
+    length_ = size_t(std::to_chars(at, at + DIGITS, number).ptr - buffer_);
     return *this;
   }
   // The number with the actor table's own name: "32 star"; "9 unknown type" without a row.
-  ListLine& actor_type_label(int type);
+  ListWriter& actor_type_label(int type);
   // "(10,8)", or with `between` in place of the comma ("(10, 8)" as the check writes it).
-  ListLine& cell_position(int x, int y, std::string_view between = ",") {
+  TAVIX_LIST_INLINE ListWriter& cell_position(int x, int y, std::string_view between = ",") {
     return character('(').number(x).text(between).number(y).character(')');
   }
-  // Adds what the line holds to `out`; the line can go on after it.
+  // Adds what the buffer holds to `out`; writing can go on after it.
   void end() {
-    out_.append(line_, length_);
+    out_.append(buffer_, length_);
     length_ = 0;
   }
 
 private:
-  static constexpr size_t ROOM = 160;  // the longest line of the lists (a retyped actor's) fits
+  static constexpr size_t ROOM = 1024;
   static constexpr size_t DIGITS = 20; // "-9223372036854775808"
 
   // Pieces of up to 64 bytes (all but the longest actor names) copied in 8-byte steps, the
   // last overlapping the one before, which the compiler keeps in line: a library copy is a
   // call, and a checked one under the address sanitizer, for a handful of bytes.
-  static void copy(char* to, const char* from, size_t length) {
+  static TAVIX_LIST_INLINE void copy(char* to, const char* from, size_t length) {
     const auto step = [&](size_t at, size_t bytes) { std::memcpy(to + at, from + at, bytes); };
     if (length > 64) {
       std::memcpy(to, from, length);
@@ -84,7 +94,7 @@ private:
   }
 
   std::string& out_;
-  char line_[ROOM];
+  char buffer_[ROOM];
   size_t length_ = 0;
 };
 

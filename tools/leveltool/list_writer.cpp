@@ -1,4 +1,4 @@
-#include "leveltool/list_line.h"
+#include "leveltool/list_writer.h"
 
 #include <vector>
 
@@ -7,8 +7,8 @@
 
 namespace leveltools {
 
-ListLine& ListLine::actor_type_label(int type) {
-  const auto made = [](ListLine& line, int type) {
+ListWriter& ListWriter::actor_type_label(int type) {
+  const auto made = [](ListWriter& line, int type) {
     const char* description = tavix::actor_description(type);
     line.number(type).character(' ').text(description ? description : "unknown type");
   };
@@ -16,7 +16,7 @@ ListLine& ListLine::actor_type_label(int type) {
   static const std::vector<std::string> labels = [&made] {
     std::vector<std::string> all(tavix::ACTOR_TYPES);
     for (int known = 0; known < tavix::ACTOR_TYPES; ++known) {
-      ListLine label(all[size_t(known)]);
+      ListWriter label(all[size_t(known)]);
       made(label, known);
     }
     return all;
