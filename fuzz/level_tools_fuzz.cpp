@@ -1,7 +1,8 @@
 // The level tool's reading, info, text form, check, diff and render on level files of any
 // length and content: none may crash or read outside any array, a readable file is never
 // refused and a level never differs from itself. The file
-// is read and decoded once; the render covers a small corner of the map (at most
+// is read and decoded once; the check runs as its text form does (the lines it shows written,
+// every other problem counted); the render covers a small corner of the map (at most
 // RENDERED_COLUMNS x RENDERED_ROWS cells) so an input costs milliseconds, not seconds.
 #include <cstdint>
 #include <cstdlib>
