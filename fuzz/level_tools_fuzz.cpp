@@ -1,10 +1,12 @@
 // The level tool's reading, info, text form, check, diff and render on level files of any
 // length and content: none may crash or read outside any array, a readable file is never
 // refused and a level never differs from itself. The file
-// is read and decoded once; the render covers a small corner of the map (at most
+// is read and decoded once; the check runs as its text form does (the lines it shows written,
+// every other problem counted); the render covers a small corner of the map (at most
 // RENDERED_COLUMNS x RENDERED_ROWS cells) so an input costs milliseconds, not seconds.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "fuzz_support.h"
@@ -61,15 +63,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (source.file_size != size) std::abort();
 
+  // The two long texts go into blocks kept from input to input: each is some 100 KiB to a
+  // megabyte, which as new memory for every input costs more than the writing.
+  static std::string text, lines;
+  text.clear();
+  lines.clear();
+  leveltools::append_level_text(source, text);
   volatile size_t written =
       leveltools::level_info_text(source).size() + leveltools::level_info_json(source).size() +
-      leveltools::check_level(source).size() + leveltools::level_text(source).size();
+      leveltools::check_level(source, leveltools::SHOWN_PROBLEMS).total() + text.size();
   (void)written;
   // A level is equal to itself, whatever it holds; against an empty file every part differs.
   if (!leveltools::compare_levels(source, source).empty()) std::abort();
   static const leveltools::LevelSource empty = leveltools::decode_level({});
-  volatile size_t listed =
-      leveltools::difference_lines(leveltools::compare_levels(empty, source)).size();
+  leveltools::append_difference_lines(leveltools::compare_levels(empty, source), false, lines);
+  volatile size_t listed = lines.size();
   (void)listed;
 
   // The last use of the level: its map is taken, not copied.

@@ -96,9 +96,19 @@ LevelFile decode_level_file(const uint8_t* bytes, size_t size) {
   // Records past the end of the file stay zeroed.
   const uint64_t records_present = size > HEADER_BYTES ? (size - HEADER_BYTES + 5) / 6 : 0;
   const uint32_t records_read = static_cast<uint32_t>(std::min<uint64_t>(actors, records_present));
+  // The whole records straight from the bytes (up to 21,845 of them); a last one the file's
+  // end cuts short through the reader, its missing bytes 0.
+  const uint64_t whole_records = size > HEADER_BYTES ? (size - HEADER_BYTES) / 6 : 0;
+  const auto word = [](const uint8_t* at) { return static_cast<int16_t>(at[0] | (at[1] << 8)); };
   for (uint32_t i = 1; i <= records_read; ++i) {
     const uint64_t record = HEADER_BYTES + uint64_t{6} * (i - 1);
     ACTORRECORD& actor = level.actors[i];
+    if (i <= whole_records) {
+      actor.ID = word(bytes + record);
+      actor.XPOSITION = word(bytes + record + 2);
+      actor.YPOSITION = word(bytes + record + 4);
+      continue;
+    }
     actor.ID = static_cast<int16_t>(file.word_at(record));
     actor.XPOSITION = static_cast<int16_t>(file.word_at(record + 2));
     actor.YPOSITION = static_cast<int16_t>(file.word_at(record + 4));

@@ -4,8 +4,10 @@
 
 namespace host {
 
-std::string json_string(const std::string& text) {
-  std::string out = "\"";
+std::string json_string(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
   for (char c : text) {
     const unsigned char byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
@@ -19,7 +21,8 @@ std::string json_string(const std::string& text) {
       out += c;
     }
   }
-  return out + "\"";
+  out += '"';
+  return out;
 }
 
 } // namespace host

@@ -76,9 +76,17 @@ bool files_replace_whole(const std::vector<FileReplacement>& files, std::string*
 
 void read_in_pieces(uint64_t max_bytes, FileRead& read, const PieceReader& read_at) {
   constexpr uint64_t piece = 1 << 16;
+  constexpr uint64_t largest_piece = 1 << 24; // what one system read call is asked for
+  // First the size the system gives and one byte more, where the end should be: a small file
+  // is one small block, not 64 KiB zeroed and grown. A file that has grown since, or that
+  // gives no size, is read on in 64 KiB pieces.
+  const uint64_t expected = read.size < max_bytes ? read.size + 1 : max_bytes;
+  read.bytes.reserve(static_cast<size_t>(std::min(expected, largest_piece)));
   while (read.bytes.size() < max_bytes) {
     const size_t have = read.bytes.size();
-    const size_t want = static_cast<size_t>(std::min<uint64_t>(piece, max_bytes - have));
+    const size_t want =
+        static_cast<size_t>(have < expected ? std::min(expected - have, largest_piece)
+                                            : std::min<uint64_t>(piece, max_bytes - have));
     read.bytes.resize(have + want);
     size_t got = 0;
     if (!read_at(read.bytes.data() + have, want, have, got, read.failure)) {

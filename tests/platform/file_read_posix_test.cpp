@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/files.h"
 #include "support/editor_fixture.h"
 #include "support/non_regular_files.h"
@@ -32,6 +35,25 @@ TEST_F(FileReadTest, ARegularFileIsReadUpToWhatIsAskedAndItsWholeSizeIsGiven) {
             "it is a symbolic link");
   // A file the system reports as empty is read as far as it goes.
   EXPECT_FALSE(file_read_regular("/proc/self/status", 1 << 16).bytes.empty());
+}
+
+// The first read asks for the size the system gives and a byte more; whatever the size and the
+// limit, the bytes are those of the file up to the limit.
+TEST_F(FileReadTest, EverySizeIsReadWholeUpToTheLimit) {
+  for (const size_t size : {0, 1, 6, 65535, 65536, 65537, 200001}) {
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i) bytes[i] = uint8_t(i * 7 % 251);
+    write_file("A1.mni", bytes);
+    for (const uint64_t limit : {uint64_t{0}, uint64_t{size ? size - 1 : 0}, uint64_t{size},
+                                 uint64_t{size + 1}, uint64_t{1} << 20}) {
+      SCOPED_TRACE(std::to_string(size) + " bytes, at most " + std::to_string(limit));
+      const FileRead read = file_read_regular(dir() / "A1.mni", limit);
+      EXPECT_EQ(read.failure, "");
+      EXPECT_EQ(read.size, size);
+      EXPECT_EQ(read.bytes, std::vector<uint8_t>(bytes.begin(),
+                                                 bytes.begin() + std::min<uint64_t>(size, limit)));
+    }
+  }
 }
 
 TEST_F(FileReadTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {

@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 
 constexpr int STATUS_PROBLEMS = 1;
 constexpr int STATUS_UNREADABLE = 2;
-constexpr size_t SHOWN_PROBLEMS = 20; // per file, in the text form
 
 void folder_entries(const std::string& folder, std::vector<LevelEntry>& entries) {
   const size_t first = entries.size();
@@ -48,10 +47,10 @@ std::string json_record(const std::string& path, const std::string& fields) {
   return "{\"file\": " + host::json_string(path) + (fields.empty() ? "" : ", " + fields) + "}\n";
 }
 
-std::string json_list(const std::vector<std::string>& items) {
+// The check's problems or its warnings.
+template <typename Lines> std::string json_list(const Lines& items) {
   std::string out = "[";
-  for (const std::string& item : items)
-    out += (out.size() > 1 ? ", " : "") + host::json_string(item);
+  for (size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + host::json_string(items[i]);
   return out + "]";
 }
 
@@ -75,11 +74,13 @@ int check_levels(const LevelsRequest& request, std::ostream& out, std::ostream& 
   tavix::READACTORS();
   size_t sound = 0, with_problems = 0, unreadable = 0;
   for (const LevelEntry& entry : entries) {
-    std::vector<std::string> problems, warnings;
+    ProblemLines problems;
+    std::vector<std::string> warnings;
     try {
       if (!entry.error.empty()) throw ToolError{entry.error};
       const LevelSource source = read_level(fs::u8path(entry.path));
-      problems = check_level(source);
+      // The text form shows a few of the problems: only those get a line.
+      problems = check_level(source, request.json ? EVERY_LINE : SHOWN_PROBLEMS);
       warnings = check_codes(source, fs::u8path(entry.path).filename().u8string());
     } catch (const ToolError& error) {
       ++unreadable;
@@ -101,8 +102,8 @@ int check_levels(const LevelsRequest& request, std::ostream& out, std::ostream& 
     const std::string shown = platform::printable_text(entry.path);
     for (size_t i = 0; i < problems.size() && i < SHOWN_PROBLEMS; ++i)
       out << shown << ": " << problems[i] << "\n";
-    if (problems.size() > SHOWN_PROBLEMS)
-      out << shown << ": ... and " << problems.size() - SHOWN_PROBLEMS << " more\n";
+    if (problems.total() > SHOWN_PROBLEMS)
+      out << shown << ": ... and " << problems.total() - SHOWN_PROBLEMS << " more\n";
     // A warning names a code the game may not play or show; the level is sound all the same.
     for (const std::string& warning : warnings) out << shown << ": " << warning << "\n";
     if (problems.empty() && !request.quiet) out << shown << ": sound\n";

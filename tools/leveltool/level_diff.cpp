@@ -10,6 +10,7 @@
 
 #include "leveltool/level_graphics.h"
 #include "leveltool/level_naming.h"
+#include "leveltool/list_writer.h"
 #include "model/actor_geometry.h"
 
 namespace leveltools {
@@ -75,60 +76,69 @@ template <typename Key> void pair_by(const ActorPairing& pairing, std::vector<in
 
 void compare_actors(const tavix::LevelFile& before_level, const tavix::LevelFile& after_level,
                     std::vector<ActorChange>& changes) {
+  // The same list entry by entry (a diff of map edits alone) pairs every actor with itself.
+  if (std::equal(before_level.actors.begin(), before_level.actors.end(), after_level.actors.begin(),
+                 after_level.actors.end(), same_actor))
+    return;
   const ActorPairing pairing = pair_actors(before_level, after_level);
+  // What became of each old actor, found once: the changes are listed kind by kind.
+  constexpr uint8_t KEPT = 0xFF;
+  std::vector<uint8_t> kinds(pairing.before.size(), KEPT);
   size_t unpaired = 0;
-  for (size_t i = 0; i < pairing.before.size(); ++i) unpaired += pairing.change(i).has_value();
+  for (size_t i = 0; i < pairing.before.size(); ++i)
+    if (const std::optional<ActorChangeKind> change = pairing.change(i)) {
+      kinds[i] = uint8_t(*change);
+      ++unpaired;
+    }
   for (size_t j = 0; j < pairing.after.size(); ++j) unpaired += pairing.added(j);
+  if (unpaired == 0) return;
   changes.reserve(unpaired);
   for (size_t i = 0; i < pairing.before.size(); ++i)
-    if (pairing.partner[i] < 0)
+    if (kinds[i] == uint8_t(ActorChangeKind::REMOVED))
       changes.push_back({ActorChangeKind::REMOVED, pairing.before_actor(i), {}});
   for (size_t j = 0; j < pairing.after.size(); ++j)
     if (pairing.added(j)) changes.push_back({ActorChangeKind::ADDED, {}, pairing.after_actor(j)});
   for (const ActorChangeKind kind : {ActorChangeKind::MOVED, ActorChangeKind::RETYPED})
-    for (size_t i = 0; i < pairing.before.size(); ++i) {
-      const std::optional<ActorChangeKind> change = pairing.change(i);
-      if (change == kind)
+    for (size_t i = 0; i < pairing.before.size(); ++i)
+      if (kinds[i] == uint8_t(kind))
         changes.push_back(
             {kind, pairing.before_actor(i), pairing.after_actor(size_t(pairing.partner[i]))});
-    }
 }
 
-// The line appended to `out`, pieces straight onto it: a level against an empty one lists
-// every one of up to 21,845 actors.
-void append_actor_line(std::string& out, const ActorChange& change) {
+// A level against an empty one lists every one of up to 21,845 actors.
+void write_actor_line(ListWriter& lines, const ActorChange& change) {
   const auto at = [&](const tavix::ACTORRECORD& actor) {
-    append_cell_position(out, actor.XPOSITION, actor.YPOSITION);
+    lines.cell_position(actor.XPOSITION, actor.YPOSITION);
   };
   switch (change.kind) {
     case ActorChangeKind::REMOVED:
     case ActorChangeKind::ADDED: {
       const bool removed = change.kind == ActorChangeKind::REMOVED;
       const tavix::ACTORRECORD& actor = removed ? change.before : change.after;
-      out += removed ? "actor removed: " : "actor added: ";
-      append_actor_type_label(out, actor.ID);
-      out += " at ";
+      lines.text(removed ? "actor removed: " : "actor added: ");
+      lines.actor_type_label(actor.ID).text(" at ");
       at(actor);
       break;
     }
     case ActorChangeKind::MOVED:
-      out += "actor moved: ";
-      append_actor_type_label(out, change.after.ID);
-      out += " from ";
+      lines.text("actor moved: ").actor_type_label(change.after.ID).text(" from ");
       at(change.before);
-      out += " to ";
+      lines.text(" to ");
       at(change.after);
       break;
     case ActorChangeKind::RETYPED:
-      out += "actor retyped at ";
+      lines.text("actor retyped at ");
       at(change.after);
-      out += ": ";
-      append_actor_type_label(out, change.before.ID);
-      out += " -> ";
-      append_actor_type_label(out, change.after.ID);
+      lines.text(": ").actor_type_label(change.before.ID).text(" -> ");
+      lines.actor_type_label(change.after.ID);
       break;
   }
-  out += '\n';
+  lines.character('\n');
+}
+
+void append_actor_lines(std::string& out, const std::vector<ActorChange>& changes) {
+  ListWriter lines(out);
+  for (const ActorChange& change : changes) write_actor_line(lines, change);
 }
 
 // A one-pixel frame around the pixels (left, top)..(right, bottom), as far as it is on the picture.
@@ -301,7 +311,8 @@ ActorPairing pair_actors(const tavix::LevelFile& before, const tavix::LevelFile&
   pairing.after = live_entries(after);
   pairing.partner.assign(pairing.before.size(), -1);
   std::vector<bool> after_paired(pairing.after.size(), false);
-  for (size_t i = 0; i < std::min(pairing.before.size(), pairing.after.size()); ++i)
+  const size_t both = std::min(pairing.before.size(), pairing.after.size());
+  for (size_t i = 0; i < both; ++i)
     if (same_actor(pairing.before_actor(i), pairing.after_actor(i))) {
       pairing.partner[i] = int(i);
       after_paired[i] = true;
@@ -339,9 +350,15 @@ LevelDifferences compare_levels(const LevelSource& before, const LevelSource& af
 
 std::string difference_lines(const LevelDifferences& differences, bool every_cell) {
   std::string out;
+  append_difference_lines(differences, every_cell, out);
+  return out;
+}
+
+void append_difference_lines(const LevelDifferences& differences, bool every_cell,
+                             std::string& out) {
   // Room for the usual lines at once: a level against an empty one lists every actor.
-  out.reserve(64 *
-              (differences.header.size() + differences.areas.size() + differences.actors.size()));
+  out.reserve(out.size() + 64 * (differences.header.size() + differences.areas.size() +
+                                 differences.actors.size()));
   for (const std::string& line : differences.header) out += line + "\n";
   if (every_cell)
     for (const CellChange& cells : differences.cells)
@@ -356,8 +373,7 @@ std::string difference_lines(const LevelDifferences& differences, bool every_cel
                cell_value_name(*area.to);
       out += "\n";
     }
-  for (const ActorChange& change : differences.actors) append_actor_line(out, change);
-  return out;
+  append_actor_lines(out, differences.actors);
 }
 
 Image difference_picture(const tavix::LevelFile& after, const LevelDifferences& differences) {

@@ -74,6 +74,9 @@ LevelDifferences compare_levels(const LevelSource& before, const LevelSource& af
 
 // One line per difference: per changed area, or with `every_cell` per rectangle of one change.
 std::string difference_lines(const LevelDifferences& differences, bool every_cell = false);
+// The same appended to `out`, for a caller that keeps one block for many.
+void append_difference_lines(const LevelDifferences& differences, bool every_cell,
+                             std::string& out);
 
 // A picture of the new level with the changed cells and the actors' pictures outlined (where
 // each is now and, for removed and moved ones, where it was). Needs load_graphics.

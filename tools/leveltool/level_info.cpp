@@ -1,6 +1,6 @@
 #include "leveltool/level_info.h"
 
-#include <map>
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -26,22 +26,34 @@ struct Summary {
 };
 
 Summary summarise(const tavix::LevelFile& level) {
-  std::map<int, int> counts;
-  // Actors of a type often stand together in the list (a short file's are all type 0): the
-  // last type's count is kept at hand.
-  auto last = counts.end();
-  for (size_t i = 1; i < level.actors.size(); ++i) {
-    const int type = level.actors[i].ID;
-    if (type < 0) continue;
-    if (last == counts.end() || last->first != type) last = counts.try_emplace(type, 0).first;
-    ++last->second;
-  }
   Summary summary;
-  for (const auto& [type, count] : counts) {
-    summary.live_actors += count;
+  const auto add = [&summary](int type, int count) {
     const char* description = tavix::actor_description(type);
     summary.types.push_back({type, count, description});
     if (!description) summary.unknown.push_back(type);
+  };
+  // The live types in order, then counted run by run: a level holds up to 21,845 actors, of
+  // any of 32,768 types, and no tree node is made for each type. A long list is counted per
+  // type number instead, which costs a pass over the 32,768 numbers but no sort.
+  std::vector<int16_t> types;
+  types.reserve(level.actors.size());
+  for (size_t i = 1; i < level.actors.size(); ++i)
+    if (level.actors[i].ID >= 0) types.push_back(level.actors[i].ID);
+  summary.live_actors = int(types.size());
+  constexpr size_t TYPE_NUMBERS = 32768;
+  if (types.size() >= TYPE_NUMBERS / 8) {
+    std::vector<uint16_t> counts(TYPE_NUMBERS, 0); // 21,845 actors at most
+    for (const int16_t type : types) ++counts[size_t(type)];
+    for (size_t type = 0; type < TYPE_NUMBERS; ++type)
+      if (counts[type] > 0) add(int(type), counts[type]);
+    return summary;
+  }
+  if (!std::is_sorted(types.begin(), types.end())) std::sort(types.begin(), types.end());
+  for (size_t run = 0; run < types.size();) {
+    const size_t end =
+        size_t(std::upper_bound(types.begin() + run, types.end(), types[run]) - types.begin());
+    add(types[run], int(end - run));
+    run = end;
   }
   return summary;
 }

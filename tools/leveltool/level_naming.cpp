@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
+#include "leveltool/list_writer.h"
 #include "leveltool/tile_mapping.h"
-#include "model/actor_table.h"
 
 namespace leveltools {
 
@@ -17,34 +16,8 @@ std::string cell_value_name(uint16_t value) {
 
 std::string actor_type_label(int type) {
   std::string label;
-  append_actor_type_label(label, type);
+  ListWriter(label).actor_type_label(type);
   return label;
-}
-
-void append_number(std::string& out, long long number) {
-  char digits[24];
-  out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-}
-
-void append_actor_type_label(std::string& out, int type) {
-  const char* description = tavix::actor_description(type);
-  char number[16];
-  char* at = std::to_chars(number, number + sizeof number - 1, type).ptr;
-  *at++ = ' ';
-  out.append(number, at);
-  out += description ? description : "unknown type";
-}
-
-void append_cell_position(std::string& out, int x, int y, const char* between) {
-  // Put together first and appended once: a list of actors has one for each.
-  char text[64];
-  char* at = text;
-  *at++ = '(';
-  at = std::to_chars(at, text + 24, x).ptr;
-  for (const char* c = between; *c && at < text + 36; ++c) *at++ = *c;
-  at = std::to_chars(at, text + 60, y).ptr;
-  *at++ = ')';
-  out.append(text, at);
 }
 
 std::string lower_case(std::string text) {
@@ -55,7 +28,7 @@ std::string lower_case(std::string text) {
 
 std::string cell_position(int x, int y) {
   std::string position;
-  append_cell_position(position, x, y);
+  ListWriter(position).cell_position(x, y);
   return position;
 }
 

@@ -18,12 +18,7 @@ std::string lower_case(std::string text);
 std::string cell_position(int x, int y);
 // "cell (10,8)", or "cells (10,8)-(13,9)" for a rectangle of more than one.
 std::string cell_rectangle(int left, int top, int right, int bottom);
-// The number, the label and the cell appended to `out`, for lists as long as a level's
-// 21,845 actors: no string of their own for each.
-void append_number(std::string& out, long long number);
-void append_actor_type_label(std::string& out, int type);
-// "(10,8)", or with `between` in place of the comma ("(10, 8)" as the check writes it).
-void append_cell_position(std::string& out, int x, int y, const char* between = ",");
+
 // "1 level", "3 levels": the count with the word for one or for many.
 std::string plural(size_t count, const char* one, const char* many);
 // "A1.MNI, A2.MNI": the names with a comma between each two.

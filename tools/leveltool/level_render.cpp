@@ -1,5 +1,8 @@
 #include "leveltool/level_render.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "graphics/tile_store.h"
 #include "leveltool/level_source.h"
 #include "leveltool/output_files.h"
@@ -94,21 +97,40 @@ void draw_actors(Image& image) {
   // time: an actor equal to the one drawn just before changes nothing. So a run of equal
   // actors, such as the zero-filled list of a short file, is drawn once.
   const tavix::ACTORRECORD* drawn = nullptr;
+  // An actor's pictures follow from its type alone: each type's are found once, at its first
+  // actor (a level holds up to 21,845 actors); types without a row in the table draw none.
+  struct TypeParts {
+    bool found = false;
+    int count = 0;
+    tavix::SpritePart parts[tavix::MAX_ACTOR_PARTS];
+  };
+  std::vector<TypeParts> of_type(tavix::ACTOR_TYPES);
   for (int i = 1; i <= tavix::LEVEL.NUMBERACTORS; ++i) {
     const tavix::ACTORRECORD& actor = tavix::ACTOR[i];
-    if (actor.ID < 0) continue;
+    if (actor.ID < 0 || actor.ID >= tavix::ACTOR_TYPES) continue;
     if (drawn && drawn->ID == actor.ID && drawn->XPOSITION == actor.XPOSITION &&
         drawn->YPOSITION == actor.YPOSITION)
       continue;
-    draw_actor(image, actor.ID, actor.XPOSITION, actor.YPOSITION);
+    TypeParts& type = of_type[size_t(actor.ID)];
+    if (!type.found) {
+      type.count = tavix::actor_parts(actor.ID, type.parts);
+      type.found = true;
+    }
+    for (int p = 0; p < type.count; ++p)
+      draw_part(image, type.parts[p], actor.XPOSITION, actor.YPOSITION);
     drawn = &actor;
   }
 }
 
+// A line along the top row of every cell and down its left column.
 void draw_grid(Image& image) {
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x)
-      if (x % 8 == 0 || y % 8 == 0) image.pixels[size_t(y) * image.width + x] = GRID_COLOUR;
+  for (int y = 0; y < image.height; ++y) {
+    uint8_t* const row = &image.pixels[size_t(y) * image.width];
+    if (y % 8 == 0)
+      std::fill(row, row + image.width, GRID_COLOUR);
+    else
+      for (int x = 0; x < image.width; x += 8) row[x] = GRID_COLOUR;
+  }
 }
 
 } // namespace

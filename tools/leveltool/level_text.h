@@ -13,5 +13,8 @@ namespace leveltools {
 constexpr size_t TEXT_PIECE_CELLS = 32;
 
 std::string level_text(const LevelSource& source);
+// The same appended to `out`: a caller that makes many keeps one block for them all (a text
+// is some 100 KiB, a large actor list's some 700 KiB more).
+void append_level_text(const LevelSource& source, std::string& out);
 
 } // namespace leveltools
