@@ -66,6 +66,29 @@ TEST_F(BrushOutlineRunTest, OutlineFollowsTheBrushAndTheMode) {
     bottom = std::max(bottom, (part.dy + part.height) * 8);
   }
   EXPECT_TRUE(brush_outline == (BrushOutline{true, left, top, right - left, bottom - top}));
+  // Every type of several pictures: the smallest box that holds each of them, whichever
+  // picture reaches furthest.
+  int several = 0;
+  for (int16_t type = 0; type < ACTOR_TYPES; ++type) {
+    const int count = actor_parts(type, parts);
+    if (count < 2) continue;
+    ++several;
+    outline_actor(type);
+    const BrushOutline box = brush_outline;
+    bool left_met = false, top_met = false, right_met = false, bottom_met = false;
+    for (int i = 0; i < count; ++i) {
+      const int l = parts[i].dx * 8, t = parts[i].dy * 8;
+      const int r = l + parts[i].width * 8, b = t + parts[i].height * 8;
+      EXPECT_TRUE(l >= box.dx && t >= box.dy && r <= box.dx + box.width && b <= box.dy + box.height)
+          << "type " << type << " picture " << i << " outside the box";
+      left_met |= l == box.dx;
+      top_met |= t == box.dy;
+      right_met |= r == box.dx + box.width;
+      bottom_met |= b == box.dy + box.height;
+    }
+    EXPECT_TRUE(left_met && top_met && right_met && bottom_met) << "type " << type << ": too big";
+  }
+  EXPECT_GT(several, 10) << "fixture: the sample data has types of several pictures";
   // A type without pictures: one cell.
   ACTORBUFFER = 1000;
   outline_brush();

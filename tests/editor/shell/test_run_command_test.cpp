@@ -121,21 +121,30 @@ TEST_F(TestRunCommandTest, AChangedLevelIsSavedBeforeTheStart) {
   EXPECT_EQ(LEVELSAVED, TRUE);
 }
 
+// The text line says why, cut to its 79 columns with "..." when the reason is long, and
+// shows the title again after the key.
 TEST_F(TestRunCommandTest, TheTextLineSaysWhyNothingStarted) {
   outside.settings["test-command"] = "/opt/emu/bin/emu %f";
   struct Case {
     platform::ProgramStart answer;
-    const char* shown;
+    std::string shown;
   };
+  const std::string fits(42, 'r'); // "Could Not Start emu: " and " - Press Any Key" around it: 79
   const Case cases[] = {
       {{platform::ProgramStartOutcome::NotFound, {}}, "Not Found: emu - Press Any Key"},
       {{platform::ProgramStartOutcome::Failed, "Permission denied"},
        "Could Not Start emu: Permission denied - Press Any Key"},
+      {{platform::ProgramStartOutcome::Failed, fits},
+       "Could Not Start emu: " + fits + " - Press Any Key"},
+      {{platform::ProgramStartOutcome::Failed, fits + "r"},
+       "Could Not Start emu: " + std::string(39, 'r') + "... - Press Any Key"},
   };
   for (const Case& c : cases) {
     outside.answer = c.answer;
     ASSERT_EQ(run("key t\n" EVENT_HANDLED), RAN_OUT);
     EXPECT_EQ(text_from(1, 1), c.shown);
+    ASSERT_EQ(run("key t\n" EVENT_HANDLED "key x\n" EVENT_HANDLED), RAN_OUT);
+    EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit") << c.shown;
   }
 }
 

@@ -83,11 +83,16 @@ TEST_F(LevelOverviewTest, EachCellIsASquareOfItsTilesColourAtEveryWidth) {
   }
 }
 
-// The frame lies just outside the view's cells; actors are single pixels.
+// The frame lies just outside the view's cells; actors are single pixels, the one placed
+// last (a hero at (1, 3)) too.
 TEST_F(LevelOverviewTest, FramesWhatTheViewShowsAndMarksTheActors) {
-  ASSERT_EQ(run(EDITOR_STARTED "key right\n" EVENT_HANDLED "key down\n" EVENT_HANDLED
-                               "key o\n" EVENT_HANDLED),
+  const LevelFile original = level_file("A1.mni");
+  ASSERT_EQ(run(EDITOR_STARTED "key e\n" EVENT_HANDLED "mouse 8 40 l\n" EVENT_HANDLED
+                               "mouse 8 40\n" EVENT_HANDLED "key right\n" EVENT_HANDLED
+                               "key down\n" EVENT_HANDLED "key o\n" EVENT_HANDLED),
             RAN_OUT);
+  ASSERT_EQ(LEVEL.NUMBERACTORS, original.header.NUMBERACTORS + 1) << "fixture: a new entry";
+  EXPECT_EQ(pixel(1, 16 + 3), OVERVIEW_ACTOR_COLOUR) << "the last entry";
   ASSERT_EQ(LEVELPOSITION.X, 20);
   ASSERT_EQ(LEVELPOSITION.Y, 6); // 64 rows: the view holds 58
   for (const auto& [x, y] :
@@ -103,6 +108,14 @@ TEST_F(LevelOverviewTest, FramesWhatTheViewShowsAndMarksTheActors) {
     ++marked;
   }
   EXPECT_GT(marked, 0) << "fixture: the sample level has actors outside the frame";
+
+  // At the foot of a map that fills the overview's height the frame's lower side is the
+  // screen's last pixel row.
+  ASSERT_EQ(run(open(WIDTHS[3]) + "key o\n" EVENT_HANDLED "mouse 30 479 l\nwait 6\n"
+                                  "mouse 30 479\n" EVENT_HANDLED "key o\n" EVENT_HANDLED),
+            RAN_OUT);
+  ASSERT_EQ(LEVELPOSITION.Y, 454);
+  for (int x : {0, 30, 64}) EXPECT_EQ(pixel(x, 479), OVERVIEW_FRAME_COLOUR) << x;
 
   // With the actors switched off, no pixel is theirs.
   ASSERT_EQ(run(EDITOR_STARTED "key a\n" EVENT_HANDLED "key o\n" EVENT_HANDLED), RAN_OUT);
@@ -157,6 +170,7 @@ TEST_F(LevelOverviewTest, AClickMovesTheViewThereAndEditsNothing) {
       {WIDTHS[0], 511, 16 + 63, 432, 6},   // the map's last cell
       {WIDTHS[1], 401, 16 + 101, 160, 21}, // two pixels a cell: cell (200, 50)
       {WIDTHS[2], 60, 16 + 200, 20, 171},
+      {WIDTHS[2], 128, 16 + 200, 0, 0}, // on the map's right frame: the view stays
       {WIDTHS[3], 30, 479, 0, 454},     // pixel row 463 shows map row 510
       {WIDTHS[3], 5, 16 + 232, 0, 227}, // pixel row 232 shows map row 256
   };

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -269,6 +271,22 @@ TEST_F(BackdropTest, MissingEmptyOrUnmatchedPictureDrawsNothingAndCreatesNoFile)
   LEVEL.BACKGROUND = 50;
   DRAWBACKGROUND(20, 160);
   EXPECT_EQ(unlike_view({0, 16, 639, 479}), 0);
+}
+
+// The table's first and last entries and episodes name pictures like any other.
+TEST_F(BackdropTest, TheTablesOuterEntriesAndEpisodesCount) {
+  write_file("picture.mni", picture_file(32000));
+  for (const auto& [entry, episode] : {std::pair{1, 1}, std::pair{1, 3}, std::pair{11, 3}}) {
+    SCOPED_TRACE("entry " + std::to_string(entry) + " episode " + std::to_string(episode));
+    const BACKGROUNDRECORD kept = BACKGROUND[entry][episode];
+    BACKGROUND[entry][episode] = BACKGROUNDRECORD{"picture.mni", 60};
+    TAVIX.EPISODE = static_cast<uint8_t>(episode);
+    LEVEL.BACKGROUND = 60;
+    DRAWLEVEL();
+    DRAWBACKGROUND(20, 160);
+    EXPECT_EQ(unlike_picture({160, 160, 479, 359}, {160, 160}), 0);
+    BACKGROUND[entry][episode] = kept;
+  }
 }
 
 TEST_F(BackdropTest, PartialLastBandDrawsOnlyTheBytesTheFileHas) {
