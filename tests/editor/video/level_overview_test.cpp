@@ -225,9 +225,10 @@ TEST_F(LevelOverviewTest, AForeignWidthLeavesColumnsOutEvenly) {
   ASSERT_EQ(run(EDITOR_STARTED "key o\n" EVENT_HANDLED), RAN_OUT);
   ASSERT_EQ(LEVEL.YLENGTH, 33);
   for (int x : {0, 321, 639}) EXPECT_EQ(pixel(x, 16 + 40), cell_colour(x * 1000 / 640, 40)) << x;
-  EXPECT_EQ(pixel(300, 16 + 33), OVERVIEW_MAP_FRAME_COLOUR)
-      << "the map fills the width: only its bottom frame";
-  EXPECT_EQ(pixel(300, 16 + 34), 0);
+  for (int x : {300, 639})
+    EXPECT_EQ(pixel(x, 16 + 33), OVERVIEW_MAP_FRAME_COLOUR)
+        << "the map fills the width: only its bottom frame, " << x;
+  for (int x : {0, 300}) EXPECT_EQ(pixel(x, 16 + 34), 0) << x;
   ASSERT_EQ(run(EDITOR_STARTED "key o\n" EVENT_HANDLED "mouse 639 20 l\n" EVENT_HANDLED
                                "mouse 639 20\n" EVENT_HANDLED),
             RAN_OUT);
