@@ -188,8 +188,11 @@ TEST(LevelHistory, KeepsTheLastStepsUpToItsLimitAndClearEmptiesIt) {
   level.place(history, 7, 2, 2);
   level.place(history, 6, 1, 1);
   history.end_step(level.parts());
+  const Level changed = level;
   ASSERT_TRUE(history.undo(level.parts()));
   EXPECT_EQ(level, opened);
+  ASSERT_TRUE(history.redo(level.parts()));
+  EXPECT_EQ(level, changed);
 }
 
 // Steps that each change the whole map are kept to the byte budget, which holds nearly as

@@ -105,6 +105,16 @@ TEST_F(TestRunCommandTest, AnEmptyOrUnclosedCommandStartsNothingAndIsNotKept) {
   }
 }
 
+// A command longer than the text line wraps into the view as it is typed; the view is drawn
+// again after it.
+TEST_F(TestRunCommandTest, ALongCommandTypedLeavesTheViewWhole) {
+  const std::string command = "emu " + std::string(100, 'o') + " %f";
+  ASSERT_EQ(run("key t\nline " + command + "\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_EQ(outside.started.size(), 1u);
+  EXPECT_EQ(outside.settings["test-command"], command);
+  expect_view_is_current();
+}
+
 // A changed level is saved first, after "Save Y/N"; declined, nothing is started or written.
 TEST_F(TestRunCommandTest, AChangedLevelIsSavedBeforeTheStart) {
   outside.settings["test-command"] = "emu %f";

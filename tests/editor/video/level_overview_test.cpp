@@ -8,6 +8,7 @@
 #include "model/globals.h"
 #include "model/map_cells.h"
 #include "model/tile_store_address.h"
+#include "platform/mouse.h"
 #include "platform/vga.h"
 #include "support/editor_run.h"
 
@@ -52,7 +53,7 @@ TEST_F(LevelOverviewTest, EachCellIsASquareOfItsTilesColourAtEveryWidth) {
     const int s = w.scale;
     // Cells away from the frame (which sits around the view's 80 x 58 cells at the top-left).
     for (const auto& [c, r] : std::vector<std::pair<int, int>>{
-             {w.width - 1, 60}, {100 % w.width, 62}, {w.width - 2, 63}}) {
+             {w.width - 1, 0}, {w.width - 1, 60}, {100 % w.width, 62}, {w.width - 2, 63}}) {
       if (w.height <= OVERVIEW_ROWS) {
         for (int dx : {0, s - 1})
           for (int dy : {0, s - 1})
@@ -80,6 +81,7 @@ TEST_F(LevelOverviewTest, EachCellIsASquareOfItsTilesColourAtEveryWidth) {
     for (int y = 16; y < 480; y += 7) colours.insert(pixel(w.width * s / 2, y));
     EXPECT_GE(colours.size(), 3u) << "fixture: the level's tiles give several colours";
     EXPECT_EQ(text_from(1, 1), "Overview - Click: View There   Key Or Right Button: Back");
+    EXPECT_TRUE(platform::mouse_pointer_visible()) << "the pointer shows for the click";
   }
 }
 
@@ -165,6 +167,7 @@ TEST_F(LevelOverviewTest, AClickMovesTheViewThereAndEditsNothing) {
   } cases[] = {
       {WIDTHS[0], 300, 16 + 40, 260, 6}, // cell (300, 40); rows held at 64 - 58
       {WIDTHS[0], 10, 20, 0, 0},
+      {WIDTHS[0], 0, 16 + 40, 0, 6},       // the map's first column
       {WIDTHS[0], 639, 479, 0, 0},         // beside the map: the view stays
       {WIDTHS[0], 511, 16 + 64, 0, 0},     // on the map's frame: the view stays
       {WIDTHS[0], 511, 16 + 63, 432, 6},   // the map's last cell
@@ -234,6 +237,30 @@ TEST_F(LevelOverviewTest, AForeignWidthLeavesColumnsOutEvenly) {
             RAN_OUT);
   EXPECT_EQ(LEVELPOSITION.X, 920); // cell 998, held at 1000 - 80
   EXPECT_EQ(LEVELPOSITION.Y, 0);
+  // There the view's frame has its right side in the screen's last column.
+  ASSERT_EQ(run(EDITOR_STARTED "key o\n" EVENT_HANDLED "mouse 639 20 l\n" EVENT_HANDLED
+                               "mouse 639 20\n" EVENT_HANDLED "key o\n" EVENT_HANDLED),
+            RAN_OUT);
+  for (int y : {20, 40}) EXPECT_EQ(pixel(639, y), OVERVIEW_FRAME_COLOUR) << y;
+}
+
+// Widths no command makes, 0 (no cells at all) and 1 (one column of 32,767 rows): the map's
+// frame, and the view's only where the map has cells.
+TEST_F(LevelOverviewTest, AWidthOfNoneOrOneColumn) {
+  const struct {
+    uint16_t width;
+    int x, y;   // a pixel of the frames' corner
+    int colour; // the colour it shows
+  } cases[] = {{0, 0, 16, OVERVIEW_MAP_FRAME_COLOUR}, {1, 1, 17, OVERVIEW_FRAME_COLOUR}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    LEVELHEADER header;
+    header.XLENGTH = c.width;
+    write_file("A1.mni", encode_level_file(header, {ACTORRECORD{}}, 0, {}));
+    ASSERT_EQ(run(EDITOR_STARTED "key o\n" EVENT_HANDLED), RAN_OUT);
+    ASSERT_EQ(LEVEL.XLENGTH, c.width);
+    EXPECT_EQ(pixel(c.x, c.y), c.colour);
+  }
 }
 
 // Each tile's colour is the one most of its pixels have, the lower one on a tie.
@@ -247,8 +274,22 @@ TEST_F(LevelOverviewTest, ATilesColourIsItsMostCommonPixelColour) {
   // Masked tile 7: half its pixels colour 4, half colour 2: the tie goes to 2.
   for (int row = 0; row < 8; ++row)
     platform::vga_plane_poke(row % 2 ? 2 : 1, MASKED_STORE + 8 * 7 + row, 0xFF);
+  // The next tile's first row, colour 4, is no part of tile 7.
+  platform::vga_plane_poke(2, MASKED_STORE + 8 * 8, 0xFF);
+  // Solid tile 0 all colour 1.
+  for (int row = 0; row < 8; ++row) platform::vga_plane_poke(0, SOLID_STORE + row, 0xFF);
   EXPECT_EQ(overview_tile_colour(solid_tile_value(5)), 3);
   EXPECT_EQ(overview_tile_colour(masked_tile_value(7)), 2);
+  EXPECT_EQ(overview_tile_colour(solid_tile_value(0)), 1);
+  // The overview shows the cells in those colours.
+  LEVEL.XLENGTH = 512;
+  LEVEL.YLENGTH = 64;
+  LEVELDATA[512 * 60 + 200] = solid_tile_value(5);
+  LEVELDATA[512 * 60 + 201] = masked_tile_value(7);
+  draw_overview();
+  EXPECT_EQ(pixel(200, 16 + 60), 3);
+  EXPECT_EQ(pixel(201, 16 + 60), 2);
+  EXPECT_EQ(pixel(202, 16 + 60), 1) << "solid tile 0";
   EXPECT_EQ(overview_tile_colour(solid_tile_value(6)), 0);
   EXPECT_EQ(overview_tile_colour(masked_tile_value(999) + 40), 0) << "a value naming no tile";
 }
