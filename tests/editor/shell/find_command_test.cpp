@@ -69,9 +69,13 @@ TEST_F(FindCommandTest, EachFurtherFindGoesToTheNextUseAndWrapsToTheFirst) {
 TEST_F(FindCommandTest, TheOverviewMarksEveryUseWhileTheFindIsActive) {
   ASSERT_EQ(overview_scale(), 1) << "fixture: one pixel a cell";
   ASSERT_EQ(run(THREE_USES + find("41") + "key o\n" EVENT_HANDLED), RAN_OUT);
-  for (const MapMatch& match : USES)
+  for (const MapMatch& match : USES) {
     EXPECT_EQ(platform::screen_pixel(match.column, 16 + match.row), OVERVIEW_FIND_COLOUR)
         << match.column << "," << match.row;
+    // One pixel a cell: the neighbours show their own cells.
+    EXPECT_NE(platform::screen_pixel(match.column + 1, 16 + match.row), OVERVIEW_FIND_COLOUR);
+    EXPECT_NE(platform::screen_pixel(match.column, 16 + match.row + 1), OVERVIEW_FIND_COLOUR);
+  }
 
   ASSERT_EQ(run(THREE_USES + "key o\n" EVENT_HANDLED), RAN_OUT);
   for (const MapMatch& match : USES)
