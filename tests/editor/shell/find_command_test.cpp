@@ -77,6 +77,18 @@ TEST_F(FindCommandTest, TheOverviewMarksEveryUseWhileTheFindIsActive) {
     EXPECT_NE(platform::screen_pixel(match.column, 16 + match.row + 1), OVERVIEW_FIND_COLOUR);
   }
 
+  // Two pixels a cell (the 256-column level): a use is marked by its 2 x 2 pixels.
+  ASSERT_EQ(run(std::string("key l\nline 2\nline 1\n") + SETTLE + PAINT_CELL + find("41") +
+                "key o\n" EVENT_HANDLED),
+            RAN_OUT);
+  ASSERT_EQ(overview_scale(), 2) << "fixture";
+  ASSERT_EQ(std::count(LEVELDATA.begin(), LEVELDATA.end(), TILE_41), 1) << "fixture: one use";
+  for (int x : {23, 24, 25, 26})
+    for (int y : {19, 20, 21, 22})
+      EXPECT_EQ(platform::screen_pixel(x, 16 + y) == OVERVIEW_FIND_COLOUR,
+                x >= 24 && x <= 25 && y >= 20 && y <= 21)
+          << x << "," << y;
+
   ASSERT_EQ(run(THREE_USES + "key o\n" EVENT_HANDLED), RAN_OUT);
   for (const MapMatch& match : USES)
     EXPECT_NE(platform::screen_pixel(match.column, 16 + match.row), OVERVIEW_FIND_COLOUR)

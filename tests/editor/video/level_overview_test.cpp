@@ -276,6 +276,16 @@ TEST_F(LevelOverviewTest, ATilesColourIsItsMostCommonPixelColour) {
     platform::vga_plane_poke(row % 2 ? 2 : 1, MASKED_STORE + 8 * 7 + row, 0xFF);
   // The next tile's first row, colour 4, is no part of tile 7.
   platform::vga_plane_poke(2, MASKED_STORE + 8 * 8, 0xFF);
+  // Solid tile 8: colour 2 in 36 pixels, eight of them its right column, colour 1 in 28.
+  for (int row = 0; row < 8; ++row) {
+    platform::vga_plane_poke(1, SOLID_STORE + 8 * 8 + row, row < 4 ? 0xFF : 0x01);
+    if (row >= 4) platform::vga_plane_poke(0, SOLID_STORE + 8 * 8 + row, 0xFE);
+  }
+  // Solid tile 9: colour 1 in 36 pixels, black in 28.
+  for (int row = 0; row < 5; ++row)
+    platform::vga_plane_poke(0, SOLID_STORE + 8 * 9 + row, row < 4 ? 0xFF : 0xF0);
+  EXPECT_EQ(overview_tile_colour(solid_tile_value(8)), 2);
+  EXPECT_EQ(overview_tile_colour(solid_tile_value(9)), 1);
   // Solid tile 0 all colour 1.
   for (int row = 0; row < 8; ++row) platform::vga_plane_poke(0, SOLID_STORE + row, 0xFF);
   EXPECT_EQ(overview_tile_colour(solid_tile_value(5)), 3);
