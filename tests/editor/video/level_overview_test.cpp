@@ -86,15 +86,19 @@ TEST_F(LevelOverviewTest, EachCellIsASquareOfItsTilesColourAtEveryWidth) {
 }
 
 // The frame lies just outside the view's cells; actors are single pixels, the one placed
-// last (a hero at (1, 3)) too.
+// last (a hero at (1, 3)) too, and one removed (at (2, 5)) none.
 TEST_F(LevelOverviewTest, FramesWhatTheViewShowsAndMarksTheActors) {
   const LevelFile original = level_file("A1.mni");
-  ASSERT_EQ(run(EDITOR_STARTED "key e\n" EVENT_HANDLED "mouse 8 40 l\n" EVENT_HANDLED
+  ASSERT_EQ(run(EDITOR_STARTED "key e\n" EVENT_HANDLED "mouse 16 56 l\n" EVENT_HANDLED
+                               "mouse 16 56\n" EVENT_HANDLED "mouse 16 56 r\n" EVENT_HANDLED
+                               "mouse 16 56\n" EVENT_HANDLED "mouse 8 40 l\n" EVENT_HANDLED
                                "mouse 8 40\n" EVENT_HANDLED "key right\n" EVENT_HANDLED
                                "key down\n" EVENT_HANDLED "key o\n" EVENT_HANDLED),
             RAN_OUT);
-  ASSERT_EQ(LEVEL.NUMBERACTORS, original.header.NUMBERACTORS + 1) << "fixture: a new entry";
+  ASSERT_EQ(LEVEL.NUMBERACTORS, original.header.NUMBERACTORS + 2) << "fixture: new entries";
+  ASSERT_EQ(ACTOR[static_cast<size_t>(LEVEL.NUMBERACTORS) - 1].ID, -1) << "fixture: removed";
   EXPECT_EQ(pixel(1, 16 + 3), OVERVIEW_ACTOR_COLOUR) << "the last entry";
+  EXPECT_EQ(pixel(2, 16 + 5), cell_colour(2, 5)) << "a removed entry";
   ASSERT_EQ(LEVELPOSITION.X, 20);
   ASSERT_EQ(LEVELPOSITION.Y, 6); // 64 rows: the view holds 58
   for (const auto& [x, y] :
@@ -296,7 +300,9 @@ TEST_F(LevelOverviewTest, ATilesColourIsItsMostCommonPixelColour) {
   LEVEL.YLENGTH = 64;
   LEVELDATA[512 * 60 + 200] = solid_tile_value(5);
   LEVELDATA[512 * 60 + 201] = masked_tile_value(7);
+  LEVELDATA[512 * 60 + 203] = static_cast<uint16_t>(masked_tile_value(999) + 40);
   draw_overview();
+  EXPECT_EQ(pixel(203, 16 + 60), 0) << "a value naming no tile";
   EXPECT_EQ(pixel(200, 16 + 60), 3);
   EXPECT_EQ(pixel(201, 16 + 60), 2);
   EXPECT_EQ(pixel(202, 16 + 60), 1) << "solid tile 0";
