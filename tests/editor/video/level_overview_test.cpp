@@ -301,7 +301,9 @@ TEST_F(LevelOverviewTest, ATilesColourIsItsMostCommonPixelColour) {
   LEVELDATA[512 * 60 + 200] = solid_tile_value(5);
   LEVELDATA[512 * 60 + 201] = masked_tile_value(7);
   LEVELDATA[512 * 60 + 203] = static_cast<uint16_t>(masked_tile_value(999) + 40);
+  LEVELDATA[512 * 60] = solid_tile_value(5);
   draw_overview();
+  EXPECT_EQ(pixel(0, 16 + 60), 3) << "the first column";
   EXPECT_EQ(pixel(203, 16 + 60), 0) << "a value naming no tile";
   EXPECT_EQ(pixel(200, 16 + 60), 3);
   EXPECT_EQ(pixel(201, 16 + 60), 2);
