@@ -105,6 +105,19 @@ TEST_F(TestRunCommandTest, AnEmptyOrUnclosedCommandStartsNothingAndIsNotKept) {
   }
 }
 
+// A new level has no file yet: "T" saves it through the save-as prompts, then starts.
+TEST_F(TestRunCommandTest, ANewLevelIsSavedAsFirst) {
+  outside.settings["test-command"] = "emu %f";
+  const std::string new_level = "key n\nline 2\n" EVENT_HANDLED "key t\n" EVENT_HANDLED;
+  ASSERT_EQ(run(new_level), RAN_OUT);
+  EXPECT_EQ(text_from(1, 1), "Save As: Episode:");
+  EXPECT_TRUE(outside.started.empty());
+  ASSERT_EQ(run(new_level + "line 3\nline 5\n" EVENT_HANDLED "key x\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_EQ(outside.started.size(), 1u);
+  EXPECT_EQ(outside.started[0].back(), level("C5.mni"));
+  EXPECT_EQ(read_file("C5.mni").size(), 6u + 2 * MAP_CELLS);
+}
+
 // A command longer than the text line wraps into the view as it is typed; the view is drawn
 // again after it.
 TEST_F(TestRunCommandTest, ALongCommandTypedLeavesTheViewWhole) {
