@@ -134,6 +134,7 @@ TEST_F(TestRunCommandTest, AChangedLevelIsSavedBeforeTheStart) {
   const LevelFile original = level_file("A1.mni");
   ASSERT_EQ(run(std::string(PAINT_CELL) + "key t\nline n\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_TRUE(outside.started.empty());
+  EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit") << "the title is back";
   EXPECT_EQ(level_file("A1.mni").map, original.map);
 
   ASSERT_EQ(run(std::string(PAINT_CELL) + "key t\n"), RAN_OUT);

@@ -246,6 +246,13 @@ TEST_F(LevelOverviewTest, AForeignWidthLeavesColumnsOutEvenly) {
                                "mouse 639 20\n" EVENT_HANDLED "key o\n" EVENT_HANDLED),
             RAN_OUT);
   for (int y : {20, 40}) EXPECT_EQ(pixel(639, y), OVERVIEW_FRAME_COLOUR) << y;
+  // From column 25, whose first pixel is 16 exactly, the frame's left side is pixel 15.
+  ASSERT_EQ(run(EDITOR_STARTED "key o\n" EVENT_HANDLED "mouse 42 20 l\n" EVENT_HANDLED
+                               "mouse 42 20\n" EVENT_HANDLED "key o\n" EVENT_HANDLED),
+            RAN_OUT);
+  ASSERT_EQ(LEVELPOSITION.X, 25);
+  EXPECT_EQ(pixel(15, 30), OVERVIEW_FRAME_COLOUR);
+  EXPECT_NE(pixel(16, 30), OVERVIEW_FRAME_COLOUR);
 }
 
 // Widths no command makes, 0 (no cells at all) and 1 (one column of 32,767 rows): the map's
