@@ -176,6 +176,9 @@ TEST_F(TestRunCommandTest, WithoutAnOutsideTheKeyIsNotAvailable) {
   platform::set_outside(nullptr);
   ASSERT_EQ(run("key t\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_EQ(text_from(1, 1), "Test Runs Are Not Available Here - Press Any Key");
+  // After the key nothing more is asked: the title is back.
+  ASSERT_EQ(run("key t\n" EVENT_HANDLED "key x\n" EVENT_HANDLED), RAN_OUT);
+  EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
 }
 
 } // namespace
