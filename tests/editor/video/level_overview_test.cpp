@@ -122,6 +122,17 @@ TEST_F(LevelOverviewTest, FramesWhatTheViewShowsAndMarksTheActors) {
             RAN_OUT);
   ASSERT_EQ(LEVELPOSITION.Y, 454);
   for (int x : {0, 30, 64}) EXPECT_EQ(pixel(x, 479), OVERVIEW_FRAME_COLOUR) << x;
+  // Where rows are left out, an actor is marked on the pixel row that shows its row.
+  ASSERT_EQ(run(open(WIDTHS[3]) + "key o\n" EVENT_HANDLED), RAN_OUT);
+  int marked_tall = 0;
+  for (int entry = 1; entry <= LEVEL.NUMBERACTORS; ++entry) {
+    const ACTORRECORD& actor = ACTOR[static_cast<size_t>(entry)];
+    const int x = actor.XPOSITION, y = 16 + actor.YPOSITION * OVERVIEW_ROWS / 512;
+    if (actor.ID < 0 || x == 0 || x == 64 || y <= 16 + 58) continue; // beside the frame
+    EXPECT_EQ(pixel(x, y), OVERVIEW_ACTOR_COLOUR) << entry;
+    ++marked_tall;
+  }
+  EXPECT_GT(marked_tall, 0) << "fixture: the tall level has actors below the view";
 
   // With the actors switched off, no pixel is theirs.
   ASSERT_EQ(run(EDITOR_STARTED "key a\n" EVENT_HANDLED "key o\n" EVENT_HANDLED), RAN_OUT);
