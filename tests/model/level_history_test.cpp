@@ -171,7 +171,7 @@ TEST(LevelHistory, KeepsTheLastStepsUpToItsLimitAndClearEmptiesIt) {
     level.paint(history, {{static_cast<uint16_t>(i), 8}});
     history.end_step(level.parts());
   }
-  EXPECT_EQ(history.undo_steps(), LevelHistory::MAX_STEPS);
+  EXPECT_EQ(history.undo_steps(), 256u) << "the 256 changes the guide promises";
   while (history.undo(level.parts())) {}
   for (size_t i = 0; i < steps; ++i) EXPECT_EQ(level.map[i], i < 10 ? 8 : 0) << i;
   history.clear();
