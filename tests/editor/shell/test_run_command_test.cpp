@@ -102,6 +102,10 @@ TEST_F(TestRunCommandTest, AnEmptyOrUnclosedCommandStartsNothingAndIsNotKept) {
     EXPECT_EQ(outside.settings.count("test-command"), 0u);
     EXPECT_EQ(text_from(1, 1), *typed ? "Test Command Has An Unclosed Quote - Press Any Key"
                                       : "No Test Command Set - Press Any Key");
+    ASSERT_EQ(run("key t\nline " + std::string(typed) + "\n" EVENT_HANDLED "key x\n" EVENT_HANDLED),
+              RAN_OUT);
+    EXPECT_TRUE(outside.started.empty()) << "nothing after the key either";
+    EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
   }
 }
 

@@ -304,10 +304,13 @@ TEST_F(BackdropTest, PictureIsCutOffAtTheBottomOfTheScreen) {
   for (int p = 0; p < 4; ++p)
     offscreen.push_back(platform::vga_plane_bytes(p, 38400, 65536 - 38400));
   write_file("picture.mni", picture_file(32000));
-  DRAWBACKGROUND(20, 420);
-  EXPECT_EQ(unlike_picture({160, 420, 479, 479}, {160, 420}), 0);
-  for (int p = 0; p < 4; ++p)
-    EXPECT_EQ(offscreen[p], platform::vga_plane_bytes(p, 38400, 65536 - 38400)) << "plane " << p;
+  for (int top : {420, 424}) { // the last band cut, or ending on the screen's last row
+    SCOPED_TRACE(top);
+    DRAWBACKGROUND(20, top);
+    EXPECT_EQ(unlike_picture({160, top, 479, 479}, {160, top}), 0);
+    for (int p = 0; p < 4; ++p)
+      EXPECT_EQ(offscreen[p], platform::vga_plane_bytes(p, 38400, 65536 - 38400)) << "plane " << p;
+  }
 }
 
 } // namespace
