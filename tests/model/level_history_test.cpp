@@ -3,6 +3,7 @@
 #include <deque>
 #include <random>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -170,7 +171,7 @@ TEST(LevelHistory, KeepsTheLastStepsUpToItsLimitAndClearEmptiesIt) {
     level.paint(history, {{static_cast<uint16_t>(i), 8}});
     history.end_step(level.parts());
   }
-  EXPECT_EQ(history.undo_steps(), LevelHistory::MAX_STEPS);
+  EXPECT_EQ(history.undo_steps(), 256u) << "the 256 changes the guide promises";
   while (history.undo(level.parts())) {}
   for (size_t i = 0; i < steps; ++i) EXPECT_EQ(level.map[i], i < 10 ? 8 : 0) << i;
   history.clear();
@@ -187,8 +188,41 @@ TEST(LevelHistory, KeepsTheLastStepsUpToItsLimitAndClearEmptiesIt) {
   level.place(history, 7, 2, 2);
   level.place(history, 6, 1, 1);
   history.end_step(level.parts());
+  const Level changed = level;
   ASSERT_TRUE(history.undo(level.parts()));
   EXPECT_EQ(level, opened);
+  ASSERT_TRUE(history.redo(level.parts()));
+  EXPECT_EQ(level, changed);
+}
+
+// Steps that each change the whole map are kept to the byte budget, which holds nearly as
+// many of them as of small steps; undo takes each back in turn.
+// A level opened afterwards (clear) has the whole budget again.
+TEST(LevelHistory, KeepsNearlyAsManyWholeMapStepsAndUndoesEach) {
+  LevelHistory history;
+  Level level;
+  const size_t steps = LevelHistory::MAX_STEPS + 4;
+  const auto value_of_step = [](size_t step) { return static_cast<uint16_t>(8 * (1 + step % 3)); };
+  std::vector<std::pair<uint16_t, uint16_t>> cells(MAP_CELLS);
+  for (const char* session : {"first level", "level opened next"}) {
+    SCOPED_TRACE(session);
+    for (size_t i = 0; i < steps; ++i) {
+      for (int cell = 0; cell < MAP_CELLS; ++cell)
+        cells[static_cast<size_t>(cell)] = {static_cast<uint16_t>(cell), value_of_step(i)};
+      level.paint(history, cells);
+      history.end_step(level.parts());
+    }
+    const size_t kept = history.undo_steps();
+    EXPECT_GE(kept, LevelHistory::MAX_STEPS - 1);
+    EXPECT_LE(kept, LevelHistory::MAX_STEPS);
+    for (size_t undone = 1; undone <= kept; ++undone) {
+      ASSERT_TRUE(history.undo(level.parts()));
+      ASSERT_EQ(level.map[0], value_of_step(steps - 1 - undone)) << undone;
+      ASSERT_EQ(level.map[MAP_CELLS - 1], value_of_step(steps - 1 - undone)) << undone;
+    }
+    EXPECT_FALSE(history.undo(level.parts()));
+    history.clear();
+  }
 }
 
 // The places of the step last moved, for bringing it into view: its cells as (column, row)

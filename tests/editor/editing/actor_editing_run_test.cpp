@@ -66,8 +66,12 @@ TEST_F(ActorEditingRunTest, TheClickThatPicksATypeEditsNothing) {
   }
 }
 
-// Until a type is chosen, placing puts down the hero, type 0.
+// Until a type is chosen, placing puts down the hero, type 0, also in a run after one that
+// chose another type (the fountain at (11, 14), taken with "C").
 TEST_F(ActorEditingRunTest, TheTypePlacedBeforeAnyChoiceIsTheHero) {
+  ASSERT_EQ(run("key e\n" EVENT_HANDLED "mouse 90 130\n" EVENT_HANDLED "key c\n" EVENT_HANDLED),
+            RAN_OUT);
+  ASSERT_EQ(ACTORBUFFER, 2) << "fixture";
   ASSERT_EQ(
       run("key e\n" EVENT_HANDLED "mouse 8 40 l\n" EVENT_HANDLED "mouse 8 40\n" EVENT_HANDLED),
       RAN_OUT);

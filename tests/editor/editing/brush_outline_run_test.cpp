@@ -8,6 +8,7 @@
 #include "editor/editing/brush_outline.h"
 #include "host/pointer_overlay.h"
 #include "model/actor_geometry.h"
+#include "model/actor_table.h"
 #include "model/globals.h"
 #include "platform/screen.h"
 #include "support/editor_run.h"
@@ -66,6 +67,46 @@ TEST_F(BrushOutlineRunTest, OutlineFollowsTheBrushAndTheMode) {
     bottom = std::max(bottom, (part.dy + part.height) * 8);
   }
   EXPECT_TRUE(brush_outline == (BrushOutline{true, left, top, right - left, bottom - top}));
+  // Every type of several pictures: the smallest box that holds each of them, whichever
+  // picture reaches furthest.
+  int several = 0;
+  for (int16_t type = 0; type < ACTOR_TYPES; ++type) {
+    const int count = actor_parts(type, parts);
+    if (count < 2) continue;
+    ++several;
+    outline_actor(type);
+    const BrushOutline box = brush_outline;
+    bool left_met = false, top_met = false, right_met = false, bottom_met = false;
+    for (int i = 0; i < count; ++i) {
+      const int l = parts[i].dx * 8, t = parts[i].dy * 8;
+      const int r = l + parts[i].width * 8, b = t + parts[i].height * 8;
+      EXPECT_TRUE(l >= box.dx && t >= box.dy && r <= box.dx + box.width && b <= box.dy + box.height)
+          << "type " << type << " picture " << i << " outside the box";
+      left_met |= l == box.dx;
+      top_met |= t == box.dy;
+      right_met |= r == box.dx + box.width;
+      bottom_met |= b == box.dy + box.height;
+    }
+    EXPECT_TRUE(left_met && top_met && right_met && bottom_met) << "type " << type << ": too big";
+  }
+  EXPECT_GT(several, 10) << "fixture: the sample data has types of several pictures";
+  // A hanging type's second picture may be the taller one (the game's own frames differ from
+  // the sample's): the box reaches its foot. Made of the shortest and tallest main frames.
+  SpritePart shortest{}, tallest{};
+  for (int16_t type = 0; type < ACTOR_TYPES; ++type) {
+    if (actor_parts(type, parts) < 1 || parts[0].kind != SpriteKind::MAIN_FRAME) continue;
+    if (shortest.height == 0 || parts[0].height < shortest.height) shortest = parts[0];
+    if (parts[0].height > tallest.height) tallest = parts[0];
+  }
+  ASSERT_LT(shortest.height, tallest.height) << "fixture";
+  const ACTORCODERECORD kept = ACTORCODE[2];
+  ACTORCODE[2] = ACTORCODERECORD{static_cast<int16_t>(shortest.index),
+                                 static_cast<int16_t>(tallest.index), HANGS_FROM_CELL};
+  outline_actor(2);
+  ACTORCODE[2] = kept;
+  EXPECT_TRUE(
+      brush_outline ==
+      (BrushOutline{true, 0, 0, std::max(shortest.width, tallest.width) * 8, tallest.height * 8}));
   // A type without pictures: one cell.
   ACTORBUFFER = 1000;
   outline_brush();

@@ -194,6 +194,8 @@ TEST_F(RecoveryCopyTest, AtTheStartANewLevelsCopyIsAskedForAndYRestoresIt) {
     EXPECT_EQ(dump_field("end.json", "level"), c.recovered ? "0" : "1");
     EXPECT_EQ(dump_field("end.json", "levelsaved"), c.recovered ? "false" : "true");
     EXPECT_EQ(new_level_copy_kept(), c.recovered);
+    EXPECT_EQ(LEVELPOSITION.X, 0) << "the view at the level's top-left";
+    EXPECT_EQ(LEVELPOSITION.Y, 0);
     EXPECT_EQ(read_file("A1.mni"), file) << "recovering never writes a level file";
   }
   // Recovered, it is saved through save as: the file holds exactly that level, and the copy goes.

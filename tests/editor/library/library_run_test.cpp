@@ -3,6 +3,7 @@
 
 #include "model/globals.h"
 #include "model/level_format.h"
+#include "platform/mouse.h"
 #include "support/editor_run.h"
 
 namespace tavix::test_support {
@@ -53,6 +54,7 @@ TEST_F(LibraryRunTest, AMapBlockGoesIntoTheLibraryAndBackIntoTheBrush) {
   EXPECT_EQ(BUFFER[5], -1);
   EXPECT_EQ(BUFFER[4 * 84], -1);
   EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
+  EXPECT_TRUE(platform::mouse_pointer_visible()) << "the pointer shows over the level again";
 }
 
 } // namespace

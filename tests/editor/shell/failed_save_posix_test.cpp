@@ -1,9 +1,11 @@
 // Saves that fail because the disk refuses the write (a file-size limit stands in for a full
 // disk): the message shows, the old file stays, the changes stay in the editor.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/globals.h"
+#include "platform/outside.h"
 #include "support/editor_run.h"
 #include "support/file_size_limit.h"
 #include "support/painting.h"
@@ -78,6 +80,29 @@ TEST_F(LevelFileCommandsTest, FailedSaveAsKeepsTheChosenLevel) {
   EXPECT_EQ(TAVIX.EPISODE, 3);
   EXPECT_EQ(TAVIX.LEVEL, 5);
   EXPECT_FALSE(file_exists("C5.mni"));
+}
+
+// "T" on a changed level whose save fails says so and starts nothing.
+TEST_F(LevelFileCommandsTest, FailedSaveBeforeATestRunStartsNothing) {
+  class Outside : public platform::Outside {
+  public:
+    platform::ProgramStart start_program(const std::vector<std::string>&) override {
+      ++started;
+      return {platform::ProgramStartOutcome::Started, {}};
+    }
+    std::optional<std::string> read_setting(const std::string&) override { return "emu %f"; }
+    bool write_setting(const std::string&, const std::string&) override { return true; }
+    int started = 0;
+  } outside;
+  platform::set_outside(&outside);
+  {
+    FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
+    EXPECT_EQ(run(std::string(PAINT_CELL) + "key t\nline y\n" + SETTLE), RAN_OUT);
+  }
+  platform::set_outside(nullptr); // before any assertion can leave the test
+  EXPECT_EQ(text_from(1, 1), "Save Failed - Press Any Key");
+  EXPECT_EQ(outside.started, 0);
+  EXPECT_EQ(LEVELSAVED, FALSE);
 }
 
 } // namespace

@@ -69,9 +69,36 @@ TEST_F(FindCommandTest, EachFurtherFindGoesToTheNextUseAndWrapsToTheFirst) {
 TEST_F(FindCommandTest, TheOverviewMarksEveryUseWhileTheFindIsActive) {
   ASSERT_EQ(overview_scale(), 1) << "fixture: one pixel a cell";
   ASSERT_EQ(run(THREE_USES + find("41") + "key o\n" EVENT_HANDLED), RAN_OUT);
-  for (const MapMatch& match : USES)
+  for (const MapMatch& match : USES) {
     EXPECT_EQ(platform::screen_pixel(match.column, 16 + match.row), OVERVIEW_FIND_COLOUR)
         << match.column << "," << match.row;
+    // One pixel a cell: the neighbours show their own cells.
+    EXPECT_NE(platform::screen_pixel(match.column + 1, 16 + match.row), OVERVIEW_FIND_COLOUR);
+    EXPECT_NE(platform::screen_pixel(match.column, 16 + match.row + 1), OVERVIEW_FIND_COLOUR);
+  }
+
+  // Two pixels a cell (the 256-column level): a use is marked by its 2 x 2 pixels.
+  ASSERT_EQ(run(std::string("key l\nline 2\nline 1\n") + SETTLE + PAINT_CELL + find("41") +
+                "key o\n" EVENT_HANDLED),
+            RAN_OUT);
+  ASSERT_EQ(overview_scale(), 2) << "fixture";
+  ASSERT_EQ(std::count(LEVELDATA.begin(), LEVELDATA.end(), TILE_41), 1) << "fixture: one use";
+  for (int x : {23, 24, 25, 26})
+    for (int y : {19, 20, 21, 22})
+      EXPECT_EQ(platform::screen_pixel(x, 16 + y) == OVERVIEW_FIND_COLOUR,
+                x >= 24 && x <= 25 && y >= 20 && y <= 21)
+          << x << "," << y;
+
+  // Rows left out (the 512-row level): a use is one pixel, on the row that shows its row.
+  ASSERT_EQ(run(std::string("key l\nline 1\nline 12\n") + SETTLE + PAINT_CELL + find("41") +
+                "key o\n" EVENT_HANDLED),
+            RAN_OUT);
+  ASSERT_EQ(LEVEL.YLENGTH, 512) << "fixture";
+  ASSERT_EQ(std::count(LEVELDATA.begin(), LEVELDATA.end(), TILE_41), 1) << "fixture: one use";
+  for (int x : {11, 12, 13})
+    for (int y : {8, 9, 10})
+      EXPECT_EQ(platform::screen_pixel(x, 16 + y) == OVERVIEW_FIND_COLOUR, x == 12 && y == 9)
+          << x << "," << y;
 
   ASSERT_EQ(run(THREE_USES + "key o\n" EVENT_HANDLED), RAN_OUT);
   for (const MapMatch& match : USES)

@@ -102,7 +102,34 @@ TEST_F(TestRunCommandTest, AnEmptyOrUnclosedCommandStartsNothingAndIsNotKept) {
     EXPECT_EQ(outside.settings.count("test-command"), 0u);
     EXPECT_EQ(text_from(1, 1), *typed ? "Test Command Has An Unclosed Quote - Press Any Key"
                                       : "No Test Command Set - Press Any Key");
+    ASSERT_EQ(run("key t\nline " + std::string(typed) + "\n" EVENT_HANDLED "key x\n" EVENT_HANDLED),
+              RAN_OUT);
+    EXPECT_TRUE(outside.started.empty()) << "nothing after the key either";
+    EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
   }
+}
+
+// A new level has no file yet: "T" saves it through the save-as prompts, then starts.
+TEST_F(TestRunCommandTest, ANewLevelIsSavedAsFirst) {
+  outside.settings["test-command"] = "emu %f";
+  const std::string new_level = "key n\nline 2\n" EVENT_HANDLED "key t\n" EVENT_HANDLED;
+  ASSERT_EQ(run(new_level), RAN_OUT);
+  EXPECT_EQ(text_from(1, 1), "Save As: Episode:");
+  EXPECT_TRUE(outside.started.empty());
+  ASSERT_EQ(run(new_level + "line 3\nline 5\n" EVENT_HANDLED "key x\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_EQ(outside.started.size(), 1u);
+  EXPECT_EQ(outside.started[0].back(), level("C5.mni"));
+  EXPECT_EQ(read_file("C5.mni").size(), 6u + 2 * MAP_CELLS);
+}
+
+// A command longer than the text line wraps into the view as it is typed; the view is drawn
+// again after it.
+TEST_F(TestRunCommandTest, ALongCommandTypedLeavesTheViewWhole) {
+  const std::string command = "emu " + std::string(100, 'o') + " %f";
+  ASSERT_EQ(run("key t\nline " + command + "\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_EQ(outside.started.size(), 1u);
+  EXPECT_EQ(outside.settings["test-command"], command);
+  expect_view_is_current();
 }
 
 // A changed level is saved first, after "Save Y/N"; declined, nothing is started or written.
@@ -111,6 +138,7 @@ TEST_F(TestRunCommandTest, AChangedLevelIsSavedBeforeTheStart) {
   const LevelFile original = level_file("A1.mni");
   ASSERT_EQ(run(std::string(PAINT_CELL) + "key t\nline n\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_TRUE(outside.started.empty());
+  EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit") << "the title is back";
   EXPECT_EQ(level_file("A1.mni").map, original.map);
 
   ASSERT_EQ(run(std::string(PAINT_CELL) + "key t\n"), RAN_OUT);
@@ -121,21 +149,30 @@ TEST_F(TestRunCommandTest, AChangedLevelIsSavedBeforeTheStart) {
   EXPECT_EQ(LEVELSAVED, TRUE);
 }
 
+// The text line says why, cut to its 79 columns with "..." when the reason is long, and
+// shows the title again after the key.
 TEST_F(TestRunCommandTest, TheTextLineSaysWhyNothingStarted) {
   outside.settings["test-command"] = "/opt/emu/bin/emu %f";
   struct Case {
     platform::ProgramStart answer;
-    const char* shown;
+    std::string shown;
   };
+  const std::string fits(42, 'r'); // "Could Not Start emu: " and " - Press Any Key" around it: 79
   const Case cases[] = {
       {{platform::ProgramStartOutcome::NotFound, {}}, "Not Found: emu - Press Any Key"},
       {{platform::ProgramStartOutcome::Failed, "Permission denied"},
        "Could Not Start emu: Permission denied - Press Any Key"},
+      {{platform::ProgramStartOutcome::Failed, fits},
+       "Could Not Start emu: " + fits + " - Press Any Key"},
+      {{platform::ProgramStartOutcome::Failed, fits + "r"},
+       "Could Not Start emu: " + std::string(39, 'r') + "... - Press Any Key"},
   };
   for (const Case& c : cases) {
     outside.answer = c.answer;
     ASSERT_EQ(run("key t\n" EVENT_HANDLED), RAN_OUT);
     EXPECT_EQ(text_from(1, 1), c.shown);
+    ASSERT_EQ(run("key t\n" EVENT_HANDLED "key x\n" EVENT_HANDLED), RAN_OUT);
+    EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit") << c.shown;
   }
 }
 
@@ -143,6 +180,9 @@ TEST_F(TestRunCommandTest, WithoutAnOutsideTheKeyIsNotAvailable) {
   platform::set_outside(nullptr);
   ASSERT_EQ(run("key t\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_EQ(text_from(1, 1), "Test Runs Are Not Available Here - Press Any Key");
+  // After the key nothing more is asked: the title is back.
+  ASSERT_EQ(run("key t\n" EVENT_HANDLED "key x\n" EVENT_HANDLED), RAN_OUT);
+  EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
 }
 
 } // namespace

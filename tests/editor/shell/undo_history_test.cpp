@@ -211,6 +211,11 @@ TEST_F(UndoHistoryTest, AStepOutsideTheViewIsBroughtIntoView) {
   // A stroke the view still shows part of stays where it is.
   ASSERT_EQ(run(STROKES + keys("right u")), RAN_OUT);
   EXPECT_EQ(LEVELPOSITION.X, 20);
+  // A background has no place: taking it back leaves the view.
+  ASSERT_EQ(run(STROKES + keys("right right") + "key 5\nline 2\n" EVENT_HANDLED + keys("u")),
+            RAN_OUT);
+  EXPECT_EQ(LEVELPOSITION.X, 40);
+  EXPECT_EQ(LEVELPOSITION.Y, 0);
 }
 
 } // namespace

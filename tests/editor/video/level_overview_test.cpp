@@ -8,6 +8,7 @@
 #include "model/globals.h"
 #include "model/map_cells.h"
 #include "model/tile_store_address.h"
+#include "platform/mouse.h"
 #include "platform/vga.h"
 #include "support/editor_run.h"
 
@@ -52,7 +53,7 @@ TEST_F(LevelOverviewTest, EachCellIsASquareOfItsTilesColourAtEveryWidth) {
     const int s = w.scale;
     // Cells away from the frame (which sits around the view's 80 x 58 cells at the top-left).
     for (const auto& [c, r] : std::vector<std::pair<int, int>>{
-             {w.width - 1, 60}, {100 % w.width, 62}, {w.width - 2, 63}}) {
+             {w.width - 1, 0}, {w.width - 1, 60}, {100 % w.width, 62}, {w.width - 2, 63}}) {
       if (w.height <= OVERVIEW_ROWS) {
         for (int dx : {0, s - 1})
           for (int dy : {0, s - 1})
@@ -80,14 +81,24 @@ TEST_F(LevelOverviewTest, EachCellIsASquareOfItsTilesColourAtEveryWidth) {
     for (int y = 16; y < 480; y += 7) colours.insert(pixel(w.width * s / 2, y));
     EXPECT_GE(colours.size(), 3u) << "fixture: the level's tiles give several colours";
     EXPECT_EQ(text_from(1, 1), "Overview - Click: View There   Key Or Right Button: Back");
+    EXPECT_TRUE(platform::mouse_pointer_visible()) << "the pointer shows for the click";
   }
 }
 
-// The frame lies just outside the view's cells; actors are single pixels.
+// The frame lies just outside the view's cells; actors are single pixels, the one placed
+// last (a hero at (1, 3)) too, and one removed (at (2, 5)) none.
 TEST_F(LevelOverviewTest, FramesWhatTheViewShowsAndMarksTheActors) {
-  ASSERT_EQ(run(EDITOR_STARTED "key right\n" EVENT_HANDLED "key down\n" EVENT_HANDLED
-                               "key o\n" EVENT_HANDLED),
+  const LevelFile original = level_file("A1.mni");
+  ASSERT_EQ(run(EDITOR_STARTED "key e\n" EVENT_HANDLED "mouse 16 56 l\n" EVENT_HANDLED
+                               "mouse 16 56\n" EVENT_HANDLED "mouse 16 56 r\n" EVENT_HANDLED
+                               "mouse 16 56\n" EVENT_HANDLED "mouse 8 40 l\n" EVENT_HANDLED
+                               "mouse 8 40\n" EVENT_HANDLED "key right\n" EVENT_HANDLED
+                               "key down\n" EVENT_HANDLED "key o\n" EVENT_HANDLED),
             RAN_OUT);
+  ASSERT_EQ(LEVEL.NUMBERACTORS, original.header.NUMBERACTORS + 2) << "fixture: new entries";
+  ASSERT_EQ(ACTOR[static_cast<size_t>(LEVEL.NUMBERACTORS) - 1].ID, -1) << "fixture: removed";
+  EXPECT_EQ(pixel(1, 16 + 3), OVERVIEW_ACTOR_COLOUR) << "the last entry";
+  EXPECT_EQ(pixel(2, 16 + 5), cell_colour(2, 5)) << "a removed entry";
   ASSERT_EQ(LEVELPOSITION.X, 20);
   ASSERT_EQ(LEVELPOSITION.Y, 6); // 64 rows: the view holds 58
   for (const auto& [x, y] :
@@ -103,6 +114,25 @@ TEST_F(LevelOverviewTest, FramesWhatTheViewShowsAndMarksTheActors) {
     ++marked;
   }
   EXPECT_GT(marked, 0) << "fixture: the sample level has actors outside the frame";
+
+  // At the foot of a map that fills the overview's height the frame's lower side is the
+  // screen's last pixel row.
+  ASSERT_EQ(run(open(WIDTHS[3]) + "key o\n" EVENT_HANDLED "mouse 30 479 l\nwait 6\n"
+                                  "mouse 30 479\n" EVENT_HANDLED "key o\n" EVENT_HANDLED),
+            RAN_OUT);
+  ASSERT_EQ(LEVELPOSITION.Y, 454);
+  for (int x : {0, 30, 64}) EXPECT_EQ(pixel(x, 479), OVERVIEW_FRAME_COLOUR) << x;
+  // Where rows are left out, an actor is marked on the pixel row that shows its row.
+  ASSERT_EQ(run(open(WIDTHS[3]) + "key o\n" EVENT_HANDLED), RAN_OUT);
+  int marked_tall = 0;
+  for (int entry = 1; entry <= LEVEL.NUMBERACTORS; ++entry) {
+    const ACTORRECORD& actor = ACTOR[static_cast<size_t>(entry)];
+    const int x = actor.XPOSITION, y = 16 + actor.YPOSITION * OVERVIEW_ROWS / 512;
+    if (actor.ID < 0 || x == 0 || x == 64 || y <= 16 + 58) continue; // beside the frame
+    EXPECT_EQ(pixel(x, y), OVERVIEW_ACTOR_COLOUR) << entry;
+    ++marked_tall;
+  }
+  EXPECT_GT(marked_tall, 0) << "fixture: the tall level has actors below the view";
 
   // With the actors switched off, no pixel is theirs.
   ASSERT_EQ(run(EDITOR_STARTED "key a\n" EVENT_HANDLED "key o\n" EVENT_HANDLED), RAN_OUT);
@@ -152,11 +182,13 @@ TEST_F(LevelOverviewTest, AClickMovesTheViewThereAndEditsNothing) {
   } cases[] = {
       {WIDTHS[0], 300, 16 + 40, 260, 6}, // cell (300, 40); rows held at 64 - 58
       {WIDTHS[0], 10, 20, 0, 0},
+      {WIDTHS[0], 0, 16 + 40, 0, 6},       // the map's first column
       {WIDTHS[0], 639, 479, 0, 0},         // beside the map: the view stays
       {WIDTHS[0], 511, 16 + 64, 0, 0},     // on the map's frame: the view stays
       {WIDTHS[0], 511, 16 + 63, 432, 6},   // the map's last cell
       {WIDTHS[1], 401, 16 + 101, 160, 21}, // two pixels a cell: cell (200, 50)
       {WIDTHS[2], 60, 16 + 200, 20, 171},
+      {WIDTHS[2], 128, 16 + 200, 0, 0}, // on the map's right frame: the view stays
       {WIDTHS[3], 30, 479, 0, 454},     // pixel row 463 shows map row 510
       {WIDTHS[3], 5, 16 + 232, 0, 227}, // pixel row 232 shows map row 256
   };
@@ -211,14 +243,46 @@ TEST_F(LevelOverviewTest, AForeignWidthLeavesColumnsOutEvenly) {
   ASSERT_EQ(run(EDITOR_STARTED "key o\n" EVENT_HANDLED), RAN_OUT);
   ASSERT_EQ(LEVEL.YLENGTH, 33);
   for (int x : {0, 321, 639}) EXPECT_EQ(pixel(x, 16 + 40), cell_colour(x * 1000 / 640, 40)) << x;
-  EXPECT_EQ(pixel(300, 16 + 33), OVERVIEW_MAP_FRAME_COLOUR)
-      << "the map fills the width: only its bottom frame";
-  EXPECT_EQ(pixel(300, 16 + 34), 0);
+  for (int x : {300, 639})
+    EXPECT_EQ(pixel(x, 16 + 33), OVERVIEW_MAP_FRAME_COLOUR)
+        << "the map fills the width: only its bottom frame, " << x;
+  for (int x : {0, 300}) EXPECT_EQ(pixel(x, 16 + 34), 0) << x;
   ASSERT_EQ(run(EDITOR_STARTED "key o\n" EVENT_HANDLED "mouse 639 20 l\n" EVENT_HANDLED
                                "mouse 639 20\n" EVENT_HANDLED),
             RAN_OUT);
   EXPECT_EQ(LEVELPOSITION.X, 920); // cell 998, held at 1000 - 80
   EXPECT_EQ(LEVELPOSITION.Y, 0);
+  // There the view's frame has its right side in the screen's last column.
+  ASSERT_EQ(run(EDITOR_STARTED "key o\n" EVENT_HANDLED "mouse 639 20 l\n" EVENT_HANDLED
+                               "mouse 639 20\n" EVENT_HANDLED "key o\n" EVENT_HANDLED),
+            RAN_OUT);
+  for (int y : {20, 40}) EXPECT_EQ(pixel(639, y), OVERVIEW_FRAME_COLOUR) << y;
+  // From column 25, whose first pixel is 16 exactly, the frame's left side is pixel 15.
+  ASSERT_EQ(run(EDITOR_STARTED "key o\n" EVENT_HANDLED "mouse 42 20 l\n" EVENT_HANDLED
+                               "mouse 42 20\n" EVENT_HANDLED "key o\n" EVENT_HANDLED),
+            RAN_OUT);
+  ASSERT_EQ(LEVELPOSITION.X, 25);
+  EXPECT_EQ(pixel(15, 30), OVERVIEW_FRAME_COLOUR);
+  EXPECT_NE(pixel(16, 30), OVERVIEW_FRAME_COLOUR);
+}
+
+// Widths no command makes, 0 (no cells at all) and 1 (one column of 32,767 rows): the map's
+// frame, and the view's only where the map has cells.
+TEST_F(LevelOverviewTest, AWidthOfNoneOrOneColumn) {
+  const struct {
+    uint16_t width;
+    int x, y;   // a pixel of the frames' corner
+    int colour; // the colour it shows
+  } cases[] = {{0, 0, 16, OVERVIEW_MAP_FRAME_COLOUR}, {1, 1, 17, OVERVIEW_FRAME_COLOUR}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    LEVELHEADER header;
+    header.XLENGTH = c.width;
+    write_file("A1.mni", encode_level_file(header, {ACTORRECORD{}}, 0, {}));
+    ASSERT_EQ(run(EDITOR_STARTED "key o\n" EVENT_HANDLED), RAN_OUT);
+    ASSERT_EQ(LEVEL.XLENGTH, c.width);
+    EXPECT_EQ(pixel(c.x, c.y), c.colour);
+  }
 }
 
 // Each tile's colour is the one most of its pixels have, the lower one on a tie.
@@ -232,8 +296,36 @@ TEST_F(LevelOverviewTest, ATilesColourIsItsMostCommonPixelColour) {
   // Masked tile 7: half its pixels colour 4, half colour 2: the tie goes to 2.
   for (int row = 0; row < 8; ++row)
     platform::vga_plane_poke(row % 2 ? 2 : 1, MASKED_STORE + 8 * 7 + row, 0xFF);
+  // The next tile's first row, colour 4, is no part of tile 7.
+  platform::vga_plane_poke(2, MASKED_STORE + 8 * 8, 0xFF);
+  // Solid tile 8: colour 2 in 36 pixels, eight of them its right column, colour 1 in 28.
+  for (int row = 0; row < 8; ++row) {
+    platform::vga_plane_poke(1, SOLID_STORE + 8 * 8 + row, row < 4 ? 0xFF : 0x01);
+    if (row >= 4) platform::vga_plane_poke(0, SOLID_STORE + 8 * 8 + row, 0xFE);
+  }
+  // Solid tile 9: colour 1 in 36 pixels, black in 28.
+  for (int row = 0; row < 5; ++row)
+    platform::vga_plane_poke(0, SOLID_STORE + 8 * 9 + row, row < 4 ? 0xFF : 0xF0);
+  EXPECT_EQ(overview_tile_colour(solid_tile_value(8)), 2);
+  EXPECT_EQ(overview_tile_colour(solid_tile_value(9)), 1);
+  // Solid tile 0 all colour 1.
+  for (int row = 0; row < 8; ++row) platform::vga_plane_poke(0, SOLID_STORE + row, 0xFF);
   EXPECT_EQ(overview_tile_colour(solid_tile_value(5)), 3);
   EXPECT_EQ(overview_tile_colour(masked_tile_value(7)), 2);
+  EXPECT_EQ(overview_tile_colour(solid_tile_value(0)), 1);
+  // The overview shows the cells in those colours.
+  LEVEL.XLENGTH = 512;
+  LEVEL.YLENGTH = 64;
+  LEVELDATA[512 * 60 + 200] = solid_tile_value(5);
+  LEVELDATA[512 * 60 + 201] = masked_tile_value(7);
+  LEVELDATA[512 * 60 + 203] = static_cast<uint16_t>(masked_tile_value(999) + 40);
+  LEVELDATA[512 * 60] = solid_tile_value(5);
+  draw_overview();
+  EXPECT_EQ(pixel(0, 16 + 60), 3) << "the first column";
+  EXPECT_EQ(pixel(203, 16 + 60), 0) << "a value naming no tile";
+  EXPECT_EQ(pixel(200, 16 + 60), 3);
+  EXPECT_EQ(pixel(201, 16 + 60), 2);
+  EXPECT_EQ(pixel(202, 16 + 60), 1) << "solid tile 0";
   EXPECT_EQ(overview_tile_colour(solid_tile_value(6)), 0);
   EXPECT_EQ(overview_tile_colour(masked_tile_value(999) + 40), 0) << "a value naming no tile";
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -271,6 +273,22 @@ TEST_F(BackdropTest, MissingEmptyOrUnmatchedPictureDrawsNothingAndCreatesNoFile)
   EXPECT_EQ(unlike_view({0, 16, 639, 479}), 0);
 }
 
+// The table's first and last entries and episodes name pictures like any other.
+TEST_F(BackdropTest, TheTablesOuterEntriesAndEpisodesCount) {
+  write_file("picture.mni", picture_file(32000));
+  for (const auto& [entry, episode] : {std::pair{1, 1}, std::pair{1, 3}, std::pair{11, 3}}) {
+    SCOPED_TRACE("entry " + std::to_string(entry) + " episode " + std::to_string(episode));
+    const BACKGROUNDRECORD kept = BACKGROUND[entry][episode];
+    BACKGROUND[entry][episode] = BACKGROUNDRECORD{"picture.mni", 60};
+    TAVIX.EPISODE = static_cast<uint8_t>(episode);
+    LEVEL.BACKGROUND = 60;
+    DRAWLEVEL();
+    DRAWBACKGROUND(20, 160);
+    EXPECT_EQ(unlike_picture({160, 160, 479, 359}, {160, 160}), 0);
+    BACKGROUND[entry][episode] = kept;
+  }
+}
+
 TEST_F(BackdropTest, PartialLastBandDrawsOnlyTheBytesTheFileHas) {
   write_file("picture.mni", picture_file(1280 + 100)); // 3 tiles and one row of the second band
   DRAWBACKGROUND(20, 160);
@@ -286,10 +304,13 @@ TEST_F(BackdropTest, PictureIsCutOffAtTheBottomOfTheScreen) {
   for (int p = 0; p < 4; ++p)
     offscreen.push_back(platform::vga_plane_bytes(p, 38400, 65536 - 38400));
   write_file("picture.mni", picture_file(32000));
-  DRAWBACKGROUND(20, 420);
-  EXPECT_EQ(unlike_picture({160, 420, 479, 479}, {160, 420}), 0);
-  for (int p = 0; p < 4; ++p)
-    EXPECT_EQ(offscreen[p], platform::vga_plane_bytes(p, 38400, 65536 - 38400)) << "plane " << p;
+  for (int top : {420, 424}) { // the last band cut, or ending on the screen's last row
+    SCOPED_TRACE(top);
+    DRAWBACKGROUND(20, top);
+    EXPECT_EQ(unlike_picture({160, top, 479, 479}, {160, top}), 0);
+    for (int p = 0; p < 4; ++p)
+      EXPECT_EQ(offscreen[p], platform::vga_plane_bytes(p, 38400, 65536 - 38400)) << "plane " << p;
+  }
 }
 
 } // namespace
