@@ -153,12 +153,14 @@ TEST_F(LevelMergeTest, BranchesChangingDifferentPartsMergeClean) {
                   cell(level, 12, 10) = 8 * 41;
                   level.header.BACKGROUND = 3;
                   level.actors.push_back({added_type, 20, 5});
+                  level.actors.push_back({added_type, 30, 5});
                 },
                 [&](LevelFile& level) {
                   cell(level, 30, 20) = 8 * 7;
                   level.actors[star] = moved;
                   level.header.MUSIC = 4;
                   level.actors.push_back({added_type, 40, 5});
+                  level.actors.push_back({added_type, 30, 5});
                 }),
             0)
       << merge_output();
@@ -168,10 +170,11 @@ TEST_F(LevelMergeTest, BranchesChangingDifferentPartsMergeClean) {
   EXPECT_EQ(result.header.BACKGROUND, 3);
   EXPECT_EQ(result.header.MUSIC, 4);
   EXPECT_TRUE(holds_actor(result, moved.ID, moved.XPOSITION, moved.YPOSITION));
-  // Actors added on both sides are both kept.
+  // Actors added on both sides are both kept; the same actor added by both, once.
   EXPECT_TRUE(holds_actor(result, added_type, 20, 5));
   EXPECT_TRUE(holds_actor(result, added_type, 40, 5));
-  EXPECT_EQ(result.actors.size(), base.actors.size() + 2);
+  EXPECT_TRUE(holds_actor(result, added_type, 30, 5));
+  EXPECT_EQ(result.actors.size(), base.actors.size() + 3);
   EXPECT_EQ(check("A1.mni"), 0);
   EXPECT_EQ(git("diff --quiet HEAD"), 0); // committed, nothing left conflicted
 }
@@ -210,6 +213,17 @@ TEST_F(LevelMergeTest, ConflictsKeepOursAndNameWhatAndWhere) {
            leveltools::actor_type_label(was.ID) + " there",
        [&](LevelFile& l) {
          l.actors.push_back({33, int16_t(was.XPOSITION + 2), was.YPOSITION});
+       }},
+      {"other actors added on one cell",
+       [](LevelFile& l) {
+         l.actors.push_back({33, 20, 5});
+       },
+       [](LevelFile& l) {
+         l.actors.push_back({59, 20, 5});
+       },
+       "conflict: cell (20,5): ours has actor 33 springboard, theirs added actor 59 health there",
+       [](LevelFile& l) {
+         l.actors.push_back({33, 20, 5});
        }},
   };
   for (const auto& c : cases) {

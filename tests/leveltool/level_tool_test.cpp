@@ -429,7 +429,9 @@ TEST_F(LevelToolTest, UsageFollowsOnlyACommandLineOfTheWrongShape) {
       {"paint", path("T1.mni")},
       {"check"},
       {"diff", path("A.mni")},
-      {"replace", path("A.mni"), "-o", path("B.mni")}};
+      {"replace", path("A.mni"), "-o", path("B.mni")},
+      {"replace", "--tile", "1=2", "-o", path("B.mni")},
+      {"replace", path("A1.mni"), path("B1.mni"), "--tile", "1=2", "-o", path("B.mni")}};
   for (const auto& args : wrong_shape) {
     std::string err;
     EXPECT_EQ(run(args, nullptr, &err), 2);

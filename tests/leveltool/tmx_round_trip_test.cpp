@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -755,6 +756,11 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
     edit(map);
     return map.dump();
   };
+  // Tiled always writes the map's size and its tiles' size; a map without one is no map of
+  // a level.
+  const auto json_without = [&](const char* member) {
+    return json_edited([member](nlohmann::json& m) { m.erase(member); });
+  };
   const auto world_of = [](const std::vector<std::string>& maps) {
     nlohmann::json world = {{"type", "world"}, {"maps", nlohmann::json::array()}};
     for (const auto& map : maps) world["maps"].push_back({{"fileName", map}, {"x", 0}, {"y", 0}});
@@ -780,6 +786,11 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
        "layer 'tiles': gid '\"8\"' is not a tile number"},
       {"infinite JSON map", "B.tmj", json_edited([](nlohmann::json& m) { m["infinite"] = true; }),
        "map: an infinite map"},
+      {"JSON map without its width", "B.tmj", json_without("width"), "map: no width"},
+      {"JSON map without its height", "B.tmj", json_without("height"), "map: no height"},
+      {"JSON map without its tile width", "B.tmj", json_without("tilewidth"), "map: no tilewidth"},
+      {"JSON map without its tile height", "B.tmj", json_without("tileheight"),
+       "map: no tileheight"},
       {"JSON that is cut short", "B.tmj", exported.substr(0, 100), "map: not well-formed JSON"},
       {"JSON that is no map", "B.tmj", "{\"type\": \"tileset\"}", "map: not a Tiled JSON map"},
       {"neither XML nor JSON", "B.tmx", "width=64",
@@ -793,6 +804,12 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
        "N"},
       {"world that is no world", "episode-1.world", "[]",
        "world 'episode-1.world': not a Tiled world"},
+      {"world with a map of no file name", "episode-1.world", R"({"maps": [{"x": 0, "y": 0}]})",
+       "world 'episode-1.world': a map without a fileName"},
+      {"world with a file name that is no text", "episode-1.world",
+       R"({"maps": [{"fileName": 1}]})", "world 'episode-1.world': a map without a fileName"},
+      {"world with a map that is no object", "episode-1.world", R"({"maps": ["A1.tmj"]})",
+       "world 'episode-1.world': a map without a fileName"},
   };
   std::filesystem::create_directories(dir() / "out");
   for (const Case& c : cases) {
@@ -866,14 +883,23 @@ TEST_F(TmxRoundTrip, JsonDefaultsAreReadAndAnActorPictureWithoutAnAnchorIsRefuse
   ASSERT_EQ(run({"import-tmx", path("maps/A1.tmj"), "-o", path("back.mni")}, &err), 0) << err;
   EXPECT_EQ(read_file("back.mni"), level);
 
+  // Without either anchor, or with one farther than any actor's picture reaches.
   const std::string tileset = read_text("maps/actors.tsj");
-  for (const char* anchor : {"anchor_x", "anchor_y"}) {
-    SCOPED_TRACE(anchor);
+  const struct {
+    const char* anchor;
+    std::optional<int> value; // nullopt: left out
+  } cases[] = {
+      {"anchor_x", std::nullopt}, {"anchor_y", std::nullopt}, {"anchor_x", 65}, {"anchor_y", -65}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.anchor) + (c.value ? " " + std::to_string(*c.value) : " left out"));
     auto actors = nlohmann::json::parse(tileset);
     auto& properties = actors["tiles"][0]["properties"];
-    properties.erase(std::remove_if(properties.begin(), properties.end(),
-                                    [&](const nlohmann::json& p) { return p["name"] == anchor; }),
-                     properties.end());
+    const auto named = [&](const nlohmann::json& p) { return p["name"] == c.anchor; };
+    if (c.value)
+      (*std::find_if(properties.begin(), properties.end(), named))["value"] = *c.value;
+    else
+      properties.erase(std::remove_if(properties.begin(), properties.end(), named),
+                       properties.end());
     write_text("maps/actors.tsj", actors.dump());
     std::filesystem::remove(dir() / "out.mni");
     EXPECT_EQ(run({"import-tmx", path("maps/A1.tmj"), "-o", path("out.mni")}, &err), 2);
