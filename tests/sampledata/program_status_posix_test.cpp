@@ -25,15 +25,24 @@ TEST_F(SampleDataTest, ProgramExitStatusTellsUsageAndWriteFailures) {
   const Invocation cases[] = {
       {"", 2},
       {"one two", 2},
+      // An option it does not know, however short, is no folder's name.
+      {"-x", 2},
+      {"--fast", 2},
+      {"--help", 0},
+      {"--version", 0},
       {blocker + "/inside", 1},
       {(dir() / "fresh" / "deeper").string(), 0},
   };
   for (const Invocation& invocation : cases) {
-    const int result = std::system((program + " " + invocation.arguments + " 2>/dev/null").c_str());
+    const int result = std::system(("cd '" + dir().string() + "' && " + program + " " +
+                                    invocation.arguments + " >/dev/null 2>&1")
+                                       .c_str());
     ASSERT_TRUE(WIFEXITED(result)) << invocation.arguments;
     EXPECT_EQ(WEXITSTATUS(result), invocation.status) << invocation.arguments;
   }
   EXPECT_EQ(std::filesystem::file_size(dir() / "fresh" / "deeper" / "tiles.mni"), 64000u);
+  EXPECT_FALSE(std::filesystem::exists(dir() / "-x"));
+  EXPECT_FALSE(std::filesystem::exists(dir() / "--fast"));
 }
 
 } // namespace
