@@ -2,6 +2,7 @@
 // in the rendered picture and in the editor's level view.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "editor/video/level_view.h"
 #include "editor/video/screen_repair.h"
@@ -421,6 +422,20 @@ TEST_F(LevelToolTest, ProgramRendersWithItsOptionsFromAnyFolder) {
   EXPECT_EQ(std::system(("cd / && " + program + " --help >/dev/null 2>&1").c_str()), 0);
   EXPECT_NE(std::system(("cd / && " + program + " render " + level + " >/dev/null 2>&1").c_str()),
             0);
+}
+
+// A level named without a folder, from inside its own: the graphics are the ones beside it,
+// in whatever letter case the folder holds them (here as copied from the game's disks).
+TEST_F(LevelToolTest, ALevelNamedAloneIsDrawnWithTheGraphicsBesideIt) {
+  install_upper_case_sample_data("UPPER");
+  ASSERT_EQ(run({"render", path("UPPER/A1.MNI"), "-o", path("named.png")}), 0);
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(dir() / "UPPER");
+  std::string err;
+  const int status = run({"render", "A1.MNI", "-o", "alone.png"}, nullptr, &err);
+  std::filesystem::current_path(was);
+  EXPECT_EQ(status, 0) << err;
+  EXPECT_EQ(read_file("UPPER/alone.png"), read_file("named.png"));
 }
 
 TEST_F(LevelToolTest, UsageFollowsOnlyACommandLineOfTheWrongShape) {

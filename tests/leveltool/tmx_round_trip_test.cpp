@@ -910,6 +910,32 @@ TEST_F(TmxRoundTrip, JsonDefaultsAreReadAndAnActorPictureWithoutAnAnchorIsRefuse
   }
 }
 
+// The output's ending names the form unless --format does; an ending that names neither
+// form takes either, and the map comes back from it byte for byte.
+TEST_F(TmxRoundTrip, FormatOptionChoosesTheFormWhereTheEndingDoesNot) {
+  const std::vector<uint8_t> level =
+      level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false));
+  write_file("A1.mni", level);
+  const struct {
+    const char* out;
+    const char* format; // "" for none
+    char first;         // '<' TMX, '{' JSON
+  } cases[] = {
+      {"a.xml", "json", '{'},  {"b.xml", "tmx", '<'}, {"c.xml", "", '<'},
+      {"d.json", "json", '{'}, {"e.json", "", '{'},   {"f.tmj", "", '{'},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.out);
+    const std::string out = "maps/" + std::string(c.out);
+    std::vector<std::string> args = {"export-tmx", path("A1.mni"), "-o", path(out)};
+    if (*c.format) args.insert(args.end(), {"--format", c.format});
+    std::string err;
+    ASSERT_EQ(run(args, &err), 0) << err;
+    EXPECT_EQ(read_text(out).at(0), c.first);
+    EXPECT_EQ(import(out), level);
+  }
+}
+
 // The codes' warning and the names' list.
 TEST_F(TmxRoundTrip, CheckWarnsOfCodesThatNameNoFileAndTypesListsTheNames) {
   struct Case {

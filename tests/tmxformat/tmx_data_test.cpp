@@ -54,6 +54,7 @@ TEST(TmxData, DamagedDataIsRefusedWithItsPlace) {
       {"csv", "", "1,2,3,4,5,6,7,8,9,10,11,12,13", "more than 12 tiles"},
       {"csv", "", "1,2,x,4", "something other than tile numbers"},
       {"csv", "", "1,-2,3", "something other than tile numbers"},
+      {"csv", "", "1;2,3,4,5,6,7,8,9,10,11,12", "something other than tile numbers"},
       {"csv", "", "1,2,3,4,5,6,7,8,9,10,11,12,", "ends in a comma"},
       {"csv", "", "4294967296,1", "too large"},
       {"csv", "zlib", "1", "CSV data cannot be compressed"},
