@@ -242,6 +242,29 @@ TEST_F(LevelMergeTest, ConflictsKeepOursAndNameWhatAndWhere) {
   }
 }
 
+// THEIRS alone put two actors on one cell: the first arrives, the second is a conflict, so
+// that the merged level still passes check.
+TEST_F(LevelMergeTest, TwoActorsTheirsPutOnOneCellArriveOnce) {
+  write_file("ours.mni", read_file("A1.mni"));
+  edit_level("ours.mni", [](LevelFile& level) { cell(level, 12, 10) = 8 * 41; });
+  write_file("theirs.mni", read_file("A1.mni"));
+  edit_level("theirs.mni", [](LevelFile& level) {
+    level.actors.push_back({33, 20, 5});
+    level.actors.push_back({59, 20, 5});
+  });
+  std::string err;
+  EXPECT_EQ(run_level_tool({"merge", path("A1.mni"), path("ours.mni"), path("theirs.mni"), "-o",
+                            path("out.mni")},
+                           nullptr, &err),
+            1);
+  EXPECT_NE(err.find("conflict: cell (20,5): "), std::string::npos) << err;
+  const LevelFile result = level_file("out.mni");
+  EXPECT_TRUE(holds_actor(result, 33, 20, 5));
+  EXPECT_FALSE(holds_actor(result, 59, 20, 5));
+  EXPECT_EQ(value_at(result, 12, 10), 8 * 41);
+  EXPECT_EQ(check("out.mni"), 0);
+}
+
 // Unreadable input: status 2 and nothing written.
 TEST_F(LevelMergeTest, UnreadableInputWritesNothing) {
   std::string err;

@@ -144,6 +144,30 @@ TEST_F(TmxRoundTrip, TheExportedMapIsLaidOutAsDocumented) {
   EXPECT_EQ(map.object_groups[0].objects[0].name, "tavix (the hero)");
 }
 
+// The JSON form as Tiled writes it: whole numbers as JSON numbers, not text, and the tile
+// pictures' grid of 40 columns, which Tiled needs to cut a picture into tiles.
+TEST_F(TmxRoundTrip, TheJsonFormHoldsNumbersAndTheTilePicturesGrid) {
+  write_file("L.mni", level_bytes(128, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false), 3, 5));
+  ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmj")}), 0);
+  const auto map = nlohmann::json::parse(read_text("L.tmj"));
+  ASSERT_EQ(map["properties"].size(), 2u);
+  for (const auto& property : map["properties"]) {
+    EXPECT_EQ(property["type"], "int") << property;
+    EXPECT_TRUE(property["value"].is_number_integer()) << property;
+  }
+  EXPECT_EQ(map["properties"][0]["value"], 3);
+  for (const char* file : {"tiles.tsj", "masktile.tsj"}) {
+    SCOPED_TRACE(file);
+    const auto tileset = nlohmann::json::parse(read_text(file));
+    EXPECT_EQ(tileset["columns"], 40);
+    EXPECT_EQ(tileset["imagewidth"], 40 * 8);
+  }
+  const auto actors = nlohmann::json::parse(read_text("actors.tsj"));
+  EXPECT_EQ(actors["columns"], 0) << "pictures of their own sizes";
+  for (const auto& property : actors["tiles"].at(0)["properties"])
+    if (property["type"] == "int") EXPECT_TRUE(property["value"].is_number_integer()) << property;
+}
+
 // One project per folder serves every episode: string enums, per episode for the codes, of
 // real entries only; each map's properties name its episode's enums.
 TEST_F(TmxRoundTrip, OneProjectServesEveryEpisodeWithRealEntriesOnly) {
@@ -182,7 +206,8 @@ TEST_F(TmxRoundTrip, OneProjectServesEveryEpisodeWithRealEntriesOnly) {
   for (int episode = 1; episode <= 3; ++episode) {
     SCOPED_TRACE(episode);
     const std::string suffix = "_episode_" + std::to_string(episode);
-    // One entry per code that names a file in the episode, each starting with its file name.
+    // One entry per code that names a file in the episode: its files, each once, and the code
+    // after them where two codes name the same files.
     for (const auto& [kind, names_of] :
          {std::pair<std::string, std::vector<std::string> (*)(int, uint8_t)>{
               "background", leveltools::background_names},
@@ -191,10 +216,15 @@ TEST_F(TmxRoundTrip, OneProjectServesEveryEpisodeWithRealEntriesOnly) {
       size_t entry = 0;
       for (int code = 0; code < 256; ++code) {
         std::vector<std::string> files = names_of(episode, uint8_t(code));
-        files.erase(std::remove(files.begin(), files.end(), ""), files.end());
-        if (files.empty()) continue;
+        std::string text;
+        for (const std::string& file : files)
+          if (!file.empty() && (", " + text + ", ").find(", " + file + ", ") == std::string::npos)
+            text += (text.empty() ? "" : ", ") + file;
+        if (text.empty()) continue;
         ASSERT_LT(entry, values.size()) << kind << " code " << code;
-        EXPECT_EQ(values[entry++].rfind(files[0], 0), 0u) << kind << " code " << code;
+        const std::string& value = values[entry++];
+        EXPECT_TRUE(value == text || value == text + " #" + std::to_string(code))
+            << kind << " code " << code << ": " << value;
       }
       EXPECT_EQ(entry, values.size()) << kind;
       EXPECT_LT(values.size(), 60u) << kind << ": only the codes that name a file";
@@ -453,6 +483,10 @@ TEST_F(TmxRoundTrip, WhatIsNoLevelIsRefusedWithItsPlaceAndNothingWritten) {
          m.object_groups[0].objects[1].type = "stra";
        }),
        "object 2: no actor type is named 'stra' (`tavix-level types` lists the names)"},
+      {"int type property that is no number", edited([](tmx::Map& m) {
+         m.object_groups[0].objects[0].properties[0] = {"type", "int", "seven"};
+       }),
+       "object 1: the type property 'seven' is no actor type"},
       {"negative type", edited([](tmx::Map& m) {
          m.object_groups[0].objects[0].properties[0] = {"type", "int", "-1"};
        }),
@@ -934,6 +968,27 @@ TEST_F(TmxRoundTrip, FormatOptionChoosesTheFormWhereTheEndingDoesNot) {
     EXPECT_EQ(read_text(out).at(0), c.first);
     EXPECT_EQ(import(out), level);
   }
+}
+
+// A tileset of one's own may give an actor picture's type as a number: an object placed from
+// it that says nothing itself is that type.
+TEST_F(TmxRoundTrip, AnActorPicturesTypeMayBeANumber) {
+  const auto cells = varied_cells(false);
+  write_file("A1.mni", level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, cells));
+  ASSERT_EQ(run({"export-tmx", path("A1.mni"), "-o", path("maps/A1.tmj")}), 0);
+  auto actors = nlohmann::json::parse(read_text("maps/actors.tsj"));
+  for (auto& tile : actors["tiles"])
+    if (tile["id"] == 32)
+      for (auto& property : tile["properties"])
+        if (property["name"] == "type")
+          property = {{"name", "type"}, {"type", "int"}, {"value", 32}};
+  write_text("maps/actors.tsj", actors.dump());
+  auto map = nlohmann::json::parse(read_text("maps/A1.tmj"));
+  map["layers"][1]["objects"].push_back(
+      {{"id", 9}, {"gid", ACTOR_FIRSTGID + 32}, {"x", 8 * 50}, {"y", 8 * 41}});
+  write_text("maps/A1.tmj", map.dump());
+  EXPECT_EQ(import("maps/A1.tmj"),
+            level_bytes(64, {{0, 4, 12}, {32, 10, 12}, {32, 50, 40}}, cells));
 }
 
 // The codes' warning and the names' list.
