@@ -175,6 +175,23 @@ TEST_F(LevelToolTest, ActorPastTheRightEdgeIsCutOffNotWrapped) {
   EXPECT_GT(changed_right, 0) << "the actors must show in the last column";
 }
 
+// A level of any width that has cells is drawn whole, even a foreign one of a single column
+// or a single row.
+TEST_F(LevelToolTest, LevelsOfOneColumnOrOneRowAreDrawnWhole) {
+  leveltools::load_graphics(dir());
+  for (const uint16_t width : {uint16_t(1), uint16_t(MAP_CELLS)}) {
+    SCOPED_TRACE(width);
+    LEVELHEADER header;
+    header.XLENGTH = width;
+    write_file("T1.mni", encode_level_file(header, {{0, 0, 0}}, 0, {}));
+    const auto source = leveltools::read_level(dir() / "T1.mni");
+    const leveltools::Image image =
+        leveltools::render_level(source.level, leveltools::RenderOptions{});
+    EXPECT_EQ(image.width, 8 * width);
+    EXPECT_EQ(image.height, 8 * level_height(width));
+  }
+}
+
 TEST_F(LevelToolTest, ActorsAtTheMapEdgesAreDrawnAsFarAsTheyFallOnTheMap) {
   // A wide normal frame anchored in the last column and the hero on the top row.
   write_file("T1.mni", fixture_level({{133, 127, 255}, {0, 0, 0}}));

@@ -491,6 +491,30 @@ TEST_F(TmxRoundTrip, WhatIsNoLevelIsRefusedWithItsPlaceAndNothingWritten) {
          m.object_groups[0].objects[0].properties[0] = {"type", "int", "-1"};
        }),
        "object 1: type -1 is not 0 to 32767"},
+      {"object position that is no number", [&] { return replaced(" x=\"80\"", " x=\"eighty\""); },
+       "object 2: x 'eighty' is not a number"},
+      {"tile past the solid tileset's last", edited([](tmx::Map& m) {
+         m.tilesets[1].firstgid = MASKED_FIRSTGID + 100;
+         m.tile_layers[0].gids.assign(m.tile_layers[0].gids.size(), SOLID_FIRSTGID);
+         m.tile_layers[0].gids[0] = SOLID_FIRSTGID + 2000;
+       }),
+       "layer 'tiles' cell (0, 0): tile 2001 is from an unknown tileset (tileset 'tiles')"},
+      {"tile past the masked tileset's last", edited([](tmx::Map& m) {
+         m.tilesets[2].firstgid = ACTOR_FIRSTGID + 100;
+         for (tmx::Object& object : m.object_groups[0].objects) object.gid += 100;
+         m.tile_layers[0].gids.assign(m.tile_layers[0].gids.size(), SOLID_FIRSTGID);
+         m.tile_layers[0].gids[0] = MASKED_FIRSTGID + 1000;
+       }),
+       "layer 'tiles' cell (0, 0): tile 3001 is from an unknown tileset (tileset 'masktile')"},
+      {"actor picture without its id",
+       [&] {
+         std::string tileset = read_text("actors.tsx");
+         const size_t at = tileset.find("<tile id=\"0\">");
+         EXPECT_NE(at, std::string::npos);
+         write_text("noid.tsx", tileset.replace(at, 14, "<tile>"));
+         return replaced("source=\"actors.tsx\"", "source=\"noid.tsx\"");
+       },
+       "tileset 'noid.tsx' tile: no id"},
       {"object left of the map",
        edited([](tmx::Map& m) { m.object_groups[0].objects[1].x = -100; }),
        "object 2: cell (-12, 12) is outside the map"},
@@ -825,6 +849,19 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
       {"JSON map without its tile width", "B.tmj", json_without("tilewidth"), "map: no tilewidth"},
       {"JSON map without its tile height", "B.tmj", json_without("tileheight"),
        "map: no tileheight"},
+      {"JSON map with a tileset of its own", "B.tmj", json_edited([](nlohmann::json& m) {
+         m["tilesets"].push_back({{"firstgid", 5000},
+                                  {"name", "other"},
+                                  {"tilewidth", 8},
+                                  {"tileheight", 8},
+                                  {"tilecount", 4},
+                                  {"columns", 2},
+                                  {"image", "o.png"},
+                                  {"imagewidth", 16},
+                                  {"imageheight", 16}});
+         m["layers"][0]["data"][9] = 5001;
+       }),
+       "layer 'tiles' cell (9, 0): tile 5001 is from an unknown tileset (tileset 'other')"},
       {"JSON that is cut short", "B.tmj", exported.substr(0, 100), "map: not well-formed JSON"},
       {"JSON that is no map", "B.tmj", "{\"type\": \"tileset\"}", "map: not a Tiled JSON map"},
       {"neither XML nor JSON", "B.tmx", "width=64",
