@@ -764,6 +764,13 @@ TEST_F(TmxRoundTrip, AnEditOfTheTypeTheNameOrTheDropDownTakesEffect) {
        },
        59, ""},
       {"nothing", [](tmx::Object&) {}, 32, ""},
+      {"a name alone",
+       [](tmx::Object& o) {
+         o.properties.clear();
+         o.type.clear();
+         o.name = "health";
+       },
+       59, ""},
       // A type without a row has no name, so its Type and Name are empty: naming it is one edit.
       {"name given to a type without a row",
        [](tmx::Object& o) {
@@ -849,6 +856,12 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
       {"JSON map without its tile width", "B.tmj", json_without("tilewidth"), "map: no tilewidth"},
       {"JSON map without its tile height", "B.tmj", json_without("tileheight"),
        "map: no tileheight"},
+      {"JSON layer without its width", "B.tmj",
+       json_edited([](nlohmann::json& m) { m["layers"][0].erase("width"); }),
+       "layer 'tiles': no width"},
+      {"JSON layer without its height", "B.tmj",
+       json_edited([](nlohmann::json& m) { m["layers"][0].erase("height"); }),
+       "layer 'tiles': no height"},
       {"JSON map with a tileset of its own", "B.tmj", json_edited([](nlohmann::json& m) {
          m["tilesets"].push_back({{"firstgid", 5000},
                                   {"name", "other"},

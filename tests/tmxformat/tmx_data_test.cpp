@@ -56,7 +56,7 @@ TEST(TmxData, DamagedDataIsRefusedWithItsPlace) {
       {"csv", "", "1,-2,3", "something other than tile numbers"},
       {"csv", "", "1;2,3,4,5,6,7,8,9,10,11,12", "something other than tile numbers"},
       {"csv", "", "1,2,3,4,5,6,7,8,9,10,11,12,", "ends in a comma"},
-      {"csv", "", "4294967296,1", "too large"},
+      {"csv", "", "4294967296,1", "tile number 4294967296... is too large"},
       {"csv", "zlib", "1", "CSV data cannot be compressed"},
       {"base64", "", "AAA*", "base64 data is damaged"},
       {"base64", "", "AAA", "base64 data is damaged"},
