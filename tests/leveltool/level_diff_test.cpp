@@ -195,6 +195,8 @@ TEST_F(LevelDiffTest, ActorsAndHeaderFieldsAreMatchedAsTheyChanged) {
       {"taken from the middle", level(without(3)), "actor removed: 33 springboard at (3,3)\n"},
       {"added at the end", level(appended), "actor added: 33 springboard at (9,9)\n"},
       {"moved", level(changed(4, {32, 7, 4})), "actor moved: 32 star from (4,4) to (7,4)\n"},
+      {"the first moved", level(changed(1, {0, 1, 5})),
+       "actor moved: 0 tavix (the hero) from (1,1) to (1,5)\n"},
       {"retyped", level(changed(2, {59, 2, 2})), "actor retyped at (2,2): 32 star -> 59 health\n"},
       {"header", level(actors, 5), "music: 3 -> 5\n"},
   };
