@@ -491,6 +491,8 @@ TEST_F(TmxRoundTrip, WhatIsNoLevelIsRefusedWithItsPlaceAndNothingWritten) {
          m.object_groups[0].objects[0].properties[0] = {"type", "int", "-1"};
        }),
        "object 1: type -1 is not 0 to 32767"},
+      {"map width that is no number", [&] { return replaced("width=\"512\"", "width=\"wide\""); },
+       "map: width 'wide' is not a whole number"},
       {"object position that is no number", [&] { return replaced(" x=\"80\"", " x=\"eighty\""); },
        "object 2: x 'eighty' is not a number"},
       {"tile past the solid tileset's last", edited([](tmx::Map& m) {
