@@ -268,14 +268,23 @@ TEST_F(LevelToolTest, CheckReportsEachKindOfProblem) {
     EXPECT_EQ(run({"check", path("broken.mni")}, &out), 1);
     EXPECT_NE(out.find(c.expected), std::string::npos) << out;
   }
-  // Columns 32768 apart are no one cell: the star left of the map shares none with the hero.
-  std::vector<uint8_t> bytes = fixture_level({{0, 1, 1}, {32, 2, 2}});
-  set_word(bytes, 14, 0x8001);
-  set_word(bytes, 16, 1);
-  write_file("far.mni", bytes);
-  EXPECT_EQ(run({"check", path("far.mni")}, &out), 1);
-  EXPECT_NE(out.find("at (-32767, 1) is outside the map"), std::string::npos) << out;
-  EXPECT_EQ(out.find("shares cell"), std::string::npos) << out;
+  // Cells far apart are never one: the star far left of or above the map shares no cell with
+  // the hero at (1, 1).
+  const struct {
+    uint16_t x, y;
+    const char* outside;
+  } far[] = {{0x8001, 1, "at (-32767, 1) is outside the map"},
+             {0, 0x8001, "at (0, -32767) is outside the map"}};
+  for (const auto& f : far) {
+    SCOPED_TRACE(f.outside);
+    std::vector<uint8_t> bytes = fixture_level({{0, 1, 1}, {32, 2, 2}});
+    set_word(bytes, 14, f.x);
+    set_word(bytes, 16, f.y);
+    write_file("far.mni", bytes);
+    EXPECT_EQ(run({"check", path("far.mni")}, &out), 1);
+    EXPECT_NE(out.find(f.outside), std::string::npos) << out;
+    EXPECT_EQ(out.find("shares cell"), std::string::npos) << out;
+  }
 }
 
 // Type 22 is called "UNKNOWN" by the table itself: it keeps that name and, having a row, is
