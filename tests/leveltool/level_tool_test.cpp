@@ -479,6 +479,7 @@ TEST_F(LevelToolTest, UsageFollowsOnlyACommandLineOfTheWrongShape) {
       {"check"},
       {"diff", path("A.mni")},
       {"replace", path("A.mni"), "-o", path("B.mni")},
+      {"render", path("A1.mni"), path("B1.mni"), "-o", path("x.png")},
       {"replace", "--tile", "1=2", "-o", path("B.mni")},
       {"replace", path("A1.mni"), path("B1.mni"), "--tile", "1=2", "-o", path("B.mni")}};
   for (const auto& args : wrong_shape) {
