@@ -845,6 +845,9 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
              nlohmann::json::array({{{"name", "type"}, {"type", "string"}, {"value", "stra"}}});
        }),
        "object 2: no actor type is named 'stra' (`tavix-level types` lists the names)"},
+      {"JSON map with a layer that is no object", "B.tmj",
+       json_edited([](nlohmann::json& m) { m["layers"].push_back(3); }),
+       "map layers: an entry that is not a JSON object"},
       {"JSON map with a second tile layer", "B.tmj",
        json_edited([](nlohmann::json& m) { m["layers"].push_back(m["layers"][0]); }),
        "map: 2 tile layers, a level has exactly one"},

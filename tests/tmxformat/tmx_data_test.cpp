@@ -1,4 +1,6 @@
 // Tile layer data in every encoding Tiled writes, and data that is damaged.
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "support/layer_encoding.h"
@@ -94,7 +96,9 @@ TEST(TmxData, Base64PaddingAndSpacing) {
       {" QU\nJD\tRA== ", {'A', 'B', 'C', 'D'}},
   };
   for (const Case& c : cases) EXPECT_EQ(tmx::base64_decode(c.text), c.bytes) << c.text;
-  for (const char* bad : {"Q===", "QQ==QQ==", "QQ=", "Q", "QQ!="})
+  using namespace std::string_view_literals;
+  // A NUL byte is no digit either, though a C string would end there.
+  for (const std::string_view bad : {"Q==="sv, "QQ==QQ=="sv, "QQ="sv, "Q"sv, "QQ!="sv, "QQ\0="sv})
     EXPECT_FALSE(tmx::base64_decode(bad)) << bad;
 }
 
