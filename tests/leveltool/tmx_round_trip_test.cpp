@@ -918,13 +918,15 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
   }
 }
 
-// Every episode's world comes back: its levels by that episode's names, byte for byte.
+// Every episode's world comes back: its levels by that episode's names, byte for byte, from
+// maps of either form.
 TEST_F(TmxRoundTrip, EachEpisodesWorldImportsItsOwnLevels) {
   initialise_globals();
   const struct {
     int episode;
     std::vector<std::string> levels;
-  } cases[] = {{1, {"A1.mni", "bonus2.mni"}}, {3, {"C1.mni", "C7.mni", "bonus5.mni"}}};
+    const char* format; // "" for the default, TMX
+  } cases[] = {{1, {"A1.mni", "bonus2.mni"}, ""}, {3, {"C1.mni", "C7.mni", "bonus5.mni"}, "json"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.episode);
     const std::string folder = "e" + std::to_string(c.episode),
@@ -937,12 +939,16 @@ TEST_F(TmxRoundTrip, EachEpisodesWorldImportsItsOwnLevels) {
       write_file(folder + "/" + c.levels[i], originals[c.levels[i]]);
     }
     const std::string episode = std::to_string(c.episode);
+    std::vector<std::string> args = {"export-episode", path(folder), "--episode",
+                                     episode,          "-o",         path(folder + "/maps"),
+                                     "--dir",          path(".")};
+    if (*c.format) args.insert(args.end(), {"--format", c.format});
     std::string err;
-    ASSERT_EQ(run({"export-episode", path(folder), "--episode", episode, "-o",
-                   path(folder + "/maps"), "--dir", path(".")},
-                  &err),
-              0)
-        << err;
+    ASSERT_EQ(run(args, &err), 0) << err;
+    const std::string first_map = folder + "/maps/" +
+                                  c.levels[0].substr(0, c.levels[0].size() - 4) +
+                                  (*c.format ? ".tmj" : ".tmx");
+    EXPECT_EQ(read_text(first_map).at(0), *c.format ? '{' : '<') << first_map;
     std::filesystem::create_directories(dir() / back);
     ASSERT_EQ(run({"import-episode", path(folder + "/maps/episode-" + episode + ".world"), "-o",
                    path(back)},
