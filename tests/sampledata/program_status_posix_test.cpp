@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,14 @@ TEST_F(SampleDataTest, ProgramExitStatusTellsUsageAndWriteFailures) {
     EXPECT_EQ(WEXITSTATUS(result), invocation.status) << invocation.arguments;
   }
   EXPECT_EQ(std::filesystem::file_size(dir() / "fresh" / "deeper" / "tiles.mni"), 64000u);
+  // A folder that cannot be made is named as such, not as the first file that failed.
+  const std::string said = (dir() / "said.txt").string();
+  ASSERT_EQ(WEXITSTATUS(std::system((program + " " + blocker + "/inside 2>" + said).c_str())), 1);
+  const std::vector<uint8_t> bytes = read_file("said.txt");
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end())
+                .rfind("tavix-sampledata: cannot create " + blocker + "/inside: ", 0),
+            0u)
+      << std::string(bytes.begin(), bytes.end());
   EXPECT_FALSE(std::filesystem::exists(dir() / "-x"));
   EXPECT_FALSE(std::filesystem::exists(dir() / "--fast"));
 }
