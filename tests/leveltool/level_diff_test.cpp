@@ -293,6 +293,10 @@ TEST(ChangedCells, ChangesAtBlockEdgesAndTheLastStoredCellAreFound) {
       EXPECT_EQ(cells[0].right, x1) << c.first;
       ASSERT_EQ(areas.size(), 1u) << c.first;
       EXPECT_EQ(std::make_pair(areas[0].left, areas[0].right), std::make_pair(x0, x1)) << c.first;
+    } else { // a run over a row's end: one piece to the row's last cell, one from the next's first
+      EXPECT_EQ(std::make_pair(cells[0].left, cells[0].right), std::make_pair(x0, c.width - 1))
+          << c.first;
+      EXPECT_EQ(std::make_pair(cells[1].left, cells[1].right), std::make_pair(0, x1)) << c.first;
     }
   }
 }
