@@ -2,12 +2,14 @@
 // folder, the level tool lists them and puts one back byte for byte.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "leveltool/level_tool_run.h"
+#include "model/level_format.h"
 #include "platform/file_backups.h"
 #include "support/editor_run.h"
 #include "support/painting.h"
@@ -73,6 +75,51 @@ TEST_F(LevelBackupsTest, TenSavesLeaveTheLastTenVersionsOutsideTheGameFolder) {
   const std::vector<platform::Backup> after = platform::list_backups(level);
   ASSERT_EQ(after.size(), platform::BACKUPS_KEPT);
   EXPECT_EQ(bytes_of(after[0].path), replaced);
+}
+
+// Each backup's line says in words how the file differs from it now: the level diff's counts
+// of what changed, only those that are not 0.
+TEST_F(LevelBackupsTest, EachBackupSaysWhatChangedSince) {
+  using Edit = std::function<void(LevelFile&)>;
+  const struct {
+    const char* level;
+    Edit edit; // nullptr: the file removed
+    const char* summary;
+  } cases[] = {
+      {"A2.mni", [](LevelFile&) {}, "same as the file"},
+      {"A3.mni", [](LevelFile& level) { level.header.MUSIC ^= 1; }, "1 header field changed since"},
+      {"A4.mni",
+       [](LevelFile& level) {
+         level.map[2 * level.header.XLENGTH + 3] ^= 8;
+         level.map[40 * level.header.XLENGTH + 50] ^= 8;
+       },
+       "2 cell areas changed since"},
+      {"A5.mni",
+       [](LevelFile& level) {
+         level.map[2 * level.header.XLENGTH + 3] ^= 8;
+         level.actors.push_back({33, 20, 5});
+         level.header.BACKGROUND ^= 1;
+       },
+       "1 header field, 1 cell area, 1 actor changed since"},
+      {"A6.mni", nullptr, "the file is gone"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    write_file(c.level, read_file("A1.mni"));
+    ASSERT_TRUE(platform::keep_backup(dir() / c.level));
+    if (c.edit) {
+      const std::vector<uint8_t> bytes = read_file(c.level);
+      LevelFile level = decode_level_file(bytes.data(), bytes.size());
+      c.edit(level);
+      write_file(c.level, encode_level_file(level.header, level.actors,
+                                            int(level.actors.size() - 1), level.map));
+    } else {
+      std::filesystem::remove(dir() / c.level);
+    }
+    std::string out, err;
+    ASSERT_EQ(run_level_tool({"backups", (dir() / c.level).u8string()}, &out, &err), 0) << err;
+    EXPECT_EQ(out.substr(out.rfind("  ") + 2), std::string(c.summary) + "\n") << out;
+  }
 }
 
 TEST_F(LevelBackupsTest, RestoreRefusesWhatIsNotThere) {

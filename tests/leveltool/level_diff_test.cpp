@@ -132,6 +132,10 @@ TEST_F(LevelDiffTest, AChangedAreaIsOneLineAndCellsListsEachChange) {
        {{12, 10}, {13, 11}},
        "cells (12,10)-(13,11): 2 changed\n",
        "cell (12,10): tile 1 -> tile 100\ncell (13,11): tile 1 -> tile 101\n"},
+      {"corner to corner, down to the left",
+       {{13, 10}, {12, 11}},
+       "cells (12,10)-(13,11): 2 changed\n",
+       "cell (13,10): tile 1 -> tile 100\ncell (12,11): tile 1 -> tile 101\n"},
       {"apart",
        {{12, 10}, {14, 10}},
        "cell (12,10): tile 1 -> tile 100\ncell (14,10): tile 1 -> tile 101\n",
@@ -195,6 +199,8 @@ TEST_F(LevelDiffTest, ActorsAndHeaderFieldsAreMatchedAsTheyChanged) {
       {"taken from the middle", level(without(3)), "actor removed: 33 springboard at (3,3)\n"},
       {"added at the end", level(appended), "actor added: 33 springboard at (9,9)\n"},
       {"moved", level(changed(4, {32, 7, 4})), "actor moved: 32 star from (4,4) to (7,4)\n"},
+      {"the first moved", level(changed(1, {0, 1, 5})),
+       "actor moved: 0 tavix (the hero) from (1,1) to (1,5)\n"},
       {"retyped", level(changed(2, {59, 2, 2})), "actor retyped at (2,2): 32 star -> 59 health\n"},
       {"header", level(actors, 5), "music: 3 -> 5\n"},
   };
@@ -287,6 +293,10 @@ TEST(ChangedCells, ChangesAtBlockEdgesAndTheLastStoredCellAreFound) {
       EXPECT_EQ(cells[0].right, x1) << c.first;
       ASSERT_EQ(areas.size(), 1u) << c.first;
       EXPECT_EQ(std::make_pair(areas[0].left, areas[0].right), std::make_pair(x0, x1)) << c.first;
+    } else { // a run over a row's end: one piece to the row's last cell, one from the next's first
+      EXPECT_EQ(std::make_pair(cells[0].left, cells[0].right), std::make_pair(x0, c.width - 1))
+          << c.first;
+      EXPECT_EQ(std::make_pair(cells[1].left, cells[1].right), std::make_pair(0, x1)) << c.first;
     }
   }
 }

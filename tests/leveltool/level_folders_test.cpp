@@ -1,8 +1,10 @@
 // check and info over several levels: folders by the game's level names, a summary, a record
 // per file, and a status that stays 0 only when every level is sound.
+#include <array>
 #include <filesystem>
 
 #include "leveltool/level_tool_run.h"
+#include "model/level_format.h"
 #include "output/json_text.h"
 #include "support/editor_fixture.h"
 
@@ -141,6 +143,24 @@ TEST_F(LevelFoldersTest, TextFormHasALinePerActorAndPieceOfARow) {
   for (size_t at = out.find("\nrow "); at != std::string::npos; at = out.find("\nrow ", at + 1))
     ++pieces;
   EXPECT_EQ(pieces, 2u * 512);
+}
+
+// Each cell by the tile it shows: a solid tile by its number, a masked one with "m", a value
+// that names no tile exactly by "=" and the value.
+TEST_F(LevelFoldersTest, TextFormNamesEachCellByItsTile) {
+  LEVELHEADER header;
+  header.XLENGTH = 64;
+  std::array<uint16_t, MAP_CELLS> map{};
+  const uint16_t values[] = {0, 8, 8 * 1999, 16000, 16000 + 40 * 999, 5, 16001, 65535};
+  std::copy(std::begin(values), std::end(values), map.begin());
+  write_file("A2.mni", encode_level_file(header, {{0, 0, 0}, {0, 4, 12}}, 1, map));
+  std::string out;
+  ASSERT_EQ(run_level_tool({"info", "--text", path("A2.mni")}, &out), 0);
+  std::string zeros;
+  for (size_t i = std::size(values); i < 32; ++i) zeros += " 0";
+  EXPECT_NE(out.find("\nrow 0 col 0: 0 1 1999 m0 m999 =5 =16001 =65535" + zeros + "\n"),
+            std::string::npos)
+      << out.substr(0, 400);
 }
 
 } // namespace

@@ -153,12 +153,14 @@ TEST_F(LevelMergeTest, BranchesChangingDifferentPartsMergeClean) {
                   cell(level, 12, 10) = 8 * 41;
                   level.header.BACKGROUND = 3;
                   level.actors.push_back({added_type, 20, 5});
+                  level.actors.push_back({added_type, 30, 5});
                 },
                 [&](LevelFile& level) {
                   cell(level, 30, 20) = 8 * 7;
                   level.actors[star] = moved;
                   level.header.MUSIC = 4;
                   level.actors.push_back({added_type, 40, 5});
+                  level.actors.push_back({added_type, 30, 5});
                 }),
             0)
       << merge_output();
@@ -168,10 +170,11 @@ TEST_F(LevelMergeTest, BranchesChangingDifferentPartsMergeClean) {
   EXPECT_EQ(result.header.BACKGROUND, 3);
   EXPECT_EQ(result.header.MUSIC, 4);
   EXPECT_TRUE(holds_actor(result, moved.ID, moved.XPOSITION, moved.YPOSITION));
-  // Actors added on both sides are both kept.
+  // Actors added on both sides are both kept; the same actor added by both, once.
   EXPECT_TRUE(holds_actor(result, added_type, 20, 5));
   EXPECT_TRUE(holds_actor(result, added_type, 40, 5));
-  EXPECT_EQ(result.actors.size(), base.actors.size() + 2);
+  EXPECT_TRUE(holds_actor(result, added_type, 30, 5));
+  EXPECT_EQ(result.actors.size(), base.actors.size() + 3);
   EXPECT_EQ(check("A1.mni"), 0);
   EXPECT_EQ(git("diff --quiet HEAD"), 0); // committed, nothing left conflicted
 }
@@ -211,6 +214,17 @@ TEST_F(LevelMergeTest, ConflictsKeepOursAndNameWhatAndWhere) {
        [&](LevelFile& l) {
          l.actors.push_back({33, int16_t(was.XPOSITION + 2), was.YPOSITION});
        }},
+      {"other actors added on one cell",
+       [](LevelFile& l) {
+         l.actors.push_back({33, 20, 5});
+       },
+       [](LevelFile& l) {
+         l.actors.push_back({59, 20, 5});
+       },
+       "conflict: cell (20,5): ours has actor 33 springboard, theirs added actor 59 health there",
+       [](LevelFile& l) {
+         l.actors.push_back({33, 20, 5});
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,6 +240,29 @@ TEST_F(LevelMergeTest, ConflictsKeepOursAndNameWhatAndWhere) {
     EXPECT_EQ(read_file("A1.mni"), read_file("expected.mni"));
     EXPECT_EQ(check("A1.mni"), 0);
   }
+}
+
+// THEIRS alone put two actors on one cell: the first arrives, the second is a conflict, so
+// that the merged level still passes check.
+TEST_F(LevelMergeTest, TwoActorsTheirsPutOnOneCellArriveOnce) {
+  write_file("ours.mni", read_file("A1.mni"));
+  edit_level("ours.mni", [](LevelFile& level) { cell(level, 12, 10) = 8 * 41; });
+  write_file("theirs.mni", read_file("A1.mni"));
+  edit_level("theirs.mni", [](LevelFile& level) {
+    level.actors.push_back({33, 20, 5});
+    level.actors.push_back({59, 20, 5});
+  });
+  std::string err;
+  EXPECT_EQ(run_level_tool({"merge", path("A1.mni"), path("ours.mni"), path("theirs.mni"), "-o",
+                            path("out.mni")},
+                           nullptr, &err),
+            1);
+  EXPECT_NE(err.find("conflict: cell (20,5): "), std::string::npos) << err;
+  const LevelFile result = level_file("out.mni");
+  EXPECT_TRUE(holds_actor(result, 33, 20, 5));
+  EXPECT_FALSE(holds_actor(result, 59, 20, 5));
+  EXPECT_EQ(value_at(result, 12, 10), 8 * 41);
+  EXPECT_EQ(check("out.mni"), 0);
 }
 
 // Unreadable input: status 2 and nothing written.

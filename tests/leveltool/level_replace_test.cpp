@@ -103,6 +103,26 @@ TEST_F(LevelReplaceTest, AreaLimitsTheReplacement) {
   EXPECT_EQ(out, "0 actors changed\n");
 }
 
+// A file that ends early reads as empty cells past its end, as the editor reads it: a cell
+// replaced there grows the file to hold it, and the cells it grows by stay empty.
+TEST_F(LevelReplaceTest, ACellPastTheEndOfAShortFileGrowsItWithEmptyCells) {
+  std::vector<uint8_t> bytes = read_file("A1.mni");
+  const LevelFile original = decode_level_file(bytes.data(), bytes.size());
+  const size_t width = original.header.XLENGTH;
+  bytes.resize(original.map_offset + 2 * width * 10); // rows 0 to 9
+  write_file("short.mni", bytes);
+  std::string out;
+  ASSERT_EQ(run_level_tool({"replace", path("short.mni"), "--tile", "0=41", "--area", "5,20,1,1",
+                            "-o", path("new.mni")},
+                           &out),
+            0);
+  const size_t cell = original.map_offset + 2 * (20 * width + 5);
+  std::vector<uint8_t> expected = bytes;
+  expected.resize(cell, 0);
+  expected.insert(expected.end(), {8 * 41 & 0xFF, 8 * 41 >> 8});
+  EXPECT_EQ(read_file("new.mni"), expected);
+}
+
 TEST_F(LevelReplaceTest, BadRequestsAreRefusedAndWriteNothing) {
   const struct {
     std::vector<std::string> args;

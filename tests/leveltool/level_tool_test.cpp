@@ -2,6 +2,7 @@
 // in the rendered picture and in the editor's level view.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "editor/video/level_view.h"
 #include "editor/video/screen_repair.h"
@@ -174,6 +175,23 @@ TEST_F(LevelToolTest, ActorPastTheRightEdgeIsCutOffNotWrapped) {
   EXPECT_GT(changed_right, 0) << "the actors must show in the last column";
 }
 
+// A level of any width that has cells is drawn whole, even a foreign one of a single column
+// or a single row.
+TEST_F(LevelToolTest, LevelsOfOneColumnOrOneRowAreDrawnWhole) {
+  leveltools::load_graphics(dir());
+  for (const uint16_t width : {uint16_t(1), uint16_t(MAP_CELLS)}) {
+    SCOPED_TRACE(width);
+    LEVELHEADER header;
+    header.XLENGTH = width;
+    write_file("T1.mni", encode_level_file(header, {{0, 0, 0}}, 0, {}));
+    const auto source = leveltools::read_level(dir() / "T1.mni");
+    const leveltools::Image image =
+        leveltools::render_level(source.level, leveltools::RenderOptions{});
+    EXPECT_EQ(image.width, 8 * width);
+    EXPECT_EQ(image.height, 8 * level_height(width));
+  }
+}
+
 TEST_F(LevelToolTest, ActorsAtTheMapEdgesAreDrawnAsFarAsTheyFallOnTheMap) {
   // A wide normal frame anchored in the last column and the hero on the top row.
   write_file("T1.mni", fixture_level({{133, 127, 255}, {0, 0, 0}}));
@@ -249,6 +267,23 @@ TEST_F(LevelToolTest, CheckReportsEachKindOfProblem) {
     write_file("broken.mni", bytes);
     EXPECT_EQ(run({"check", path("broken.mni")}, &out), 1);
     EXPECT_NE(out.find(c.expected), std::string::npos) << out;
+  }
+  // Cells far apart are never one: the star far left of or above the map shares no cell with
+  // the hero at (1, 1).
+  const struct {
+    uint16_t x, y;
+    const char* outside;
+  } far[] = {{0x8001, 1, "at (-32767, 1) is outside the map"},
+             {0, 0x8001, "at (0, -32767) is outside the map"}};
+  for (const auto& f : far) {
+    SCOPED_TRACE(f.outside);
+    std::vector<uint8_t> bytes = fixture_level({{0, 1, 1}, {32, 2, 2}});
+    set_word(bytes, 14, f.x);
+    set_word(bytes, 16, f.y);
+    write_file("far.mni", bytes);
+    EXPECT_EQ(run({"check", path("far.mni")}, &out), 1);
+    EXPECT_NE(out.find(f.outside), std::string::npos) << out;
+    EXPECT_EQ(out.find("shares cell"), std::string::npos) << out;
   }
 }
 
@@ -423,13 +458,30 @@ TEST_F(LevelToolTest, ProgramRendersWithItsOptionsFromAnyFolder) {
             0);
 }
 
+// A level named without a folder, from inside its own: the graphics are the ones beside it,
+// in whatever letter case the folder holds them (here as copied from the game's disks).
+TEST_F(LevelToolTest, ALevelNamedAloneIsDrawnWithTheGraphicsBesideIt) {
+  install_upper_case_sample_data("UPPER");
+  ASSERT_EQ(run({"render", path("UPPER/A1.MNI"), "-o", path("named.png")}), 0);
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(dir() / "UPPER");
+  std::string err;
+  const int status = run({"render", "A1.MNI", "-o", "alone.png"}, nullptr, &err);
+  std::filesystem::current_path(was);
+  EXPECT_EQ(status, 0) << err;
+  EXPECT_EQ(read_file("UPPER/alone.png"), read_file("named.png"));
+}
+
 TEST_F(LevelToolTest, UsageFollowsOnlyACommandLineOfTheWrongShape) {
   const std::vector<std::vector<std::string>> wrong_shape = {
       {},
       {"paint", path("T1.mni")},
       {"check"},
       {"diff", path("A.mni")},
-      {"replace", path("A.mni"), "-o", path("B.mni")}};
+      {"replace", path("A.mni"), "-o", path("B.mni")},
+      {"render", path("A1.mni"), path("B1.mni"), "-o", path("x.png")},
+      {"replace", "--tile", "1=2", "-o", path("B.mni")},
+      {"replace", path("A1.mni"), path("B1.mni"), "--tile", "1=2", "-o", path("B.mni")}};
   for (const auto& args : wrong_shape) {
     std::string err;
     EXPECT_EQ(run(args, nullptr, &err), 2);

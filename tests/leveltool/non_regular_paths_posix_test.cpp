@@ -187,6 +187,25 @@ TEST_F(LevelToolPathTest, ANamedMapThatCannotBeWrittenRefusesTheExportBeforeItWr
   }
 }
 
+// export-episode writes every file of OUT/ itself, the maps too: a map's name that is a link
+// refuses the export before anything is written, and what the link points to is left alone.
+TEST_F(LevelToolPathTest, AnEpisodeMapThatIsALinkRefusesTheExportBeforeItWrites) {
+  install_sample_data();
+  const std::filesystem::path out = dir() / "maps";
+  std::filesystem::create_directories(out);
+  const std::vector<uint8_t> kept = {'k', 'e', 'e', 'p'};
+  write_file("elsewhere.tmx", kept);
+  std::filesystem::create_symlink("../elsewhere.tmx", out / "A1.tmx");
+  const auto before = snapshot(out);
+  std::string err;
+  EXPECT_EQ(
+      run_program("export-episode " + dir().string() + " --episode 1 -o " + out.string(), err), 2);
+  EXPECT_EQ(err, "tavix-level: cannot write " + (out / "A1.tmx").string() +
+                     ": it is a symbolic link where the tool's own file belongs\n");
+  EXPECT_EQ(snapshot(out), before);
+  EXPECT_EQ(read_file("elsewhere.tmx"), kept);
+}
+
 // A level name in a folder that is a link to nothing is named, not passed over in silence.
 TEST_F(LevelToolPathTest, ALevelLinkToNothingIsNamedByCheckAndExportEpisode) {
   install_sample_data();

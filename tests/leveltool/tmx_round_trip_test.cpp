@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -143,6 +144,30 @@ TEST_F(TmxRoundTrip, TheExportedMapIsLaidOutAsDocumented) {
   EXPECT_EQ(map.object_groups[0].objects[0].name, "tavix (the hero)");
 }
 
+// The JSON form as Tiled writes it: whole numbers as JSON numbers, not text, and the tile
+// pictures' grid of 40 columns, which Tiled needs to cut a picture into tiles.
+TEST_F(TmxRoundTrip, TheJsonFormHoldsNumbersAndTheTilePicturesGrid) {
+  write_file("L.mni", level_bytes(128, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false), 3, 5));
+  ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmj")}), 0);
+  const auto map = nlohmann::json::parse(read_text("L.tmj"));
+  ASSERT_EQ(map["properties"].size(), 2u);
+  for (const auto& property : map["properties"]) {
+    EXPECT_EQ(property["type"], "int") << property;
+    EXPECT_TRUE(property["value"].is_number_integer()) << property;
+  }
+  EXPECT_EQ(map["properties"][0]["value"], 3);
+  for (const char* file : {"tiles.tsj", "masktile.tsj"}) {
+    SCOPED_TRACE(file);
+    const auto tileset = nlohmann::json::parse(read_text(file));
+    EXPECT_EQ(tileset["columns"], 40);
+    EXPECT_EQ(tileset["imagewidth"], 40 * 8);
+  }
+  const auto actors = nlohmann::json::parse(read_text("actors.tsj"));
+  EXPECT_EQ(actors["columns"], 0) << "pictures of their own sizes";
+  for (const auto& property : actors["tiles"].at(0)["properties"])
+    if (property["type"] == "int") EXPECT_TRUE(property["value"].is_number_integer()) << property;
+}
+
 // One project per folder serves every episode: string enums, per episode for the codes, of
 // real entries only; each map's properties name its episode's enums.
 TEST_F(TmxRoundTrip, OneProjectServesEveryEpisodeWithRealEntriesOnly) {
@@ -181,7 +206,8 @@ TEST_F(TmxRoundTrip, OneProjectServesEveryEpisodeWithRealEntriesOnly) {
   for (int episode = 1; episode <= 3; ++episode) {
     SCOPED_TRACE(episode);
     const std::string suffix = "_episode_" + std::to_string(episode);
-    // One entry per code that names a file in the episode, each starting with its file name.
+    // One entry per code that names a file in the episode: its files, each once, and the code
+    // after them where two codes name the same files.
     for (const auto& [kind, names_of] :
          {std::pair<std::string, std::vector<std::string> (*)(int, uint8_t)>{
               "background", leveltools::background_names},
@@ -190,10 +216,15 @@ TEST_F(TmxRoundTrip, OneProjectServesEveryEpisodeWithRealEntriesOnly) {
       size_t entry = 0;
       for (int code = 0; code < 256; ++code) {
         std::vector<std::string> files = names_of(episode, uint8_t(code));
-        files.erase(std::remove(files.begin(), files.end(), ""), files.end());
-        if (files.empty()) continue;
+        std::string text;
+        for (const std::string& file : files)
+          if (!file.empty() && (", " + text + ", ").find(", " + file + ", ") == std::string::npos)
+            text += (text.empty() ? "" : ", ") + file;
+        if (text.empty()) continue;
         ASSERT_LT(entry, values.size()) << kind << " code " << code;
-        EXPECT_EQ(values[entry++].rfind(files[0], 0), 0u) << kind << " code " << code;
+        const std::string& value = values[entry++];
+        EXPECT_TRUE(value == text || value == text + " #" + std::to_string(code))
+            << kind << " code " << code << ": " << value;
       }
       EXPECT_EQ(entry, values.size()) << kind;
       EXPECT_LT(values.size(), 60u) << kind << ": only the codes that name a file";
@@ -452,10 +483,40 @@ TEST_F(TmxRoundTrip, WhatIsNoLevelIsRefusedWithItsPlaceAndNothingWritten) {
          m.object_groups[0].objects[1].type = "stra";
        }),
        "object 2: no actor type is named 'stra' (`tavix-level types` lists the names)"},
+      {"int type property that is no number", edited([](tmx::Map& m) {
+         m.object_groups[0].objects[0].properties[0] = {"type", "int", "seven"};
+       }),
+       "object 1: the type property 'seven' is no actor type"},
       {"negative type", edited([](tmx::Map& m) {
          m.object_groups[0].objects[0].properties[0] = {"type", "int", "-1"};
        }),
        "object 1: type -1 is not 0 to 32767"},
+      {"map width that is no number", [&] { return replaced("width=\"512\"", "width=\"wide\""); },
+       "map: width 'wide' is not a whole number"},
+      {"object position that is no number", [&] { return replaced(" x=\"80\"", " x=\"eighty\""); },
+       "object 2: x 'eighty' is not a number"},
+      {"tile past the solid tileset's last", edited([](tmx::Map& m) {
+         m.tilesets[1].firstgid = MASKED_FIRSTGID + 100;
+         m.tile_layers[0].gids.assign(m.tile_layers[0].gids.size(), SOLID_FIRSTGID);
+         m.tile_layers[0].gids[0] = SOLID_FIRSTGID + 2000;
+       }),
+       "layer 'tiles' cell (0, 0): tile 2001 is from an unknown tileset (tileset 'tiles')"},
+      {"tile past the masked tileset's last", edited([](tmx::Map& m) {
+         m.tilesets[2].firstgid = ACTOR_FIRSTGID + 100;
+         for (tmx::Object& object : m.object_groups[0].objects) object.gid += 100;
+         m.tile_layers[0].gids.assign(m.tile_layers[0].gids.size(), SOLID_FIRSTGID);
+         m.tile_layers[0].gids[0] = MASKED_FIRSTGID + 1000;
+       }),
+       "layer 'tiles' cell (0, 0): tile 3001 is from an unknown tileset (tileset 'masktile')"},
+      {"actor picture without its id",
+       [&] {
+         std::string tileset = read_text("actors.tsx");
+         const size_t at = tileset.find("<tile id=\"0\">");
+         EXPECT_NE(at, std::string::npos);
+         write_text("noid.tsx", tileset.replace(at, 14, "<tile>"));
+         return replaced("source=\"actors.tsx\"", "source=\"noid.tsx\"");
+       },
+       "tileset 'noid.tsx' tile: no id"},
       {"object left of the map",
        edited([](tmx::Map& m) { m.object_groups[0].objects[1].x = -100; }),
        "object 2: cell (-12, 12) is outside the map"},
@@ -705,6 +766,13 @@ TEST_F(TmxRoundTrip, AnEditOfTheTypeTheNameOrTheDropDownTakesEffect) {
        },
        59, ""},
       {"nothing", [](tmx::Object&) {}, 32, ""},
+      {"a name alone",
+       [](tmx::Object& o) {
+         o.properties.clear();
+         o.type.clear();
+         o.name = "health";
+       },
+       59, ""},
       // A type without a row has no name, so its Type and Name are empty: naming it is one edit.
       {"name given to a type without a row",
        [](tmx::Object& o) {
@@ -755,6 +823,11 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
     edit(map);
     return map.dump();
   };
+  // Tiled always writes the map's size and its tiles' size; a map without one is no map of
+  // a level.
+  const auto json_without = [&](const char* member) {
+    return json_edited([member](nlohmann::json& m) { m.erase(member); });
+  };
   const auto world_of = [](const std::vector<std::string>& maps) {
     nlohmann::json world = {{"type", "world"}, {"maps", nlohmann::json::array()}};
     for (const auto& map : maps) world["maps"].push_back({{"fileName", map}, {"x", 0}, {"y", 0}});
@@ -772,6 +845,9 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
              nlohmann::json::array({{{"name", "type"}, {"type", "string"}, {"value", "stra"}}});
        }),
        "object 2: no actor type is named 'stra' (`tavix-level types` lists the names)"},
+      {"JSON map with a layer that is no object", "B.tmj",
+       json_edited([](nlohmann::json& m) { m["layers"].push_back(3); }),
+       "map layers: an entry that is not a JSON object"},
       {"JSON map with a second tile layer", "B.tmj",
        json_edited([](nlohmann::json& m) { m["layers"].push_back(m["layers"][0]); }),
        "map: 2 tile layers, a level has exactly one"},
@@ -780,6 +856,30 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
        "layer 'tiles': gid '\"8\"' is not a tile number"},
       {"infinite JSON map", "B.tmj", json_edited([](nlohmann::json& m) { m["infinite"] = true; }),
        "map: an infinite map"},
+      {"JSON map without its width", "B.tmj", json_without("width"), "map: no width"},
+      {"JSON map without its height", "B.tmj", json_without("height"), "map: no height"},
+      {"JSON map without its tile width", "B.tmj", json_without("tilewidth"), "map: no tilewidth"},
+      {"JSON map without its tile height", "B.tmj", json_without("tileheight"),
+       "map: no tileheight"},
+      {"JSON layer without its width", "B.tmj",
+       json_edited([](nlohmann::json& m) { m["layers"][0].erase("width"); }),
+       "layer 'tiles': no width"},
+      {"JSON layer without its height", "B.tmj",
+       json_edited([](nlohmann::json& m) { m["layers"][0].erase("height"); }),
+       "layer 'tiles': no height"},
+      {"JSON map with a tileset of its own", "B.tmj", json_edited([](nlohmann::json& m) {
+         m["tilesets"].push_back({{"firstgid", 5000},
+                                  {"name", "other"},
+                                  {"tilewidth", 8},
+                                  {"tileheight", 8},
+                                  {"tilecount", 4},
+                                  {"columns", 2},
+                                  {"image", "o.png"},
+                                  {"imagewidth", 16},
+                                  {"imageheight", 16}});
+         m["layers"][0]["data"][9] = 5001;
+       }),
+       "layer 'tiles' cell (9, 0): tile 5001 is from an unknown tileset (tileset 'other')"},
       {"JSON that is cut short", "B.tmj", exported.substr(0, 100), "map: not well-formed JSON"},
       {"JSON that is no map", "B.tmj", "{\"type\": \"tileset\"}", "map: not a Tiled JSON map"},
       {"neither XML nor JSON", "B.tmx", "width=64",
@@ -793,6 +893,12 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
        "N"},
       {"world that is no world", "episode-1.world", "[]",
        "world 'episode-1.world': not a Tiled world"},
+      {"world with a map of no file name", "episode-1.world", R"({"maps": [{"x": 0, "y": 0}]})",
+       "world 'episode-1.world': a map without a fileName"},
+      {"world with a file name that is no text", "episode-1.world",
+       R"({"maps": [{"fileName": 1}]})", "world 'episode-1.world': a map without a fileName"},
+      {"world with a map that is no object", "episode-1.world", R"({"maps": ["A1.tmj"]})",
+       "world 'episode-1.world': a map without a fileName"},
   };
   std::filesystem::create_directories(dir() / "out");
   for (const Case& c : cases) {
@@ -812,13 +918,15 @@ TEST_F(TmxRoundTrip, TheNewInputsAreRefusedWithTheirReason) {
   }
 }
 
-// Every episode's world comes back: its levels by that episode's names, byte for byte.
+// Every episode's world comes back: its levels by that episode's names, byte for byte, from
+// maps of either form.
 TEST_F(TmxRoundTrip, EachEpisodesWorldImportsItsOwnLevels) {
   initialise_globals();
   const struct {
     int episode;
     std::vector<std::string> levels;
-  } cases[] = {{1, {"A1.mni", "bonus2.mni"}}, {3, {"C1.mni", "C7.mni", "bonus5.mni"}}};
+    const char* format; // "" for the default, TMX
+  } cases[] = {{1, {"A1.mni", "bonus2.mni"}, ""}, {3, {"C1.mni", "C7.mni", "bonus5.mni"}, "json"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.episode);
     const std::string folder = "e" + std::to_string(c.episode),
@@ -831,12 +939,16 @@ TEST_F(TmxRoundTrip, EachEpisodesWorldImportsItsOwnLevels) {
       write_file(folder + "/" + c.levels[i], originals[c.levels[i]]);
     }
     const std::string episode = std::to_string(c.episode);
+    std::vector<std::string> args = {"export-episode", path(folder), "--episode",
+                                     episode,          "-o",         path(folder + "/maps"),
+                                     "--dir",          path(".")};
+    if (*c.format) args.insert(args.end(), {"--format", c.format});
     std::string err;
-    ASSERT_EQ(run({"export-episode", path(folder), "--episode", episode, "-o",
-                   path(folder + "/maps"), "--dir", path(".")},
-                  &err),
-              0)
-        << err;
+    ASSERT_EQ(run(args, &err), 0) << err;
+    const std::string first_map = folder + "/maps/" +
+                                  c.levels[0].substr(0, c.levels[0].size() - 4) +
+                                  (*c.format ? ".tmj" : ".tmx");
+    EXPECT_EQ(read_text(first_map).at(0), *c.format ? '{' : '<') << first_map;
     std::filesystem::create_directories(dir() / back);
     ASSERT_EQ(run({"import-episode", path(folder + "/maps/episode-" + episode + ".world"), "-o",
                    path(back)},
@@ -866,14 +978,23 @@ TEST_F(TmxRoundTrip, JsonDefaultsAreReadAndAnActorPictureWithoutAnAnchorIsRefuse
   ASSERT_EQ(run({"import-tmx", path("maps/A1.tmj"), "-o", path("back.mni")}, &err), 0) << err;
   EXPECT_EQ(read_file("back.mni"), level);
 
+  // Without either anchor, or with one farther than any actor's picture reaches.
   const std::string tileset = read_text("maps/actors.tsj");
-  for (const char* anchor : {"anchor_x", "anchor_y"}) {
-    SCOPED_TRACE(anchor);
+  const struct {
+    const char* anchor;
+    std::optional<int> value; // nullopt: left out
+  } cases[] = {
+      {"anchor_x", std::nullopt}, {"anchor_y", std::nullopt}, {"anchor_x", 65}, {"anchor_y", -65}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.anchor) + (c.value ? " " + std::to_string(*c.value) : " left out"));
     auto actors = nlohmann::json::parse(tileset);
     auto& properties = actors["tiles"][0]["properties"];
-    properties.erase(std::remove_if(properties.begin(), properties.end(),
-                                    [&](const nlohmann::json& p) { return p["name"] == anchor; }),
-                     properties.end());
+    const auto named = [&](const nlohmann::json& p) { return p["name"] == c.anchor; };
+    if (c.value)
+      (*std::find_if(properties.begin(), properties.end(), named))["value"] = *c.value;
+    else
+      properties.erase(std::remove_if(properties.begin(), properties.end(), named),
+                       properties.end());
     write_text("maps/actors.tsj", actors.dump());
     std::filesystem::remove(dir() / "out.mni");
     EXPECT_EQ(run({"import-tmx", path("maps/A1.tmj"), "-o", path("out.mni")}, &err), 2);
@@ -882,6 +1003,53 @@ TEST_F(TmxRoundTrip, JsonDefaultsAreReadAndAnActorPictureWithoutAnAnchorIsRefuse
         << err;
     EXPECT_FALSE(file_exists("out.mni"));
   }
+}
+
+// The output's ending names the form unless --format does; an ending that names neither
+// form takes either, and the map comes back from it byte for byte.
+TEST_F(TmxRoundTrip, FormatOptionChoosesTheFormWhereTheEndingDoesNot) {
+  const std::vector<uint8_t> level =
+      level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false));
+  write_file("A1.mni", level);
+  const struct {
+    const char* out;
+    const char* format; // "" for none
+    char first;         // '<' TMX, '{' JSON
+  } cases[] = {
+      {"a.xml", "json", '{'},  {"b.xml", "tmx", '<'}, {"c.xml", "", '<'},
+      {"d.json", "json", '{'}, {"e.json", "", '{'},   {"f.tmj", "", '{'},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.out);
+    const std::string out = "maps/" + std::string(c.out);
+    std::vector<std::string> args = {"export-tmx", path("A1.mni"), "-o", path(out)};
+    if (*c.format) args.insert(args.end(), {"--format", c.format});
+    std::string err;
+    ASSERT_EQ(run(args, &err), 0) << err;
+    EXPECT_EQ(read_text(out).at(0), c.first);
+    EXPECT_EQ(import(out), level);
+  }
+}
+
+// A tileset of one's own may give an actor picture's type as a number: an object placed from
+// it that says nothing itself is that type.
+TEST_F(TmxRoundTrip, AnActorPicturesTypeMayBeANumber) {
+  const auto cells = varied_cells(false);
+  write_file("A1.mni", level_bytes(64, {{0, 4, 12}, {32, 10, 12}}, cells));
+  ASSERT_EQ(run({"export-tmx", path("A1.mni"), "-o", path("maps/A1.tmj")}), 0);
+  auto actors = nlohmann::json::parse(read_text("maps/actors.tsj"));
+  for (auto& tile : actors["tiles"])
+    if (tile["id"] == 32)
+      for (auto& property : tile["properties"])
+        if (property["name"] == "type")
+          property = {{"name", "type"}, {"type", "int"}, {"value", 32}};
+  write_text("maps/actors.tsj", actors.dump());
+  auto map = nlohmann::json::parse(read_text("maps/A1.tmj"));
+  map["layers"][1]["objects"].push_back(
+      {{"id", 9}, {"gid", ACTOR_FIRSTGID + 32}, {"x", 8 * 50}, {"y", 8 * 41}});
+  write_text("maps/A1.tmj", map.dump());
+  EXPECT_EQ(import("maps/A1.tmj"),
+            level_bytes(64, {{0, 4, 12}, {32, 10, 12}, {32, 50, 40}}, cells));
 }
 
 // The codes' warning and the names' list.

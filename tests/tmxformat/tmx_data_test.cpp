@@ -1,4 +1,6 @@
 // Tile layer data in every encoding Tiled writes, and data that is damaged.
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "support/layer_encoding.h"
@@ -54,8 +56,9 @@ TEST(TmxData, DamagedDataIsRefusedWithItsPlace) {
       {"csv", "", "1,2,3,4,5,6,7,8,9,10,11,12,13", "more than 12 tiles"},
       {"csv", "", "1,2,x,4", "something other than tile numbers"},
       {"csv", "", "1,-2,3", "something other than tile numbers"},
+      {"csv", "", "1;2,3,4,5,6,7,8,9,10,11,12", "something other than tile numbers"},
       {"csv", "", "1,2,3,4,5,6,7,8,9,10,11,12,", "ends in a comma"},
-      {"csv", "", "4294967296,1", "too large"},
+      {"csv", "", "4294967296,1", "tile number 4294967296... is too large"},
       {"csv", "zlib", "1", "CSV data cannot be compressed"},
       {"base64", "", "AAA*", "base64 data is damaged"},
       {"base64", "", "AAA", "base64 data is damaged"},
@@ -93,7 +96,9 @@ TEST(TmxData, Base64PaddingAndSpacing) {
       {" QU\nJD\tRA== ", {'A', 'B', 'C', 'D'}},
   };
   for (const Case& c : cases) EXPECT_EQ(tmx::base64_decode(c.text), c.bytes) << c.text;
-  for (const char* bad : {"Q===", "QQ==QQ==", "QQ=", "Q", "QQ!="})
+  using namespace std::string_view_literals;
+  // A NUL byte is no digit either, though a C string would end there.
+  for (const std::string_view bad : {"Q==="sv, "QQ==QQ=="sv, "QQ="sv, "Q"sv, "QQ!="sv, "QQ\0="sv})
     EXPECT_FALSE(tmx::base64_decode(bad)) << bad;
 }
 
