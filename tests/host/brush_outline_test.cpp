@@ -47,6 +47,7 @@ TEST_F(BrushOutlineTest, BoxSitsOnThePointersCellCutToTheView) {
        100,
        OutlineBox{96, 96, 24, 16}},
       {"a cell's own top-left pixel", {true, 0, 0, 24, 16}, 96, 96, OutlineBox{96, 96, 24, 16}},
+      {"the view's top-left pixel", {true, 0, 0, 24, 16}, 0, 16, OutlineBox{0, 16, 24, 16}},
       {"cut at the right and bottom", {true, 0, 0, 24, 16}, 630, 475, OutlineBox{624, 472, 16, 8}},
       {"an actor's box above its cell, cut at the view's top",
        {true, -8, -16, 16, 24},

@@ -33,9 +33,10 @@ protected:
           text += platform::screen_text_at(row, column);
         return text;
       };
-      screen_row = text_row(2);
-      message_rows.clear();
-      for (int row = 4; row <= 6; ++row) message_rows.push_back(text_row(row));
+      screen.clear();
+      for (int row = 1; row <= platform::TEXT_ROWS; ++row) screen.push_back(text_row(row));
+      screen_row = screen[1];
+      message_rows.assign(screen.begin() + 3, screen.begin() + 6);
       platform::end_program(0);
     });
     return status == 0;
@@ -49,6 +50,7 @@ protected:
     return choice;
   }
   host::StartScreenRows rows;
+  std::vector<std::string> screen; // every text row, the top one first
   std::string screen_row;
   std::vector<std::string> message_rows; // text rows 4 to 6
 };
@@ -80,6 +82,33 @@ TEST_F(StartScreenTest, EachChoiceIsTakenByItsKeyAndByAClickOnItsLine) {
   EXPECT_EQ(rows.folder, 7);
   EXPECT_EQ(rows.quit, 8);
   EXPECT_EQ(screen_row.rfind("  Tavix Edit ", 0), 0u) << screen_row; // the machine's own font
+}
+
+// What the user sees: the title, the message, a line per choice and how to answer.
+TEST_F(StartScreenTest, TheQuestionShowsTheMessageTheChoicesAndHowToAnswer) {
+  const auto trimmed = [](std::string text) { return text.erase(text.find_last_not_of(' ') + 1); };
+  const struct {
+    bool offer_samples;
+    std::vector<std::string> rows; // from row 4 down
+  } cases[] = {
+      {true,
+       {"  Tavix Edit needs the game's files.", "", "  S   open the sample levels",
+        "  C   choose a folder", "  Q   quit", "", "  Press a key or click a line."}},
+      {false,
+       {"  Tavix Edit needs the game's files.", "", "  C   choose a folder", "  Q   quit", "",
+        "  Press a key or click a line."}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ask("wait 5\nkey q\n", c.offer_samples), host::StartChoice::QUIT);
+    ASSERT_EQ(screen.size(), size_t(platform::TEXT_ROWS));
+    EXPECT_EQ(trimmed(screen[0]), "");
+    EXPECT_EQ(trimmed(screen[2]), "");
+    std::vector<std::string> below;
+    for (size_t row = 3; row < screen.size(); ++row) below.push_back(trimmed(screen[row]));
+    std::vector<std::string> expected = c.rows;
+    expected.resize(below.size());
+    EXPECT_EQ(below, expected) << c.offer_samples;
+  }
 }
 
 // A message is wrapped at blanks to the screen's width inside its margins; a folder's path

@@ -55,7 +55,7 @@ TEST_F(WindowStateTest, RefreshRateSetsTheSpacingOfFrames) {
   const struct {
     int hz;
     uint64_t spacing_ms;
-  } cases[] = {{30, 33}, {75, 13}, {0, 16}, {1, 16}}; // 0 and 1: the system does not know
+  } cases[] = {{30, 33}, {75, 13}, {2, 500}, {0, 16}, {1, 16}}; // 0 and 1: the system does not know
   for (const auto& c : cases) {
     host::WindowFrame frame;
     frame.set_refresh_rate(c.hz);

@@ -61,6 +61,27 @@ TEST_F(PngWriterTest, IndexBeyondThePaletteBecomesEntryZero) {
   EXPECT_EQ(png->indices, (std::vector<uint8_t>{0, 1, 0, 0}));
 }
 
+// The exported tilesets' transparent colour: that entry alone has no alpha, those before it
+// are opaque, those after it opaque by omission; -1 leaves the picture wholly opaque.
+TEST_F(PngWriterTest, TheTransparentEntryAloneHasNoAlpha) {
+  const struct {
+    int transparent_index;
+    std::vector<uint8_t> alpha;
+  } cases[] = {{-1, {}}, {0, {0}}, {2, {0xFF, 0xFF, 0}}, {3, {0xFF, 0xFF, 0xFF, 0}}};
+  const uint8_t indices[4] = {0, 1, 2, 3};
+  const uint32_t palette[4] = {0x112233, 0x445566, 0x778899, 0xAABBCC};
+  for (const auto& c : cases) {
+    std::string error;
+    const auto png = decode_png(
+        host::encode_png_indexed(4, 1, indices, palette, 4, c.transparent_index), &error);
+    ASSERT_TRUE(png) << error;
+    EXPECT_EQ(png->alpha, c.alpha) << c.transparent_index;
+    EXPECT_EQ(png->indices, (std::vector<uint8_t>{0, 1, 2, 3})) << c.transparent_index;
+  }
+  EXPECT_THROW(host::encode_png_indexed(4, 1, indices, palette, 4, 4), std::invalid_argument)
+      << "an entry the palette lacks";
+}
+
 TEST_F(PngWriterTest, RejectsSizesAndPalettesNoFileCanHold) {
   const uint32_t pixel = 0;
   const uint8_t index = 0;

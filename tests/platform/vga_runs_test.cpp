@@ -317,6 +317,11 @@ void registers_as_left_on_plane_3() {
   set_graphics(GRAPHICS_READ_MAP_SELECT, 3);
   set_map_mask(0x08);
 }
+// Close to that, but writing plane 0 as well: the run's end must still leave plane 3 alone.
+void registers_on_planes_0_and_3() {
+  set_graphics(GRAPHICS_READ_MAP_SELECT, 3);
+  set_map_mask(0x09);
+}
 
 // A view row of tile copies: store sources, one with no tile, one inside a group of four.
 std::vector<int32_t> view_row_sources(int count) {
@@ -432,6 +437,10 @@ TEST_F(VgaRunsTest, BlockAndFourPlaneRunsMatchTheirAccessesAndRegisterWritesOneA
       {"no masked updates", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 2000, 80, 0},
       {"masked updates with the registers already left so", Combined::FOUR_PLANE_MASKED_UPDATES,
        registers_as_left_on_plane_3, 2000, 80, 8},
+      {"planes written with plane 0 and 3 enabled before", Combined::FOUR_PLANE_WRITES,
+       registers_on_planes_0_and_3, 2000, 80, 8},
+      {"masked updates with plane 0 and 3 enabled before", Combined::FOUR_PLANE_MASKED_UPDATES,
+       registers_on_planes_0_and_3, 2000, 80, 8},
   };
   on_every_processor_path([&] {
     for (const CombinedCase& c : cases) {
