@@ -28,4 +28,28 @@ TEST(PointerOverlay, TipIsAtThePointerAndTheShapeIsClippedToTheFrame) {
   }
 }
 
+// What the user sees: a black outline round a white arrow, and what lies under the rest of its
+// box showing through.
+TEST(PointerOverlay, ArrowIsWhiteInsideABlackOutlineAndTheRestOfItsBoxShowsThrough) {
+  const int width = 640, height = 480, x = 320, y = 240;
+  std::vector<uint32_t> frame(static_cast<size_t>(width) * height, BACKGROUND);
+  host::draw_pointer(frame.data(), width, height, x, y);
+  const auto at = [&](int dx, int dy) {
+    return frame[static_cast<size_t>(y + dy) * width + x + dx];
+  };
+  EXPECT_EQ(at(0, 0), 0x000000u) << "the tip";
+  EXPECT_EQ(at(0, 10), 0x000000u) << "the left edge";
+  EXPECT_EQ(at(1, 5), 0xFFFFFFu) << "inside";
+  EXPECT_EQ(at(3, 8), 0xFFFFFFu) << "inside";
+  EXPECT_EQ(at(9, 2), BACKGROUND) << "right of the arrow's edge";
+  EXPECT_EQ(at(1, 16), BACKGROUND) << "below the tail's left";
+  int outline = 0, fill = 0;
+  for (uint32_t pixel : frame) {
+    outline += pixel == 0x000000u;
+    fill += pixel == 0xFFFFFFu;
+  }
+  EXPECT_GT(fill, 0);
+  EXPECT_GT(outline, fill / 2) << "an outline all round";
+}
+
 } // namespace
