@@ -65,6 +65,18 @@ TEST_F(FileBackupsTest, ASaveKeepsTheVersionItReplacesAndNamesTheGameFolder) {
   EXPECT_EQ(listed(), (std::vector<std::string>{"two", "one"}));
 }
 
+// A game folder copied from a system that ignores the case of names may hold "az.mni" where
+// the backups were kept of "AZ.MNI": they are one level's.
+TEST_F(FileBackupsTest, ALevelsBackupsAreTheSameWhateverTheCaseOfItsName) {
+  write_file("az.mni", {'o', 'l', 'd'});
+  ASSERT_TRUE(keep_backup(dir() / "az.mni"));
+  const std::vector<Backup> backups = list_backups(dir() / "AZ.MNI");
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(text_of(backups[0].path), "old");
+  EXPECT_EQ(list_backups(dir() / "Az.Mni").size(), 1u);
+  EXPECT_TRUE(list_backups(dir() / "AY.MNI").empty());
+}
+
 TEST_F(FileBackupsTest, TheNewestComesFirstEvenAfterTheClockWentBackAndTheOldestGoes) {
   for (int i = 0; i < int(BACKUPS_KEPT); ++i)
     plant("90000000000000" + std::to_string(10 + i) + ".bak", "kept " + std::to_string(i));
