@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "host/pointer_overlay.h"
@@ -9,10 +12,18 @@ constexpr uint32_t BACKGROUND = 0x123456;
 TEST(PointerOverlay, TipIsAtThePointerAndTheShapeIsClippedToTheFrame) {
   const struct { int x, y; } positions[] = {{0, 0}, {320, 240}, {639, 479}, {-5, -5}, {635, 470}};
   for (const auto& at : positions) {
-    // Writes outside the frame are caught by the sanitizer build.
+    // The frame sits between a row above and a row below that must stay as they are; writes
+    // further off are caught by the sanitizer build.
     const int width = 640, height = 480;
-    std::vector<uint32_t> frame(static_cast<size_t>(width) * height, BACKGROUND);
-    host::draw_pointer(frame.data(), width, height, at.x, at.y);
+    std::vector<uint32_t> rows(static_cast<size_t>(width) * (height + 2), BACKGROUND);
+    host::draw_pointer(rows.data() + width, width, height, at.x, at.y);
+    EXPECT_TRUE(std::all_of(rows.begin(), rows.begin() + width, [](uint32_t p) {
+      return p == BACKGROUND;
+    })) << "the row above the frame";
+    EXPECT_TRUE(std::all_of(rows.end() - width, rows.end(), [](uint32_t p) {
+      return p == BACKGROUND;
+    })) << "the row below the frame";
+    const std::vector<uint32_t> frame(rows.begin() + width, rows.end() - width);
     if (at.x >= 0 && at.y >= 0) {
       EXPECT_NE(frame[static_cast<size_t>(at.y) * width + at.x], BACKGROUND);
     }

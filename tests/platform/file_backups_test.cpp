@@ -90,6 +90,24 @@ TEST_F(FileBackupsTest, TheNewestComesFirstEvenAfterTheClockWentBackAndTheOldest
   EXPECT_EQ(text_of(backups.back().path), "kept 1") << "kept 0 was the oldest";
 }
 
+// A file far larger than any of the game's, or one that cannot be read, is not copied: the
+// save that asked is told why.
+TEST_F(FileBackupsTest, WhatCannotBeAGameFileIsNotKeptAndTheReasonIsGiven) {
+  write_file("A1.MNI", {});
+  std::filesystem::resize_file(level(), (std::uintmax_t{16} << 20) + 1);
+  std::filesystem::create_directory(dir() / "B1.MNI");
+  const struct {
+    const char* name;
+    const char* reason;
+  } cases[] = {{"A1.MNI", "the file is too large to keep"}, {"B1.MNI", "it is a directory"}};
+  for (const auto& c : cases) {
+    std::string reason;
+    EXPECT_FALSE(keep_backup(dir() / c.name, &reason)) << c.name;
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_TRUE(list_backups(dir() / c.name).empty()) << c.name;
+  }
+}
+
 TEST_F(FileBackupsTest, NothingIsKeptOfAFileThatIsMissingOrEmpty) {
   EXPECT_TRUE(keep_backup(level()));
   write_file("A1.MNI", {});
