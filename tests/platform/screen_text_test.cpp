@@ -77,6 +77,8 @@ TEST_F(ScreenTextTest, ACellReadsAsItsCharacterOnlyWhenItShowsAGlyphInOneColour)
   while ((glyph[lit] & pixel) == 0) pixel >>= 1;
   vga_plane_poke(3, uint32_t((32 + lit) * 80 + 4), uint8_t(glyph[lit] & ~pixel)); // 15 -> 7
   EXPECT_EQ(screen_text_at(3, 5), '~');
+  vga_plane_poke(0, uint32_t(32 * 80 + 9), 0x80); // a blank cell's top left pixel
+  EXPECT_EQ(screen_text_at(3, 10), '~');
 }
 
 TEST_F(ScreenTextTest, ABlankErasesACell) {
