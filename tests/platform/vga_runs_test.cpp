@@ -374,6 +374,8 @@ TEST_F(VgaRunsTest, BlockAndFourPlaneRunsMatchTheirAccessesAndRegisterWritesOneA
        5,
        {-1, 41536, 41544},
        1},
+      {"tile copies stopping short of their sources' end", Combined::BLOCK_COPIES,
+       latched_all_planes, 1280, 80, 6, 5, view_row_sources(12)},
       {"tile copies of short blocks", Combined::BLOCK_COPIES, latched_all_planes, 400, 80, 6, 5,
        view_row_sources(6), 3},
       {"tile copies to two planes", Combined::BLOCK_COPIES, latched_two_planes, 1280, 80, 12, 5,

@@ -138,6 +138,17 @@ TEST_F(VgaTest, DirectPlaneOperationsOutsideTheWindowAreIgnored) {
     }
   }
   EXPECT_EQ(window(), before);
+  // A range starting inside runs to the window's end and no further, however long it is asked.
+  std::vector<uint32_t> expected = before;
+  vga_planes_fill(VGA_WINDOW_BYTES - 2, 0xFFFFFFFFu, 15);
+  expected.end()[-2] = expected.end()[-1] = 0xFFFFFFFFu;
+  vga_planes_move(VGA_WINDOW_BYTES - 3, 0, 0xFFFFFFFFu);
+  expected.end()[-3] = expected[0];
+  expected.end()[-2] = expected[1];
+  expected.end()[-1] = expected[2];
+  vga_planes_move(0, VGA_WINDOW_BYTES - 1, 0xFFFFFFFFu);
+  expected[0] = expected.back();
+  EXPECT_EQ(window(), expected);
 }
 
 TEST_F(VgaTest, GenerationMovesOnlyForVisibleWrites) {
