@@ -155,6 +155,19 @@ TEST_F(StartScreenTest, AFolderIsTypedAsAPath) {
   }
 }
 
+// Keys typed after Enter wait for the next question as the keyboard keeps them; a character
+// beyond ASCII typed then is dropped, never put in front of the next path.
+TEST_F(StartScreenTest, ACharacterTypedAfterEnterIsNotPutInFrontOfTheNextPath) {
+  std::vector<std::optional<fs::path>> folders;
+  EXPECT_TRUE(run("wait 5\nline /a\ntype \xc3\xb6\nwait 2\nline /b\n",
+                  [&](host::ScreenStartDialogs& dialogs) {
+                    folders.push_back(dialogs.choose_folder());
+                    folders.push_back(dialogs.choose_folder());
+                  }));
+  EXPECT_EQ(folders,
+            (std::vector<std::optional<fs::path>>{fs::absolute("/a"), fs::absolute("/b")}));
+}
+
 // A folder's name may hold any character: each one typed is taken as typed (UTF-8), shown in
 // the font's code page 437 glyph where it has one and as "?" otherwise; Backspace takes back
 // a whole character. The message above shows its paths the same way.
