@@ -87,6 +87,7 @@ TEST_F(VgaTest, Mode12hPutsRegistersBackAndClearsThePlanes) {
   set_graphics(GRAPHICS_BIT_MASK, 0x00);
   set_graphics(GRAPHICS_SET_RESET, 0x0F);
   set_graphics(GRAPHICS_ENABLE_SET_RESET, 0x0F);
+  set_graphics(GRAPHICS_COLOUR_COMPARE, 0x05);
   vga_plane_poke(1, 65535, 0x77);
   vga_set_mode_12h();
   EXPECT_EQ(vga_map_mask(), 0x0F);
@@ -101,6 +102,8 @@ TEST_F(VgaTest, Mode12hPutsRegistersBackAndClearsThePlanes) {
     EXPECT_EQ(vga_plane_byte(plane, 100), 0x5A) << plane;
     EXPECT_EQ(vga_plane_byte(plane, 101), 0x00) << plane;
   }
+  set_graphics(GRAPHICS_MODE, 0x08); // read mode 1 compares with the Colour Compare colour, now 0
+  EXPECT_EQ(vga_read(102), 0xFF) << "eight black pixels";
 }
 
 TEST_F(VgaTest, OffsetsOutsideTheWindowAreIgnored) {
