@@ -19,6 +19,7 @@
 
 #include "platform/files.h"
 #include "support/editor_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/non_regular_files.h"
 #include "support/planted_links.h"
 #include "support/signalled_child.h"
@@ -254,6 +255,24 @@ TEST_F(FileReplaceTest, ASaveOverAnotherUsersFileInASharedFolderFailsAndSaysWhy)
   EXPECT_EQ(batch_reason, level.string() + ": " + std::strerror(EPERM));
   EXPECT_EQ(read_file("shared/A1.mni"), OLD_BYTES);
   EXPECT_EQ(entry_names(folder), std::vector<std::string>{"A1.mni"});
+}
+
+// A batch (a library and its levels) that the disk cannot take whole names the file that did
+// not fit and replaces none of them.
+TEST_F(FileReplaceTest, ABatchTheDiskCannotTakeNamesTheFileAndReplacesNone) {
+  write_file("LIBRARY.TVX", OLD_BYTES);
+  write_file("A1.mni", OLD_BYTES);
+  std::string reason;
+  {
+    const FileSizeLimit full_disk(250);
+    EXPECT_FALSE(platform::files_replace_whole(
+        {{dir() / "A1.mni", NEW_BYTES}, {dir() / "LIBRARY.TVX", std::vector<uint8_t>(300, 0x33)}},
+        &reason));
+  }
+  EXPECT_EQ(reason.rfind((dir() / "LIBRARY.TVX").string() + ": ", 0), 0u) << reason;
+  EXPECT_EQ(read_file("A1.mni"), OLD_BYTES);
+  EXPECT_EQ(read_file("LIBRARY.TVX"), OLD_BYTES);
+  EXPECT_EQ(entry_names(dir()), (std::vector<std::string>{"A1.mni", "LIBRARY.TVX"}));
 }
 
 // Any name the file system takes can be saved: where the usual temporary name would be too
