@@ -430,6 +430,7 @@ TEST_F(VgaRunsTest, BlockAndFourPlaneRunsMatchTheirAccessesAndRegisterWritesOneA
        3},
       {"masked updates of one address", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 2000, 0,
        4},
+      {"one masked update", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 2000, 80, 1},
       {"masked updates through a bit mask", Combined::FOUR_PLANE_MASKED_UPDATES,
        plain_writes_through_bit_mask, 2000, 80, 8},
       {"masked updates reading colour compare", Combined::FOUR_PLANE_MASKED_UPDATES,

@@ -164,6 +164,9 @@ TEST_F(VgaTest, GenerationMovesOnlyForVisibleWrites) {
   before = vga_screen_generation();
   vga_plane_poke(3, 0, 1);
   EXPECT_NE(vga_screen_generation(), before);
+  before = vga_screen_generation();
+  vga_set_mode_12h(); // the cleared screen is shown
+  EXPECT_NE(vga_screen_generation(), before);
 }
 
 TEST_F(VgaTest, AllPlanesAtAnOffsetReadAndWriteAsOneValue) {
