@@ -209,6 +209,7 @@ TEST_F(StartScreenTest, ATypedPathTakesEveryCharacterAndShowsItAsTheFontCan) {
     message_cell = cell(4, 3);
   }));
   EXPECT_EQ(message_cell, glyph(0x84)) << "a with diaeresis";
+  EXPECT_EQ(screen[5].rfind("  Press a key or click to go on. ", 0), 0u) << screen[5];
 }
 
 } // namespace
