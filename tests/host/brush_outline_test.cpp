@@ -47,6 +47,7 @@ TEST_F(BrushOutlineTest, BoxSitsOnThePointersCellCutToTheView) {
        100,
        OutlineBox{96, 96, 24, 16}},
       {"a cell's own top-left pixel", {true, 0, 0, 24, 16}, 96, 96, OutlineBox{96, 96, 24, 16}},
+      {"the view's top-left pixel", {true, 0, 0, 24, 16}, 0, 16, OutlineBox{0, 16, 24, 16}},
       {"cut at the right and bottom", {true, 0, 0, 24, 16}, 630, 475, OutlineBox{624, 472, 16, 8}},
       {"an actor's box above its cell, cut at the view's top",
        {true, -8, -16, 16, 24},
@@ -60,6 +61,8 @@ TEST_F(BrushOutlineTest, BoxSitsOnThePointersCellCutToTheView) {
        OutlineBox{0, 200, 8, 8}},
       {"pointer on the text line", {true, 0, 0, 24, 16}, 100, 10, std::nullopt},
       {"an actor's box wholly above the view", {true, 0, -32, 16, 8}, 20, 20, std::nullopt},
+      {"an actor's box ending at the view's top", {true, 0, -16, 16, 16}, 20, 20, std::nullopt},
+      {"an actor's box ending at the screen's left", {true, -16, 0, 16, 8}, 3, 200, std::nullopt},
       {"an actor's box wholly right of the view", {true, 24, 0, 16, 8}, 630, 200, std::nullopt},
       {"nothing asked", {false, 0, 0, 24, 16}, 100, 100, std::nullopt},
   };
@@ -113,6 +116,34 @@ TEST_F(BrushOutlineTest, DrawnIntoTheFrameAsOnePixelRectangleNeverIntoVideoMemor
   ASSERT_NE(frame.due(400, false), nullptr);
   EXPECT_NE(frame.pixels()[103 * 640 + 103], host::BRUSH_OUTLINE_COLOUR)
       << "not drawn where the pointer is not";
+}
+
+// Cut at the screen's edges, the outline's sides lie on the screen's outermost pixels.
+TEST_F(BrushOutlineTest, CutAtTheScreensEdgesItsSidesAreOnTheOutermostPixels) {
+  const struct {
+    const char* what;
+    int dx, dy, x, y;
+    int left, top, right, bottom; // the pixels its sides are on
+  } cases[] = {
+      {"at the left", -8, 0, 3, 200, 0, 200, 15, 215},
+      {"at the right and the bottom", 0, 0, 630, 475, 624, 472, 639, 479},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ask(c.dx, c.dy, 24, 16);
+    std::vector<uint32_t> frame(640 * 480, 0);
+    host::draw_brush_outline(frame.data(), 640, 480, c.x, c.y);
+    const auto at = [&](int x, int y) { return frame[size_t(y) * 640 + x]; };
+    for (int y = c.top; y <= c.bottom; ++y) {
+      EXPECT_EQ(at(c.left, y), host::BRUSH_OUTLINE_COLOUR) << y;
+      EXPECT_EQ(at(c.right, y), host::BRUSH_OUTLINE_COLOUR) << y;
+    }
+    for (int x = c.left; x <= c.right; ++x) {
+      EXPECT_EQ(at(x, c.top), host::BRUSH_OUTLINE_COLOUR) << x;
+      EXPECT_EQ(at(x, c.bottom), host::BRUSH_OUTLINE_COLOUR) << x;
+    }
+    EXPECT_EQ(at(c.left + 1, c.top + 1), 0u) << "hollow";
+  }
 }
 
 TEST_F(BrushOutlineTest, ChoiceOfVIsAppliedOnceTheEditorStartedAndWrittenWhenChanged) {

@@ -53,13 +53,25 @@ TEST_F(HeadlessTimelineTest, KeysPileUpWhileNothingReadsTheKeyboard) {
 }
 
 TEST_F(HeadlessTimelineTest, EachStepTakesOnePollAndWaitCountsPolls) {
-  std::vector<std::string> reads;
-  const int status = run("key a\nwait 3\ntype bc\nkey d\n", [&] {
-    for (;;) reads.push_back(read_key());
-  });
-  EXPECT_EQ(status, 3);
-  // "a", three polls with nothing new, "bc" together (one step), then "d" at its own poll.
-  EXPECT_EQ(reads, (std::vector<std::string>{"a", "", "", "", "b", "c", "d"}));
+  const struct {
+    const char* script;
+    std::vector<std::string> reads;
+  } cases[] = {
+      // "a", three polls with nothing new, "bc" together (one step), then "d" at its own poll.
+      {"key a\nwait 3\ntype bc\nkey d\n", {"a", "", "", "", "b", "c", "d"}},
+      // A wait of none takes no poll and leaves the next wait its whole count.
+      {"key a\nwait 0\nwait 1\nkey b\n", {"a", "", "b"}},
+      {"key a\nwait 0\nwait 0\nwait 2\nkey b\n", {"a", "", "", "b"}},
+      {"key a\nwait 2\nwait 1\nkey b\n", {"a", "", "", "", "b"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> reads;
+    const int status = run(c.script, [&] {
+      for (;;) reads.push_back(read_key());
+    });
+    EXPECT_EQ(status, 3) << c.script;
+    EXPECT_EQ(reads, c.reads) << c.script;
+  }
 }
 
 TEST_F(HeadlessTimelineTest, ScreenshotAndDumpTakeNoTime) {

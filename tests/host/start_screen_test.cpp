@@ -33,9 +33,10 @@ protected:
           text += platform::screen_text_at(row, column);
         return text;
       };
-      screen_row = text_row(2);
-      message_rows.clear();
-      for (int row = 4; row <= 6; ++row) message_rows.push_back(text_row(row));
+      screen.clear();
+      for (int row = 1; row <= platform::TEXT_ROWS; ++row) screen.push_back(text_row(row));
+      screen_row = screen[1];
+      message_rows.assign(screen.begin() + 3, screen.begin() + 6);
       platform::end_program(0);
     });
     return status == 0;
@@ -49,6 +50,7 @@ protected:
     return choice;
   }
   host::StartScreenRows rows;
+  std::vector<std::string> screen; // every text row, the top one first
   std::string screen_row;
   std::vector<std::string> message_rows; // text rows 4 to 6
 };
@@ -80,6 +82,33 @@ TEST_F(StartScreenTest, EachChoiceIsTakenByItsKeyAndByAClickOnItsLine) {
   EXPECT_EQ(rows.folder, 7);
   EXPECT_EQ(rows.quit, 8);
   EXPECT_EQ(screen_row.rfind("  Tavix Edit ", 0), 0u) << screen_row; // the machine's own font
+}
+
+// What the user sees: the title, the message, a line per choice and how to answer.
+TEST_F(StartScreenTest, TheQuestionShowsTheMessageTheChoicesAndHowToAnswer) {
+  const auto trimmed = [](std::string text) { return text.erase(text.find_last_not_of(' ') + 1); };
+  const struct {
+    bool offer_samples;
+    std::vector<std::string> rows; // from row 4 down
+  } cases[] = {
+      {true,
+       {"  Tavix Edit needs the game's files.", "", "  S   open the sample levels",
+        "  C   choose a folder", "  Q   quit", "", "  Press a key or click a line."}},
+      {false,
+       {"  Tavix Edit needs the game's files.", "", "  C   choose a folder", "  Q   quit", "",
+        "  Press a key or click a line."}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ask("wait 5\nkey q\n", c.offer_samples), host::StartChoice::QUIT);
+    ASSERT_EQ(screen.size(), size_t(platform::TEXT_ROWS));
+    EXPECT_EQ(trimmed(screen[0]), "");
+    EXPECT_EQ(trimmed(screen[2]), "");
+    std::vector<std::string> below;
+    for (size_t row = 3; row < screen.size(); ++row) below.push_back(trimmed(screen[row]));
+    std::vector<std::string> expected = c.rows;
+    expected.resize(below.size());
+    EXPECT_EQ(below, expected) << c.offer_samples;
+  }
 }
 
 // A message is wrapped at blanks to the screen's width inside its margins; a folder's path
@@ -126,6 +155,19 @@ TEST_F(StartScreenTest, AFolderIsTypedAsAPath) {
   }
 }
 
+// Keys typed after Enter wait for the next question as the keyboard keeps them; a character
+// beyond ASCII typed then is dropped, never put in front of the next path.
+TEST_F(StartScreenTest, ACharacterTypedAfterEnterIsNotPutInFrontOfTheNextPath) {
+  std::vector<std::optional<fs::path>> folders;
+  EXPECT_TRUE(run("wait 5\nline /a\ntype \xc3\xb6\nwait 2\nline /b\n",
+                  [&](host::ScreenStartDialogs& dialogs) {
+                    folders.push_back(dialogs.choose_folder());
+                    folders.push_back(dialogs.choose_folder());
+                  }));
+  EXPECT_EQ(folders,
+            (std::vector<std::optional<fs::path>>{fs::absolute("/a"), fs::absolute("/b")}));
+}
+
 // A folder's name may hold any character: each one typed is taken as typed (UTF-8), shown in
 // the font's code page 437 glyph where it has one and as "?" otherwise; Backspace takes back
 // a whole character. The message above shows its paths the same way.
@@ -167,6 +209,7 @@ TEST_F(StartScreenTest, ATypedPathTakesEveryCharacterAndShowsItAsTheFontCan) {
     message_cell = cell(4, 3);
   }));
   EXPECT_EQ(message_cell, glyph(0x84)) << "a with diaeresis";
+  EXPECT_EQ(screen[5].rfind("  Press a key or click to go on. ", 0), 0u) << screen[5];
 }
 
 } // namespace

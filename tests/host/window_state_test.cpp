@@ -70,8 +70,9 @@ TEST_F(WindowStateTest, FramesComeAtTheRateOfTheWindowsDisplay) {
   const struct {
     int reported_hz; // what the system says of the display
     int frames;      // a second of a screen changing all the time
-  } cases[] = {{60, 60}, {75, 75},   {144, 144}, {165, 165}, {240, 240}, {30, 30},
-               {59, 59}, {120, 120}, {0, 60},    {1, 60}}; // 0 and 1: the system does not know
+  } cases[] = {
+      {60, 60}, {75, 75},   {144, 144}, {165, 165}, {240, 240}, {30, 30},
+      {59, 59}, {120, 120}, {2, 2},     {0, 60},    {1, 60}}; // 0 and 1: the system does not know
   for (const bool woken_when_due : {false, true}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(testing::Message() << c.reported_hz << " Hz, "

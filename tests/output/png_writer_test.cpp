@@ -61,13 +61,55 @@ TEST_F(PngWriterTest, IndexBeyondThePaletteBecomesEntryZero) {
   EXPECT_EQ(png->indices, (std::vector<uint8_t>{0, 1, 0, 0}));
 }
 
+// The exported tilesets' transparent colour: that entry alone has no alpha, those before it
+// are opaque, those after it opaque by omission; -1 leaves the picture wholly opaque.
+TEST_F(PngWriterTest, TheTransparentEntryAloneHasNoAlpha) {
+  const struct {
+    int transparent_index;
+    std::vector<uint8_t> alpha;
+  } cases[] = {{-1, {}}, {0, {0}}, {2, {0xFF, 0xFF, 0}}, {3, {0xFF, 0xFF, 0xFF, 0}}};
+  const uint8_t indices[4] = {0, 1, 2, 3};
+  const uint32_t palette[4] = {0x112233, 0x445566, 0x778899, 0xAABBCC};
+  for (const auto& c : cases) {
+    std::string error;
+    const auto png = decode_png(
+        host::encode_png_indexed(4, 1, indices, palette, 4, c.transparent_index), &error);
+    ASSERT_TRUE(png) << error;
+    EXPECT_EQ(png->alpha, c.alpha) << c.transparent_index;
+    EXPECT_EQ(png->indices, (std::vector<uint8_t>{0, 1, 2, 3})) << c.transparent_index;
+  }
+  EXPECT_THROW(host::encode_png_indexed(4, 1, indices, palette, 4, 4), std::invalid_argument)
+      << "an entry the palette lacks";
+}
+
 TEST_F(PngWriterTest, RejectsSizesAndPalettesNoFileCanHold) {
   const uint32_t pixel = 0;
   const uint8_t index = 0;
-  EXPECT_THROW(host::encode_png_rgb(0, 1, &pixel), std::invalid_argument);
-  EXPECT_THROW(host::encode_png_rgb(1, -1, &pixel), std::invalid_argument);
+  const int too_large = (1 << 24) + 1; // refused before a pixel is read
+  for (const auto& [width, height] :
+       {std::pair{0, 1}, {1, 0}, {1, -1}, {-1, 1}, {too_large, 1}, {1, too_large}}) {
+    EXPECT_THROW(host::encode_png_rgb(width, height, &pixel), std::invalid_argument)
+        << width << " x " << height;
+    EXPECT_THROW(host::encode_png_indexed(width, height, &index, &pixel, 1), std::invalid_argument)
+        << width << " x " << height;
+  }
   EXPECT_THROW(host::encode_png_indexed(1, 1, &index, &pixel, 0), std::invalid_argument);
   EXPECT_THROW(host::encode_png_indexed(1, 1, &index, &pixel, 257), std::invalid_argument);
+}
+
+TEST_F(PngWriterTest, PalettesOfOneToAllEntriesAreKept) {
+  for (const int size : {1, 2, 255, 256}) {
+    std::vector<uint32_t> palette;
+    for (int i = 0; i < size; ++i) palette.push_back((uint32_t(i) * 0x010203u) & 0xFFFFFFu);
+    std::vector<uint8_t> indices;
+    for (int i = 0; i < size; ++i) indices.push_back(uint8_t(size - 1 - i));
+    std::string error;
+    const auto png =
+        decode_png(host::encode_png_indexed(size, 1, indices.data(), palette.data(), size), &error);
+    ASSERT_TRUE(png) << size << ": " << error;
+    EXPECT_EQ(png->palette, palette) << size;
+    EXPECT_EQ(png->indices, indices) << size;
+  }
 }
 
 TEST_F(PngWriterTest, FileIsReplacedWholeAndAFailedWriteLeavesNothing) {

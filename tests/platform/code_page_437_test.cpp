@@ -21,6 +21,10 @@ TEST(CodePage437Test, CharactersBecomeTheirCodesOrAQuestionMark) {
       {"\xc3", "?"},                      // half a character
       {"\xc0\xaf", "??"},                 // an overlong slash
       {"\xf0\x9f\x99\x82!", "?!"},        // beyond the first plane
+      {"\xbf\xbf"
+       "a",
+       "??a"},                                // continuations without a lead: a mark each
+      {"\xed\xa0\x80\xed\xbf\xbf", "??????"}, // surrogates, the first and the last: no characters
   };
   for (const auto& c : cases) EXPECT_EQ(platform::screen_text_of(c.utf8), c.shown) << c.utf8;
 }

@@ -25,11 +25,11 @@ struct CaseFolder {
   std::vector<std::string> on_disk; // what the folder holds
 };
 const CaseFolder FOLDERS[] = {
-    {"upper", {"TILES.MNI", "A1.MNI", "LIBRARY.TVX"}},
-    {"lower", {"tiles.mni", "a1.mni", "library.tvx"}},
-    {"mixed", {"Tiles.Mni", "A1.mni", "Library.tvx"}},
+    {"upper", {"TILES.MNI", "A1.MNI", "LIBRARY.TVX", "MZZTOP.MNI"}},
+    {"lower", {"tiles.mni", "a1.mni", "library.tvx", "mzztop.mni"}},
+    {"mixed", {"Tiles.Mni", "A1.mni", "Library.tvx", "MzZTop.mni"}},
 };
-const std::vector<std::string> ASKED = {"tiles.mni", "A1.mni", "LIBRARY.TVX"};
+const std::vector<std::string> ASKED = {"tiles.mni", "A1.mni", "LIBRARY.TVX", "mzzTOP.MNI"};
 
 TEST_F(FileLookupTest, EveryNameIsFoundInAnyCaseAndKeepsItsOwnName) {
   for (const CaseFolder& folder : FOLDERS) {

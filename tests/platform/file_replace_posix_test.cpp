@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -17,9 +19,11 @@
 
 #include "platform/files.h"
 #include "support/editor_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/non_regular_files.h"
 #include "support/planted_links.h"
 #include "support/signalled_child.h"
+#include "support/unprivileged.h"
 
 namespace tavix::test_support {
 namespace {
@@ -227,6 +231,48 @@ TEST_F(FileReplaceTest, AFailedSaveSaysWhy) {
   EXPECT_FALSE(file_replace_whole(dir() / "B1.mni", NEW_BYTES, &reason, platform::Links::REFUSE));
   EXPECT_EQ(reason, "it is a symbolic link");
   EXPECT_EQ(read_file("A1.mni"), OLD_BYTES);
+}
+
+// A shared folder (as /tmp) lets anyone add files but replace only their own: a save over
+// another user's level there, alone or in a batch, fails at the last step, says why and for
+// which file, and leaves the level as it was and nothing beside it.
+TEST_F(FileReplaceTest, ASaveOverAnotherUsersFileInASharedFolderFailsAndSaysWhy) {
+  if (!can_plant_links()) GTEST_SKIP() << "only root may give a file to another user";
+  std::filesystem::permissions(dir(), std::filesystem::perms::all);
+  const std::filesystem::path folder = dir() / "shared";
+  ASSERT_TRUE(make_sticky_folder(folder, 0));
+  const std::filesystem::path level = folder / "A1.mni";
+  write_file("shared/A1.mni", OLD_BYTES);
+  ASSERT_EQ(::chown(level.c_str(), OTHER_USER - 1, static_cast<gid_t>(-1)), 0);
+  ASSERT_EQ(::chmod(level.c_str(), 0666), 0);
+  const Unprivileged nobody;
+  ASSERT_TRUE(nobody.effective());
+  std::string reason;
+  EXPECT_FALSE(file_replace_whole(level, NEW_BYTES, &reason));
+  EXPECT_EQ(reason, std::strerror(EPERM));
+  std::string batch_reason;
+  EXPECT_FALSE(platform::files_replace_whole({{level, NEW_BYTES}}, &batch_reason));
+  EXPECT_EQ(batch_reason, level.string() + ": " + std::strerror(EPERM));
+  EXPECT_EQ(read_file("shared/A1.mni"), OLD_BYTES);
+  EXPECT_EQ(entry_names(folder), std::vector<std::string>{"A1.mni"});
+}
+
+// A batch (a library and its levels) that the disk cannot take whole names the file that did
+// not fit and replaces none of them.
+TEST_F(FileReplaceTest, ABatchTheDiskCannotTakeNamesTheFileAndReplacesNone) {
+  write_file("LIBRARY.TVX", OLD_BYTES);
+  write_file("A1.mni", OLD_BYTES);
+  std::string reason;
+  {
+    const FileSizeLimit full_disk(250);
+    EXPECT_FALSE(platform::files_replace_whole(
+        {{dir() / "A1.mni", NEW_BYTES}, {dir() / "LIBRARY.TVX", std::vector<uint8_t>(300, 0x33)}},
+        &reason));
+  }
+  EXPECT_EQ(reason.rfind((dir() / "LIBRARY.TVX").string() + ": ", 0), 0u) << reason;
+  EXPECT_EQ(read_file("A1.mni"), OLD_BYTES);
+  EXPECT_EQ(read_file("LIBRARY.TVX"), OLD_BYTES);
+  EXPECT_EQ(entry_names(dir()), (std::vector<std::string>{"A1.mni", "LIBRARY.TVX"}));
 }
 
 // Any name the file system takes can be saved: where the usual temporary name would be too

@@ -67,6 +67,18 @@ TEST_F(ScreenTextTest, ACellReadsAsItsCharacterOnlyWhenItShowsAGlyphInOneColour)
   EXPECT_EQ(screen_text_at(2, 5), '~');
   stain_cell(2, 6); // one colour, but no glyph's shape
   EXPECT_EQ(screen_text_at(2, 6), '~');
+  // A's very shape, one of its pixels a colour of its own.
+  text_locate(3, 5);
+  text_print("A");
+  const uint8_t* glyph = font_glyph('A');
+  int lit = 0;
+  while (glyph[lit] == 0) ++lit;
+  uint8_t pixel = 0x80;
+  while ((glyph[lit] & pixel) == 0) pixel >>= 1;
+  vga_plane_poke(3, uint32_t((32 + lit) * 80 + 4), uint8_t(glyph[lit] & ~pixel)); // 15 -> 7
+  EXPECT_EQ(screen_text_at(3, 5), '~');
+  vga_plane_poke(0, uint32_t(32 * 80 + 9), 0x80); // a blank cell's top left pixel
+  EXPECT_EQ(screen_text_at(3, 10), '~');
 }
 
 TEST_F(ScreenTextTest, ABlankErasesACell) {

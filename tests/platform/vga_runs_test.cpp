@@ -317,6 +317,11 @@ void registers_as_left_on_plane_3() {
   set_graphics(GRAPHICS_READ_MAP_SELECT, 3);
   set_map_mask(0x08);
 }
+// Close to that, but writing plane 0 as well: the run's end must still leave plane 3 alone.
+void registers_on_planes_0_and_3() {
+  set_graphics(GRAPHICS_READ_MAP_SELECT, 3);
+  set_map_mask(0x09);
+}
 
 // A view row of tile copies: store sources, one with no tile, one inside a group of four.
 std::vector<int32_t> view_row_sources(int count) {
@@ -369,6 +374,8 @@ TEST_F(VgaRunsTest, BlockAndFourPlaneRunsMatchTheirAccessesAndRegisterWritesOneA
        5,
        {-1, 41536, 41544},
        1},
+      {"tile copies stopping short of their sources' end", Combined::BLOCK_COPIES,
+       latched_all_planes, 1280, 80, 6, 5, view_row_sources(12)},
       {"tile copies of short blocks", Combined::BLOCK_COPIES, latched_all_planes, 400, 80, 6, 5,
        view_row_sources(6), 3},
       {"tile copies to two planes", Combined::BLOCK_COPIES, latched_two_planes, 1280, 80, 12, 5,
@@ -423,6 +430,7 @@ TEST_F(VgaRunsTest, BlockAndFourPlaneRunsMatchTheirAccessesAndRegisterWritesOneA
        3},
       {"masked updates of one address", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 2000, 0,
        4},
+      {"one masked update", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 2000, 80, 1},
       {"masked updates through a bit mask", Combined::FOUR_PLANE_MASKED_UPDATES,
        plain_writes_through_bit_mask, 2000, 80, 8},
       {"masked updates reading colour compare", Combined::FOUR_PLANE_MASKED_UPDATES,
@@ -432,6 +440,10 @@ TEST_F(VgaRunsTest, BlockAndFourPlaneRunsMatchTheirAccessesAndRegisterWritesOneA
       {"no masked updates", Combined::FOUR_PLANE_MASKED_UPDATES, plain_writes, 2000, 80, 0},
       {"masked updates with the registers already left so", Combined::FOUR_PLANE_MASKED_UPDATES,
        registers_as_left_on_plane_3, 2000, 80, 8},
+      {"planes written with plane 0 and 3 enabled before", Combined::FOUR_PLANE_WRITES,
+       registers_on_planes_0_and_3, 2000, 80, 8},
+      {"masked updates with plane 0 and 3 enabled before", Combined::FOUR_PLANE_MASKED_UPDATES,
+       registers_on_planes_0_and_3, 2000, 80, 8},
   };
   on_every_processor_path([&] {
     for (const CombinedCase& c : cases) {

@@ -85,6 +85,9 @@ TEST_F(VgaTest, Mode12hPutsRegistersBackAndClearsThePlanes) {
   set_graphics(GRAPHICS_READ_MAP_SELECT, 3);
   set_graphics(GRAPHICS_MODE, 1);
   set_graphics(GRAPHICS_BIT_MASK, 0x00);
+  set_graphics(GRAPHICS_SET_RESET, 0x0F);
+  set_graphics(GRAPHICS_ENABLE_SET_RESET, 0x0F);
+  set_graphics(GRAPHICS_COLOUR_COMPARE, 0x05);
   vga_plane_poke(1, 65535, 0x77);
   vga_set_mode_12h();
   EXPECT_EQ(vga_map_mask(), 0x0F);
@@ -92,6 +95,15 @@ TEST_F(VgaTest, Mode12hPutsRegistersBackAndClearsThePlanes) {
   EXPECT_EQ(vga_write_mode(), 0);
   EXPECT_EQ(vga_bit_mask(), 0xFF);
   EXPECT_EQ(vga_plane_byte(1, 65535), 0);
+  vga_write(100, 0x5A); // Set/Reset enabled for no plane
+  set_graphics(GRAPHICS_MODE, 3);
+  vga_write(101, 0xFF); // write mode 3 writes the Set/Reset colour, now 0
+  for (int plane = 0; plane < 4; ++plane) {
+    EXPECT_EQ(vga_plane_byte(plane, 100), 0x5A) << plane;
+    EXPECT_EQ(vga_plane_byte(plane, 101), 0x00) << plane;
+  }
+  set_graphics(GRAPHICS_MODE, 0x08); // read mode 1 compares with the Colour Compare colour, now 0
+  EXPECT_EQ(vga_read(102), 0xFF) << "eight black pixels";
 }
 
 TEST_F(VgaTest, OffsetsOutsideTheWindowAreIgnored) {
@@ -100,6 +112,46 @@ TEST_F(VgaTest, OffsetsOutsideTheWindowAreIgnored) {
   EXPECT_EQ(vga_read(VGA_WINDOW_BYTES), 0);
   vga_write(VGA_WINDOW_BYTES - 1, 0x42);
   EXPECT_EQ(vga_read(VGA_WINDOW_BYTES - 1), 0x42);
+}
+
+// The screen services' direct operations too: nothing past the window is read or written, be
+// it just past its end or far off (a row number gone wrong), and the window keeps its bytes.
+TEST_F(VgaTest, DirectPlaneOperationsOutsideTheWindowAreIgnored) {
+  for (uint32_t offset = 0; offset < VGA_WINDOW_BYTES; ++offset)
+    vga_planes_poke(offset, offset * 2654435761u);
+  const auto window = [] {
+    std::vector<uint32_t> planes;
+    for (uint32_t offset = 0; offset < VGA_WINDOW_BYTES; ++offset)
+      planes.push_back(vga_planes_at(offset));
+    return planes;
+  };
+  const std::vector<uint32_t> before = window();
+  for (const uint32_t outside :
+       {VGA_WINDOW_BYTES, VGA_WINDOW_BYTES + 1, 0x40000000u, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(outside);
+    vga_planes_poke(outside, 0xFFFFFFFFu);
+    for (int plane = 0; plane < 4; ++plane) vga_plane_poke(plane, outside, 0xFF);
+    vga_planes_fill(outside, 16, 15);
+    vga_planes_move(outside, 0, 16);
+    vga_planes_move(0, outside, 16);
+    EXPECT_EQ(vga_planes_at(outside), 0u);
+    for (int plane = 0; plane < 4; ++plane) {
+      EXPECT_EQ(vga_plane_byte(plane, outside), 0);
+      EXPECT_TRUE(vga_plane_bytes(plane, outside, 16).empty());
+    }
+  }
+  EXPECT_EQ(window(), before);
+  // A range starting inside runs to the window's end and no further, however long it is asked.
+  std::vector<uint32_t> expected = before;
+  vga_planes_fill(VGA_WINDOW_BYTES - 2, 0xFFFFFFFFu, 15);
+  expected.end()[-2] = expected.end()[-1] = 0xFFFFFFFFu;
+  vga_planes_move(VGA_WINDOW_BYTES - 3, 0, 0xFFFFFFFFu);
+  expected.end()[-3] = expected[0];
+  expected.end()[-2] = expected[1];
+  expected.end()[-1] = expected[2];
+  vga_planes_move(0, VGA_WINDOW_BYTES - 1, 0xFFFFFFFFu);
+  expected[0] = expected.back();
+  EXPECT_EQ(window(), expected);
 }
 
 TEST_F(VgaTest, GenerationMovesOnlyForVisibleWrites) {
@@ -111,6 +163,9 @@ TEST_F(VgaTest, GenerationMovesOnlyForVisibleWrites) {
   EXPECT_NE(vga_screen_generation(), before);
   before = vga_screen_generation();
   vga_plane_poke(3, 0, 1);
+  EXPECT_NE(vga_screen_generation(), before);
+  before = vga_screen_generation();
+  vga_set_mode_12h(); // the cleared screen is shown
   EXPECT_NE(vga_screen_generation(), before);
 }
 

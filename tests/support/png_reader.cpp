@@ -45,6 +45,10 @@ std::optional<DecodedPng> decode_png(const std::vector<uint8_t>& bytes, std::str
       for (uint32_t i = 0; i < length; i += 3)
         png.palette.push_back((uint32_t{data[i]} << 16) | (uint32_t{data[i + 1]} << 8) |
                               data[i + 2]);
+    } else if (type == "tRNS") {
+      if (png.colour_type != 3 || png.palette.empty() || length > png.palette.size())
+        return fail("bad tRNS");
+      png.alpha.assign(data, data + length);
     } else if (type == "IDAT") {
       packed.insert(packed.end(), data, data + length);
     } else if (type == "IEND") {

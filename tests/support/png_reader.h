@@ -1,6 +1,6 @@
 #pragma once
-// Decodes the PNG files the host writes (8-bit RGB or palette, unfiltered rows), checking
-// every chunk's CRC, so tests can compare pictures pixel by pixel.
+// Decodes the PNG files the host writes (8-bit RGB or palette, unfiltered rows, a palette's
+// transparency), checking every chunk's CRC, so tests can compare pictures pixel by pixel.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +14,7 @@ struct DecodedPng {
   int colour_type = 0;
   std::vector<uint32_t> palette; // colour type 3
   std::vector<uint8_t> indices;  // colour type 3
+  std::vector<uint8_t> alpha;    // colour type 3: tRNS, from entry 0; entries past it are opaque
   std::vector<uint32_t> pixels;  // 0x00RRGGBB, row by row, for both types
 };
 

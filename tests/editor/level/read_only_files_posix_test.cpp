@@ -10,29 +10,10 @@
 #include "platform/files.h"
 #include "support/data_files.h"
 #include "support/editor_fixture.h"
+#include "support/unprivileged.h"
 
 namespace tavix::test_support {
 namespace {
-
-constexpr uid_t NOBODY = 65534;
-
-// Permissions only bind a process that is not root: tests running as root act as nobody
-// while the guard lives (the saved user id lets them become root again).
-class Unprivileged {
-public:
-  Unprivileged() {
-    if (::geteuid() == 0) switched_ = ::seteuid(NOBODY) == 0;
-  }
-  ~Unprivileged() {
-    if (switched_) {
-      EXPECT_EQ(::seteuid(0), 0);
-    }
-  }
-  bool effective() const { return switched_ || ::geteuid() != 0; }
-
-private:
-  bool switched_ = false;
-};
 
 class ReadOnlyFileTest : public EditorTest {
 protected:
