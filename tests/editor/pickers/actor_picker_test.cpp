@@ -121,6 +121,7 @@ TEST_F(ActorPickerTest, HeroAndLargeMainFramesAreCutToTheirCell) {
   ACTORCODE[1] = ACTORCODERECORD{5, 0, 0};
   pick(0, 470);
   // Hero: the top four cell rows of 3 columns; the fifth row (pixel rows 32-39) is left out.
+  EXPECT_EQ(pixel(0, 0), 14) << "the screen's first byte is the sprite's too";
   EXPECT_EQ(pixel(0, 31), 14);
   EXPECT_EQ(pixel(23, 0), 14);
   EXPECT_EQ(pixel(24, 0), 0);

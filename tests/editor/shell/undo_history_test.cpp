@@ -218,5 +218,36 @@ TEST_F(UndoHistoryTest, AStepOutsideTheViewIsBroughtIntoView) {
   EXPECT_EQ(LEVELPOSITION.Y, 0);
 }
 
+// The view's first and last columns and rows still show a step; the column and row just past
+// them do not. Each stroke is painted, then the view moved before the undo (down stops at row 6
+// of the 64).
+TEST_F(UndoHistoryTest, AStepJustPastTheViewsEdgeIsBroughtIntoView) {
+  const struct {
+    const char* there;
+    const char* back;
+    int pixel_x, pixel_y; // where the stroke is painted
+    int16_t x;            // the view's top-left after the undo
+    int32_t y;
+  } cases[] = {
+      {"", "right", 160, 96, 20, 0},     // map (20, 10): the view's first column
+      {"", "down", 80, 64, 0, 6},        // map (10, 6): the view's first row
+      {"right", "left", 472, 96, 0, 0},  // map (79, 10): the view's last column
+      {"right", "left", 480, 96, 40, 0}, // map (80, 10): one column right of the view
+      {"down", "up", 80, 424, 0, 0},     // map (10, 57): the view's last row
+      {"down", "up", 80, 432, 0, 6},     // map (10, 58): one row below the view
+  };
+  for (const auto& c : cases) {
+    const std::string stroke = "mouse " + std::to_string(c.pixel_x) + " " +
+                               std::to_string(c.pixel_y) + " l\n" EVENT_HANDLED "mouse " +
+                               std::to_string(c.pixel_x) + " " + std::to_string(c.pixel_y) +
+                               "\n" EVENT_HANDLED;
+    SCOPED_TRACE(std::string(c.there) + " " + stroke);
+    ASSERT_EQ(run(PAINT_CELL + keys(c.there) + stroke + keys(std::string(c.back) + " u")), RAN_OUT);
+    EXPECT_EQ(LEVELPOSITION.X, c.x);
+    EXPECT_EQ(LEVELPOSITION.Y, c.y);
+    expect_view_is_current();
+  }
+}
+
 } // namespace
 } // namespace tavix::test_support

@@ -222,7 +222,8 @@ TEST_F(ActorSpritesTest, OnlyAnchorsStrictlyInsideTheMarginAreDrawn) {
       {85, 20, 2, false}, {10, -4, 1, true}, // a tall hanging frame reaches view row 0
       {10, -5, 1, false},
   };
-  add_frame(MAIN, 6, 6, MAIN_BASE);
+  // Seven cells: each anchor on the margin would still reach the view's first or last cell.
+  add_frame(MAIN, 7, 7, MAIN_BASE);
   for (const Case& c : cases) {
     define(TYPE, MAIN, 0, c.special);
     set_level(512);

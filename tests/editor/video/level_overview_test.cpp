@@ -266,6 +266,37 @@ TEST_F(LevelOverviewTest, AForeignWidthLeavesColumnsOutEvenly) {
   EXPECT_NE(pixel(16, 30), OVERVIEW_FRAME_COLOUR);
 }
 
+// Where columns are left out, a side of the view's frame is the pixel before the first one
+// showing the next column: on these widths column * 640 is one past a multiple of the width,
+// so the rounding up must still move it to the next pixel.
+TEST_F(LevelOverviewTest, TheFramesSidesRoundUpOnOddForeignWidths) {
+  const struct {
+    uint16_t width;
+    const char* keys;
+    int frame_x;  // the frame's side
+    int inside_x; // the pixel next to it, inside the frame
+    int inside_column;
+  } cases[] = {
+      // View from column 20: its right side before column 100, 64,000 = 39 * 1641 + 1.
+      {1641, "key right\n" EVENT_HANDLED, 40, 39, 99},
+      // View from column 60: its left side before column 60, 38,400 = 47 * 817 + 1.
+      {817, "key right\n" EVENT_HANDLED "key right\n" EVENT_HANDLED "key right\n" EVENT_HANDLED, 47,
+       48, 61},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    LEVELHEADER header;
+    header.XLENGTH = c.width;
+    std::array<uint16_t, MAP_CELLS> map{};
+    map.fill(solid_tile_value(5));
+    write_file("A1.mni", encode_level_file(header, {ACTORRECORD{}}, 0, map));
+    ASSERT_EQ(run(std::string(EDITOR_STARTED) + c.keys + "key o\n" EVENT_HANDLED), RAN_OUT);
+    ASSERT_NE(cell_colour(0, 0), OVERVIEW_FRAME_COLOUR) << "fixture: the map is not frame-coloured";
+    EXPECT_EQ(pixel(c.frame_x, 16 + 10), OVERVIEW_FRAME_COLOUR);
+    EXPECT_EQ(pixel(c.inside_x, 16 + 10), cell_colour(c.inside_column, 10));
+  }
+}
+
 // Widths no command makes, 0 (no cells at all) and 1 (one column of 32,767 rows): the map's
 // frame, and the view's only where the map has cells.
 TEST_F(LevelOverviewTest, AWidthOfNoneOrOneColumn) {

@@ -299,6 +299,28 @@ TEST_F(BackdropTest, PartialLastBandDrawsOnlyTheBytesTheFileHas) {
   EXPECT_EQ(unlike_view({192, 168, 479, 175}), 0);
 }
 
+// A picture placed partly off the screen's left, right or top edge draws only the part on the
+// screen: nothing of it wraps into the next screen row or is lost at the edge.
+TEST_F(BackdropTest, PictureIsCutOffAtTheLeftRightAndTopEdges) {
+  write_file("picture.mni", picture_file(32000));
+  struct Case {
+    int16_t column, row;
+    PixelBox picture;
+    std::vector<PixelBox> untouched;
+  } cases[] = {
+      {-2, 160, {0, 160, 303, 359}, {{304, 160, 639, 359}, {0, 152, 639, 159}}},
+      {60, 160, {480, 160, 639, 359}, {{0, 16, 479, 479}, {480, 360, 639, 367}}},
+      {20, -8, {160, 0, 479, 191}, {{152, 16, 159, 191}, {160, 192, 479, 199}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("column " + std::to_string(c.column) + " row " + std::to_string(c.row));
+    DRAWLEVEL();
+    DRAWBACKGROUND(c.column, c.row);
+    EXPECT_EQ(unlike_picture(c.picture, {8 * c.column, c.row}), 0);
+    for (const PixelBox& box : c.untouched) EXPECT_EQ(unlike_view(box), 0);
+  }
+}
+
 TEST_F(BackdropTest, PictureIsCutOffAtTheBottomOfTheScreen) {
   std::vector<std::vector<uint8_t>> offscreen;
   for (int p = 0; p < 4; ++p)
