@@ -88,6 +88,7 @@ TEST_F(BrushOutlineTest, DrawnIntoTheFrameAsOnePixelRectangleNeverIntoVideoMemor
   const uint32_t* shown = frame.due(0, true);
   ASSERT_NE(shown, nullptr);
   const auto at = [&](int x, int y) { return shown[y * 640 + x]; };
+  EXPECT_EQ(host::BRUSH_OUTLINE_COLOUR, platform::DEFAULT_PALETTE[14]) << "the screen's own yellow";
   // The rectangle from (96, 96) to (119, 111); the pointer's arrow covers its top-left part.
   for (int x = 112; x <= 119; ++x) {
     EXPECT_EQ(at(x, 96), host::BRUSH_OUTLINE_COLOUR) << x;

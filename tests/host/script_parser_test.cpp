@@ -177,6 +177,23 @@ TEST(ScriptParser, BadLinesAreNamedWithTheirNumber) {
   }
 }
 
+TEST(ScriptParser, BadScreenshotAreasSayWhatIsWrong) {
+  const struct {
+    const char* line;
+    const char* reason;
+  } cases[] = {
+      {"screenshot a.png crop 0 0 10", "expected crop X Y WIDTH HEIGHT"},
+      {"screenshot a.png crop 0 0 x 10", "expected crop X Y WIDTH HEIGHT"},
+      {"screenshot a.png crop 0 0 10 y", "expected crop X Y WIDTH HEIGHT"},
+      {"screenshot a.png crop 600 0 41 10", "crop rectangle not on the 640 x 480 screen"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = host::parse_script(std::string(c.line) + "\n");
+    ASSERT_TRUE(parsed.error) << c.line;
+    EXPECT_EQ(parsed.error->reason, c.reason) << c.line;
+  }
+}
+
 } // namespace
 
 namespace {

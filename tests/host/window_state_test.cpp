@@ -106,6 +106,18 @@ TEST_F(WindowStateTest, FramesFollowTheRateOfTheDisplayTheWindowMovesTo) {
   EXPECT_EQ(moved.ms_until_due(105, false), uint64_t{9});
   EXPECT_EQ(moved.due(113, false), nullptr);
   EXPECT_NE(moved.due(114, false), nullptr);
+
+  // A move to another display of the same rate keeps the refreshes where they were: at 60 Hz
+  // from a first frame at 100 ms, the frame after one at 130 comes at 134, not a whole
+  // refresh after the last.
+  host::WindowFrame same;
+  same.set_refresh_rate(60);
+  ASSERT_NE(same.due(100, false), nullptr);
+  same.invalidate();
+  ASSERT_NE(same.due(130, false), nullptr);
+  same.set_refresh_rate(60);
+  same.invalidate();
+  EXPECT_EQ(same.ms_until_due(131, false), uint64_t{3});
 }
 
 TEST_F(WindowStateTest, IdlePollWaitsForTheSystemUntilTheNextFrameAndNoLongerThanInputAllows) {

@@ -19,8 +19,13 @@ TEST(CodePage437Test, CharactersBecomeTheirCodesOrAQuestionMark) {
       {"\xe6\x97\xa5\xe6\x9c\xac", "??"}, // 日本: none in the PC's set
       {"a\tb\x7f", "a?b?"},               // control characters
       {"\xc3", "?"},                      // half a character
-      {"\xc0\xaf", "??"},                 // an overlong slash
-      {"\xf0\x9f\x99\x82!", "?!"},        // beyond the first plane
+      {"\xc3"
+       "A",
+       "?A"},                      // half a character before a whole one: that one kept
+      {"\xc2\x80", "?"},           // the least of two bytes: one character, one mark
+      {"\xf4\x8f\xbf\xbf", "?"},   // the last in Unicode: one character, one mark
+      {"\xc0\xaf", "??"},          // an overlong slash
+      {"\xf0\x9f\x99\x82!", "?!"}, // beyond the first plane
       {"\xbf\xbf"
        "a",
        "??a"},                                // continuations without a lead: a mark each

@@ -311,6 +311,22 @@ TEST_F(FileReplaceTest, ALeftoverStillLockedByAnotherSaveStays) {
   EXPECT_EQ(entry_names(dir()), std::vector<std::string>{"A1.mni"});
 }
 
+// A save of a write-only level leaves a write-only temporary file when killed: the next save
+// still takes it away, though it cannot read it.
+TEST_F(FileReplaceTest, AWriteOnlyLeftoverGoesToo) {
+  write_file("A1.mni", OLD_BYTES);
+  const std::string leftover = ".A1.mni.0000dead.tavix-save";
+  write_file(leftover, {'a'});
+  ASSERT_EQ(::chmod((dir() / leftover).c_str(), 0200), 0);
+  if (::geteuid() == 0)
+    for (const std::filesystem::path& path : {dir(), dir() / "A1.mni", dir() / leftover})
+      ASSERT_EQ(::chown(path.c_str(), Unprivileged::NOBODY, static_cast<gid_t>(-1)), 0);
+  const Unprivileged nobody;
+  ASSERT_TRUE(nobody.effective());
+  ASSERT_TRUE(file_replace_whole(dir() / "A1.mni", NEW_BYTES));
+  EXPECT_EQ(entry_names(dir()), std::vector<std::string>{"A1.mni"});
+}
+
 // Two editors saving one level at the same time: every save succeeds, and whoever reads the
 // level at any moment finds one complete version.
 TEST_F(FileReplaceTest, TwoProgramsSavingOneFileAtOnceBothSucceedAndItIsAlwaysWhole) {

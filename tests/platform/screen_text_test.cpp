@@ -212,6 +212,13 @@ TEST_F(LineInputTest, WithoutQuestionMarkAndStayingOnTheRow) {
   EXPECT_EQ(text_column(), 8);
 }
 
+TEST_F(LineInputTest, TakesEveryPrintableCharacterFromSpaceToTilde) {
+  text_locate(1, 1);
+  type(" !}~\x7f\r");
+  EXPECT_EQ(text_input(false, true), " !}~");
+  EXPECT_EQ(text_row(1).substr(0, 5), " !}~ ");
+}
+
 TEST_F(LineInputTest, BackspaceNeverErasesThePromptAndOtherKeysAreIgnored) {
   text_locate(1, 1);
   text_print("Go");

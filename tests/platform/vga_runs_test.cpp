@@ -599,6 +599,7 @@ TEST_F(VgaRunsTest, MaskedBlocksMatchTheirColumnsDrawnOneAtATime) {
       {"a sprite frame of 3 x 4 cells", plain_writes, 2000, 80, 32, 3},
       {"a block of whole groups of four", plain_writes, 2000, 80, 16, 8},
       {"a block of a group of four and one more", plain_writes, 2001, 80, 8, 5, 12},
+      {"a block of a group of four and three more", plain_writes, 2001, 80, 8, 7, 12},
       {"one column", plain_writes, 2000, 80, 8, 1, 4},
       {"rows whose last groups reach into the next row", plain_writes, 2000, 2, 8, 2},
       {"rows meeting", plain_writes, 2000, 2, 8, 3},
