@@ -31,7 +31,8 @@ printf 'wait 5\nscreenshot question.png\nkey q\n' >"$work/question.txt"
 (cd "$work" && PATH="$work/no-chooser" "$work/bin/tavix-edit" --headless \
   --script question.txt --choose-folder)
 
-xvfb_start 1280x1024 -fp built-ins
+# Large enough for scale 2, so a window at the --scale 1 asked for shows that it was heeded.
+xvfb_start 1400x1050 -fp built-ins
 edit_pid=""
 trap 'if [ -n "$edit_pid" ]; then kill -9 "$edit_pid" 2>/dev/null || true; fi; xvfb_stop' EXIT
 
@@ -98,6 +99,9 @@ echo "the sample choice is remembered"
 mkdir -p "$work/lone"
 cp "$game/B1.mni" "$work/lone/B3.mni"
 start "$work/stub-chooser" "$work/lone/B3.mni"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" -eq 640 ] && [ "$HEIGHT" -eq 480 ] ||
+  { echo "the refusal's window is ${WIDTH}x${HEIGHT}, expected 640x480 (--scale 1)"; exit 1; }
 sleep 1
 xdotool windowfocus --sync "$window"
 xdotool key x
