@@ -117,6 +117,7 @@ TEST_F(LevelDiffTest, AChangedAreaIsOneLineAndCellsListsEachChange) {
     return encode_level_file(level.header, level.actors, int(level.actors.size() - 1), level.map);
   };
   ASSERT_EQ(original.level.map[size_t(10) * width + 12], 8) << "fixture: tile 1 around (12,10)";
+  ASSERT_EQ(width, 512);
   const struct {
     const char* name;
     std::vector<std::pair<int, int>> cells;
@@ -136,6 +137,11 @@ TEST_F(LevelDiffTest, AChangedAreaIsOneLineAndCellsListsEachChange) {
        {{13, 10}, {12, 11}},
        "cells (12,10)-(13,11): 2 changed\n",
        "cell (13,10): tile 1 -> tile 100\ncell (12,11): tile 1 -> tile 101\n"},
+      // The last column and the next row's first are far apart on the map.
+      {"at the right edge and the left edge one row down",
+       {{511, 10}, {0, 11}},
+       "cell (511,10): tile 9 -> tile 100\ncell (0,11): tile 9 -> tile 101\n",
+       "cell (511,10): tile 9 -> tile 100\ncell (0,11): tile 9 -> tile 101\n"},
       {"apart",
        {{12, 10}, {14, 10}},
        "cell (12,10): tile 1 -> tile 100\ncell (14,10): tile 1 -> tile 101\n",
@@ -217,33 +223,46 @@ TEST_F(LevelDiffTest, ActorsAndHeaderFieldsAreMatchedAsTheyChanged) {
 // The picture is the new level as render draws it, with a frame on the changed cells' edge
 // pixels and one around the changed actor's picture; nothing else differs.
 TEST_F(LevelDiffTest, PictureOutlinesTheChangedCellsOnTheNewLevel) {
-  std::string out;
-  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--tile", "1=41", "--area", "20,2,3,2", "-o",
-                            path("new.mni")}),
-            0);
-  ASSERT_EQ(
-      run_level_tool({"diff", path("A1.mni"), path("new.mni"), "--png", path("diff.png")}, &out),
-      1);
-  ASSERT_EQ(out, "cells (20,2)-(22,3): 6 changed, tile 1 -> tile 41\n");
-  ASSERT_EQ(run_level_tool({"render", path("new.mni"), "-o", path("new.png")}), 0);
-  const auto diff = tavix::test_support::decode_png(read_file("diff.png"));
-  const auto plain = tavix::test_support::decode_png(read_file("new.png"));
-  ASSERT_TRUE(diff && plain);
-  ASSERT_EQ(diff->width, plain->width);
-  ASSERT_EQ(diff->height, plain->height);
-  constexpr uint8_t OUTLINE = 12;
-  int differences = 0;
-  for (int y = 0; y < diff->height; ++y)
-    for (int x = 0; x < diff->width; ++x) {
-      const bool inside = x >= 160 && x <= 183 && y >= 16 && y <= 31;
-      const bool edge = inside && (x == 160 || x == 183 || y == 16 || y == 31);
-      const size_t i = size_t(y) * diff->width + x;
-      if (edge)
-        EXPECT_EQ(diff->indices[i], OUTLINE) << x << "," << y;
-      else if (diff->indices[i] != plain->indices[i])
-        ++differences;
-    }
-  EXPECT_EQ(differences, 0);
+  const struct {
+    const char* tiles;
+    const char* area;
+    const char* line;
+    int left, top, right, bottom; // the frame's pixels
+  } cases[] = {
+      {"1=41", "20,2,3,2", "cells (20,2)-(22,3): 6 changed, tile 1 -> tile 41\n", 160, 16, 183, 31},
+      // On the picture's first column and row the frame is drawn there too.
+      {"9=41", "0,0,1,1", "cell (0,0): tile 9 -> tile 41\n", 0, 0, 7, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.area);
+    std::string out;
+    ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--tile", c.tiles, "--area", c.area, "-o",
+                              path("new.mni")}),
+              0);
+    ASSERT_EQ(
+        run_level_tool({"diff", path("A1.mni"), path("new.mni"), "--png", path("diff.png")}, &out),
+        1);
+    ASSERT_EQ(out, c.line);
+    ASSERT_EQ(run_level_tool({"render", path("new.mni"), "-o", path("new.png")}), 0);
+    const auto diff = tavix::test_support::decode_png(read_file("diff.png"));
+    const auto plain = tavix::test_support::decode_png(read_file("new.png"));
+    ASSERT_TRUE(diff && plain);
+    ASSERT_EQ(diff->width, plain->width);
+    ASSERT_EQ(diff->height, plain->height);
+    constexpr uint8_t OUTLINE = 12;
+    int differences = 0;
+    for (int y = 0; y < diff->height; ++y)
+      for (int x = 0; x < diff->width; ++x) {
+        const bool inside = x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
+        const bool edge = inside && (x == c.left || x == c.right || y == c.top || y == c.bottom);
+        const size_t i = size_t(y) * diff->width + x;
+        if (edge)
+          EXPECT_EQ(diff->indices[i], OUTLINE) << x << "," << y;
+        else if (diff->indices[i] != plain->indices[i])
+          ++differences;
+      }
+    EXPECT_EQ(differences, 0);
+  }
 }
 
 TEST_F(LevelDiffTest, BadUseGivesStatusTwo) {

@@ -477,6 +477,7 @@ TEST_F(LevelToolTest, UsageFollowsOnlyACommandLineOfTheWrongShape) {
       {},
       {"paint", path("T1.mni")},
       {"check"},
+      {"types", "extra"},
       {"diff", path("A.mni")},
       {"replace", path("A.mni"), "-o", path("B.mni")},
       {"render", path("A1.mni"), path("B1.mni"), "-o", path("x.png")},

@@ -92,6 +92,9 @@ TEST_F(TmxRoundTrip, AnUnchangedMapImportsByteIdenticalAtEveryWidth) {
 TEST_F(TmxRoundTrip, TheExportedMapIsLaidOutAsDocumented) {
   write_file("L.mni", level_bytes(128, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false), 3, 5));
   ASSERT_EQ(run({"export-tmx", path("L.mni"), "-o", path("L.tmx")}), 0);
+  // No byte-order mark: some XML tools refuse text that starts with one.
+  for (const char* name : {"L.tmx", "tiles.tsx", "masktile.tsx", "actors.tsx"})
+    EXPECT_EQ(read_text(name).rfind("<?xml", 0), 0u) << name;
   const tmx::Map map = read_map("L.tmx");
   EXPECT_EQ(map.backgroundcolor, "#000000") << "black under the masked tiles, as in the view";
   EXPECT_EQ(map.tilewidth, 8);

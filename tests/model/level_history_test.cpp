@@ -225,6 +225,36 @@ TEST(LevelHistory, KeepsNearlyAsManyWholeMapStepsAndUndoesEach) {
   }
 }
 
+// Steps that each retype every actor a level file holds cost more than a whole map's cells:
+// they are kept to the same byte budget, so fewer of them are, and undo takes each back.
+TEST(LevelHistory, StepsOfEveryActorAreKeptToTheByteBudgetToo) {
+  LevelHistory history;
+  Level level;
+  level.header.NUMBERACTORS = MAX_SAVED_ACTORS;
+  level.actors.assign(size_t(MAX_SAVED_ACTORS) + 1, ACTORRECORD{1, 0, 0});
+  const size_t steps = LevelHistory::MAX_STEPS + 4;
+  const auto type_of_step = [](size_t step) { return static_cast<int16_t>(2 + step % 3); };
+  for (size_t i = 0; i < steps; ++i) {
+    for (size_t entry = 1; entry <= size_t(MAX_SAVED_ACTORS); ++entry) {
+      history.note_actor(level.parts(), entry);
+      level.actors[entry].ID = type_of_step(i);
+    }
+    history.end_step(level.parts());
+  }
+  const size_t kept = history.undo_steps();
+  EXPECT_GT(kept, 0u);
+  EXPECT_LE(kept * MAX_SAVED_ACTORS * sizeof(LevelHistory::ActorChange),
+            LevelHistory::MAX_KEPT_BYTES)
+      << kept << " steps kept";
+  EXPECT_LE(history.record_bytes(), LevelHistory::MAX_RECORD_BYTES);
+  for (size_t undone = 1; undone <= kept; ++undone) {
+    ASSERT_TRUE(history.undo(level.parts()));
+    ASSERT_EQ(level.actors[1].ID, type_of_step(steps - 1 - undone)) << undone;
+    ASSERT_EQ(level.actors[MAX_SAVED_ACTORS].ID, type_of_step(steps - 1 - undone)) << undone;
+  }
+  EXPECT_FALSE(history.undo(level.parts()));
+}
+
 // The places of the step last moved, for bringing it into view: its cells as (column, row)
 // and its actors' cells on both sides; nothing for a background alone.
 TEST(LevelHistory, GivesThePlacesOfTheStepLastMoved) {

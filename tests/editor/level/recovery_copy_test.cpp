@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "editor/level/recovery_copy.h"
 #include "editor/level/recovery_file.h"
 #include "model/globals.h"
 #include "platform/content_hash.h"
+#include "platform/files.h"
 #include "platform/user_folders.h"
 #include "support/editor_run.h"
 #include "support/painting.h"
@@ -99,6 +101,23 @@ TEST_F(RecoveryCopyTest, WhatLeavesACopyAndWhatRemovesIt) {
     EXPECT_EQ(copy_kept(), c.kept);
     EXPECT_EQ(new_level_copy_kept(), c.new_level_kept);
   }
+}
+
+// A level with more actors than its file can hold has no file form, as a save would find:
+// no copy is written, since it would hold no level.
+TEST_F(RecoveryCopyTest, ALevelWithMoreActorsThanAFileHoldsLeavesNoCopy) {
+  fs::remove_all(user_dir());
+  reset_globals();
+  platform::files_set_directory(dir());
+  TAVIX.EPISODE = 1;
+  TAVIX.LEVEL = 1;
+  LEVEL.XLENGTH = 512;
+  LEVEL.NUMBERACTORS = MAX_SAVED_ACTORS + 1;
+  ACTOR.assign(size_t(MAX_SAVED_ACTORS) + 2, ACTORRECORD{1, 4, 4});
+  LEVELSAVED = FALSE;
+  write_recovery_copy_now();
+  EXPECT_FALSE(copy_kept());
+  reset_globals();
 }
 
 TEST_F(RecoveryCopyTest, TheCopyHoldsWhatASaveWouldWriteWithItsFolderAndLevel) {

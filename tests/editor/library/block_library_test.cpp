@@ -19,26 +19,30 @@ TEST_F(LibraryTest, BrushCellsLandAtTheirOffsetsAndNothingElseChanges) {
     int16_t position;
     int column, row; // view cell under the pointer
     int w, h;
-    size_t initial; // bytes of 0xAA before the write
-    size_t length;  // after it
-    size_t first;   // offset of the brush's top-left cell
+    size_t initial;      // bytes of 0xAA before the write
+    size_t length;       // after it
+    size_t first;        // offset of the brush's top-left cell
+    uint8_t fill = 0xAA; // of the bytes before the write
   };
   const Write cases[] = {
       {"one cell at 15 + row 3, column 5", 15, 5, 3, 1, 1, 4000, 4000, 2890},
       {"into an empty file at row 100", 60, 0, 40, 1, 1, 0, 16002, 16000},
       {"three rows from the last view row", 0, 10, 57, 2, 3, 0, (59 * 80 + 12) * 2, 9140},
       {"a row reaching past column 79", 0, 78, 2, 4, 2, 0, (3 * 80 + 80) * 2, 476},
+      // A cell that differs from the file in one of its two bytes is still written.
+      {"only the low byte differs", 15, 5, 3, 1, 1, 4000, 4000, 2890, 0x10},
+      {"only the high byte differs", 15, 5, 3, 1, 1, 4000, 4000, 2890, 0x00},
   };
   for (const Write& c : cases) {
     SCOPED_TRACE(c.name);
-    write_file(LIBRARY, std::vector<uint8_t>(c.initial, 0xAA));
+    write_file(LIBRARY, std::vector<uint8_t>(c.initial, c.fill));
     LIBRARYPOSITION = c.position;
     brush(c.w, c.h);
     ASSERT_TRUE(library_opens());
     PUTBUFFERLIBRARY(static_cast<int16_t>(px(c.column)), static_cast<int16_t>(py(c.row)));
     close_library();
 
-    std::vector<uint8_t> expected(c.initial, 0xAA);
+    std::vector<uint8_t> expected(c.initial, c.fill);
     expected.resize(c.length, 0); // the gap before a cell past the end holds zero bytes
     for (int r = 0; r < c.h; ++r)
       for (int k = 0; k < c.w && c.column + k < 80; ++k) {

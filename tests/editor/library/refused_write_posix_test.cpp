@@ -1,6 +1,7 @@
 // Library writes the disk refuses: a file-size limit standing in for a full disk, a real
 // full disk, and links of another user.
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -85,6 +86,17 @@ TEST_F(LibraryTest, OnAFullDiskTheLibraryKeepsAllOfABlockOrNoneOfIt) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"LIBRARY.TVX", "filler"}))
         << "a temporary file was left";
+    // The same block once more changes nothing, so it needs no space even when none is left.
+    if (after == whole) {
+      std::ofstream(place / "filler", std::ios::binary | std::ios::app)
+          << std::string(disk.free_bytes(), 'F');
+      ASSERT_TRUE(library_opens());
+      testing::internal::CaptureStderr();
+      PUTBUFFERLIBRARY(static_cast<int16_t>(px(column)), static_cast<int16_t>(py(0)));
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the block written again";
+      close_library();
+      EXPECT_TRUE(read_file(folder + "/" + LIBRARY) == whole);
+    }
     platform::files_set_directory(dir());
   }
 }

@@ -374,5 +374,34 @@ TEST_F(ActorSpritesTest, ThePassLandsAWholeFrameAsItsCellsDrawnOneByOne) {
   });
 }
 
+// Each frame the pass has made a form for keeps it: one type drawn again after another type
+// lands as it did the first time.
+TEST_F(ActorSpritesTest, AFrameDrawnAgainAfterAnotherTypesLandsAsItsCells) {
+  constexpr int H = 2, OTHER = TYPE + 1, OTHER_FRAME = 22, OTHER_BASE = 30;
+  const struct {
+    int type, w, base, x;
+  } actors[] = {{TYPE, 3, MAIN_BASE, 10}, {OTHER, 5, OTHER_BASE, 20}, {TYPE, 3, MAIN_BASE, 30}};
+  add_frame(MAIN, 3, H, MAIN_BASE, 0x3C);
+  add_frame(OTHER_FRAME, 5, H, OTHER_BASE, 0x3C);
+  define(TYPE, MAIN, 0, 1);
+  define(OTHER, OTHER_FRAME, 0, 1);
+  set_level(512);
+  for (const auto& a : actors) add_actor(a.type, a.x, 10);
+  ACTORSON = FALSE;
+  DRAWLEVEL();
+  for (const auto& a : actors) {
+    const std::vector<uint8_t> data = frame_data(a.base, a.w, H, 0x3C);
+    for (int j = 0; j < H; ++j)
+      for (int i = 0; i < a.w; ++i)
+        draw_frame(data.data() + SPRITE_CELL_BYTES * (j * a.w + i), SPRITE_CELL_BYTES, 1, 1,
+                   a.x + i, 10 + FIRST_VIEW_ROW + j, false, false, FrameClip::VIEW);
+  }
+  REPAIRGRAPHICS();
+  const auto by_cells = screen();
+  ACTORSON = TRUE;
+  DRAWLEVEL();
+  EXPECT_TRUE(screen() == by_cells) << "the planes differ";
+}
+
 } // namespace
 } // namespace tavix::test_support
