@@ -167,8 +167,11 @@ TEST_F(TmxRoundTrip, TheJsonFormHoldsNumbersAndTheTilePicturesGrid) {
   }
   const auto actors = nlohmann::json::parse(read_text("actors.tsj"));
   EXPECT_EQ(actors["columns"], 0) << "pictures of their own sizes";
-  for (const auto& property : actors["tiles"].at(0)["properties"])
-    if (property["type"] == "int") EXPECT_TRUE(property["value"].is_number_integer()) << property;
+  for (const auto& property : actors["tiles"].at(0)["properties"]) {
+    if (property["type"] == "int") {
+      EXPECT_TRUE(property["value"].is_number_integer()) << property;
+    }
+  }
 }
 
 // One project per folder serves every episode: string enums, per episode for the codes, of

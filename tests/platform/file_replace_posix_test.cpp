@@ -318,9 +318,11 @@ TEST_F(FileReplaceTest, AWriteOnlyLeftoverGoesToo) {
   const std::string leftover = ".A1.mni.0000dead.tavix-save";
   write_file(leftover, {'a'});
   ASSERT_EQ(::chmod((dir() / leftover).c_str(), 0200), 0);
-  if (::geteuid() == 0)
-    for (const std::filesystem::path& path : {dir(), dir() / "A1.mni", dir() / leftover})
+  if (::geteuid() == 0) {
+    for (const std::filesystem::path& path : {dir(), dir() / "A1.mni", dir() / leftover}) {
       ASSERT_EQ(::chown(path.c_str(), Unprivileged::NOBODY, static_cast<gid_t>(-1)), 0);
+    }
+  }
   const Unprivileged nobody;
   ASSERT_TRUE(nobody.effective());
   ASSERT_TRUE(file_replace_whole(dir() / "A1.mni", NEW_BYTES));
