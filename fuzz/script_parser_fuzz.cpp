@@ -26,8 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case host::StepKind::WAIT:
         if (step.polls < 0) std::abort();
         break;
+      case host::StepKind::PAUSE: // at most an hour; its file, when given, names one word
+        if (step.polls < 0 || step.polls > 3600000) std::abort();
+        if (step.file.find_first_of(" \t") != std::string::npos) std::abort();
+        break;
       case host::StepKind::SCREENSHOT:
       case host::StepKind::DUMP:
+      case host::StepKind::DROP:
         if (step.file.empty()) std::abort();
         break;
     }
