@@ -255,31 +255,58 @@ TEST(LevelHistory, StepsOfEveryActorAreKeptToTheByteBudgetToo) {
   EXPECT_FALSE(history.undo(level.parts()));
 }
 
-// The places of the step last moved, for bringing it into view: its cells as (column, row)
-// and its actors' cells on both sides; nothing for a background alone.
-TEST(LevelHistory, GivesThePlacesOfTheStepLastMoved) {
+// While a step is open its records take no more than the bound's share for it: the step's
+// changes, and one bit per cell and per entry telling which it has noted. The largest open step
+// touches every cell and every entry there can be.
+TEST(LevelHistory, AnOpenStepOfEveryCellAndEntryStaysWithinItsShareOfTheBound) {
   LevelHistory history;
   Level level;
-  level.header.XLENGTH = 128;
-  level.paint(history, {{128 * 3 + 5, 8}});
-  level.place(history, 9, 40, 7);
-  history.end_step(level.parts());
-  level.choose_background(history, 2);
-  history.end_step(level.parts());
-  const auto places = [&] {
-    std::vector<std::pair<int32_t, int32_t>> seen;
-    history.for_each_place_of_last_move(level.parts(),
-                                        [&](int32_t c, int32_t r) { seen.emplace_back(c, r); });
-    return seen;
-  };
-  EXPECT_TRUE(places().empty()) << "before any undo";
-  ASSERT_TRUE(history.undo(level.parts()));
-  EXPECT_TRUE(places().empty()) << "a background has no place";
-  ASSERT_TRUE(history.undo(level.parts()));
-  using Places = std::vector<std::pair<int32_t, int32_t>>;
-  EXPECT_EQ(places(), (Places{{5, 3}, {40, 7}})) << "the added actor is on the redo side only";
-  ASSERT_TRUE(history.redo(level.parts()));
-  EXPECT_EQ(places(), (Places{{5, 3}, {40, 7}}));
+  level.header.XLENGTH = 512;
+  level.header.NUMBERACTORS = MAX_SAVED_ACTORS;
+  level.actors.assign(size_t(MAX_SAVED_ACTORS) + 1, ACTORRECORD{1, 0, 0});
+  std::vector<std::pair<uint16_t, uint16_t>> cells;
+  for (size_t index = 0; index < MAP_CELLS; ++index)
+    cells.emplace_back(static_cast<uint16_t>(index), 8);
+  level.paint(history, cells);
+  for (size_t entry = 1; entry < LevelHistory::MAX_ACTOR_ENTRIES; ++entry)
+    history.note_actor(level.parts(), entry);
+  ASSERT_TRUE(history.step_open());
+  EXPECT_LE(history.record_bytes(), LevelHistory::MAX_RECORD_BYTES - LevelHistory::MAX_KEPT_BYTES);
+  EXPECT_TRUE(history.end_step(level.parts()));
+  EXPECT_EQ(history.undo_steps(), 1u);
+}
+
+// The places of the step last moved, for bringing it into view: its cells as (column, row)
+// and its actors' cells on both sides; nothing for a background alone. Narrow levels too: on
+// one of a single column every cell is in column 0.
+TEST(LevelHistory, GivesThePlacesOfTheStepLastMoved) {
+  for (const uint16_t width : {uint16_t{128}, uint16_t{2}, uint16_t{1}}) {
+    SCOPED_TRACE(testing::Message() << "width " << width);
+    LevelHistory history;
+    Level level;
+    level.header.XLENGTH = width;
+    const int32_t column = width > 5 ? 5 : width - 1;
+    level.paint(history, {{static_cast<uint16_t>(width * 3 + column), 8}});
+    level.place(history, 9, 40, 7);
+    history.end_step(level.parts());
+    level.choose_background(history, 2);
+    history.end_step(level.parts());
+    const auto places = [&] {
+      std::vector<std::pair<int32_t, int32_t>> seen;
+      history.for_each_place_of_last_move(level.parts(),
+                                          [&](int32_t c, int32_t r) { seen.emplace_back(c, r); });
+      return seen;
+    };
+    EXPECT_TRUE(places().empty()) << "before any undo";
+    ASSERT_TRUE(history.undo(level.parts()));
+    EXPECT_TRUE(places().empty()) << "a background has no place";
+    ASSERT_TRUE(history.undo(level.parts()));
+    using Places = std::vector<std::pair<int32_t, int32_t>>;
+    EXPECT_EQ(places(), (Places{{column, 3}, {40, 7}}))
+        << "the added actor is on the redo side only";
+    ASSERT_TRUE(history.redo(level.parts()));
+    EXPECT_EQ(places(), (Places{{column, 3}, {40, 7}}));
+  }
 }
 
 // What the editor does to a level, as random steps of every kind.
