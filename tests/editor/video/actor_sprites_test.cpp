@@ -308,6 +308,28 @@ TEST_F(ActorSpritesTest, BoxesOutlineAnchorsAndLaterActorsCoverEarlierOnes) {
   }
 }
 
+// A frame of no cells across or down (an actor file's empty frame) draws nothing and leaves the
+// registers and latches as they were, masked (upright or upside down) or opaque.
+TEST_F(ActorSpritesTest, AFrameWithNoCellsTouchesNeitherScreenNorRegisters) {
+  const std::vector<uint8_t> data = frame_data(MAIN_BASE, 3, 3, 0x3C);
+  const struct { int w, h; } sizes[] = {{0, 2}, {2, 0}, {0, 0}, {-1, 2}, {2, -1}};
+  DRAWLEVEL();
+  const uint32_t latches = vga_latches(); // read as a write of all planes, which sets the mask
+  const auto before = screen();
+  for (const auto& size : sizes)
+    for (const int kind : {0, 1, 2}) { // masked, masked upside down, opaque
+      SCOPED_TRACE(testing::Message() << size.w << " x " << size.h << " kind " << kind);
+      set_map_mask(0x05);
+      set_read_map(2);
+      draw_frame(data.data(), data.size(), size.w, size.h, 20, 10, kind == 1, kind == 2,
+                 FrameClip::VIEW);
+      EXPECT_EQ(platform::vga_map_mask(), 0x05);
+      EXPECT_EQ(platform::vga_read_map_select(), 2);
+      EXPECT_TRUE(screen() == before) << "the planes differ";
+      EXPECT_EQ(vga_latches(), latches);
+    }
+}
+
 // A frame drawn whole over a drawn view lands, planes and latches, as its cells drawn one by one
 // in their order (cell rows and pixel rows reversed when upside down).
 TEST_F(ActorSpritesTest, AWholeFrameLandsAsItsCellsDrawnOneByOne) {
