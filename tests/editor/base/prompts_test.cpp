@@ -53,6 +53,8 @@ TEST(UpperCaseTest, ChangesOnlyAsciiLetters) {
   EXPECT_EQ(upper_case(std::string("\0m", 2)), std::string("\0M", 2));
   EXPECT_EQ(upper_case("bdnewsky.mni"), "BDNEWSKY.MNI");
   EXPECT_EQ(upper_case("\x1b{\xe4"), "\x1b{\xe4");
+  // The first and last letters, and the characters just outside them either side.
+  EXPECT_EQ(upper_case("az`{AZ@["), "AZ`{AZ@[");
 }
 
 } // namespace
