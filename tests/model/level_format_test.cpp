@@ -94,6 +94,43 @@ TEST(DecodeLevelFile, ForeignHeadersStayInsideTheArrays) {
   EXPECT_EQ(level.actors[3].ID, 0);
 }
 
+// A file that ends at any byte of a record keeps the bytes there are (a word's low byte alone
+// as the word's value) and zero for the rest; so does the one after a file that ends with the
+// header.
+TEST(DecodeLevelFile, ARecordCutAtAnyByteKeepsWhatIsThere) {
+  const struct {
+    size_t bytes; // of the second record present
+    ACTORRECORD second;
+  } cases[] = {
+      {0, {0, 0, 0}},
+      {1, {0x11, 0, 0}},
+      {2, {0x2211, 0, 0}},
+      {3, {0x2211, 0x33, 0}},
+      {4, {0x2211, 0x4433, 0}},
+      {5, {0x2211, 0x4433, 0x55}},
+      {6, {0x2211, 0x4433, 0x6655}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.bytes << " bytes of the second record");
+    std::vector<uint8_t> file = raw_level(0, 0, 64, 9, {7, 8, 9});
+    const uint8_t second[] = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
+    file.insert(file.end(), second, second + c.bytes);
+    const LevelFile level = decode_level_file(file.data(), file.size());
+    ASSERT_EQ(level.actors.size(), 4u);
+    EXPECT_EQ(level.actors[1].ID, 7);
+    EXPECT_EQ(level.actors[1].YPOSITION, 9);
+    EXPECT_EQ(level.actors[2].ID, c.second.ID);
+    EXPECT_EQ(level.actors[2].XPOSITION, c.second.XPOSITION);
+    EXPECT_EQ(level.actors[2].YPOSITION, c.second.YPOSITION);
+    EXPECT_EQ(level.actors[3].ID, 0);
+  }
+  const std::vector<uint8_t> header_only = raw_level(0, 0, 64, 3, {});
+  const LevelFile level = decode_level_file(header_only.data(), header_only.size());
+  ASSERT_EQ(level.actors.size(), 2u);
+  EXPECT_EQ(level.actors[1].ID, 0);
+  EXPECT_EQ(level.actors[1].XPOSITION, 0);
+}
+
 TEST(EncodeLevelFile, SkipsDeletedEntriesAndWritesTheLayout) {
   LEVELHEADER header;
   header.BACKGROUND = 0xD0;
