@@ -256,24 +256,33 @@ TEST(LevelHistory, StepsOfEveryActorAreKeptToTheByteBudgetToo) {
 }
 
 // While a step is open its records take no more than the bound's share for it: the step's
-// changes, and one bit per cell and per entry telling which it has noted. The largest open step
-// touches every cell and every entry there can be.
-TEST(LevelHistory, AnOpenStepOfEveryCellAndEntryStaysWithinItsShareOfTheBound) {
+// changes, and one bit per cell and per entry telling which it has noted. Once kept, the step
+// takes no more than MAX_STEP_BYTES. The largest step changes every cell and every entry there
+// can be, one placed past the list included; undone, it gives the level back.
+TEST(LevelHistory, TheLargestStepStaysWithinItsShareOfTheBound) {
   LevelHistory history;
   Level level;
   level.header.XLENGTH = 512;
   level.header.NUMBERACTORS = MAX_SAVED_ACTORS;
   level.actors.assign(size_t(MAX_SAVED_ACTORS) + 1, ACTORRECORD{1, 0, 0});
+  const Level before = level;
+  const size_t empty_bytes = history.record_bytes();
   std::vector<std::pair<uint16_t, uint16_t>> cells;
   for (size_t index = 0; index < MAP_CELLS; ++index)
     cells.emplace_back(static_cast<uint16_t>(index), 8);
   level.paint(history, cells);
-  for (size_t entry = 1; entry < LevelHistory::MAX_ACTOR_ENTRIES; ++entry)
+  for (size_t entry = 1; entry < LevelHistory::MAX_ACTOR_ENTRIES; ++entry) {
     history.note_actor(level.parts(), entry);
+    if (entry >= level.actors.size()) level.actors.resize(entry + 1);
+    level.actors[entry].ID = 2;
+  }
   ASSERT_TRUE(history.step_open());
   EXPECT_LE(history.record_bytes(), LevelHistory::MAX_RECORD_BYTES - LevelHistory::MAX_KEPT_BYTES);
   EXPECT_TRUE(history.end_step(level.parts()));
-  EXPECT_EQ(history.undo_steps(), 1u);
+  ASSERT_EQ(history.undo_steps(), 1u);
+  EXPECT_LE(history.record_bytes() - empty_bytes, LevelHistory::MAX_STEP_BYTES);
+  ASSERT_TRUE(history.undo(level.parts()));
+  EXPECT_TRUE(level == before);
 }
 
 // The places of the step last moved, for bringing it into view: its cells as (column, row)
