@@ -187,10 +187,7 @@ MapCellPosition overview_cell_at(int x, int y) {
 }
 
 void centre_view_on(MapCellPosition cell) {
-  const int64_t x =
-      held_view_start(int64_t{cell.column} - VIEW_MIDDLE_COLUMN, LEVEL.XLENGTH, VIEW_COLUMNS);
-  // A foreign width past the 16-bit column of LEVELPOSITION keeps the view where it can go.
-  LEVELPOSITION.X = static_cast<int16_t>(std::min<int64_t>(x, INT16_MAX));
+  LEVELPOSITION.X = held_view_column(int64_t{cell.column} - VIEW_MIDDLE_COLUMN, LEVEL.XLENGTH);
   LEVELPOSITION.Y = static_cast<int32_t>(
       held_view_start(int64_t{cell.row} - VIEW_MIDDLE_ROW, LEVEL.YLENGTH, VIEW_ROWS));
 }

@@ -184,8 +184,7 @@ void SCROLLLEVEL(uint8_t DIRECTION) {
       LEVELPOSITION.X = static_cast<int16_t>(std::max(0, LEVELPOSITION.X - HORIZONTAL_STEP));
       break;
     case MOVERIGHT:
-      LEVELPOSITION.X = static_cast<int16_t>(
-          held_view_start(int64_t{LEVELPOSITION.X} + HORIZONTAL_STEP, LEVEL.XLENGTH, VIEW_COLUMNS));
+      LEVELPOSITION.X = held_view_column(int64_t{LEVELPOSITION.X} + HORIZONTAL_STEP, LEVEL.XLENGTH);
       break;
     case MOVEUP:
       LEVELPOSITION.Y = std::max<int32_t>(0, LEVELPOSITION.Y - VERTICAL_STEP);

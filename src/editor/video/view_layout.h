@@ -25,4 +25,11 @@ constexpr int64_t held_view_start(int64_t start, int64_t length, int64_t view) {
   return start < 0 ? 0 : start;
 }
 
+// The view's first column held so, and also at most the last column LEVELPOSITION's 16 bits
+// hold: a foreign width past them keeps the view where it can go instead of wrapping round.
+constexpr int16_t held_view_column(int64_t start, int64_t width) {
+  const int64_t column = held_view_start(start, width, VIEW_COLUMNS);
+  return static_cast<int16_t>(column < INT16_MAX ? column : INT16_MAX);
+}
+
 } // namespace tavix

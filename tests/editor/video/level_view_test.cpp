@@ -98,6 +98,28 @@ TEST_F(LevelViewTest, ScrollingStepsAndStopsAtTheEdges) {
   }
 }
 
+// A foreign width past the 16-bit column of the view's corner (one row of 40,000 cells): the
+// view goes right to the last column the corner can hold and stays there, drawn from it, as the
+// overview's jump keeps it; it never wraps round to a column before the level.
+TEST_F(LevelViewTest, ScrollingRightStopsAtTheLastColumnTheCornerHolds) {
+  set_level(40000);
+  ASSERT_EQ(LEVEL.YLENGTH, 1);
+  LEVELDATA[MAP_CELLS - 1] = 8 * 3; // the last stored cell, column 32766
+  LEVELPOSITION.X = 32740;
+  SCROLLLEVEL(MOVERIGHT);
+  EXPECT_EQ(LEVELPOSITION.X, 32760);
+  EXPECT_EQ(view_cell_mismatches(6, 0, 3), 0);
+  for (int i = 0; i < 2; ++i) {
+    SCROLLLEVEL(MOVERIGHT);
+    EXPECT_EQ(LEVELPOSITION.X, 32767);
+    for (const int c : {0, 79})
+      EXPECT_EQ(view_cell_mismatches(c, 0, 0), 0) << "cells without storage read as tile 0";
+  }
+  SCROLLLEVEL(MOVELEFT);
+  EXPECT_EQ(LEVELPOSITION.X, 32747);
+  EXPECT_EQ(view_cell_mismatches(19, 0, 3), 0);
+}
+
 TEST_F(LevelViewTest, ScrolledViewShowsTheMapFromItsNewCorner) {
   LEVELDATA[2 * 512 + 432] = 8 * 3; // map (432, 2)
   LEVELDATA[2 * 512 + 511] = 8 * 4; // map (511, 2)
