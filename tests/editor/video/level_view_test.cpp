@@ -152,19 +152,27 @@ TEST_F(LevelViewTest, RedrawEqualsTheViewsCellsCopiedOneAtATime) {
   // to the even tile), the four that round to one past the solid tiles, values naming no tile,
   // and, at the bottom right, a cell without storage. Then, alone among whole solid tiles (a
   // rounded value elsewhere in the row is no help), masked values that are multiples of 8 but
-  // lie between masked tiles.
-  const std::vector<std::vector<uint16_t>> kinds = {
-      {0, 8, 13, 12, 20, 15996, 15999, 16000, 16019, 16020, 16060, 55960, 55980, 56000, 65535},
-      {16008, 16024, 16040, 55976, 65528},
+  // lie between masked tiles; whole masked steps past the last masked tile; values between
+  // solid tiles among tiles of even number only (whose values are multiples of 16).
+  const struct {
+    std::vector<uint16_t> values;
+    uint16_t tiles_step; // between the solid tiles around them
+  } kinds[] = {
+      {{0, 8, 13, 12, 20, 15996, 15999, 16000, 16019, 16020, 16060, 55960, 55980, 56000, 65535}, 8},
+      {{16008, 16024, 16040, 55976, 65528}, 8},
+      {{56000, 56040}, 8},
+      {{2, 4, 6}, 16},
   };
   // A screen of every word different below the store, so a cell left alone is seen to be.
   for (uint32_t offset = 0; offset < SOLID_STORE; ++offset)
     platform::vga_planes_poke(offset, offset * 2654435761u);
   const std::vector<uint32_t> start = video_state();
-  for (const std::vector<uint16_t>& values : kinds) {
+  for (const auto& kind : kinds) {
+    const std::vector<uint16_t>& values = kind.values;
     SCOPED_TRACE(testing::PrintToString(values));
     for (size_t i = 0; i < LEVELDATA.size(); ++i)
-      LEVELDATA[i] = i % 5 ? uint16_t(8 * (i % 2000)) : values[i / 5 % values.size()];
+      LEVELDATA[i] = i % 5 ? uint16_t(kind.tiles_step * (i % (16000 / kind.tiles_step)))
+                           : values[i / 5 % values.size()];
     // A cell naming no tile second in a group of four, where the view's row is copied four
     // blocks at a time on the processors without AVX2.
     LEVELDATA[size_t(6) * LEVEL.XLENGTH + 433] = 65535;
