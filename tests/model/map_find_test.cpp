@@ -55,6 +55,8 @@ TEST_F(MapFind, ReplyNamesATileOrAnActorType) {
       {"purple fountain #3", false, Kind::ACTOR_TYPE, 3},
       {"PURPLE FOUNTAIN", false, Kind::ACTOR_TYPE, 2},
       {"Star", false, Kind::ACTOR_TYPE, 32},
+      {"00412", false, Kind::CELL_VALUE, solid_tile_value(412)}, // five digits at most
+      {"a00070", false, Kind::ACTOR_TYPE, 70},
       // Names nothing.
       {"", false, Kind::NONE, 0},
       {"2000", false, Kind::NONE, 0},
@@ -66,6 +68,10 @@ TEST_F(MapFind, ReplyNamesATileOrAnActorType) {
       {"-1", false, Kind::NONE, 0},
       {"4 1", false, Kind::NONE, 0},
       {"99999999999", false, Kind::NONE, 0},
+      {"000412", false, Kind::NONE, 0},
+      {"m000007", false, Kind::NONE, 0},
+      {"41:", false, Kind::NONE, 0}, // the characters either side of the digits
+      {"/41", false, Kind::NONE, 0},
       {"no such actor", false, Kind::NONE, 0},
   };
   for (const auto& c : cases) {
