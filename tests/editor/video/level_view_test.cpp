@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/base/mouse_interface.h"
+#include "editor/video/level_overview.h"
 #include "editor/video/level_view.h"
 #include "editor/video/view_layout.h"
 #include "graphics/vga_access.h"
 #include "platform/files.h"
+#include "platform/mouse.h"
 #include "platform/vga.h"
 #include "support/processor_paths.h"
 #include "support/video_fixture.h"
@@ -220,6 +223,28 @@ TEST_F(LevelViewTest, RedrawLeavesTheRestingRegistersWithAndWithoutActors) {
     DRAWLEVEL();
     EXPECT_EQ(platform::vga_write_mode(), 0) << "actors " << int(actorson);
     EXPECT_EQ(platform::vga_map_mask(), 0x0F) << "actors " << int(actorson);
+  }
+}
+
+// The view and the overview are drawn with the pointer hidden and leave it as they found it:
+// shown, or still hidden for a caller that hid it to draw more (an outline, a help screen).
+TEST_F(LevelViewTest, RedrawsLeaveThePointerShownOrHiddenAsTheyFoundIt) {
+  const struct {
+    const char* what;
+    void (*draw)();
+  } draws[] = {{"view", [] { DRAWLEVEL(); }}, {"overview", [] { draw_overview(); }}};
+  ACTORSON = TRUE;
+  for (const auto& d : draws) {
+    SCOPED_TRACE(d.what);
+    ASSERT_EQ(MOUSEINI(), -1);
+    SHOWCURSOR();
+    d.draw();
+    EXPECT_TRUE(platform::mouse_pointer_visible());
+    HIDECURSOR();
+    d.draw();
+    EXPECT_FALSE(platform::mouse_pointer_visible()) << "a hidden pointer stays hidden";
+    SHOWCURSOR();
+    EXPECT_TRUE(platform::mouse_pointer_visible()) << "one show to match the caller's hide";
   }
 }
 
