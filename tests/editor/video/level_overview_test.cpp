@@ -9,6 +9,7 @@
 #include "model/map_cells.h"
 #include "model/tile_store_address.h"
 #include "platform/mouse.h"
+#include "platform/screen.h"
 #include "platform/vga.h"
 #include "support/editor_run.h"
 
@@ -87,6 +88,22 @@ TEST_F(LevelOverviewTest, EachCellIsASquareOfItsTilesColourAtEveryWidth) {
 
 // The frame lies just outside the view's cells; actors are single pixels, the one placed
 // last (a hero at (1, 3)) too, and one removed (at (2, 5)) none.
+// The colours the guide names: magenta actors, a yellow frame around what the view showed, a
+// grey line along the map's sides, white matches of a find.
+TEST(LevelOverviewColours, AreThoseTheGuideNames) {
+  const struct {
+    const char* what;
+    uint8_t colour;
+    uint32_t rgb;
+  } cases[] = {
+      {"actor", OVERVIEW_ACTOR_COLOUR, 0xFF55FF},
+      {"view's frame", OVERVIEW_FRAME_COLOUR, 0xFFFF55},
+      {"map's frame", OVERVIEW_MAP_FRAME_COLOUR, 0xAAAAAA},
+      {"match", OVERVIEW_FIND_COLOUR, 0xFFFFFF},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::DEFAULT_PALETTE.at(c.colour), c.rgb) << c.what;
+}
+
 TEST_F(LevelOverviewTest, FramesWhatTheViewShowsAndMarksTheActors) {
   const LevelFile original = level_file("A1.mni");
   ASSERT_EQ(run(EDITOR_STARTED "key e\n" EVENT_HANDLED "mouse 16 56 l\n" EVENT_HANDLED
