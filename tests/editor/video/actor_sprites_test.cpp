@@ -277,6 +277,15 @@ TEST_F(ActorSpritesTest, HangingFramesAnchoredLowWriteNothingPastTheRepairedArea
   for (int p = 0; p < 4; ++p)
     EXPECT_EQ(plane_range(p, SOLID_STORE, 65536), before[p]) << "plane " << p;
   EXPECT_EQ(cell_mismatches(16, 59, MAIN_BASE, 0), 0);
+
+  // Down to screen row 66, whose last pixel row the limit cuts after column 15: a frame over
+  // columns 15 and 16 has all of its first cell there and all but the last row of its second.
+  set_level(512);
+  LEVELPOSITION.Y = 6;
+  add_actor(41, 15, 6 + 56);
+  DRAWLEVEL();
+  for (int p = 0; p < 4; ++p)
+    EXPECT_EQ(plane_range(p, SOLID_STORE, 65536), before[p]) << "plane " << p << ", row 66";
 }
 
 TEST_F(ActorSpritesTest, BoxesOutlineAnchorsAndLaterActorsCoverEarlierOnes) {
