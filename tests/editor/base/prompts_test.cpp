@@ -5,9 +5,14 @@
 
 #include "editor/base/prompts.h"
 #include "editor/base/upper_case.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "support/editor_fixture.h"
 
 namespace tavix::test_support {
 namespace {
+
+class NumberPromptTest : public EditorTest {};
 
 // Only a whole number 0..255 is a number reply; nothing wraps into a byte.
 TEST(NumberReplyTest, AcceptsOnlyWholeNumbersThatFitAByte) {
@@ -46,6 +51,37 @@ TEST(NumberReplyTest, AcceptsOnlyWholeNumbersThatFitAByte) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("'") + c.reply + "'");
     EXPECT_EQ(whole_number_reply(c.reply), c.value);
+  }
+}
+
+// A reply out of range is blanked where it was echoed ("? " too) and the prompt asks again;
+// the cell just after the echo keeps what it held.
+TEST_F(NumberPromptTest, ARejectedReplyIsBlankedAndAskedAgain) {
+  for (const bool question_mark : {true, false}) {
+    SCOPED_TRACE(question_mark ? "with ?" : "without ?");
+    platform::screen_clear();
+    const int echo_end = 9 + (question_mark ? 2 : 0) + 2; // "Number: " then "? 77"
+    platform::text_locate(5, echo_end);
+    platform::text_print("#");
+    // Out of 3..4: far above, just above, just below; then the highest; then the lowest.
+    for (const char key : {'7', '7', '\r', '5', '\r', '2', '\r', '4', '\r', '3', '\r'})
+      platform::keyboard_push(key);
+    int asked = 0;
+    const auto ask = [&] {
+      return number_prompt(
+          [&] {
+            ++asked;
+            platform::text_locate(5, 1);
+            platform::text_print("Number: ");
+          },
+          3, 4, question_mark, true);
+    };
+    EXPECT_EQ(ask(), 4);
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(ask(), 3);
+    EXPECT_EQ(asked, 5);
+    EXPECT_EQ(platform::screen_text_at(5, echo_end - 1), ' ') << "the old reply's last digit";
+    EXPECT_EQ(platform::screen_text_at(5, echo_end), '#');
   }
 }
 
