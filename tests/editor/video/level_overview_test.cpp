@@ -316,12 +316,16 @@ TEST_F(LevelOverviewTest, TheFramesSidesRoundUpOnOddForeignWidths) {
 
 // Widths no command makes, 0 (no cells at all) and 1 (one column of 32,767 rows): the map's
 // frame, and the view's only where the map has cells.
-TEST_F(LevelOverviewTest, AWidthOfNoneOrOneColumn) {
+TEST_F(LevelOverviewTest, AWidthOfNoneOrOneColumnOrOneRow) {
   const struct {
     uint16_t width;
     int x, y;   // a pixel of the frames' corner
     int colour; // the colour it shows
-  } cases[] = {{0, 0, 16, OVERVIEW_MAP_FRAME_COLOUR}, {1, 1, 17, OVERVIEW_FRAME_COLOUR}};
+  } cases[] = {{0, 0, 16, OVERVIEW_MAP_FRAME_COLOUR},
+               {1, 1, 17, OVERVIEW_FRAME_COLOUR},
+               // One row of 40,000 cells: the view's 80 take 2 pixels, its frame's right side
+               // the third, beside the row.
+               {40000, 2, 16, OVERVIEW_FRAME_COLOUR}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.width);
     LEVELHEADER header;
