@@ -315,6 +315,19 @@ TEST_F(ActorSpritesTest, BoxesOutlineAnchorsAndLaterActorsCoverEarlierOnes) {
     EXPECT_EQ(pixel(240 + i, 8), 15);
     EXPECT_EQ(pixel(240, 8 + i), 15);
   }
+
+  // With the view scrolled, a box goes where the view shows its cell: (25, 16) seen from
+  // (10, 6) is view cell (15, 10), screen pixels 120..128 across and 96..104 down.
+  set_level(512);
+  LEVELPOSITION = XY{10, 6};
+  add_actor(41, 25, 16);
+  DRAWLEVEL();
+  for (int i = 0; i <= 8; ++i) {
+    EXPECT_EQ(pixel(120 + i, 96), 15) << i;
+    EXPECT_EQ(pixel(120 + i, 104), 15) << i;
+    EXPECT_EQ(pixel(120, 96 + i), 15) << i;
+    EXPECT_EQ(pixel(128, 96 + i), 15) << i;
+  }
 }
 
 // A frame of no cells across or down (an actor file's empty frame) draws nothing and leaves the
