@@ -39,9 +39,8 @@ __attribute__((target("avx2"))) int copy_blocks_of_eight_by_eight(uint32_t* word
         _mm256_cmpgt_epi32(eight, after),
         _mm256_and_si256(_mm256_cmpgt_epi32(eight, minus_one), _mm256_cmpgt_epi32(eight, before)));
     if (_mm256_movemask_epi8(_mm256_or_si256(among, _mm256_cmpgt_epi32(eight, last))) != 0) break;
-    int32_t any_negative = 0;
-    for (int i = 0; i < 8; ++i) any_negative |= group[i];
-    if (any_negative < 0) { // a cell without a tile: block by block
+    // The sign bits of the eight sources: a cell without a tile among them.
+    if (_mm256_movemask_ps(_mm256_castsi256_ps(eight)) != 0) { // block by block
       for (int i = 0; i < 8; ++i) {
         if (group[i] < 0) continue;
         uint32_t* const target = words + first + static_cast<uint32_t>(b + i);

@@ -441,12 +441,14 @@ inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t
     for (int k = 0; k < rows; ++k) target[static_cast<uint32_t>(k) * step] = words[source + k];
   };
   int b = 0;
+  // Asked once: a call, which a view's redraw would otherwise make twice a row.
+  const ProcessorPaths paths = rows == 8 ? processor_paths() : ProcessorPaths::PLAIN;
 #ifdef TAVIX_WITH_AVX2
-  if (rows == 8 && processor_has_avx2())
+  if (paths == ProcessorPaths::AVX2)
     b = copy_blocks_of_eight_by_eight(words, sources, count, first, step, bounds);
 #endif
 #ifdef TAVIX_VGA_WITH_SSE2
-  if (rows == 8 && processor_has_sse2()) {
+  if (paths != ProcessorPaths::PLAIN) {
     for (; b + 4 <= count && four_apart(bounds, sources + b); b += 4) {
       if ((sources[b] | sources[b + 1] | sources[b + 2] | sources[b + 3]) >= 0) {
         copy_four_blocks_of_eight(words, sources + b, first + static_cast<uint32_t>(b), step);
@@ -458,7 +460,7 @@ inline void vga_latched_block_copies(const int32_t* sources, int count, uint32_t
 #endif
   for (; b < count && !bounds.clashes(sources[b]); ++b) copy_block(b);
   const int apart = b;
-  one_by_one(apart);
+  if (TAVIX_VGA_RARELY(apart < count)) one_by_one(apart);
   int first_copied = 0, last_copied = apart - 1;
   while (first_copied < apart && sources[first_copied] < 0) ++first_copied;
   while (last_copied >= 0 && sources[last_copied] < 0) --last_copied;

@@ -80,33 +80,32 @@ static_assert(uint16_t(5u * INVERSE_OF_FIVE) == 1 && uint32_t{MASKED_VALUE_STEP}
               "a masked tile's row is its value's distance from the first divided by 5");
 
 // The same for eight values at once (16-bit lanes, the addresses fit), widened to addresses.
-// A lane whose value is of neither kind, or names no stored tile, clears its lane of exact and
-// gets an address of no meaning.
-inline void eight_exact_store_addresses(const uint16_t* values, int32_t* sources, __m128i& exact) {
+// A lane whose value is of neither kind, or names no stored tile, leaves a bit set in the
+// returned `odd` (the one given, added to) and gets an address of no meaning.
+inline __m128i eight_exact_store_addresses(const uint16_t* values, int32_t* sources, __m128i odd) {
   const auto lanes = [](uint32_t value) {
     return _mm_set1_epi16(static_cast<short>(static_cast<uint16_t>(value)));
   };
   const __m128i zero = _mm_setzero_si128();
-  // All ones where a <= limit: the saturated difference is 0.
-  const auto at_most = [&](__m128i a, uint32_t limit) {
-    return _mm_cmpeq_epi16(_mm_subs_epu16(a, lanes(limit)), zero);
-  };
   const __m128i value = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values));
-  const __m128i solid = at_most(value, FIRST_MASKED_VALUE - 1u);
+  // All ones where the value is below the first masked one: the saturated difference is 0.
+  const __m128i solid =
+      _mm_cmpeq_epi16(_mm_subs_epu16(value, lanes(FIRST_MASKED_VALUE - 1u)), zero);
   // A fifth of the distance from the first masked value: 8 x the masked tile where exact. The
-  // value is then a multiple of 8 exactly when the distance is, 5 being odd.
+  // value is then a multiple of 8 exactly when the distance is, 5 being odd. Past the last
+  // masked tile, the saturated difference is not 0.
   const __m128i fifth =
       _mm_mullo_epi16(_mm_sub_epi16(value, lanes(FIRST_MASKED_VALUE)), lanes(INVERSE_OF_FIVE));
-  const __m128i whole_steps =
-      _mm_cmpeq_epi16(_mm_and_si128(value, lanes(SOLID_VALUE_STEP - 1u)), zero);
-  exact = _mm_and_si128(
-      exact, _mm_and_si128(whole_steps,
-                           _mm_or_si128(solid, at_most(fifth, TILE_ROWS * (MASKED_TILES - 1u)))));
+  const __m128i past_the_tiles =
+      _mm_andnot_si128(solid, _mm_subs_epu16(fifth, lanes(TILE_ROWS * (MASKED_TILES - 1u))));
+  odd = _mm_or_si128(
+      odd, _mm_or_si128(_mm_and_si128(value, lanes(SOLID_VALUE_STEP - 1u)), past_the_tiles));
   const __m128i address =
       _mm_or_si128(_mm_and_si128(solid, _mm_add_epi16(value, lanes(SOLID_STORE))),
                    _mm_andnot_si128(solid, _mm_add_epi16(fifth, lanes(MASKED_STORE))));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(sources), _mm_unpacklo_epi16(address, zero));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(sources + 4), _mm_unpackhi_epi16(address, zero));
+  return odd;
 }
 #endif
 
@@ -119,10 +118,10 @@ void view_row_sources(int64_t index, int count, int32_t* sources) {
   uint32_t inexact = 0;
   int column = 0;
 #ifdef __SSE2__
-  __m128i exact_lanes = _mm_set1_epi16(-1);
+  __m128i odd = _mm_setzero_si128();
   for (; column + 8 <= stored; column += 8)
-    eight_exact_store_addresses(values + column, sources + column, exact_lanes);
-  inexact = _mm_movemask_epi8(exact_lanes) != 0xFFFF;
+    odd = eight_exact_store_addresses(values + column, sources + column, odd);
+  inexact = _mm_movemask_epi8(_mm_cmpeq_epi16(odd, _mm_setzero_si128())) != 0xFFFF;
 #endif
   for (; column < stored; ++column) sources[column] = exact_store_address(values[column], inexact);
   for (column = stored; column < count; ++column) sources[column] = tile_store_address(0);
