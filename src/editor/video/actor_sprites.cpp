@@ -1,6 +1,7 @@
 #include "editor/video/actor_sprites.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -82,12 +83,12 @@ bool whole_frame_drawn(size_t data_bytes, int w, int h, int c0, int r0, FrameCli
 }
 
 // A masked frame's pixel rows, top to bottom as it lands on the screen, in the form the platform's
-// block of masked updates takes: for each cell column the mask byte in all four planes' bytes
+// blocks of masked updates take: for each cell column the mask byte in all four planes' bytes
 // (the AND word) and the four plane bytes (the OR word), rows VGA_BLOCK_ROW_GRAIN-rounded long.
 // Made once per part a pass draws whole, it turns each drawn pixel row into a few wide updates.
 struct FrameBlock {
   int rows = 0;
-  ptrdiff_t row_words = 0;
+  int row_words = 0;
   size_t and_at = 0, or_at = 0; // in the pass's words
 };
 
@@ -100,18 +101,22 @@ FrameBlock frame_block(const SpritePart& part, std::vector<uint32_t>& words) {
   block.and_at = words.size();
   block.or_at = block.and_at + length;
   words.resize(block.or_at + length, 0);
-  for (int y = 0; y < block.rows; ++y) {
-    const int cell_row = y / CELL_PIXELS, pixel_row = y % CELL_PIXELS;
-    const int source_cell_row = part.upside_down ? part.height - 1 - cell_row : cell_row;
-    const int source_row = part.upside_down ? CELL_PIXELS - 1 - pixel_row : pixel_row;
+  uint32_t* const and_words = words.data() + block.and_at;
+  uint32_t* const or_words = words.data() + block.or_at;
+  // Cell by cell: its eight rows of a mask byte and four plane bytes go down one column.
+  for (int j = 0; j < part.height; ++j) {
+    const int source_cell_row = part.upside_down ? part.height - 1 - j : j;
     for (int i = 0; i < part.width; ++i) {
-      const uint8_t* const row = part.data +
-                                 SPRITE_CELL_BYTES * (size_t(source_cell_row) * part.width + i) +
-                                 ROW_BYTES * source_row;
-      const size_t at = static_cast<size_t>(y) * static_cast<size_t>(block.row_words) + i;
-      words[block.and_at + at] = row[0] * 0x01010101u;
-      words[block.or_at + at] = uint32_t{row[1]} | uint32_t{row[2]} << 8 | uint32_t{row[3]} << 16 |
-                                uint32_t{row[4]} << 24;
+      const uint8_t* const cell =
+          part.data +
+          SPRITE_CELL_BYTES * (size_t(source_cell_row) * size_t(part.width) + size_t(i));
+      const size_t top = size_t(CELL_PIXELS) * size_t(j) * size_t(block.row_words) + size_t(i);
+      for (int y = 0; y < CELL_PIXELS; ++y) {
+        const uint8_t* const row = cell + ROW_BYTES * (part.upside_down ? CELL_PIXELS - 1 - y : y);
+        const size_t at = top + size_t(y) * size_t(block.row_words);
+        and_words[at] = row[0] * 0x01010101u;
+        std::memcpy(&or_words[at], row + 1, 4); // plane p's byte at byte p, as the memory holds it
+      }
     }
   }
   return block;
@@ -120,6 +125,8 @@ FrameBlock frame_block(const SpritePart& part, std::vector<uint32_t>& words) {
 // The parts of the types one pass has met, kept for every type there is, with the block form of
 // each masked part made when it is first drawn whole: a level's actors share a few dozen types,
 // some levels a couple of hundred, and nothing the parts come from changes during the pass.
+// Whole masked parts wait in a list and go to the platform together: the next part drawn
+// otherwise, a box or the pass's end sends them first, so everything lands in its order.
 class PassParts {
 public:
   int parts(int16_t type, const SpritePart*& parts) {
@@ -143,19 +150,32 @@ public:
     const SpritePart& part = kept.parts[p];
     if (part.opaque ||
         !whole_frame_drawn(part.data_bytes, part.width, part.height, c0, r0, FrameClip::VIEW)) {
+      flush();
       draw_sprite_part(part, c0, r0, FrameClip::VIEW);
       return;
     }
     if (kept.block[p] < 0) {
+      // The waiting blocks point into the words, which may move as they grow.
+      const size_t length = size_t{2} * CELL_PIXELS * size_t(part.height) *
+                            size_t(part.width + platform::VGA_BLOCK_ROW_GRAIN);
+      if (words_.size() + length > words_.capacity()) flush();
       kept.block[p] = static_cast<int>(blocks_.size());
       blocks_.push_back(frame_block(part, words_));
     }
     // Wholly in the view, so its columns lie inside one pixel row: no two rows meet, and row
     // after row leaves the screen and the latches as the cells one after another do.
     const FrameBlock& block = blocks_[static_cast<size_t>(kept.block[p])];
-    platform::vga_four_plane_masked_block_updates(
-        static_cast<uint32_t>(CELL_ROW_BYTES * r0 + c0), LINE_BYTES, block.rows, part.width,
-        words_.data() + block.and_at, words_.data() + block.or_at, block.row_words);
+    waiting_.push_back(platform::VgaMaskedBlock{
+        static_cast<uint32_t>(CELL_ROW_BYTES * r0 + c0), block.rows, part.width, block.row_words,
+        words_.data() + block.and_at, words_.data() + block.or_at});
+  }
+
+  // Draws the waiting blocks.
+  void flush() {
+    if (waiting_.empty()) return;
+    platform::vga_four_plane_masked_block_list(waiting_.data(), static_cast<int>(waiting_.size()),
+                                               LINE_BYTES);
+    waiting_.clear();
   }
 
 private:
@@ -169,6 +189,7 @@ private:
   Kept other_;
   std::vector<FrameBlock> blocks_;
   std::vector<uint32_t> words_; // every block's words
+  std::vector<platform::VgaMaskedBlock> waiting_;
 };
 
 } // namespace
@@ -219,8 +240,12 @@ void DRAWACTORS() {
     const int part_count = pass.parts(actor.ID, parts);
     for (int p = 0; p < part_count; ++p)
       pass.draw(actor.ID, p, vx + parts[p].dx, static_cast<int>(vy) + parts[p].dy + FIRST_VIEW_ROW);
-    if (EDITMODE == ACTORS) DRAWACTORBOX(actor.XPOSITION, actor.YPOSITION);
+    if (EDITMODE == ACTORS) {
+      pass.flush();
+      DRAWACTORBOX(actor.XPOSITION, actor.YPOSITION);
+    }
   }
+  pass.flush();
   REPAIRGRAPHICS();
 }
 
