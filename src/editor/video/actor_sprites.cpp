@@ -122,6 +122,27 @@ FrameBlock frame_block(const SpritePart& part, std::vector<uint32_t>& words) {
   return block;
 }
 
+// Where a part is drawn whole: the corners of whole_frame_drawn with FrameClip::VIEW as bounds
+// on its top-left cell, worked out once per part. Its first cell then lies on the view's rows and
+// its columns inside them, so the test left is the last row's last byte against the write limit.
+struct WholeBounds {
+  bool masked_with_data = false; // not opaque, every cell's data there
+  int last_column = -1;          // c0 in 0..last_column
+  int32_t first_below = 0;       // first byte (CELL_ROW_BYTES * r0 + c0) below this
+};
+
+WholeBounds whole_bounds(const SpritePart& part) {
+  WholeBounds bounds;
+  bounds.masked_with_data = !part.opaque && static_cast<size_t>(SPRITE_CELL_BYTES) *
+                                                    static_cast<size_t>(part.width) *
+                                                    static_cast<size_t>(part.height) <=
+                                                part.data_bytes;
+  bounds.last_column = VIEW_COLUMNS - part.width;
+  bounds.first_below =
+      SPRITE_WRITE_LIMIT - LINE_BYTES * (CELL_PIXELS * part.height - 1) - (part.width - 1);
+  return bounds;
+}
+
 // The parts of the types one pass has met, kept for every type there is, with the block form of
 // each masked part made when it is first drawn whole: a level's actors share a few dozen types,
 // some levels a couple of hundred, and nothing the parts come from changes during the pass.
@@ -129,6 +150,14 @@ FrameBlock frame_block(const SpritePart& part, std::vector<uint32_t>& words) {
 // otherwise, a box or the pass's end sends them first, so everything lands in its order.
 class PassParts {
 public:
+  // Forgets the last pass's parts, keeping the storage.
+  void start() {
+    std::fill(std::begin(filled_), std::end(filled_), false);
+    blocks_.clear();
+    words_.clear();
+    waiting_.clear();
+  }
+
   int parts(int16_t type, const SpritePart*& parts) {
     if (type < 0 || type >= ACTOR_TYPES) { // no parts, as actor_parts says; worked out each time
       parts = other_.parts;
@@ -137,7 +166,10 @@ public:
     Kept& kept = kept_[type];
     if (!filled_[type]) {
       kept.count = actor_parts(type, kept.parts);
-      std::fill(std::begin(kept.block), std::end(kept.block), -1);
+      for (int p = 0; p < kept.count; ++p) {
+        kept.bounds[p] = whole_bounds(kept.parts[p]);
+        kept.block[p] = -1;
+      }
       filled_[type] = true;
     }
     parts = kept.parts;
@@ -148,8 +180,10 @@ public:
   void draw(int16_t type, int p, int c0, int r0) {
     Kept& kept = kept_[type];
     const SpritePart& part = kept.parts[p];
-    if (part.opaque ||
-        !whole_frame_drawn(part.data_bytes, part.width, part.height, c0, r0, FrameClip::VIEW)) {
+    const WholeBounds& bounds = kept.bounds[p];
+    const int32_t first = CELL_ROW_BYTES * r0 + c0;
+    if (!(bounds.masked_with_data && static_cast<unsigned>(c0) <= unsigned(bounds.last_column) &&
+          r0 >= FIRST_VIEW_ROW && first < bounds.first_below)) {
       flush();
       draw_sprite_part(part, c0, r0, FrameClip::VIEW);
       return;
@@ -166,7 +200,7 @@ public:
     // after row leaves the screen and the latches as the cells one after another do.
     const FrameBlock& block = blocks_[static_cast<size_t>(kept.block[p])];
     waiting_.push_back(platform::VgaMaskedBlock{
-        static_cast<uint32_t>(CELL_ROW_BYTES * r0 + c0), block.rows, part.width, block.row_words,
+        static_cast<uint32_t>(first), block.rows, part.width, block.row_words,
         words_.data() + block.and_at, words_.data() + block.or_at});
   }
 
@@ -182,6 +216,7 @@ private:
   struct Kept {
     int count;
     SpritePart parts[MAX_ACTOR_PARTS];
+    WholeBounds bounds[MAX_ACTOR_PARTS];
     int block[MAX_ACTOR_PARTS]; // in blocks_, -1 until made
   };
   bool filled_[ACTOR_TYPES] = {};
@@ -229,7 +264,9 @@ void draw_sprite_part(const SpritePart& part, int c0, int r0, FrameClip clip) {
 
 void DRAWACTORS() {
   const int last = std::min<int>(LEVEL.NUMBERACTORS, static_cast<int>(ACTOR.size()) - 1);
-  PassParts pass;
+  // Kept from pass to pass for its storage alone: each pass starts it afresh.
+  static PassParts pass;
+  pass.start();
   for (int entry = 1; entry <= last; ++entry) {
     const ACTORRECORD& actor = ACTOR[entry];
     if (actor.ID < 0) continue;
