@@ -690,10 +690,17 @@ inline uint32_t masked_block_last(const VgaMaskedBlock& block, uint32_t step) {
 
 // What a run of blocks drawn row after row leaves for the rest of the list.
 struct MaskedBlocksDone {
-  int end = 0;          // the first block not drawn
-  uint32_t latches = 0; // as the last drawn block's last read left them
-  bool visible = false; // whether a drawn block starts on the screen
+  int end = 0;              // the first block not drawn
+  uint32_t last_before = 0; // the last drawn block's last word before that block
+  bool visible = false;     // whether a drawn block starts on the screen
 };
+
+// The latches such a block leaves, from its last word as it was before: worked out from the
+// block's words rather than read back, which would wait for the stores.
+inline uint32_t latches_after_masked_block(const VgaMaskedBlock& block, uint32_t before) {
+  const ptrdiff_t at = ptrdiff_t{block.row_words} * (block.rows - 1) + (block.columns - 1);
+  return latches_after_masked_updates(before, (before & block.and_words[at]) | block.or_words[at]);
+}
 
 // The blocks from `from` on, as far as they lie apart (masked_block_apart), each drawn by
 // draw_rows(first row's words, block).
@@ -706,10 +713,8 @@ TAVIX_VGA_INLINE MaskedBlocksDone masked_blocks_apart(const VgaMaskedBlock* bloc
   done.end = from;
   for (; done.end < count && masked_block_apart(blocks[done.end], step); ++done.end) {
     const VgaMaskedBlock& block = blocks[done.end];
-    const uint32_t last = masked_block_last(block, step);
-    const uint32_t before = words[last];
+    done.last_before = words[masked_block_last(block, step)];
     draw_rows(words + block.first, block);
-    done.latches = latches_after_masked_updates(before, words[last]);
     done.visible |= block.first < VGA_VISIBLE_BYTES;
   }
   return done;
@@ -805,7 +810,7 @@ inline void vga_four_plane_masked_block_list(const VgaMaskedBlock* blocks, int c
     if (TAVIX_VGA_LIKELY(plain_bytes))
       done = masked_blocks_apart_widest(blocks, next, count, step, paths);
     if (done.end > next) {
-      latches = done.latches;
+      latches = latches_after_masked_block(blocks[done.end - 1], done.last_before);
       if (done.visible) screen_written = true;
       leave_read_map_on_plane_3();
       leave_map_mask_on_plane_3();

@@ -61,9 +61,68 @@ template <typename RowUpdate> __attribute__((target("avx2"), always_inline)) inl
   }
 }
 
+// The common block: up to four columns, rows four words apart (a group of four each) and one
+// screen line apart. With both fixed, each row is a load, AND, OR, blend and store at fixed
+// displacements, and the words past the block are kept by the blend, not by masks.
+template <int COLUMNS>
+__attribute__((target("avx2"))) void draw_line_rows(uint32_t* row, const VgaMaskedBlock& block) {
+  constexpr int STEP = SCREEN_ROW_BYTES, ROW_WORDS = 4;
+  constexpr int KEPT = (1 << COLUMNS) - 1; // the lanes of the block's own columns
+  const uint32_t* and_row = block.and_words;
+  const uint32_t* or_row = block.or_words;
+  const auto update = [&](int r) __attribute__((target("avx2"), always_inline)) {
+    __m128i* const at = reinterpret_cast<__m128i*>(row + r * STEP);
+    const __m128i screen = _mm_loadu_si128(at);
+    const __m128i and_group =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(and_row + r * ROW_WORDS));
+    const __m128i or_group =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(or_row + r * ROW_WORDS));
+    const __m128i updated = _mm_or_si128(_mm_and_si128(screen, and_group), or_group);
+    _mm_storeu_si128(at, KEPT == 15 ? updated : _mm_blend_epi32(screen, updated, KEPT));
+  };
+  int k = 0;
+  for (; k + 8 <= block.rows; k += 8) {
+    update(0);
+    update(1);
+    update(2);
+    update(3);
+    update(4);
+    update(5);
+    update(6);
+    update(7);
+    row += 8 * STEP;
+    and_row += 8 * ROW_WORDS;
+    or_row += 8 * ROW_WORDS;
+  }
+  for (; k < block.rows; ++k) {
+    update(0);
+    row += STEP;
+    and_row += ROW_WORDS;
+    or_row += ROW_WORDS;
+  }
+}
+
 __attribute__((target("avx2"))) void draw_rows(uint32_t* row, const VgaMaskedBlock& block,
                                                uint32_t step) {
   const int columns = block.columns;
+  if (step == SCREEN_ROW_BYTES && block.row_words == 4) {
+    switch (columns) {
+      case 1:
+        draw_line_rows<1>(row, block);
+        return;
+      case 2:
+        draw_line_rows<2>(row, block);
+        return;
+      case 3:
+        draw_line_rows<3>(row, block);
+        return;
+      case 4:
+        draw_line_rows<4>(row, block);
+        return;
+      default:
+        break;
+    }
+  }
   if (columns <= 4) {
     const __m128i past = past_four(columns);
     all_rows(
@@ -105,10 +164,8 @@ __attribute__((target("avx2"))) MaskedBlocksDone masked_blocks_apart_avx2(
   done.end = from;
   for (; done.end < count && masked_block_apart(blocks[done.end], step); ++done.end) {
     const VgaMaskedBlock& block = blocks[done.end];
-    const uint32_t last = masked_block_last(block, step);
-    const uint32_t before = words[last];
+    done.last_before = words[masked_block_last(block, step)];
     draw_rows(words + block.first, block, step);
-    done.latches = latches_after_masked_updates(before, words[last]);
     done.visible |= block.first < VGA_VISIBLE_BYTES;
   }
   return done;
