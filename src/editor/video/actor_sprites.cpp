@@ -143,19 +143,25 @@ WholeBounds whole_bounds(const SpritePart& part) {
   return bounds;
 }
 
-// The parts of the types one pass has met, kept for every type there is, with the block form of
+// The parts of the types a pass meets, kept for every type there is, with the block form of
 // each masked part made when it is first drawn whole: a level's actors share a few dozen types,
-// some levels a couple of hundred, and nothing the parts come from changes during the pass.
+// some levels a couple of hundred. A pass works each type's parts out afresh when it first
+// meets it, and keeps a block made in an earlier pass only where the part has the same shape and
+// its data the same bytes as the block was made from, so nothing the parts come from is trusted
+// to stay the same between passes.
 // Whole masked parts wait in a list and go to the platform together: the next part drawn
 // otherwise, a box or the pass's end sends them first, so everything lands in its order.
 class PassParts {
 public:
-  // Forgets the last pass's parts, keeping the storage.
+  // Forgets which types the last pass met, keeping the blocks and the storage.
   void start() {
-    std::fill(std::begin(filled_), std::end(filled_), false);
-    blocks_.clear();
-    words_.clear();
+    std::fill(std::begin(met_), std::end(met_), false);
     waiting_.clear();
+    if (words_.size() > WORDS_KEPT) { // many blocks made again: start the words afresh
+      for (Kept& kept : kept_)
+        for (Made& made : kept.made) made = Made{};
+      words_.clear();
+    }
   }
 
   int parts(int16_t type, const SpritePart*& parts) {
@@ -164,14 +170,7 @@ public:
       return actor_parts(type, other_.parts);
     }
     Kept& kept = kept_[type];
-    if (!filled_[type]) {
-      kept.count = actor_parts(type, kept.parts);
-      for (int p = 0; p < kept.count; ++p) {
-        kept.bounds[p] = whole_bounds(kept.parts[p]);
-        kept.block[p] = -1;
-      }
-      filled_[type] = true;
-    }
+    if (!met_[type]) meet(kept, type);
     parts = kept.parts;
     return kept.count;
   }
@@ -188,20 +187,13 @@ public:
       draw_sprite_part(part, c0, r0, FrameClip::VIEW);
       return;
     }
-    if (kept.block[p] < 0) {
-      // The waiting blocks point into the words, which may move as they grow.
-      const size_t length = size_t{2} * CELL_PIXELS * size_t(part.height) *
-                            size_t(part.width + platform::VGA_BLOCK_ROW_GRAIN);
-      if (words_.size() + length > words_.capacity()) flush();
-      kept.block[p] = static_cast<int>(blocks_.size());
-      blocks_.push_back(frame_block(part, words_));
-    }
+    Made& made = kept.made[p];
+    if (made.block.rows == 0) make(made, part);
     // Wholly in the view, so its columns lie inside one pixel row: no two rows meet, and row
     // after row leaves the screen and the latches as the cells one after another do.
-    const FrameBlock& block = blocks_[static_cast<size_t>(kept.block[p])];
     waiting_.push_back(platform::VgaMaskedBlock{
-        static_cast<uint32_t>(first), block.rows, part.width, block.row_words,
-        words_.data() + block.and_at, words_.data() + block.or_at});
+        static_cast<uint32_t>(first), made.block.rows, part.width, made.block.row_words,
+        words_.data() + made.block.and_at, words_.data() + made.block.or_at});
   }
 
   // Draws the waiting blocks.
@@ -213,16 +205,60 @@ public:
   }
 
 private:
+  // Beyond this many words, from blocks made again and again, the next pass starts afresh.
+  static constexpr size_t WORDS_KEPT = size_t{1} << 20;
+
+  // A part's block and what it was made from: rows 0 until made.
+  struct Made {
+    FrameBlock block;
+    int width = 0, height = 0;
+    bool upside_down = false;
+    std::vector<uint8_t> from; // the part's cells as they were
+  };
+
   struct Kept {
-    int count;
+    int count = 0;
     SpritePart parts[MAX_ACTOR_PARTS];
     WholeBounds bounds[MAX_ACTOR_PARTS];
-    int block[MAX_ACTOR_PARTS]; // in blocks_, -1 until made
+    Made made[MAX_ACTOR_PARTS];
   };
-  bool filled_[ACTOR_TYPES] = {};
-  Kept kept_[ACTOR_TYPES]; // read only where filled_ says
+
+  static size_t cell_bytes(const SpritePart& part) {
+    return static_cast<size_t>(SPRITE_CELL_BYTES) * static_cast<size_t>(part.width) *
+           static_cast<size_t>(part.height);
+  }
+
+  void meet(Kept& kept, int16_t type) {
+    kept.count = actor_parts(type, kept.parts);
+    for (int p = 0; p < kept.count; ++p) {
+      const SpritePart& part = kept.parts[p];
+      kept.bounds[p] = whole_bounds(part);
+      Made& made = kept.made[p];
+      const bool same = made.block.rows > 0 && kept.bounds[p].masked_with_data &&
+                        made.width == part.width && made.height == part.height &&
+                        made.upside_down == part.upside_down &&
+                        std::memcmp(made.from.data(), part.data, made.from.size()) == 0;
+      if (!same) made.block.rows = 0;
+    }
+    for (int p = kept.count; p < MAX_ACTOR_PARTS; ++p) kept.made[p].block.rows = 0;
+    met_[type] = true;
+  }
+
+  void make(Made& made, const SpritePart& part) {
+    // The waiting blocks point into the words, which may move as they grow.
+    const size_t length = size_t{2} * CELL_PIXELS * size_t(part.height) *
+                          size_t(part.width + platform::VGA_BLOCK_ROW_GRAIN);
+    if (words_.size() + length > words_.capacity()) flush();
+    made.block = frame_block(part, words_);
+    made.width = part.width;
+    made.height = part.height;
+    made.upside_down = part.upside_down;
+    made.from.assign(part.data, part.data + cell_bytes(part));
+  }
+
+  bool met_[ACTOR_TYPES] = {};
+  Kept kept_[ACTOR_TYPES]; // parts and bounds read only where met_ says
   Kept other_;
-  std::vector<FrameBlock> blocks_;
   std::vector<uint32_t> words_; // every block's words
   std::vector<platform::VgaMaskedBlock> waiting_;
 };
@@ -264,7 +300,7 @@ void draw_sprite_part(const SpritePart& part, int c0, int r0, FrameClip clip) {
 
 void DRAWACTORS() {
   const int last = std::min<int>(LEVEL.NUMBERACTORS, static_cast<int>(ACTOR.size()) - 1);
-  // Kept from pass to pass for its storage alone: each pass starts it afresh.
+  // Kept from pass to pass: its blocks, each checked against its part when a pass meets it.
   static PassParts pass;
   pass.start();
   for (int entry = 1; entry <= last; ++entry) {
