@@ -81,6 +81,19 @@ constexpr int VGA_BLOCK_ROW_GRAIN = 4;
 inline void vga_four_plane_masked_block_updates(uint32_t first, uint32_t step, int rows,
                                                 int columns, const uint32_t* and_words,
                                                 const uint32_t* or_words, ptrdiff_t row_words);
+// A list of such blocks with one step, drawn in the order given: blocks[i] as
+// vga_four_plane_masked_block_updates(blocks[i].first, step, blocks[i].rows, ...). Blocks may
+// overlap one another (a later one over an earlier one); one call for all of a pass's blocks
+// spares each the register checks and the loop set-up.
+struct VgaMaskedBlock {
+  uint32_t first;
+  int32_t rows, columns;
+  int32_t row_words;
+  const uint32_t* and_words;
+  const uint32_t* or_words;
+};
+inline void vga_four_plane_masked_block_list(const VgaMaskedBlock* blocks, int count,
+                                             uint32_t step);
 
 // Plane contents, for the hosts' display, the tools and tests; 0 outside the window.
 uint8_t vga_plane_byte(int plane, uint32_t offset);

@@ -31,8 +31,10 @@
 // Marks the register states drawing code does not use, so the common accesses run straight on.
 #if defined(__GNUC__)
 #define TAVIX_VGA_RARELY(condition) __builtin_expect(!!(condition), 0)
+#define TAVIX_VGA_LIKELY(condition) __builtin_expect(!!(condition), 1)
 #else
 #define TAVIX_VGA_RARELY(condition) (condition)
+#define TAVIX_VGA_LIKELY(condition) (condition)
 #endif
 
 // For the per-cell steps of a run, which a compiler may otherwise leave as a call per cell (the
@@ -653,69 +655,179 @@ TAVIX_VGA_INLINE void masked_block_row_by_fours(uint32_t* row, int columns,
 
 } // namespace vga_internal
 
+namespace vga_internal {
+
+// A block in the order its accesses stand for, column by column and plane by plane: right for
+// any block and any registers.
+inline void masked_block_one_by_one(const VgaMaskedBlock& block, uint32_t step) {
+  const uint8_t* const and_bytes = reinterpret_cast<const uint8_t*>(block.and_words);
+  const uint8_t* const or_bytes = reinterpret_cast<const uint8_t*>(block.or_words);
+  for (int b = 0; b < block.columns; ++b)
+    for (uint8_t plane = 0; plane < 4; ++plane) {
+      set_read_map(plane);
+      set_map_mask(static_cast<uint8_t>(1 << plane));
+      vga_masked_updates(block.first + static_cast<uint32_t>(b), step, block.rows,
+                         and_bytes + 4 * b + plane, or_bytes + 4 * b + plane,
+                         4 * ptrdiff_t{block.row_words});
+    }
+}
+
+// Whether a block's rows meet none of one another and lie, with the groups of four reaching
+// past its last column, inside the window: then row after row leaves each word as column
+// after column does. Under plain byte writes that read no colour compare, which the caller sees.
+inline bool masked_block_apart(const VgaMaskedBlock& block, uint32_t step) {
+  const uint32_t grouped = (static_cast<uint32_t>(block.columns) + 3u) & ~3u;
+  return block.rows > 0 && block.columns > 0 &&
+         (block.rows == 1 || step >= static_cast<uint32_t>(block.columns)) &&
+         uint64_t{block.first} + uint64_t{step} * static_cast<uint64_t>(block.rows - 1) + grouped <=
+             VGA_WINDOW_BYTES;
+}
+
+// The last update of such a block is plane 3's of its last row's last address, which no other
+// row changes.
+inline uint32_t masked_block_last(const VgaMaskedBlock& block, uint32_t step) {
+  return block.first + step * static_cast<uint32_t>(block.rows - 1) +
+         static_cast<uint32_t>(block.columns - 1);
+}
+
+// What a run of blocks drawn row after row leaves for the rest of the list.
+struct MaskedBlocksDone {
+  int end = 0;              // the first block not drawn
+  uint32_t last_before = 0; // the last drawn block's last word before that block
+  bool visible = false;     // whether a drawn block starts on the screen
+};
+
+// The latches such a block leaves, from its last word as it was before: worked out from the
+// block's words rather than read back, which would wait for the stores.
+inline uint32_t latches_after_masked_block(const VgaMaskedBlock& block, uint32_t before) {
+  const ptrdiff_t at = ptrdiff_t{block.row_words} * (block.rows - 1) + (block.columns - 1);
+  return latches_after_masked_updates(before, (before & block.and_words[at]) | block.or_words[at]);
+}
+
+// The blocks from `from` on, as far as they lie apart (masked_block_apart), each drawn by
+// draw_rows(first row's words, block).
+template <typename DrawRows>
+TAVIX_VGA_INLINE MaskedBlocksDone masked_blocks_apart(const VgaMaskedBlock* blocks, int from,
+                                                      int count, uint32_t step,
+                                                      DrawRows draw_rows) {
+  uint32_t* const words = memory.data();
+  MaskedBlocksDone done;
+  done.end = from;
+  for (; done.end < count && masked_block_apart(blocks[done.end], step); ++done.end) {
+    const VgaMaskedBlock& block = blocks[done.end];
+    done.last_before = words[masked_block_last(block, step)];
+    draw_rows(words + block.first, block);
+    done.visible |= block.first < VGA_VISIBLE_BYTES;
+  }
+  return done;
+}
+
+// A block's rows one after another, row_update(row, AND words, OR words) for each.
+template <typename RowUpdate>
+TAVIX_VGA_INLINE void masked_block_rows(uint32_t* row, const VgaMaskedBlock& block, uint32_t step,
+                                        RowUpdate row_update) {
+  const uint32_t* and_row = block.and_words;
+  const uint32_t* or_row = block.or_words;
+  const auto update = [&] {
+    row_update(row, and_row, or_row);
+    row += step;
+    and_row += block.row_words;
+    or_row += block.row_words;
+  };
+  // Eight rows, a sprite cell's, at a time: a frame's height then costs fewer loop ends.
+  int k = 0;
+  for (; k + 8 <= block.rows; k += 8) {
+#pragma GCC unroll 8
+    for (int r = 0; r < 8; ++r) update();
+  }
+  for (; k < block.rows; ++k) update();
+}
+
+#ifdef TAVIX_WITH_AVX2
+// masked_blocks_apart with AVX2: a row of up to eight words is one load, AND, OR and store.
+// Only where the processor has AVX2.
+MaskedBlocksDone masked_blocks_apart_avx2(const VgaMaskedBlock* blocks, int from, int count,
+                                          uint32_t step);
+#endif
+
+// The same on the widest path the processor allows.
+inline MaskedBlocksDone masked_blocks_apart_widest(const VgaMaskedBlock* blocks, int from,
+                                                   int count, uint32_t step, ProcessorPaths paths) {
+#ifdef TAVIX_WITH_AVX2
+  if (paths == ProcessorPaths::AVX2) return masked_blocks_apart_avx2(blocks, from, count, step);
+#endif
+#ifdef TAVIX_VGA_WITH_SSE2
+  if (paths != ProcessorPaths::PLAIN) {
+    return masked_blocks_apart(
+        blocks, from, count, step, [step](uint32_t* row, const VgaMaskedBlock& block) {
+          if (block.columns <= 4) {
+            // A frame of up to four cells across, the common one: each row one group of four.
+            const __m128i past =
+                _mm_cmpgt_epi32(_mm_setr_epi32(1, 2, 3, 4), _mm_set1_epi32(block.columns));
+            masked_block_rows(
+                row, block, step,
+                [past](uint32_t* at, const uint32_t* and_row, const uint32_t* or_row) {
+                  masked_block_group(at, and_row, or_row, past);
+                });
+          } else {
+            const __m128i past =
+                _mm_cmpgt_epi32(_mm_setr_epi32(1, 2, 3, 4), _mm_set1_epi32(block.columns % 4));
+            const int columns = block.columns;
+            masked_block_rows(
+                row, block, step,
+                [past, columns](uint32_t* at, const uint32_t* and_row, const uint32_t* or_row) {
+                  masked_block_row_by_fours(at, columns, and_row, or_row, past);
+                });
+          }
+        });
+  }
+#endif
+  static_cast<void>(paths);
+  return masked_blocks_apart(
+      blocks, from, count, step, [step](uint32_t* row, const VgaMaskedBlock& block) {
+        const int columns = block.columns;
+        masked_block_rows(row, block, step,
+                          [columns](uint32_t* at, const uint32_t* and_row, const uint32_t* or_row) {
+                            masked_block_row(at, columns, and_row, or_row);
+                          });
+      });
+}
+
+} // namespace vga_internal
+
+inline void vga_four_plane_masked_block_list(const VgaMaskedBlock* blocks, int count,
+                                             uint32_t step) {
+  using namespace vga_internal;
+  // Each plane's registers make its updates byte updates of that plane alone; nothing a block
+  // writes changes that, so it is looked at once.
+  const bool plain_bytes = access.kind == WriteKind::PLAIN_BYTE && !access.colour_compare_reads;
+  const ProcessorPaths paths = processor_paths();
+  int next = 0;
+  while (next < count) {
+    // Blocks that lie apart, drawn row after row, leave the registers as the first one's
+    // register writes did: they are written once, after the last. A block that does not
+    // lie apart is drawn on its own, in its place.
+    MaskedBlocksDone done;
+    done.end = next;
+    if (TAVIX_VGA_LIKELY(plain_bytes))
+      done = masked_blocks_apart_widest(blocks, next, count, step, paths);
+    if (done.end > next) {
+      latches = latches_after_masked_block(blocks[done.end - 1], done.last_before);
+      if (done.visible) screen_written = true;
+      leave_read_map_on_plane_3();
+      leave_map_mask_on_plane_3();
+    }
+    if (done.end < count) masked_block_one_by_one(blocks[done.end++], step);
+    next = done.end;
+  }
+}
+
 inline void vga_four_plane_masked_block_updates(uint32_t first, uint32_t step, int rows,
                                                 int columns, const uint32_t* and_words,
                                                 const uint32_t* or_words, ptrdiff_t row_words) {
-  using namespace vga_internal;
-  // The groups of four reach up to the next multiple of four past the block's last column.
-  const uint32_t grouped = (static_cast<uint32_t>(columns) + 3u) & ~3u;
-  if (TAVIX_VGA_RARELY(rows <= 0 || columns <= 0 || (rows > 1 && step < uint32_t(columns)) ||
-                       access.kind != WriteKind::PLAIN_BYTE || access.colour_compare_reads ||
-                       uint64_t{first} + uint64_t{step} * static_cast<uint64_t>(rows - 1) +
-                               grouped >
-                           VGA_WINDOW_BYTES)) {
-    const uint8_t* const and_bytes = reinterpret_cast<const uint8_t*>(and_words);
-    const uint8_t* const or_bytes = reinterpret_cast<const uint8_t*>(or_words);
-    for (int b = 0; b < columns; ++b)
-      for (uint8_t plane = 0; plane < 4; ++plane) {
-        set_read_map(plane);
-        set_map_mask(static_cast<uint8_t>(1 << plane));
-        vga_masked_updates(first + static_cast<uint32_t>(b), step, rows, and_bytes + 4 * b + plane,
-                           or_bytes + 4 * b + plane, 4 * row_words);
-      }
-    return;
-  }
-  // No two rows meet, so row after row leaves each word as column after column does; the last
-  // update of all is plane 3's of the last row's last address, which no other row changes.
-  uint32_t* const words = memory.data();
-  const uint32_t last =
-      first + step * static_cast<uint32_t>(rows - 1) + static_cast<uint32_t>(columns - 1);
-  const uint32_t before = words[last];
-  const auto all_rows = [&](auto row_update) {
-    const auto update = [&](int k) {
-      row_update(words + first + step * static_cast<uint32_t>(k), columns,
-                 and_words + k * row_words, or_words + k * row_words);
-    };
-    // Eight rows, a sprite cell's, at a time: a frame's height then costs fewer loop ends.
-    int k = 0;
-    for (; k + 8 <= rows; k += 8) {
-#pragma GCC unroll 8
-      for (int row = k; row < k + 8; ++row) update(row);
-    }
-    for (; k < rows; ++k) update(k);
-  };
-#ifdef TAVIX_VGA_WITH_SSE2
-  if (processor_has_sse2() && columns <= 4) {
-    // A frame of up to four cells across, the common one: each row one group of four.
-    const __m128i past = _mm_cmpgt_epi32(_mm_setr_epi32(1, 2, 3, 4), _mm_set1_epi32(columns));
-    all_rows([past](uint32_t* row, int, const uint32_t* and_row, const uint32_t* or_row) {
-      masked_block_group(row, and_row, or_row, past);
-    });
-  } else if (processor_has_sse2()) {
-    const __m128i past = _mm_cmpgt_epi32(_mm_setr_epi32(1, 2, 3, 4), _mm_set1_epi32(columns % 4));
-    all_rows([past](uint32_t* row, int n, const uint32_t* and_row, const uint32_t* or_row) {
-      masked_block_row_by_fours(row, n, and_row, or_row, past);
-    });
-  } else {
-    all_rows(masked_block_row);
-  }
-#else
-  all_rows(masked_block_row);
-#endif
-  latches = latches_after_masked_updates(before, words[last]);
-  note_run_written(first, rows);
-  leave_read_map_on_plane_3();
-  leave_map_mask_on_plane_3();
+  const VgaMaskedBlock block{first,     rows,    columns, static_cast<int32_t>(row_words),
+                             and_words, or_words};
+  vga_four_plane_masked_block_list(&block, 1, step);
 }
 
 } // namespace platform

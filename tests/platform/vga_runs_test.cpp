@@ -562,42 +562,48 @@ struct BlockWords {
   std::vector<uint32_t> and_words, or_words;
 };
 
-BlockWords make_block(const BlockCase& c) {
-  const size_t length =
-      static_cast<size_t>(c.row_words) * static_cast<size_t>(c.rows > 0 ? c.rows : 1);
+BlockWords make_block(int rows, ptrdiff_t row_words, uint32_t seed = 0) {
+  const size_t length = static_cast<size_t>(row_words) * static_cast<size_t>(rows > 0 ? rows : 1);
   BlockWords block{std::vector<uint32_t>(length), std::vector<uint32_t>(length)};
   for (size_t i = 0; i < length; ++i) {
     // Masks of whole and partial bytes, planes alike and not, so a plane's byte taken from
     // another plane's shows.
-    block.and_words[i] = i % 3 == 0 ? 0x00FF0FF0u * uint32_t(i % 5) : uint32_t(i * 2246822519u);
-    block.or_words[i] = uint32_t(i * 3266489917u) & ~block.and_words[i];
+    const size_t n = i + seed;
+    block.and_words[i] = n % 3 == 0 ? 0x00FF0FF0u * uint32_t(n % 5) : uint32_t(n * 2246822519u);
+    block.or_words[i] = uint32_t(n * 3266489917u) & ~block.and_words[i];
   }
   return block;
 }
 
-CombinedOutcome block_one_at_a_time(const BlockCase& c) {
-  prepare({c.name, Run::WRITES, c.registers, 0, 0, 0, 0});
-  const uint64_t before = vga_screen_generation();
-  const BlockWords block = make_block(c);
-  for (int b = 0; b < c.columns; ++b)
+// A block's accesses and register writes one at a time, column by column and plane by plane.
+void block_accesses_one_at_a_time(uint32_t first, uint32_t step, int rows, int columns,
+                                  const BlockWords& block, ptrdiff_t row_words) {
+  for (int b = 0; b < columns; ++b)
     for (uint8_t plane = 0; plane < 4; ++plane) {
       set_graphics(GRAPHICS_READ_MAP_SELECT, plane);
       set_map_mask(static_cast<uint8_t>(1 << plane));
-      for (int k = 0; k < c.rows; ++k) {
-        const uint32_t address = c.first + static_cast<uint32_t>(k) * c.step + uint32_t(b);
-        const size_t at = static_cast<size_t>(k * c.row_words + b);
+      for (int k = 0; k < rows; ++k) {
+        const uint32_t address = first + static_cast<uint32_t>(k) * step + uint32_t(b);
+        const size_t at = static_cast<size_t>(k * row_words + b);
         const auto byte = [&](uint32_t word) { return static_cast<uint8_t>(word >> (8 * plane)); };
         vga_write(address, static_cast<uint8_t>((vga_read(address) & byte(block.and_words[at])) |
                                                 byte(block.or_words[at])));
       }
     }
+}
+
+CombinedOutcome block_one_at_a_time(const BlockCase& c) {
+  prepare({c.name, Run::WRITES, c.registers, 0, 0, 0, 0});
+  const uint64_t before = vga_screen_generation();
+  block_accesses_one_at_a_time(c.first, c.step, c.rows, c.columns, make_block(c.rows, c.row_words),
+                               c.row_words);
   return observe_combined(before);
 }
 
 CombinedOutcome block_as_a_run(const BlockCase& c) {
   prepare({c.name, Run::WRITES, c.registers, 0, 0, 0, 0});
   const uint64_t before = vga_screen_generation();
-  const BlockWords block = make_block(c);
+  const BlockWords block = make_block(c.rows, c.row_words);
   vga_four_plane_masked_block_updates(c.first, c.step, c.rows, c.columns, block.and_words.data(),
                                       block.or_words.data(), c.row_words);
   return observe_combined(before);
@@ -626,6 +632,106 @@ TEST_F(VgaRunsTest, MaskedBlocksMatchTheirColumnsDrawnOneAtATime) {
     for (const BlockCase& c : cases) {
       SCOPED_TRACE(c.name);
       expect_same(block_as_a_run(c), block_one_at_a_time(c));
+    }
+  });
+}
+
+// A list of blocks with one step, each with its own words.
+struct ListCase {
+  const char* name;
+  std::function<void()> registers;
+  uint32_t step;
+  struct Block {
+    uint32_t first;
+    int rows, columns, row_words;
+  };
+  std::vector<Block> blocks;
+};
+
+CombinedOutcome list_one_at_a_time(const ListCase& c) {
+  prepare({c.name, Run::WRITES, c.registers, 0, 0, 0, 0});
+  const uint64_t before = vga_screen_generation();
+  uint32_t seed = 0;
+  for (const ListCase::Block& b : c.blocks)
+    block_accesses_one_at_a_time(b.first, c.step, b.rows, b.columns,
+                                 make_block(b.rows, b.row_words, seed += 7), b.row_words);
+  return observe_combined(before);
+}
+
+CombinedOutcome list_as_a_run(const ListCase& c) {
+  prepare({c.name, Run::WRITES, c.registers, 0, 0, 0, 0});
+  const uint64_t before = vga_screen_generation();
+  std::vector<BlockWords> words;
+  uint32_t seed = 0;
+  for (const ListCase::Block& b : c.blocks)
+    words.push_back(make_block(b.rows, b.row_words, seed += 7));
+  std::vector<VgaMaskedBlock> blocks;
+  for (size_t i = 0; i < c.blocks.size(); ++i) {
+    const ListCase::Block& b = c.blocks[i];
+    blocks.push_back(VgaMaskedBlock{b.first, b.rows, b.columns, b.row_words,
+                                    words[i].and_words.data(), words[i].or_words.data()});
+  }
+  vga_four_plane_masked_block_list(blocks.data(), static_cast<int>(blocks.size()), c.step);
+  return observe_combined(before);
+}
+
+TEST_F(VgaRunsTest, MaskedBlockListsMatchTheirBlocksDrawnOneAtATimeInOrder) {
+  const ListCase cases[] = {
+      {"frames of one to sixteen cells across, later ones over earlier ones",
+       plain_writes,
+       80,
+       {{2000, 16, 1, 4},
+        {2000 + 80 * 4, 8, 2, 4},
+        {2001, 24, 3, 4},
+        {2002 + 80 * 8, 32, 4, 4},
+        {2000 + 80 * 12, 8, 5, 8},
+        {3000, 16, 6, 8},
+        {3003 + 80 * 3, 8, 7, 8},
+        {3001, 8, 8, 8},
+        {6000, 16, 9, 12},
+        {6004 + 80, 8, 13, 16},
+        {6002 + 80 * 9, 9, 16, 16},
+        {2000, 3, 3, 4}}},
+      {"narrow blocks with wider rows of words, and rows not a cell's",
+       plain_writes,
+       80,
+       {{2000, 5, 2, 8}, {2001, 11, 4, 12}, {2400, 1, 3, 4}}},
+      {"a block whose rows meet between blocks apart",
+       plain_writes,
+       4,
+       {{2000, 8, 3, 4}, {2010, 6, 6, 8}, {2012, 8, 4, 4}}},
+      {"a block past the window between blocks on the screen",
+       plain_writes,
+       80,
+       {{2000, 16, 2, 4}, {65000, 16, 2, 4}, {2001, 8, 3, 4}}},
+      {"a last block whose last group would pass the window",
+       plain_writes,
+       80,
+       {{2000, 8, 2, 4}, {65536 - 80 * 7 - 3, 8, 2, 4}}},
+      {"blocks of no rows and no columns between others",
+       plain_writes,
+       80,
+       {{2000, 8, 2, 4}, {2100, 0, 2, 4}, {2200, 8, 0, 4}, {2001, 8, 1, 4}}},
+      {"blocks below the screen only", plain_writes, 80, {{40000, 8, 2, 4}, {41000, 16, 3, 4}}},
+      {"blocks through a bit mask",
+       plain_writes_through_bit_mask,
+       80,
+       {{2000, 8, 2, 4}, {2001, 8, 3, 4}}},
+      {"blocks reading colour compare",
+       plain_writes_reading_colour_compare,
+       80,
+       {{2000, 8, 2, 4}, {2001, 8, 3, 4}}},
+      {"blocks with the registers already left so",
+       registers_as_left_on_plane_3,
+       80,
+       {{2000, 8, 2, 4}, {3000, 8, 1, 4}}},
+      {"blocks with planes 0 and 3 enabled", registers_on_planes_0_and_3, 80, {{2000, 8, 2, 4}}},
+      {"no blocks", plain_writes, 80, {}},
+  };
+  on_every_processor_path([&] {
+    for (const ListCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      expect_same(list_as_a_run(c), list_one_at_a_time(c));
     }
   });
 }

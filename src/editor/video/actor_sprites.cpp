@@ -1,6 +1,7 @@
 #include "editor/video/actor_sprites.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -82,12 +83,12 @@ bool whole_frame_drawn(size_t data_bytes, int w, int h, int c0, int r0, FrameCli
 }
 
 // A masked frame's pixel rows, top to bottom as it lands on the screen, in the form the platform's
-// block of masked updates takes: for each cell column the mask byte in all four planes' bytes
+// blocks of masked updates take: for each cell column the mask byte in all four planes' bytes
 // (the AND word) and the four plane bytes (the OR word), rows VGA_BLOCK_ROW_GRAIN-rounded long.
 // Made once per part a pass draws whole, it turns each drawn pixel row into a few wide updates.
 struct FrameBlock {
   int rows = 0;
-  ptrdiff_t row_words = 0;
+  int row_words = 0;
   size_t and_at = 0, or_at = 0; // in the pass's words
 };
 
@@ -100,39 +101,76 @@ FrameBlock frame_block(const SpritePart& part, std::vector<uint32_t>& words) {
   block.and_at = words.size();
   block.or_at = block.and_at + length;
   words.resize(block.or_at + length, 0);
-  for (int y = 0; y < block.rows; ++y) {
-    const int cell_row = y / CELL_PIXELS, pixel_row = y % CELL_PIXELS;
-    const int source_cell_row = part.upside_down ? part.height - 1 - cell_row : cell_row;
-    const int source_row = part.upside_down ? CELL_PIXELS - 1 - pixel_row : pixel_row;
+  uint32_t* const and_words = words.data() + block.and_at;
+  uint32_t* const or_words = words.data() + block.or_at;
+  // Cell by cell: its eight rows of a mask byte and four plane bytes go down one column.
+  for (int j = 0; j < part.height; ++j) {
+    const int source_cell_row = part.upside_down ? part.height - 1 - j : j;
     for (int i = 0; i < part.width; ++i) {
-      const uint8_t* const row = part.data +
-                                 SPRITE_CELL_BYTES * (size_t(source_cell_row) * part.width + i) +
-                                 ROW_BYTES * source_row;
-      const size_t at = static_cast<size_t>(y) * static_cast<size_t>(block.row_words) + i;
-      words[block.and_at + at] = row[0] * 0x01010101u;
-      words[block.or_at + at] = uint32_t{row[1]} | uint32_t{row[2]} << 8 | uint32_t{row[3]} << 16 |
-                                uint32_t{row[4]} << 24;
+      const uint8_t* const cell =
+          part.data +
+          SPRITE_CELL_BYTES * (size_t(source_cell_row) * size_t(part.width) + size_t(i));
+      const size_t top = size_t(CELL_PIXELS) * size_t(j) * size_t(block.row_words) + size_t(i);
+      for (int y = 0; y < CELL_PIXELS; ++y) {
+        const uint8_t* const row = cell + ROW_BYTES * (part.upside_down ? CELL_PIXELS - 1 - y : y);
+        const size_t at = top + size_t(y) * size_t(block.row_words);
+        and_words[at] = row[0] * 0x01010101u;
+        std::memcpy(&or_words[at], row + 1, 4); // plane p's byte at byte p, as the memory holds it
+      }
     }
   }
   return block;
 }
 
-// The parts of the types one pass has met, kept for every type there is, with the block form of
+// Where a part is drawn whole: the corners of whole_frame_drawn with FrameClip::VIEW as bounds
+// on its top-left cell, worked out once per part. Its first cell then lies on the view's rows and
+// its columns inside them, so the test left is the last row's last byte against the write limit.
+struct WholeBounds {
+  bool masked_with_data = false; // not opaque, every cell's data there
+  int last_column = -1;          // c0 in 0..last_column
+  int32_t first_below = 0;       // first byte (CELL_ROW_BYTES * r0 + c0) below this
+};
+
+WholeBounds whole_bounds(const SpritePart& part) {
+  WholeBounds bounds;
+  bounds.masked_with_data = !part.opaque && static_cast<size_t>(SPRITE_CELL_BYTES) *
+                                                    static_cast<size_t>(part.width) *
+                                                    static_cast<size_t>(part.height) <=
+                                                part.data_bytes;
+  bounds.last_column = VIEW_COLUMNS - part.width;
+  bounds.first_below =
+      SPRITE_WRITE_LIMIT - LINE_BYTES * (CELL_PIXELS * part.height - 1) - (part.width - 1);
+  return bounds;
+}
+
+// The parts of the types a pass meets, kept for every type there is, with the block form of
 // each masked part made when it is first drawn whole: a level's actors share a few dozen types,
-// some levels a couple of hundred, and nothing the parts come from changes during the pass.
+// some levels a couple of hundred. A pass works each type's parts out afresh when it first
+// meets it, and keeps a block made in an earlier pass only where the part has the same shape and
+// its data the same bytes as the block was made from, so nothing the parts come from is trusted
+// to stay the same between passes.
+// Whole masked parts wait in a list and go to the platform together: the next part drawn
+// otherwise, a box or the pass's end sends them first, so everything lands in its order.
 class PassParts {
 public:
+  // Forgets which types the last pass met, keeping the blocks and the storage.
+  void start() {
+    std::fill(std::begin(met_), std::end(met_), false);
+    waiting_.clear();
+    if (words_.size() > WORDS_KEPT) { // many blocks made again: start the words afresh
+      for (Kept& kept : kept_)
+        for (Made& made : kept.made) made = Made{};
+      words_.clear();
+    }
+  }
+
   int parts(int16_t type, const SpritePart*& parts) {
     if (type < 0 || type >= ACTOR_TYPES) { // no parts, as actor_parts says; worked out each time
       parts = other_.parts;
       return actor_parts(type, other_.parts);
     }
     Kept& kept = kept_[type];
-    if (!filled_[type]) {
-      kept.count = actor_parts(type, kept.parts);
-      std::fill(std::begin(kept.block), std::end(kept.block), -1);
-      filled_[type] = true;
-    }
+    if (!met_[type]) meet(kept, type);
     parts = kept.parts;
     return kept.count;
   }
@@ -141,34 +179,88 @@ public:
   void draw(int16_t type, int p, int c0, int r0) {
     Kept& kept = kept_[type];
     const SpritePart& part = kept.parts[p];
-    if (part.opaque ||
-        !whole_frame_drawn(part.data_bytes, part.width, part.height, c0, r0, FrameClip::VIEW)) {
+    const WholeBounds& bounds = kept.bounds[p];
+    const int32_t first = CELL_ROW_BYTES * r0 + c0;
+    if (!(bounds.masked_with_data && static_cast<unsigned>(c0) <= unsigned(bounds.last_column) &&
+          r0 >= FIRST_VIEW_ROW && first < bounds.first_below)) {
+      flush();
       draw_sprite_part(part, c0, r0, FrameClip::VIEW);
       return;
     }
-    if (kept.block[p] < 0) {
-      kept.block[p] = static_cast<int>(blocks_.size());
-      blocks_.push_back(frame_block(part, words_));
-    }
+    Made& made = kept.made[p];
+    if (made.block.rows == 0) make(made, part);
     // Wholly in the view, so its columns lie inside one pixel row: no two rows meet, and row
     // after row leaves the screen and the latches as the cells one after another do.
-    const FrameBlock& block = blocks_[static_cast<size_t>(kept.block[p])];
-    platform::vga_four_plane_masked_block_updates(
-        static_cast<uint32_t>(CELL_ROW_BYTES * r0 + c0), LINE_BYTES, block.rows, part.width,
-        words_.data() + block.and_at, words_.data() + block.or_at, block.row_words);
+    waiting_.push_back(platform::VgaMaskedBlock{
+        static_cast<uint32_t>(first), made.block.rows, part.width, made.block.row_words,
+        words_.data() + made.block.and_at, words_.data() + made.block.or_at});
+  }
+
+  // Draws the waiting blocks.
+  void flush() {
+    if (waiting_.empty()) return;
+    platform::vga_four_plane_masked_block_list(waiting_.data(), static_cast<int>(waiting_.size()),
+                                               LINE_BYTES);
+    waiting_.clear();
   }
 
 private:
-  struct Kept {
-    int count;
-    SpritePart parts[MAX_ACTOR_PARTS];
-    int block[MAX_ACTOR_PARTS]; // in blocks_, -1 until made
+  // Beyond this many words, from blocks made again and again, the next pass starts afresh.
+  static constexpr size_t WORDS_KEPT = size_t{1} << 20;
+
+  // A part's block and what it was made from: rows 0 until made.
+  struct Made {
+    FrameBlock block;
+    int width = 0, height = 0;
+    bool upside_down = false;
+    std::vector<uint8_t> from; // the part's cells as they were
   };
-  bool filled_[ACTOR_TYPES] = {};
-  Kept kept_[ACTOR_TYPES]; // read only where filled_ says
+
+  struct Kept {
+    int count = 0;
+    SpritePart parts[MAX_ACTOR_PARTS];
+    WholeBounds bounds[MAX_ACTOR_PARTS];
+    Made made[MAX_ACTOR_PARTS];
+  };
+
+  static size_t cell_bytes(const SpritePart& part) {
+    return static_cast<size_t>(SPRITE_CELL_BYTES) * static_cast<size_t>(part.width) *
+           static_cast<size_t>(part.height);
+  }
+
+  void meet(Kept& kept, int16_t type) {
+    kept.count = actor_parts(type, kept.parts);
+    for (int p = 0; p < kept.count; ++p) {
+      const SpritePart& part = kept.parts[p];
+      kept.bounds[p] = whole_bounds(part);
+      Made& made = kept.made[p];
+      const bool same = made.block.rows > 0 && kept.bounds[p].masked_with_data &&
+                        made.width == part.width && made.height == part.height &&
+                        made.upside_down == part.upside_down &&
+                        std::memcmp(made.from.data(), part.data, made.from.size()) == 0;
+      if (!same) made.block.rows = 0;
+    }
+    for (int p = kept.count; p < MAX_ACTOR_PARTS; ++p) kept.made[p].block.rows = 0;
+    met_[type] = true;
+  }
+
+  void make(Made& made, const SpritePart& part) {
+    // The waiting blocks point into the words, which may move as they grow.
+    const size_t length = size_t{2} * CELL_PIXELS * size_t(part.height) *
+                          size_t(part.width + platform::VGA_BLOCK_ROW_GRAIN);
+    if (words_.size() + length > words_.capacity()) flush();
+    made.block = frame_block(part, words_);
+    made.width = part.width;
+    made.height = part.height;
+    made.upside_down = part.upside_down;
+    made.from.assign(part.data, part.data + cell_bytes(part));
+  }
+
+  bool met_[ACTOR_TYPES] = {};
+  Kept kept_[ACTOR_TYPES]; // parts and bounds read only where met_ says
   Kept other_;
-  std::vector<FrameBlock> blocks_;
   std::vector<uint32_t> words_; // every block's words
+  std::vector<platform::VgaMaskedBlock> waiting_;
 };
 
 } // namespace
@@ -208,7 +300,9 @@ void draw_sprite_part(const SpritePart& part, int c0, int r0, FrameClip clip) {
 
 void DRAWACTORS() {
   const int last = std::min<int>(LEVEL.NUMBERACTORS, static_cast<int>(ACTOR.size()) - 1);
-  PassParts pass;
+  // Kept from pass to pass: its blocks, each checked against its part when a pass meets it.
+  static PassParts pass;
+  pass.start();
   for (int entry = 1; entry <= last; ++entry) {
     const ACTORRECORD& actor = ACTOR[entry];
     if (actor.ID < 0) continue;
@@ -219,8 +313,12 @@ void DRAWACTORS() {
     const int part_count = pass.parts(actor.ID, parts);
     for (int p = 0; p < part_count; ++p)
       pass.draw(actor.ID, p, vx + parts[p].dx, static_cast<int>(vy) + parts[p].dy + FIRST_VIEW_ROW);
-    if (EDITMODE == ACTORS) DRAWACTORBOX(actor.XPOSITION, actor.YPOSITION);
+    if (EDITMODE == ACTORS) {
+      pass.flush();
+      DRAWACTORBOX(actor.XPOSITION, actor.YPOSITION);
+    }
   }
+  pass.flush();
   REPAIRGRAPHICS();
 }
 

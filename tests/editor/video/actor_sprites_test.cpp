@@ -447,5 +447,44 @@ TEST_F(ActorSpritesTest, AFrameDrawnAgainAfterAnotherTypesLandsAsItsCells) {
   EXPECT_TRUE(screen() == by_cells) << "the planes differ";
 }
 
+// A pass keeps the blocks it made for the next pass only while their frames' bytes stay the
+// same: a frame given new bytes in place, or a single byte changed, lands with them.
+TEST_F(ActorSpritesTest, AFrameWhoseBytesChangeBetweenPassesLandsWithItsNewBytes) {
+  constexpr int W = 2, H = 2, X = 20, Y = 10;
+  const struct {
+    const char* name;
+    int base;    // the new bytes' colours
+    int changed; // one byte then flipped, or -1
+  } cases[] = {
+      {"the same bytes again", MAIN_BASE, -1},
+      {"new bytes in place", MAIN_BASE + 9, -1},
+      {"one mask byte changed", MAIN_BASE, 5 * 13},
+      {"one plane byte of the last cell changed", MAIN_BASE, SPRITE_CELL_BYTES * 3 + 5 * 7 + 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    add_frame(MAIN, W, H, MAIN_BASE, 0x3C);
+    define(TYPE, MAIN, 0, 1);
+    set_level(512);
+    add_actor(TYPE, X, Y);
+    ACTORSON = TRUE;
+    DRAWLEVEL(); // makes the frame's block
+    std::vector<uint8_t> data = frame_data(c.base, W, H, 0x3C);
+    if (c.changed >= 0) data[static_cast<size_t>(c.changed)] ^= 0x5A;
+    std::copy(data.begin(), data.end(), ACTORDATA.begin() + ACTORINFO[MAIN].DATASTART);
+    ACTORSON = FALSE;
+    DRAWLEVEL();
+    for (int j = 0; j < H; ++j)
+      for (int i = 0; i < W; ++i)
+        draw_frame(data.data() + SPRITE_CELL_BYTES * (j * W + i), SPRITE_CELL_BYTES, 1, 1, X + i,
+                   Y + FIRST_VIEW_ROW + j, false, false, FrameClip::VIEW);
+    REPAIRGRAPHICS();
+    const auto by_cells = screen();
+    ACTORSON = TRUE;
+    DRAWLEVEL();
+    EXPECT_TRUE(screen() == by_cells) << "the planes differ";
+  }
+}
+
 } // namespace
 } // namespace tavix::test_support
