@@ -81,7 +81,8 @@ protected:
 };
 
 TEST_F(TestRunCommandTest, FirstUseAsksForTheCommandAndKeepsIt) {
-  ASSERT_EQ(run("key t\n"), RAN_OUT);
+  // Asked on the cleared line, also while the coordinates stand in its middle.
+  ASSERT_EQ(run(EDITOR_STARTED "mouse 300 300\n" EVENT_HANDLED "key t\n"), RAN_OUT);
   EXPECT_EQ(text_from(1, 1), "Test Command:");
   ASSERT_EQ(run("key t\nline emu -d %d -l 'e%e l%l' %f\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_EQ(outside.settings["test-command"], "emu -d %d -l 'e%e l%l' %f");
