@@ -150,9 +150,9 @@ TEST_F(TestRunCommandTest, AChangedLevelIsSavedBeforeTheStart) {
   EXPECT_EQ(LEVELSAVED, TRUE);
 }
 
-// The text line says why, cut to its 79 columns with "..." when the reason is long, and
-// shows the title again after the key.
-TEST_F(TestRunCommandTest, TheTextLineSaysWhyNothingStarted) {
+// The text line says what became of the start (why nothing started, cut to its 79 columns
+// with "..." when the reason is long), and shows the title again after one key.
+TEST_F(TestRunCommandTest, TheTextLineSaysWhatBecameOfTheStart) {
   outside.settings["test-command"] = "/opt/emu/bin/emu %f";
   struct Case {
     platform::ProgramStart answer;
@@ -160,7 +160,10 @@ TEST_F(TestRunCommandTest, TheTextLineSaysWhyNothingStarted) {
   };
   const std::string fits(42, 'r'); // "Could Not Start emu: " and " - Press Any Key" around it: 79
   const Case cases[] = {
+      {{platform::ProgramStartOutcome::Started, {}}, "Started emu - Press Any Key"},
       {{platform::ProgramStartOutcome::NotFound, {}}, "Not Found: emu - Press Any Key"},
+      {{platform::ProgramStartOutcome::NotAvailable, {}},
+       "Test Runs Are Not Available Here - Press Any Key"},
       {{platform::ProgramStartOutcome::Failed, "Permission denied"},
        "Could Not Start emu: Permission denied - Press Any Key"},
       {{platform::ProgramStartOutcome::Failed, fits},
