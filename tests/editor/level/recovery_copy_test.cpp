@@ -11,6 +11,7 @@
 #include "editor/level/recovery_copy.h"
 #include "editor/level/recovery_file.h"
 #include "model/globals.h"
+#include "model/level_edits.h"
 #include "platform/content_hash.h"
 #include "platform/files.h"
 #include "platform/user_folders.h"
@@ -53,6 +54,25 @@ protected:
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
   }
+  // Steps that take the tile PAINT_CELL paints over in `level` from another cell of the first
+  // view (with the right button), so that a click on the painted cell puts it back; empty when
+  // no cell has it.
+  static std::string take_tile_under_paint(const LevelFile& level) {
+    const int width = level.header.XLENGTH;
+    const uint16_t under_paint = level.map[static_cast<size_t>(10 * width + 12)];
+    if (under_paint == TILE_41) return "";
+    for (int row = 0; row < 58; ++row)
+      for (int column = 0; column < 80; ++column)
+        if ((column != 12 || row != 10) &&
+            level.map[static_cast<size_t>(row * width + column)] == under_paint) {
+          const std::string at =
+              "mouse " + std::to_string(8 * column + 4) + " " + std::to_string(20 + 8 * row);
+          return at + "\n" EVENT_HANDLED + at + " r\n" EVENT_HANDLED + at + "\n" EVENT_HANDLED;
+        }
+    return "";
+  }
+  static constexpr const char* PUT_BACK =
+      "mouse 100 100 l\n" EVENT_HANDLED "mouse 100 100\n" EVENT_HANDLED;
   // The state a run leaves, as its dump at the end tells it.
   std::string end_state(const std::string& script) {
     EXPECT_EQ(run(script + "dump end.json\n"), RAN_OUT);
@@ -118,6 +138,95 @@ TEST_F(RecoveryCopyTest, ALevelWithMoreActorsThanAFileHoldsLeavesNoCopy) {
   write_recovery_copy_now();
   EXPECT_FALSE(copy_kept());
   reset_globals();
+}
+
+// The hosts look at the level at every poll: a copy is written at the first look with unsaved
+// changes, then at most once a second with the changes made since, and removed at the first
+// look that finds the level back at its saved state. Work changed again after that has a copy
+// again, also when it is what the removed copy held.
+TEST_F(RecoveryCopyTest, TheKeptCopyFollowsTheLevelAtMostOnceASecond) {
+  fs::remove_all(user_dir());
+  reset_globals();
+  platform::files_set_directory(dir());
+  TAVIX.EPISODE = 1;
+  TAVIX.LEVEL = 1;
+  LEVEL.XLENGTH = 512;
+  ACTOR.assign(1, ACTORRECORD{});
+  mark_level_saved();
+  const auto change = [](size_t cell, uint16_t value) {
+    LEVELDATA[cell] = value;
+    refresh_saved_mark();
+  };
+  const auto kept_level = [&]() -> std::vector<uint8_t> {
+    const std::optional<RecoveryCopy> copy = decode_recovery_copy(copy_bytes());
+    return copy ? copy->level : std::vector<uint8_t>{};
+  };
+
+  keep_recovery_copy(50'000);
+  EXPECT_FALSE(copy_kept()) << "nothing unsaved";
+  change(5, 8);
+  keep_recovery_copy(50'010);
+  const std::vector<uint8_t> first = open_level_bytes();
+  EXPECT_EQ(kept_level(), first) << "the first look with changes";
+  change(6, 16);
+  keep_recovery_copy(51'009);
+  EXPECT_EQ(kept_level(), first) << "within the second";
+  keep_recovery_copy(51'010);
+  EXPECT_EQ(kept_level(), open_level_bytes()) << "a second after the last look";
+
+  change(5, 0);
+  change(6, 0);
+  ASSERT_EQ(LEVELSAVED, TRUE);
+  keep_recovery_copy(52'010);
+  EXPECT_FALSE(copy_kept()) << "back at the saved state";
+  change(5, 8);
+  change(6, 16);
+  keep_recovery_copy(53'010);
+  EXPECT_EQ(kept_level(), open_level_bytes()) << "the same changes made again";
+
+  // Back at the saved state again, a copy another session keeps under the same name stays.
+  change(5, 0);
+  change(6, 0);
+  keep_recovery_copy(54'010);
+  ASSERT_FALSE(copy_kept());
+  write_copy(copy_path(), {1, 2, 3});
+  keep_recovery_copy(55'010);
+  write_recovery_copy_now();
+  EXPECT_TRUE(copy_kept()) << "nothing of this session to remove";
+  reset_globals();
+}
+
+// Recovered work brought back by hand to what the file holds has nothing left to recover:
+// its copy goes, as after an undo.
+TEST_F(RecoveryCopyTest, RecoveredWorkPutBackAsTheFileHoldsItLeavesNoCopy) {
+  const LevelFile original = level_file("A1.mni");
+  const std::string take = take_tile_under_paint(original);
+  ASSERT_FALSE(take.empty()) << "fixture";
+  fs::remove_all(user_dir());
+  ASSERT_EQ(run(PAINT_CELL), RAN_OUT);
+  ASSERT_TRUE(copy_kept());
+  ASSERT_EQ(run(EDITOR_STARTED "line y\nwait 8\n" + take + PUT_BACK + "dump end.json\n"), RAN_OUT);
+  EXPECT_EQ(LEVELDATA, original.map) << "fixture: the cell put back";
+  EXPECT_EQ(dump_field("end.json", "levelsaved"), "true");
+  EXPECT_FALSE(copy_kept());
+
+  // The same, right after the changes of another level were let go at the load (well within
+  // the second between two looks at the level): the copy that goes is the recovered one's.
+  const LevelFile second = level_file("B1.mni");
+  const std::string take_second = take_tile_under_paint(second);
+  ASSERT_FALSE(take_second.empty()) << "fixture";
+  const fs::path second_copy = recovery_copy_path(folder(), "B1.mni");
+  ASSERT_EQ(run(EDITOR_STARTED "key l\nline 2\nwait 8\nline 1\nwait 8\n" + std::string(PAINT_CELL)),
+            RAN_OUT);
+  ASSERT_TRUE(fs::exists(second_copy));
+  ASSERT_EQ(
+      run(std::string(PAINT_CELL) + "key l\nline n\nline 2\nline 1\nwait 8\nline y\nwait 8\n" +
+          take_second + PUT_BACK + "dump end.json\n"),
+      RAN_OUT);
+  EXPECT_EQ(LEVELDATA, second.map) << "fixture: the cell put back";
+  EXPECT_EQ(dump_field("end.json", "levelsaved"), "true");
+  EXPECT_FALSE(fs::exists(second_copy));
+  EXPECT_FALSE(copy_kept());
 }
 
 TEST_F(RecoveryCopyTest, TheCopyHoldsWhatASaveWouldWriteWithItsFolderAndLevel) {
