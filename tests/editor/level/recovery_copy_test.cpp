@@ -324,6 +324,7 @@ TEST_F(RecoveryCopyTest, AtTheStartANewLevelsCopyIsAskedForAndYRestoresIt) {
     EXPECT_EQ(new_level_copy_kept(), c.recovered);
     EXPECT_EQ(LEVELPOSITION.X, 0) << "the view at the level's top-left";
     EXPECT_EQ(LEVELPOSITION.Y, 0);
+    expect_view_is_current();
     EXPECT_EQ(read_file("A1.mni"), file) << "recovering never writes a level file";
   }
   // Recovered, it is saved through save as: the file holds exactly that level, and the copy goes.
@@ -335,6 +336,26 @@ TEST_F(RecoveryCopyTest, AtTheStartANewLevelsCopyIsAskedForAndYRestoresIt) {
   EXPECT_EQ("\"" + platform::hash_text(platform::content_hash(read_file("C5.mni"))) + "\"",
             painted);
   EXPECT_FALSE(new_level_copy_kept());
+}
+
+// A recovered new level has no file: nothing is its saved state, not even the opened level
+// whose bytes it comes to hold again.
+TEST_F(RecoveryCopyTest, ARecoveredNewLevelStaysUnsavedWhateverItHolds) {
+  // The first level is a blank new level, as "N" makes it.
+  ASSERT_EQ(run("key n\nline 1\n" EVENT_HANDLED "key s\nline 1\nline 1\nkey x\n" EVENT_HANDLED),
+            RAN_OUT);
+  const LevelFile blank = level_file("A1.mni");
+  ASSERT_EQ(blank.header.XLENGTH, 512) << "fixture";
+  const std::string take = take_tile_under_paint(blank);
+  ASSERT_FALSE(take.empty()) << "fixture";
+  fs::remove_all(user_dir());
+  ASSERT_EQ(run(NEW_LEVEL_PAINTED), RAN_OUT);
+  ASSERT_TRUE(new_level_copy_kept());
+  ASSERT_EQ(run(EDITOR_STARTED "line y\nwait 8\n" + take + PUT_BACK + "dump end.json\n"), RAN_OUT);
+  EXPECT_EQ(LEVELDATA, blank.map) << "fixture: the cell put back";
+  EXPECT_EQ(dump_field("end.json", "level"), "0");
+  EXPECT_EQ(dump_field("end.json", "levelsaved"), "false");
+  EXPECT_TRUE(new_level_copy_kept());
 }
 
 TEST_F(RecoveryCopyTest, ADamagedOrForeignCopyIsSetAsideNeverOpened) {
