@@ -358,6 +358,24 @@ TEST_F(RecoveryCopyTest, ARecoveredNewLevelStaysUnsavedWhateverItHolds) {
   EXPECT_TRUE(new_level_copy_kept());
 }
 
+// A save writes the level's file: a copy some earlier session kept for that file, older than
+// what is now in it, goes as well, and opening the file later asks nothing.
+TEST_F(RecoveryCopyTest, ASaveAsRemovesAnOldCopyOfTheFileItWrites) {
+  fs::remove_all(user_dir());
+  RecoveryCopy stale;
+  stale.folder = folder();
+  stale.name = "C5.mni";
+  stale.level = read_file("A1.mni");
+  const fs::path stale_path = recovery_copy_path(folder(), "C5.mni");
+  write_copy(stale_path, encode_recovery_copy(stale));
+  ASSERT_EQ(run(NEW_LEVEL_PAINTED + "key s\nline 3\nline 5\nkey x\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_TRUE(file_exists("C5.mni"));
+  EXPECT_FALSE(fs::exists(stale_path));
+  EXPECT_FALSE(new_level_copy_kept());
+  ASSERT_EQ(run(EDITOR_STARTED "key l\nline 3\nline 5\nwait 8\ndump end.json\n"), RAN_OUT);
+  EXPECT_EQ(dump_text("end.json", 1).find("Recover"), std::string::npos) << "nothing asked";
+}
+
 TEST_F(RecoveryCopyTest, ADamagedOrForeignCopyIsSetAsideNeverOpened) {
   const std::string painted = end_state(PAINT_CELL);
   const std::vector<uint8_t> good = copy_bytes();
