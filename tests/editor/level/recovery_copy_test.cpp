@@ -193,6 +193,19 @@ TEST_F(RecoveryCopyTest, TheKeptCopyFollowsTheLevelAtMostOnceASecond) {
   keep_recovery_copy(55'010);
   write_recovery_copy_now();
   EXPECT_TRUE(copy_kept()) << "nothing of this session to remove";
+
+  // Dropped (as a save or changes let go drop it): the copy goes, and so does the looking.
+  fs::remove(copy_path());
+  change(5, 8);
+  keep_recovery_copy(60'000);
+  ASSERT_TRUE(copy_kept());
+  drop_recovery_copy();
+  EXPECT_FALSE(copy_kept());
+  write_copy(copy_path(), {1, 2, 3});
+  mark_level_saved();
+  keep_recovery_copy(61'000);
+  write_recovery_copy_now();
+  EXPECT_TRUE(copy_kept()) << "another session's copy after the save";
   reset_globals();
 }
 
