@@ -34,8 +34,10 @@ protected:
   }
 
   // The screen is the one the editor draws afresh (the text line, its coordinates for the
-  // pointer, the view): no outline of a box is left, no hint on the text line.
+  // pointer, the view): no outline of a box is left, no hint on the text line; the pointer
+  // is shown.
   static void expect_screen_is_fresh() {
+    EXPECT_TRUE(platform::mouse_pointer_visible());
     const std::vector<uint8_t> shown = whole_screen();
     const platform::MouseState& mouse = platform::mouse_state();
     PRINTTEXT();
@@ -150,6 +152,7 @@ TEST_F(MapFillsRunTest, BoxOutlineFollowsTheDragFromThePressedCell) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x2 << "," << c.y2);
     ASSERT_EQ(run(c.steps), RAN_OUT);
+    EXPECT_TRUE(platform::mouse_pointer_visible()) << "the pointer shown while it drags";
     for (int x = c.x1; x <= c.x2; ++x) {
       EXPECT_EQ(platform::screen_pixel(x, c.y1), 5) << x;
       EXPECT_EQ(platform::screen_pixel(x, c.y2), 5) << x;
