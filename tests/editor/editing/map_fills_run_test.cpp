@@ -137,13 +137,16 @@ TEST_F(MapFillsRunTest, BoxFillsTheDraggedCellsWhicheverWayAndLeavesAFreshScreen
 TEST_F(MapFillsRunTest, BoxOutlineFollowsTheDragFromThePressedCell) {
   // Pressed on view cell (2, 3) and held: the box is that cell; moved on to cell (5, 5), the
   // box covers both corners and the first outline is gone.
-  const std::string pressed = std::string(PICK_TILE_41) + "key b\n" EVENT_HANDLED
-                                                          "mouse 17 41\n" EVENT_HANDLED
-                                                          "mouse 17 41 l\n" EVENT_HANDLED;
+  const std::string pointed =
+      std::string(PICK_TILE_41) + "key b\n" EVENT_HANDLED "mouse 17 41\n" EVENT_HANDLED;
+  const std::string pressed = pointed + "mouse 17 41 l\n" EVENT_HANDLED;
   const struct {
     std::string steps;
     int x1, y1, x2, y2; // the outer outline's pixels
   } cases[] = {
+      // The script ends at the first look at the keyboard after the press: the first
+      // outline drawn is already the pressed cell's.
+      {pointed + "mouse 17 41 l\nwait 1\n", 16, 40, 23, 47},
       {pressed, 16, 40, 23, 47},
       {pressed + "mouse 44 60 l\n" EVENT_HANDLED, 16, 40, 47, 63},
       {pressed + "mouse 44 41 l\n" EVENT_HANDLED, 16, 40, 47, 47}, // along the row only
@@ -163,7 +166,7 @@ TEST_F(MapFillsRunTest, BoxOutlineFollowsTheDragFromThePressedCell) {
     }
   }
   // The first box's bottom right (its three outlines there) is map again after the move.
-  ASSERT_EQ(run(cases[1].steps), RAN_OUT);
+  ASSERT_EQ(run(cases[2].steps), RAN_OUT);
   const std::vector<uint8_t> shown = whole_screen();
   DRAWLEVEL();
   const std::vector<uint8_t> fresh = whole_screen();
