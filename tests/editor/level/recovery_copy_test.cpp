@@ -389,6 +389,44 @@ TEST_F(RecoveryCopyTest, ASaveAsRemovesAnOldCopyOfTheFileItWrites) {
   EXPECT_EQ(dump_text("end.json", 1).find("Recover"), std::string::npos) << "nothing asked";
 }
 
+// A copy cut short anywhere is refused, also when it was sealed again with the hash of what
+// is left (a writer that stopped half way and closed the file): no field is read past its end.
+TEST(RecoveryFile, ACopyCutShortAndSealedAgainIsRefused) {
+  RecoveryCopy copy;
+  copy.folder = "/games/tavix";
+  copy.name = "A1.mni";
+  copy.base_size = 6 + 2 * 4;
+  copy.level = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+  const std::vector<uint8_t> whole = encode_recovery_copy(copy);
+  // Exactly as long as its bytes, so that the sanitizer build sees a read past the end.
+  const auto sealed = [](std::vector<uint8_t> body) {
+    uint64_t hash = platform::content_hash(body);
+    for (int i = 0; i < 8; ++i, hash >>= 8) body.push_back(static_cast<uint8_t>(hash));
+    return std::vector<uint8_t>(body.begin(), body.end());
+  };
+  const std::vector<uint8_t> body(whole.begin(), whole.end() - 8);
+  ASSERT_EQ(sealed(body), whole) << "fixture: the seal is the last 8 bytes";
+  ASSERT_TRUE(decode_recovery_copy(whole));
+  for (size_t cut = 0; cut < body.size(); ++cut)
+    EXPECT_FALSE(
+        decode_recovery_copy(sealed({body.begin(), body.begin() + static_cast<long>(cut)})))
+        << cut;
+}
+
+// A part of the copy (the folder, the name, the level) up to 1 MiB long is read back; a longer
+// one is damage.
+TEST(RecoveryFile, APartOfUpTo1MiBIsReadBack) {
+  RecoveryCopy copy;
+  copy.folder = "/games/tavix";
+  for (const size_t length : {size_t{1} << 20, (size_t{1} << 20) + 1}) {
+    SCOPED_TRACE(length);
+    copy.level.assign(length, 7);
+    const std::optional<RecoveryCopy> read = decode_recovery_copy(encode_recovery_copy(copy));
+    EXPECT_EQ(read.has_value(), length == size_t{1} << 20);
+    if (read) EXPECT_EQ(read->level, copy.level);
+  }
+}
+
 TEST_F(RecoveryCopyTest, ADamagedOrForeignCopyIsSetAsideNeverOpened) {
   const std::string painted = end_state(PAINT_CELL);
   const std::vector<uint8_t> good = copy_bytes();
