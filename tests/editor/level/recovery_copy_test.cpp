@@ -1,5 +1,6 @@
 // The recovery copy of unsaved work, through the running editor: what leaves one, what
 // removes it, and what the next opening of the level does with it.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -243,9 +244,17 @@ TEST_F(RecoveryCopyTest, RecoveredWorkPutBackAsTheFileHoldsItLeavesNoCopy) {
 }
 
 TEST_F(RecoveryCopyTest, TheCopyHoldsWhatASaveWouldWriteWithItsFolderAndLevel) {
+  const auto wall_ms = [] {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  };
+  const int64_t started = wall_ms();
   const std::string painted = end_state(PAINT_CELL);
+  const int64_t ended = wall_ms();
   const std::optional<RecoveryCopy> copy = decode_recovery_copy(copy_bytes());
   ASSERT_TRUE(copy);
+  EXPECT_GE(copy->time_ms, started) << "when it was written, in milliseconds since 1970";
+  EXPECT_LE(copy->time_ms, ended);
   EXPECT_EQ(copy->folder, folder());
   EXPECT_EQ(copy->name, "A1.mni");
   EXPECT_EQ("\"" + platform::hash_text(platform::content_hash(copy->level)) + "\"", painted);
@@ -423,8 +432,30 @@ TEST(RecoveryFile, APartOfUpTo1MiBIsReadBack) {
     copy.level.assign(length, 7);
     const std::optional<RecoveryCopy> read = decode_recovery_copy(encode_recovery_copy(copy));
     EXPECT_EQ(read.has_value(), length == size_t{1} << 20);
-    if (read) EXPECT_EQ(read->level, copy.level);
+    if (read) {
+      EXPECT_EQ(read->level, copy.level);
+    }
   }
+}
+
+// A new level's save as that failed leaves its work under the chosen level's name (the next
+// "S" retries there): the copy moves to that name, and records no file as its base, the
+// first level's file being no file of that level, so that opened once the file exists the
+// file is told as the newer.
+TEST_F(RecoveryCopyTest, AFailedSaveAsMovesTheCopyToTheChosenLevel) {
+  fs::remove_all(user_dir());
+  fs::create_directory(dir() / "C5.mni"); // nothing can be saved under that name
+  testing::internal::CaptureStderr();     // the save's reason
+  ASSERT_EQ(run(NEW_LEVEL_PAINTED + "key s\nline 3\nline 5\n" EVENT_HANDLED "dump end.json\n"),
+            RAN_OUT);
+  testing::internal::GetCapturedStderr();
+  ASSERT_EQ(dump_text("end.json", 1), "Save Failed - Press Any Key") << "fixture";
+  EXPECT_FALSE(new_level_copy_kept());
+  const std::optional<RecoveryCopy> copy =
+      decode_recovery_copy(copy_bytes(recovery_copy_path(folder(), "C5.mni")));
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->name, "C5.mni");
+  EXPECT_EQ(copy->base_size, NO_BASE_FILE);
 }
 
 TEST_F(RecoveryCopyTest, ADamagedOrForeignCopyIsSetAsideNeverOpened) {
