@@ -319,6 +319,20 @@ TEST_F(RecoveryCopyTest, OpeningTheLevelAgainAsksAndYRecoversItAsUnsavedWork) {
   }
 }
 
+// The level's file gone since the copy was kept: after "File Not Found" the copy is offered
+// as plain unsaved changes (no file is newer than it), and "Y" opens it.
+TEST_F(RecoveryCopyTest, ACopyOfALevelWhoseFileIsGoneIsStillOffered) {
+  const std::string painted = end_state(PAINT_CELL);
+  ASSERT_TRUE(copy_kept());
+  fs::remove(dir() / "A1.mni");
+  ASSERT_EQ(run(EDITOR_STARTED "key x\nwait 8\ndump asked.json\nline y\nwait 8\ndump end.json\n"),
+            RAN_OUT);
+  EXPECT_EQ(dump_text("asked.json", 1), "Recover Unsaved Changes Y/N");
+  EXPECT_EQ(dump_field("end.json", "levelhash"), painted);
+  EXPECT_EQ(dump_field("end.json", "levelsaved"), "false");
+  EXPECT_FALSE(file_exists("A1.mni")) << "recovering writes no level file";
+}
+
 TEST_F(RecoveryCopyTest, AtTheStartANewLevelsCopyIsAskedForAndYRestoresIt) {
   const std::vector<uint8_t> file = read_file("A1.mni");
   const std::string opened = end_state("");
