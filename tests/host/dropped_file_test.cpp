@@ -87,14 +87,14 @@ TEST_F(DroppedFileTest, AnythingElseIsOneLineAndChangesNothing) {
   }
 }
 
-// A long reason is cut to the text line's 79 columns, never into its last one.
-TEST_F(DroppedFileTest, ALongReasonFillsTheTextLineButItsLastColumn) {
+// A long reason is cut to the 78 columns the text line clears, never into its last two.
+TEST_F(DroppedFileTest, ALongReasonFillsTheTextLineButItsLastColumns) {
   const std::string name = std::string(90, 'a') + ".mni";
   write_file(name, read_file("A1.mni"));
   ASSERT_EQ(run(EDITOR_STARTED "drop " + name + "\n" DROP_HANDLED), RAN_OUT);
   const std::string shown = text_row(1);
-  EXPECT_NE(shown[78], ' ') << shown;
-  EXPECT_EQ(shown[79], ' ') << shown;
+  EXPECT_NE(shown[77], ' ') << shown;
+  EXPECT_EQ(shown.substr(78), "  ") << shown;
   EXPECT_EQ(TAVIX.LEVEL, 1);
 }
 

@@ -130,6 +130,8 @@ void write_recovery_copy_now() {
     // Back to the saved state (an undo, say): nothing is left to recover.
     if (recovery_keeping.on_disk) remove_copy(recovery_keeping.key);
     recovery_keeping.on_disk = false;
+    // What is kept now is the saved state: the same changes made again need their copy again.
+    recovery_keeping.kept_hash = platform::content_hash(open_level_bytes());
     return;
   }
   RecoveryCopy copy;

@@ -1,7 +1,13 @@
 #pragma once
 // The main loop's commands that are more than one call of another subsystem.
 
+#include <cstddef>
+
 namespace tavix {
+
+// The columns of the text line a message of a command may fill: those CLEARTEXTLINE blanks.
+// The line's last two are never written, so a longer message would leave a letter there.
+constexpr size_t TEXT_LINE_MESSAGE_COLUMNS = 78;
 
 void quit_command();        // Esc or "Q"; ends the program unless the user declines or a save fails
 void load_command();        // "L"

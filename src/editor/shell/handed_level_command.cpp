@@ -45,7 +45,7 @@ void open_handed_level() {
   if (!handed->refusal.empty() || !number) {
     const std::string why =
         handed->refusal.empty() ? handed->name + ": not a level" : handed->refusal;
-    report_on_text_line(why.substr(0, 79).c_str());
+    report_on_text_line(why.substr(0, TEXT_LINE_MESSAGE_COLUMNS).c_str());
     PRINTTEXT();
     return;
   }

@@ -23,13 +23,12 @@ namespace {
 
 // The settings file beside the game folder's; deleting it makes "T" ask again.
 constexpr const char* TEST_COMMAND_SETTING = "test-command";
-constexpr size_t TEXT_LINE_LENGTH = 79;
 
 void tell(const std::string& message) {
   const std::string line = message + " - Press Any Key";
   report_on_text_line(
-      line.size() > TEXT_LINE_LENGTH
-          ? (message.substr(0, TEXT_LINE_LENGTH - 19) + "... - Press Any Key").c_str()
+      line.size() > TEXT_LINE_MESSAGE_COLUMNS
+          ? (message.substr(0, TEXT_LINE_MESSAGE_COLUMNS - 19) + "... - Press Any Key").c_str()
           : line.c_str());
   PRINTTEXT();
 }

@@ -34,8 +34,10 @@ protected:
   }
 
   // The screen is the one the editor draws afresh (the text line, its coordinates for the
-  // pointer, the view): no outline of a box is left, no hint on the text line.
+  // pointer, the view): no outline of a box is left, no hint on the text line; the pointer
+  // is shown.
   static void expect_screen_is_fresh() {
+    EXPECT_TRUE(platform::mouse_pointer_visible());
     const std::vector<uint8_t> shown = whole_screen();
     const platform::MouseState& mouse = platform::mouse_state();
     PRINTTEXT();
@@ -135,13 +137,16 @@ TEST_F(MapFillsRunTest, BoxFillsTheDraggedCellsWhicheverWayAndLeavesAFreshScreen
 TEST_F(MapFillsRunTest, BoxOutlineFollowsTheDragFromThePressedCell) {
   // Pressed on view cell (2, 3) and held: the box is that cell; moved on to cell (5, 5), the
   // box covers both corners and the first outline is gone.
-  const std::string pressed = std::string(PICK_TILE_41) + "key b\n" EVENT_HANDLED
-                                                          "mouse 17 41\n" EVENT_HANDLED
-                                                          "mouse 17 41 l\n" EVENT_HANDLED;
+  const std::string pointed =
+      std::string(PICK_TILE_41) + "key b\n" EVENT_HANDLED "mouse 17 41\n" EVENT_HANDLED;
+  const std::string pressed = pointed + "mouse 17 41 l\n" EVENT_HANDLED;
   const struct {
     std::string steps;
     int x1, y1, x2, y2; // the outer outline's pixels
   } cases[] = {
+      // The script ends at the first look at the keyboard after the press: the first
+      // outline drawn is already the pressed cell's.
+      {pointed + "mouse 17 41 l\nwait 1\n", 16, 40, 23, 47},
       {pressed, 16, 40, 23, 47},
       {pressed + "mouse 44 60 l\n" EVENT_HANDLED, 16, 40, 47, 63},
       {pressed + "mouse 44 41 l\n" EVENT_HANDLED, 16, 40, 47, 47}, // along the row only
@@ -150,6 +155,7 @@ TEST_F(MapFillsRunTest, BoxOutlineFollowsTheDragFromThePressedCell) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x2 << "," << c.y2);
     ASSERT_EQ(run(c.steps), RAN_OUT);
+    EXPECT_TRUE(platform::mouse_pointer_visible()) << "the pointer shown while it drags";
     for (int x = c.x1; x <= c.x2; ++x) {
       EXPECT_EQ(platform::screen_pixel(x, c.y1), 5) << x;
       EXPECT_EQ(platform::screen_pixel(x, c.y2), 5) << x;
@@ -160,7 +166,7 @@ TEST_F(MapFillsRunTest, BoxOutlineFollowsTheDragFromThePressedCell) {
     }
   }
   // The first box's bottom right (its three outlines there) is map again after the move.
-  ASSERT_EQ(run(cases[1].steps), RAN_OUT);
+  ASSERT_EQ(run(cases[2].steps), RAN_OUT);
   const std::vector<uint8_t> shown = whole_screen();
   DRAWLEVEL();
   const std::vector<uint8_t> fresh = whole_screen();

@@ -1,5 +1,6 @@
 // The recovery copy of unsaved work, through the running editor: what leaves one, what
 // removes it, and what the next opening of the level does with it.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include "editor/level/recovery_copy.h"
 #include "editor/level/recovery_file.h"
 #include "model/globals.h"
+#include "model/level_edits.h"
 #include "platform/content_hash.h"
 #include "platform/files.h"
 #include "platform/user_folders.h"
@@ -53,6 +55,25 @@ protected:
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
   }
+  // Steps that take the tile PAINT_CELL paints over in `level` from another cell of the first
+  // view (with the right button), so that a click on the painted cell puts it back; empty when
+  // no cell has it.
+  static std::string take_tile_under_paint(const LevelFile& level) {
+    const int width = level.header.XLENGTH;
+    const uint16_t under_paint = level.map[static_cast<size_t>(10 * width + 12)];
+    if (under_paint == TILE_41) return "";
+    for (int row = 0; row < 58; ++row)
+      for (int column = 0; column < 80; ++column)
+        if ((column != 12 || row != 10) &&
+            level.map[static_cast<size_t>(row * width + column)] == under_paint) {
+          const std::string at =
+              "mouse " + std::to_string(8 * column + 4) + " " + std::to_string(20 + 8 * row);
+          return at + "\n" EVENT_HANDLED + at + " r\n" EVENT_HANDLED + at + "\n" EVENT_HANDLED;
+        }
+    return "";
+  }
+  static constexpr const char* PUT_BACK =
+      "mouse 100 100 l\n" EVENT_HANDLED "mouse 100 100\n" EVENT_HANDLED;
   // The state a run leaves, as its dump at the end tells it.
   std::string end_state(const std::string& script) {
     EXPECT_EQ(run(script + "dump end.json\n"), RAN_OUT);
@@ -120,10 +141,120 @@ TEST_F(RecoveryCopyTest, ALevelWithMoreActorsThanAFileHoldsLeavesNoCopy) {
   reset_globals();
 }
 
+// The hosts look at the level at every poll: a copy is written at the first look with unsaved
+// changes, then at most once a second with the changes made since, and removed at the first
+// look that finds the level back at its saved state. Work changed again after that has a copy
+// again, also when it is what the removed copy held.
+TEST_F(RecoveryCopyTest, TheKeptCopyFollowsTheLevelAtMostOnceASecond) {
+  fs::remove_all(user_dir());
+  reset_globals();
+  platform::files_set_directory(dir());
+  TAVIX.EPISODE = 1;
+  TAVIX.LEVEL = 1;
+  LEVEL.XLENGTH = 512;
+  ACTOR.assign(1, ACTORRECORD{});
+  mark_level_saved();
+  const auto change = [](size_t cell, uint16_t value) {
+    LEVELDATA[cell] = value;
+    refresh_saved_mark();
+  };
+  const auto kept_level = [&]() -> std::vector<uint8_t> {
+    const std::optional<RecoveryCopy> copy = decode_recovery_copy(copy_bytes());
+    return copy ? copy->level : std::vector<uint8_t>{};
+  };
+
+  keep_recovery_copy(50'000);
+  EXPECT_FALSE(copy_kept()) << "nothing unsaved";
+  change(5, 8);
+  keep_recovery_copy(50'010);
+  const std::vector<uint8_t> first = open_level_bytes();
+  EXPECT_EQ(kept_level(), first) << "the first look with changes";
+  change(6, 16);
+  keep_recovery_copy(51'009);
+  EXPECT_EQ(kept_level(), first) << "within the second";
+  keep_recovery_copy(51'010);
+  EXPECT_EQ(kept_level(), open_level_bytes()) << "a second after the last look";
+
+  change(5, 0);
+  change(6, 0);
+  ASSERT_EQ(LEVELSAVED, TRUE);
+  keep_recovery_copy(52'010);
+  EXPECT_FALSE(copy_kept()) << "back at the saved state";
+  change(5, 8);
+  change(6, 16);
+  keep_recovery_copy(53'010);
+  EXPECT_EQ(kept_level(), open_level_bytes()) << "the same changes made again";
+
+  // Back at the saved state again, a copy another session keeps under the same name stays.
+  change(5, 0);
+  change(6, 0);
+  keep_recovery_copy(54'010);
+  ASSERT_FALSE(copy_kept());
+  write_copy(copy_path(), {1, 2, 3});
+  keep_recovery_copy(55'010);
+  write_recovery_copy_now();
+  EXPECT_TRUE(copy_kept()) << "nothing of this session to remove";
+
+  // Dropped (as a save or changes let go drop it): the copy goes, and so does the looking.
+  fs::remove(copy_path());
+  change(5, 8);
+  keep_recovery_copy(60'000);
+  ASSERT_TRUE(copy_kept());
+  drop_recovery_copy();
+  EXPECT_FALSE(copy_kept());
+  write_copy(copy_path(), {1, 2, 3});
+  mark_level_saved();
+  keep_recovery_copy(61'000);
+  write_recovery_copy_now();
+  EXPECT_TRUE(copy_kept()) << "another session's copy after the save";
+  reset_globals();
+}
+
+// Recovered work brought back by hand to what the file holds has nothing left to recover:
+// its copy goes, as after an undo.
+TEST_F(RecoveryCopyTest, RecoveredWorkPutBackAsTheFileHoldsItLeavesNoCopy) {
+  const LevelFile original = level_file("A1.mni");
+  const std::string take = take_tile_under_paint(original);
+  ASSERT_FALSE(take.empty()) << "fixture";
+  fs::remove_all(user_dir());
+  ASSERT_EQ(run(PAINT_CELL), RAN_OUT);
+  ASSERT_TRUE(copy_kept());
+  ASSERT_EQ(run(EDITOR_STARTED "line y\nwait 8\n" + take + PUT_BACK + "dump end.json\n"), RAN_OUT);
+  EXPECT_EQ(LEVELDATA, original.map) << "fixture: the cell put back";
+  EXPECT_EQ(dump_field("end.json", "levelsaved"), "true");
+  EXPECT_FALSE(copy_kept());
+
+  // The same, right after the changes of another level were let go at the load (well within
+  // the second between two looks at the level): the copy that goes is the recovered one's.
+  const LevelFile second = level_file("B1.mni");
+  const std::string take_second = take_tile_under_paint(second);
+  ASSERT_FALSE(take_second.empty()) << "fixture";
+  const fs::path second_copy = recovery_copy_path(folder(), "B1.mni");
+  ASSERT_EQ(run(EDITOR_STARTED "key l\nline 2\nwait 8\nline 1\nwait 8\n" + std::string(PAINT_CELL)),
+            RAN_OUT);
+  ASSERT_TRUE(fs::exists(second_copy));
+  ASSERT_EQ(
+      run(std::string(PAINT_CELL) + "key l\nline n\nline 2\nline 1\nwait 8\nline y\nwait 8\n" +
+          take_second + PUT_BACK + "dump end.json\n"),
+      RAN_OUT);
+  EXPECT_EQ(LEVELDATA, second.map) << "fixture: the cell put back";
+  EXPECT_EQ(dump_field("end.json", "levelsaved"), "true");
+  EXPECT_FALSE(fs::exists(second_copy));
+  EXPECT_FALSE(copy_kept());
+}
+
 TEST_F(RecoveryCopyTest, TheCopyHoldsWhatASaveWouldWriteWithItsFolderAndLevel) {
+  const auto wall_ms = [] {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  };
+  const int64_t started = wall_ms();
   const std::string painted = end_state(PAINT_CELL);
+  const int64_t ended = wall_ms();
   const std::optional<RecoveryCopy> copy = decode_recovery_copy(copy_bytes());
   ASSERT_TRUE(copy);
+  EXPECT_GE(copy->time_ms, started) << "when it was written, in milliseconds since 1970";
+  EXPECT_LE(copy->time_ms, ended);
   EXPECT_EQ(copy->folder, folder());
   EXPECT_EQ(copy->name, "A1.mni");
   EXPECT_EQ("\"" + platform::hash_text(platform::content_hash(copy->level)) + "\"", painted);
@@ -188,6 +319,20 @@ TEST_F(RecoveryCopyTest, OpeningTheLevelAgainAsksAndYRecoversItAsUnsavedWork) {
   }
 }
 
+// The level's file gone since the copy was kept: after "File Not Found" the copy is offered
+// as plain unsaved changes (no file is newer than it), and "Y" opens it.
+TEST_F(RecoveryCopyTest, ACopyOfALevelWhoseFileIsGoneIsStillOffered) {
+  const std::string painted = end_state(PAINT_CELL);
+  ASSERT_TRUE(copy_kept());
+  fs::remove(dir() / "A1.mni");
+  ASSERT_EQ(run(EDITOR_STARTED "key x\nwait 8\ndump asked.json\nline y\nwait 8\ndump end.json\n"),
+            RAN_OUT);
+  EXPECT_EQ(dump_text("asked.json", 1), "Recover Unsaved Changes Y/N");
+  EXPECT_EQ(dump_field("end.json", "levelhash"), painted);
+  EXPECT_EQ(dump_field("end.json", "levelsaved"), "false");
+  EXPECT_FALSE(file_exists("A1.mni")) << "recovering writes no level file";
+}
+
 TEST_F(RecoveryCopyTest, AtTheStartANewLevelsCopyIsAskedForAndYRestoresIt) {
   const std::vector<uint8_t> file = read_file("A1.mni");
   const std::string opened = end_state("");
@@ -215,6 +360,7 @@ TEST_F(RecoveryCopyTest, AtTheStartANewLevelsCopyIsAskedForAndYRestoresIt) {
     EXPECT_EQ(new_level_copy_kept(), c.recovered);
     EXPECT_EQ(LEVELPOSITION.X, 0) << "the view at the level's top-left";
     EXPECT_EQ(LEVELPOSITION.Y, 0);
+    expect_view_is_current();
     EXPECT_EQ(read_file("A1.mni"), file) << "recovering never writes a level file";
   }
   // Recovered, it is saved through save as: the file holds exactly that level, and the copy goes.
@@ -226,6 +372,104 @@ TEST_F(RecoveryCopyTest, AtTheStartANewLevelsCopyIsAskedForAndYRestoresIt) {
   EXPECT_EQ("\"" + platform::hash_text(platform::content_hash(read_file("C5.mni"))) + "\"",
             painted);
   EXPECT_FALSE(new_level_copy_kept());
+}
+
+// A recovered new level has no file: nothing is its saved state, not even the opened level
+// whose bytes it comes to hold again.
+TEST_F(RecoveryCopyTest, ARecoveredNewLevelStaysUnsavedWhateverItHolds) {
+  // The first level is a blank new level, as "N" makes it.
+  ASSERT_EQ(run("key n\nline 1\n" EVENT_HANDLED "key s\nline 1\nline 1\nkey x\n" EVENT_HANDLED),
+            RAN_OUT);
+  const LevelFile blank = level_file("A1.mni");
+  ASSERT_EQ(blank.header.XLENGTH, 512) << "fixture";
+  const std::string take = take_tile_under_paint(blank);
+  ASSERT_FALSE(take.empty()) << "fixture";
+  fs::remove_all(user_dir());
+  ASSERT_EQ(run(NEW_LEVEL_PAINTED), RAN_OUT);
+  ASSERT_TRUE(new_level_copy_kept());
+  ASSERT_EQ(run(EDITOR_STARTED "line y\nwait 8\n" + take + PUT_BACK + "dump end.json\n"), RAN_OUT);
+  EXPECT_EQ(LEVELDATA, blank.map) << "fixture: the cell put back";
+  EXPECT_EQ(dump_field("end.json", "level"), "0");
+  EXPECT_EQ(dump_field("end.json", "levelsaved"), "false");
+  EXPECT_TRUE(new_level_copy_kept());
+}
+
+// A save writes the level's file: a copy some earlier session kept for that file, older than
+// what is now in it, goes as well, and opening the file later asks nothing.
+TEST_F(RecoveryCopyTest, ASaveAsRemovesAnOldCopyOfTheFileItWrites) {
+  fs::remove_all(user_dir());
+  RecoveryCopy stale;
+  stale.folder = folder();
+  stale.name = "C5.mni";
+  stale.level = read_file("A1.mni");
+  const fs::path stale_path = recovery_copy_path(folder(), "C5.mni");
+  write_copy(stale_path, encode_recovery_copy(stale));
+  ASSERT_EQ(run(NEW_LEVEL_PAINTED + "key s\nline 3\nline 5\nkey x\n" EVENT_HANDLED), RAN_OUT);
+  ASSERT_TRUE(file_exists("C5.mni"));
+  EXPECT_FALSE(fs::exists(stale_path));
+  EXPECT_FALSE(new_level_copy_kept());
+  ASSERT_EQ(run(EDITOR_STARTED "key l\nline 3\nline 5\nwait 8\ndump end.json\n"), RAN_OUT);
+  EXPECT_EQ(dump_text("end.json", 1).find("Recover"), std::string::npos) << "nothing asked";
+}
+
+// A copy cut short anywhere is refused, also when it was sealed again with the hash of what
+// is left (a writer that stopped half way and closed the file): no field is read past its end.
+TEST(RecoveryFile, ACopyCutShortAndSealedAgainIsRefused) {
+  RecoveryCopy copy;
+  copy.folder = "/games/tavix";
+  copy.name = "A1.mni";
+  copy.base_size = 6 + 2 * 4;
+  copy.level = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+  const std::vector<uint8_t> whole = encode_recovery_copy(copy);
+  // Exactly as long as its bytes, so that the sanitizer build sees a read past the end.
+  const auto sealed = [](std::vector<uint8_t> body) {
+    uint64_t hash = platform::content_hash(body);
+    for (int i = 0; i < 8; ++i, hash >>= 8) body.push_back(static_cast<uint8_t>(hash));
+    return std::vector<uint8_t>(body.begin(), body.end());
+  };
+  const std::vector<uint8_t> body(whole.begin(), whole.end() - 8);
+  ASSERT_EQ(sealed(body), whole) << "fixture: the seal is the last 8 bytes";
+  ASSERT_TRUE(decode_recovery_copy(whole));
+  for (size_t cut = 0; cut < body.size(); ++cut)
+    EXPECT_FALSE(
+        decode_recovery_copy(sealed({body.begin(), body.begin() + static_cast<long>(cut)})))
+        << cut;
+}
+
+// A part of the copy (the folder, the name, the level) up to 1 MiB long is read back; a longer
+// one is damage.
+TEST(RecoveryFile, APartOfUpTo1MiBIsReadBack) {
+  RecoveryCopy copy;
+  copy.folder = "/games/tavix";
+  for (const size_t length : {size_t{1} << 20, (size_t{1} << 20) + 1}) {
+    SCOPED_TRACE(length);
+    copy.level.assign(length, 7);
+    const std::optional<RecoveryCopy> read = decode_recovery_copy(encode_recovery_copy(copy));
+    EXPECT_EQ(read.has_value(), length == size_t{1} << 20);
+    if (read) {
+      EXPECT_EQ(read->level, copy.level);
+    }
+  }
+}
+
+// A new level's save as that failed leaves its work under the chosen level's name (the next
+// "S" retries there): the copy moves to that name, and records no file as its base, the
+// first level's file being no file of that level, so that opened once the file exists the
+// file is told as the newer.
+TEST_F(RecoveryCopyTest, AFailedSaveAsMovesTheCopyToTheChosenLevel) {
+  fs::remove_all(user_dir());
+  fs::create_directory(dir() / "C5.mni"); // nothing can be saved under that name
+  testing::internal::CaptureStderr();     // the save's reason
+  ASSERT_EQ(run(NEW_LEVEL_PAINTED + "key s\nline 3\nline 5\n" EVENT_HANDLED "dump end.json\n"),
+            RAN_OUT);
+  testing::internal::GetCapturedStderr();
+  ASSERT_EQ(dump_text("end.json", 1), "Save Failed - Press Any Key") << "fixture";
+  EXPECT_FALSE(new_level_copy_kept());
+  const std::optional<RecoveryCopy> copy =
+      decode_recovery_copy(copy_bytes(recovery_copy_path(folder(), "C5.mni")));
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->name, "C5.mni");
+  EXPECT_EQ(copy->base_size, NO_BASE_FILE);
 }
 
 TEST_F(RecoveryCopyTest, ADamagedOrForeignCopyIsSetAsideNeverOpened) {

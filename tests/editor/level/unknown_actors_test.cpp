@@ -72,11 +72,15 @@ TEST_F(UnknownActorsTest, ListsEachUnknownTypeOnceAndWaits) {
   }
 }
 
+// Only the list's entries are looked at, whatever NUMBERACTORS claims: not even one just
+// taken off its end (of unknown type 46).
 TEST_F(UnknownActorsTest, CountLargerThanTheListIsBounded) {
-  ACTOR = {{}, {9, 0, 0}};
+  ACTOR = {{}, {9, 0, 0}, {46, 0, 0}};
+  ACTOR.pop_back();
   LEVEL.NUMBERACTORS = 30000;
   CHECKFORUNKNOWNACTORS();
   EXPECT_EQ(text_row(1), padded("!unknown actor  9 "));
+  EXPECT_EQ(text_row(2), padded(""));
 }
 
 } // namespace

@@ -268,9 +268,15 @@ TEST_F(LibraryTest, ALibraryThatCannotBeOpenedIsReportedAndEditingGoesOn) {
   ScriptHost host;
   std::vector<std::string> shown;
   answer_key_waits(host, shown);
+  testing::internal::CaptureStderr();
   SELECTLIBRARY();
+  const std::string err = testing::internal::GetCapturedStderr();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].rfind("Library Not Available - Press Any Key", 0), 0u) << shown[0];
+  // Why, on stderr, for the user to mend.
+  const std::string told = "cannot open the library " + (dir() / LIBRARY).string() + ": ";
+  ASSERT_NE(err.find(told), std::string::npos) << err;
+  EXPECT_GT(err.size(), err.find(told) + told.size() + 1) << "a reason after the name: " << err;
   EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
   EXPECT_EQ(BUFFER, brush);
   EXPECT_FALSE(platform::file_is_open());

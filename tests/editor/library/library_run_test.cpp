@@ -1,9 +1,15 @@
 // The library screen inside the running editor, driven by a headless script.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "model/globals.h"
 #include "model/level_format.h"
 #include "platform/mouse.h"
+#include "platform/user_folders.h"
 #include "support/editor_run.h"
 
 namespace tavix::test_support {
@@ -55,6 +61,25 @@ TEST_F(LibraryRunTest, AMapBlockGoesIntoTheLibraryAndBackIntoTheBrush) {
   EXPECT_EQ(BUFFER[4 * 84], -1);
   EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit");
   EXPECT_TRUE(platform::mouse_pointer_visible()) << "the pointer shows over the level again";
+}
+
+// The library's old version is kept as a backup before a block goes in; a backup that cannot
+// be kept is told on stderr, and the block is written all the same.
+TEST_F(LibraryRunTest, ABackupThatCannotBeKeptIsToldAndTheBlockWrittenAnyway) {
+  ASSERT_TRUE(file_exists("LIBRARY.TVX")) << "fixture: a library to back up";
+  const std::vector<uint8_t> before = read_file("LIBRARY.TVX");
+  // A file where the backups' folder should be: no backup can be made.
+  std::filesystem::create_directories(platform::user_data_folder());
+  std::ofstream(platform::user_data_folder() / "backups") << "in the way";
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(
+      run("mouse 100 100 r\n" EVENT_HANDLED "mouse 100 100\n" EVENT_HANDLED "key 4\n" EVENT_HANDLED
+          "mouse 40 40 l\n" EVENT_HANDLED "mouse 40 40\n" EVENT_HANDLED),
+      RAN_OUT);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("cannot keep a backup of LIBRARY.TVX: "), std::string::npos) << err;
+  EXPECT_NE(read_file("LIBRARY.TVX"), before) << "the block written";
+  EXPECT_EQ(text_from(1, 1), "LIBRARY");
 }
 
 } // namespace

@@ -30,6 +30,10 @@ TEST_F(ChangedOnDiskTest, AWriteOverAFileChangedByAnotherProcessAsksFirst) {
   const std::string level_session = std::string(PAINT_CELL) +
                                     "dump ready.json\npause 60000 until go\nkey s\n" EVENT_HANDLED
                                     "line y\nwait 8\n";
+  // The same, then the quit answered Y and the offered save Y.
+  const std::string quit_session = std::string(PAINT_CELL) +
+                                   "dump ready.json\npause 60000 until go\nkey q\n" EVENT_HANDLED
+                                   "line y\nwait 8\nline y\nwait 8\n";
   const std::string library_session =
       std::string(PICK_TILE_41) +
       "key 4\n" EVENT_HANDLED "dump ready.json\npause 60000 until go\nmouse 40 40 l\n" EVENT_HANDLED
@@ -42,18 +46,21 @@ TEST_F(ChangedOnDiskTest, AWriteOverAFileChangedByAnotherProcessAsksFirst) {
     const char* reply;
     const char* asked; // the text line once the write was asked for
     bool written;
+    const char* after = "Tavix Edit 1.0"; // how the text line starts after the reply
   };
   const Case cases[] = {
       {"level changed, N", "A1.mni", &level_session, &level_tool, "n",
        "File Changed On Disk - Overwrite Y/N", false},
       {"level changed, Y", "A1.mni", &level_session, &level_tool, "y",
-       "File Changed On Disk - Overwrite Y/N", true},
+       "File Changed On Disk - Overwrite Y/N", true, "Level Saved - Press Any Key"},
       {"level unchanged: saved at once", "A1.mni", &level_session, nullptr, "x",
        "Level Saved - Press Any Key", true},
-      {"library changed, N", "LIBRARY.TVX", &library_session, &appender, "n",
+      {"quit, level changed, N: editing goes on", "A1.mni", &quit_session, &level_tool, "n",
        "File Changed On Disk - Overwrite Y/N", false},
+      {"library changed, N", "LIBRARY.TVX", &library_session, &appender, "n",
+       "File Changed On Disk - Overwrite Y/N", false, "LIBRARY"},
       {"library changed, Y", "LIBRARY.TVX", &library_session, &appender, "y",
-       "File Changed On Disk - Overwrite Y/N", true},
+       "File Changed On Disk - Overwrite Y/N", true, "LIBRARY"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -76,6 +83,7 @@ TEST_F(ChangedOnDiskTest, AWriteOverAFileChangedByAnotherProcessAsksFirst) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == RAN_OUT) << status;
     EXPECT_EQ(dump_text("asked.json", 1), c.asked);
     EXPECT_EQ(read_file(c.file) == before, !c.written);
+    EXPECT_EQ(dump_text("end.json", 1).substr(0, std::string(c.after).size()), c.after);
     if (c.file == std::string("A1.mni")) {
       EXPECT_EQ(dump_field("end.json", "levelsaved"), c.written ? "true" : "false");
     }

@@ -108,5 +108,19 @@ TEST_F(HelpScreenTest, AnyKeyReturnsToTheSameView) {
   }
 }
 
+// A level narrower than the view leaves the columns beyond it black: nothing of either page
+// stays there after the key.
+TEST_F(HelpScreenTest, NothingOfAPageStaysBesideANarrowLevel) {
+  std::vector<uint8_t> file = {0, 0, 16, 0, 0, 0}; // 16 columns wide, no actors
+  file.resize(6 + 2 * MAP_CELLS, 0);
+  write_file("A1.mni", file);
+  for (const char* page : {"h", "f1"}) {
+    SCOPED_TRACE(page);
+    ASSERT_EQ(run(std::string(EDITOR_STARTED "key ") + page + "\nkey x\n" + SETTLE), RAN_OUT);
+    for (int y = 16; y < 480; y += 2)
+      for (int x = 8 * 16; x < 640; x += 2) ASSERT_EQ(pixel(x, y), 0) << x << "," << y;
+  }
+}
+
 } // namespace
 } // namespace tavix::test_support

@@ -81,7 +81,8 @@ protected:
 };
 
 TEST_F(TestRunCommandTest, FirstUseAsksForTheCommandAndKeepsIt) {
-  ASSERT_EQ(run("key t\n"), RAN_OUT);
+  // Asked on the cleared line, also while the coordinates stand in its middle.
+  ASSERT_EQ(run(EDITOR_STARTED "mouse 300 300\n" EVENT_HANDLED "key t\n"), RAN_OUT);
   EXPECT_EQ(text_from(1, 1), "Test Command:");
   ASSERT_EQ(run("key t\nline emu -d %d -l 'e%e l%l' %f\n" EVENT_HANDLED), RAN_OUT);
   EXPECT_EQ(outside.settings["test-command"], "emu -d %d -l 'e%e l%l' %f");
@@ -149,23 +150,27 @@ TEST_F(TestRunCommandTest, AChangedLevelIsSavedBeforeTheStart) {
   EXPECT_EQ(LEVELSAVED, TRUE);
 }
 
-// The text line says why, cut to its 79 columns with "..." when the reason is long, and
-// shows the title again after the key.
-TEST_F(TestRunCommandTest, TheTextLineSaysWhyNothingStarted) {
+// The text line says what became of the start (why nothing started, cut to the 78 columns
+// the line clears, with "...", when the reason is long), and shows the title again after one
+// key, with nothing of the message left in the columns beyond.
+TEST_F(TestRunCommandTest, TheTextLineSaysWhatBecameOfTheStart) {
   outside.settings["test-command"] = "/opt/emu/bin/emu %f";
   struct Case {
     platform::ProgramStart answer;
     std::string shown;
   };
-  const std::string fits(42, 'r'); // "Could Not Start emu: " and " - Press Any Key" around it: 79
+  const std::string fits(41, 'r'); // "Could Not Start emu: " and " - Press Any Key" around it: 78
   const Case cases[] = {
+      {{platform::ProgramStartOutcome::Started, {}}, "Started emu - Press Any Key"},
       {{platform::ProgramStartOutcome::NotFound, {}}, "Not Found: emu - Press Any Key"},
+      {{platform::ProgramStartOutcome::NotAvailable, {}},
+       "Test Runs Are Not Available Here - Press Any Key"},
       {{platform::ProgramStartOutcome::Failed, "Permission denied"},
        "Could Not Start emu: Permission denied - Press Any Key"},
       {{platform::ProgramStartOutcome::Failed, fits},
        "Could Not Start emu: " + fits + " - Press Any Key"},
       {{platform::ProgramStartOutcome::Failed, fits + "r"},
-       "Could Not Start emu: " + std::string(39, 'r') + "... - Press Any Key"},
+       "Could Not Start emu: " + std::string(38, 'r') + "... - Press Any Key"},
   };
   for (const Case& c : cases) {
     outside.answer = c.answer;
@@ -173,6 +178,7 @@ TEST_F(TestRunCommandTest, TheTextLineSaysWhyNothingStarted) {
     EXPECT_EQ(text_from(1, 1), c.shown);
     ASSERT_EQ(run("key t\n" EVENT_HANDLED "key x\n" EVENT_HANDLED), RAN_OUT);
     EXPECT_EQ(text_row(1).substr(0, 10), "Tavix Edit") << c.shown;
+    EXPECT_EQ(text_row(1).substr(75), "     ") << c.shown;
   }
 }
 

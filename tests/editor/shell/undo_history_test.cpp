@@ -2,8 +2,10 @@
 // forward, the Ctrl keys, a new stroke after undos, and loads and new levels in between.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "model/globals.h"
+#include "model/level_edits.h"
 #include "platform/vga.h"
 #include "support/editor_run.h"
 #include "support/painting.h"
@@ -184,6 +186,41 @@ TEST_F(UndoHistoryTest, UndoAndRedoWithAButtonHeldDoNothing) {
       EXPECT_EQ(LEVELDATA, with(after(1), {{37, 30}, {38, 30}}));
     else
       EXPECT_EQ(LEVELDATA, after(c.strokes));
+  }
+}
+
+// A fill, or a choice of background or music, made while the left button is held is a step
+// of its own: neither the stroke held before it nor the one held on after it joins it, and
+// one "U" after the release takes back the stroke after it alone, a second the command.
+TEST_F(UndoHistoryTest, ACommandMadeWhileTheLeftButtonIsHeldIsAStepOfItsOwn) {
+  const std::string pointed = std::string(PICK_TILE_41) + "mouse 100 100\n" EVENT_HANDLED;
+  const std::string release = "mouse 100 100\n" EVENT_HANDLED;
+  const std::string held_on = "mouse 200 176 l\n" EVENT_HANDLED "mouse 200 176\n" EVENT_HANDLED;
+  const struct {
+    const char* name;
+    std::string before;  // the press on view cell (12, 10), when it comes before the command
+    std::string command; // made with the left button held there
+  } cases[] = {
+      // The key and the press in one pass: the fill comes before the stamp.
+      {"fill", "", "key f\nmouse 100 100 l\n" EVENT_HANDLED},
+      {"background", "mouse 100 100 l\n" EVENT_HANDLED, "key 5\nline 3\nwait 8\n"},
+      {"music", "mouse 100 100 l\n" EVENT_HANDLED, "key 6\nline 3\nwait 8\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(run(pointed + c.before + release), RAN_OUT);
+    const std::vector<uint8_t> before_command = open_level_bytes();
+    const std::string script = pointed + c.before + c.command;
+    ASSERT_EQ(run(script + release), RAN_OUT);
+    const std::vector<uint8_t> after_command = open_level_bytes();
+    ASSERT_NE(after_command, before_command) << "fixture: the command changes the level";
+    ASSERT_EQ(run(script + held_on), RAN_OUT);
+    ASSERT_NE(open_level_bytes(), after_command) << "fixture: the stroke held on changes a cell";
+    ASSERT_EQ(run(script + held_on + keys("u")), RAN_OUT);
+    EXPECT_TRUE(open_level_bytes() == after_command) << "the command kept, the stroke gone";
+    EXPECT_EQ(LEVELSAVED, FALSE);
+    ASSERT_EQ(run(script + held_on + keys("u u")), RAN_OUT);
+    EXPECT_TRUE(open_level_bytes() == before_command) << "the command gone, what came before kept";
   }
 }
 
