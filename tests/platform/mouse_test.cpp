@@ -24,6 +24,7 @@ TEST_F(MouseTest, ResetReportsThePresentDriverAndItsStartState) {
   mouse_host_move(5, 5);
   call(1);
   call(7, 100, 200);
+  call(8, 50, 60);
   const MouseRegisters out = call(0);
   EXPECT_EQ(out.ax, 0xFFFF);
   EXPECT_EQ(out.bx, 3);
@@ -36,6 +37,15 @@ TEST_F(MouseTest, ResetReportsThePresentDriverAndItsStartState) {
   EXPECT_EQ(state.xmax, 639);
   EXPECT_EQ(state.ymin, 0);
   EXPECT_EQ(state.ymax, 479);
+}
+
+TEST_F(MouseTest, PowerOnHoldsNoButtonAndHidesThePointer) {
+  machine_reset();
+  const MouseRegisters out = call(3);
+  EXPECT_EQ(out.bx, 0);
+  EXPECT_EQ(out.cx, 320);
+  EXPECT_EQ(out.dx, 240);
+  EXPECT_FALSE(mouse_pointer_visible());
 }
 
 TEST_F(MouseTest, AnAbsentDriverAnswersResetWithZero) {
