@@ -292,9 +292,16 @@ CombinedOutcome combined_as_a_run(const CombinedCase& c) {
   const uint64_t before = vga_screen_generation();
   const CellRows rows = make_rows(c);
   switch (c.run) {
-    case Combined::BLOCK_COPIES:
-      vga_latched_block_copies(c.sources.data(), c.count, c.first, c.step, c.rows);
+    case Combined::BLOCK_COPIES: {
+      // The sources in the middle of a longer row of other tiles, as a view row passes part
+      // of its map's row: only the run's own are read.
+      std::vector<int32_t> row;
+      for (int32_t other = 0; other < 16; ++other) row.push_back(57000 + 8 * other);
+      row.insert(row.end(), c.sources.begin(), c.sources.end());
+      for (int32_t other = 0; other < 16; ++other) row.push_back(58000 + 8 * other);
+      vga_latched_block_copies(row.data() + 16, c.count, c.first, c.step, c.rows);
       break;
+    }
     case Combined::FOUR_PLANE_WRITES:
       vga_four_plane_writes(c.first, c.step, c.count, rows.first_row + 1, c.byte_step);
       break;
