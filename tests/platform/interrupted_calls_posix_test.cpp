@@ -6,12 +6,15 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,6 +58,9 @@ template <typename Function> Function real(const char* name) {
   return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
 }
 
+// Called with each path opened, before it is: to change what is under it meanwhile.
+std::function<void(const char*)> before_open;
+
 // Set to look, at each write, whether another open of the file written could lock it.
 bool look_at_locks = false;
 std::vector<bool> lockable_while_written;
@@ -79,6 +85,7 @@ int open(const char* path, int flags, ...) {
     mode = static_cast<mode_t>(va_arg(arguments, int));
     va_end(arguments);
   }
+  if (before_open) before_open(path);
   bool one_byte;
   if (planned(OPEN, one_byte)) return -1;
   static const auto next = real<int (*)(const char*, int, ...)>("open");
@@ -131,6 +138,7 @@ protected:
   void TearDown() override {
     for (Plan& plan : plans) plan = Plan{};
     look_at_locks = false;
+    before_open = nullptr;
     EditorTest::TearDown();
   }
 
@@ -186,6 +194,45 @@ TEST_F(InterruptedCallsTest, InterruptedAndShortCallsAreMadeAgainUntilTheWorkIsD
     plans[OPEN] = plans[FLOCK] = plans[PREAD] = plans[PWRITE] = Plan{};
     EXPECT_EQ(names(), (std::set<std::string>{"A1.mni", "B1.mni"}));
   }
+}
+
+// A read that fails part way is a failure with nothing read, never the file's start alone.
+TEST_F(InterruptedCallsTest, AReadFailingPartWayGivesNoBytes) {
+  write_file("A1.mni", std::vector<uint8_t>(100, 7));
+  plan(PREAD, 1, EIO, 1);
+  const FileRead read = file_read_regular(dir() / "A1.mni", 1000);
+  EXPECT_TRUE(all_taken());
+  EXPECT_EQ(read.failure, std::strerror(EIO));
+  EXPECT_TRUE(read.bytes.empty());
+}
+
+// A file that another program replaces by a FIFO between the look at it and its opening: the
+// open neither waits for a writer nor keeps the FIFO, and the read says it is no regular file.
+TEST_F(InterruptedCallsTest, AFileTurnedIntoAFifoJustBeforeItsOpeningIsRefusedAtOnce) {
+  const std::string level = (dir() / "A1.mni").string();
+  before_open = [&level](const char* path) {
+    if (path != level) return;
+    ::unlink(path);
+    ::mkfifo(path, 0600);
+  };
+  std::set<std::string> open_before;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    open_before.insert(entry.path().filename().string());
+  for (const Links links : {Links::FOLLOW, Links::REFUSE}) {
+    std::filesystem::remove(level); // the FIFO before: a write to it would wait for a reader
+    write_file("A1.mni", {1, 2});
+    const FileRead read = file_read_regular(level, 10, links);
+    EXPECT_EQ(read.failure, "not a regular file");
+    EXPECT_TRUE(read.bytes.empty());
+  }
+  std::filesystem::remove(level);
+  write_file("A1.mni", {1, 2});
+  EXPECT_FALSE(file_open("A1.mni"));
+  EXPECT_FALSE(file_is_open());
+  std::set<std::string> open_after;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    open_after.insert(entry.path().filename().string());
+  EXPECT_EQ(open_after, open_before);
 }
 
 // A save's temporary file is locked while it is written, so that another save's clean-up of
