@@ -443,5 +443,32 @@ TEST_F(FileReplaceTest, TheProgramsSignalHandlingIsBackAfterASave) {
   EXPECT_EQ(hangup_after.sa_handler, SIG_IGN);
 }
 
+volatile sig_atomic_t terminations = 0;
+extern "C" void count_termination(int) { ++terminations; }
+
+// Holds inside holds (a batch saving inside a save's hold): a request to end noted in any of
+// them is handled once the outermost ends, by the program's own handling, which is back then.
+TEST_F(FileReplaceTest, ARequestToEndDuringNestedHoldsIsHandledOnceTheOutermostEnds) {
+  struct sigaction counting {};
+  counting.sa_handler = count_termination;
+  sigemptyset(&counting.sa_mask);
+  struct sigaction previous {};
+  ASSERT_EQ(::sigaction(SIGTERM, &counting, &previous), 0);
+  terminations = 0;
+  {
+    const platform::EndRequestHold outer;
+    ::raise(SIGTERM);
+    {
+      const platform::EndRequestHold inner;
+      EXPECT_TRUE(file_replace_whole(dir() / "A1.mni", NEW_BYTES));
+    }
+    EXPECT_EQ(terminations, 0) << "handled before the outermost hold ended";
+  }
+  EXPECT_EQ(terminations, 1);
+  struct sigaction after {};
+  ::sigaction(SIGTERM, &previous, &after);
+  EXPECT_EQ(after.sa_handler, count_termination);
+}
+
 } // namespace
 } // namespace tavix::test_support
