@@ -138,6 +138,12 @@ TEST_F(VgaRegisterChangesTest, EachDataWriteReachesItsIndexsRegisterAlone) {
   vga_set_mode_12h();
   EXPECT_EQ(sequencer_fields(), (std::vector<int>{0x03, 0x01, 0x0F, 0x00, 0x06}));
   EXPECT_EQ(graphics_fields(), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x05, 0x0F, 0xFF}));
+  // The mode leaves both index registers at 0: a data write then reaches register 0.
+  port_out(SEQUENCER_DATA_PORT, 0x01);
+  port_out(GRAPHICS_DATA_PORT, 0x0A);
+  EXPECT_EQ(sequencer_fields(), (std::vector<int>{0x01, 0x01, 0x0F, 0x00, 0x06}));
+  EXPECT_EQ(graphics_fields(),
+            (std::vector<int>{0x0A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x05, 0x0F, 0xFF}));
 
   for (uint8_t index = 4; index != 0xFF; --index) {
     port_out(SEQUENCER_INDEX_PORT, static_cast<uint8_t>(index | 0x08));
