@@ -110,6 +110,24 @@ TEST_F(MouseTest, ConfinementHoldsForRangesPlacementAndHostMoves) {
   }
 }
 
+// Ranges reaching off the screen, negative ones among them (the registers are signed), are
+// cut to the screen.
+TEST_F(MouseTest, RangesOffTheScreenAreCutToIt) {
+  call(7, 0xFFF0, 5000);
+  call(8, 0x8000, 0x7FFF);
+  EXPECT_EQ(mouse_state().xmin, 0);
+  EXPECT_EQ(mouse_state().xmax, 639);
+  EXPECT_EQ(mouse_state().ymin, 0);
+  EXPECT_EQ(mouse_state().ymax, 479);
+  call(7, 700, 640);
+  call(8, 480, 0xFFFF);
+  EXPECT_EQ(mouse_state().xmin, 639);
+  EXPECT_EQ(mouse_state().xmax, 639);
+  EXPECT_EQ(mouse_state().ymin, 0);
+  EXPECT_EQ(mouse_state().ymax, 479);
+  EXPECT_EQ(call(3).cx, 639);
+}
+
 TEST_F(MouseTest, ANewRangeMovesThePointerInsideAtOnce) {
   mouse_host_move(600, 10);
   call(7, 0, 319);
