@@ -126,6 +126,9 @@ TEST_F(MouseTest, RangesOffTheScreenAreCutToIt) {
   EXPECT_EQ(mouse_state().ymin, 0);
   EXPECT_EQ(mouse_state().ymax, 479);
   EXPECT_EQ(call(3).cx, 639);
+  call(8, 0xFFF0, 0xFFF8);
+  EXPECT_EQ(mouse_state().ymin, 0);
+  EXPECT_EQ(mouse_state().ymax, 0);
 }
 
 TEST_F(MouseTest, ANewRangeMovesThePointerInsideAtOnce) {
