@@ -24,11 +24,9 @@ bool font_shows(unsigned char code) {
 char32_t next_code_point(std::string_view text, size_t& at) {
   const auto lead = static_cast<unsigned char>(text[at++]);
   if (lead < 0x80) return lead;
-  const int extra = lead >= 0xF0 && lead < 0xF5   ? 3
-                    : lead >= 0xE0                ? 2
-                    : lead >= 0xC2 && lead < 0xE0 ? 1
-                                                  : -1;
-  if (extra < 0) return REPLACEMENT;
+  // C0h and C1h start only overlong forms, F5h and up nothing below 110000h.
+  const int extra = lead < 0xC2 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF5 ? 3 : 0;
+  if (extra == 0) return REPLACEMENT;
   char32_t value = lead & (0x3F >> extra);
   size_t next = at;
   for (int i = 0; i < extra; ++i, ++next) {

@@ -34,6 +34,45 @@ TEST(CodePage437Test, CharactersBecomeTheirCodesOrAQuestionMark) {
   for (const auto& c : cases) EXPECT_EQ(platform::screen_text_of(c.utf8), c.shown) << c.utf8;
 }
 
+// Each character with the bytes it takes; a byte that starts none is taken alone.
+TEST(CodePage437Test, ACodePointTakesItsOwnBytesAndABrokenOneItsFirstByteAlone) {
+  const struct {
+    const char* utf8;
+    char32_t code_point;
+    size_t bytes;
+  } cases[] = {
+      {"A", U'A', 1},
+      {"\x7f", 0x7F, 1},
+      {"\xc2\x80", 0x80, 2},
+      {"\xdf\xbf", 0x7FF, 2},
+      {"\xe0\xa0\x80", 0x800, 3},
+      {"\xed\x9f\xbf", 0xD7FF, 3},
+      {"\xee\x80\x80", 0xE000, 3},
+      {"\xef\xbf\xbf", 0xFFFF, 3},
+      {"\xf0\x90\x80\x80", 0x10000, 4},
+      {"\xf4\x8f\xbf\xbf", 0x10FFFF, 4},
+      {"\x80", 0xFFFD, 1},             // a continuation without a lead
+      {"\xc1\xbf", 0xFFFD, 1},         // an overlong two-byte form
+      {"\xe0\x9f\xbf", 0xFFFD, 1},     // an overlong three-byte form
+      {"\xf0\x8f\xbf\xbf", 0xFFFD, 1}, // an overlong four-byte form
+      {"\xed\xa0\x80", 0xFFFD, 1},     // a surrogate
+      {"\xf4\x90\x80\x80", 0xFFFD, 1}, // past Unicode
+      {"\xf5\x80\x80\x80", 0xFFFD, 1}, // leads that start no character
+      {"\xf5\x80\x80", 0xFFFD, 1},
+      {"\xf8\x88\x80\x80\x80", 0xFFFD, 1},
+      {"\xff", 0xFFFD, 1},
+      {"\xe2\x82", 0xFFFD, 1}, // cut short
+      {"\xe2\x82A", 0xFFFD, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    const std::string text = std::string("x") + c.utf8;
+    size_t at = 1;
+    EXPECT_EQ(platform::next_code_point(text, at), c.code_point);
+    EXPECT_EQ(at, 1 + c.bytes);
+  }
+}
+
 TEST(CodePage437Test, EveryCodeShownHasAGlyphOfItsOwn) {
   std::string all;
   for (const char32_t code_point : platform::CODE_PAGE_437_HIGH) {

@@ -68,11 +68,14 @@ TEST_F(FileReplaceTest, ALinkIsFollowedOnlyWhenItIsTheUsersOwnOrTheFolderOwners)
     uid_t link_owner;
     uid_t second_link_owner; // of a link the first leads to; self: no second link
     bool followed;
+    const char* second_link = "B1.mni";
   } cases[] = {
       {"another user's link", self, OTHER_USER, self, false},
       {"the user's own link", self, self, self, true},
       {"a link of the folder's owner", OTHER_USER, OTHER_USER, self, true},
       {"the user's own link to another user's link", self, self, OTHER_USER, false},
+      {"the user's own link to another user's link of one letter", self, self, OTHER_USER, false,
+       "B"},
   };
   int number = 0;
   for (const auto& c : cases) {
@@ -85,8 +88,8 @@ TEST_F(FileReplaceTest, ALinkIsFollowedOnlyWhenItIsTheUsersOwnOrTheFolderOwners)
     if (c.second_link_owner == self) {
       ASSERT_TRUE(plant_link(target, folder / "A1.mni", c.link_owner));
     } else {
-      ASSERT_TRUE(plant_link(target, folder / "B1.mni", c.second_link_owner));
-      ASSERT_TRUE(plant_link("B1.mni", folder / "A1.mni", c.link_owner));
+      ASSERT_TRUE(plant_link(target, folder / c.second_link, c.second_link_owner));
+      ASSERT_TRUE(plant_link(c.second_link, folder / "A1.mni", c.link_owner));
     }
     std::string reason;
     EXPECT_EQ(file_replace_whole(folder / "A1.mni", NEW_BYTES, &reason), c.followed) << reason;
@@ -101,6 +104,17 @@ TEST_F(FileReplaceTest, ALinkIsFollowedOnlyWhenItIsTheUsersOwnOrTheFolderOwners)
       EXPECT_EQ(read_file("own" + n + ".mni"), OLD_BYTES);
     }
   }
+}
+
+// Links leading round to themselves lead to no file: the save fails and says so, and nothing
+// is written beside them.
+TEST_F(FileReplaceTest, ALoopOfLinksFailsAndSaysWhy) {
+  std::filesystem::create_symlink("B1.mni", dir() / "A1.mni");
+  std::filesystem::create_symlink("A1.mni", dir() / "B1.mni");
+  std::string reason;
+  EXPECT_FALSE(file_replace_whole(dir() / "A1.mni", NEW_BYTES, &reason));
+  EXPECT_EQ(reason, std::strerror(ELOOP));
+  EXPECT_EQ(entry_names(dir()), (std::vector<std::string>{"A1.mni", "B1.mni"}));
 }
 
 TEST_F(FileReplaceTest, ANameThatIsNotARegularFileFailsAndNothingIsCreated) {
@@ -257,6 +271,28 @@ TEST_F(FileReplaceTest, ASaveOverAnotherUsersFileInASharedFolderFailsAndSaysWhy)
   EXPECT_EQ(entry_names(folder), std::vector<std::string>{"A1.mni"});
 }
 
+// A folder its user may add to but not list (a drop box): the files are put in place, but the
+// folder's entries cannot be flushed to the disk, and the save says so rather than succeed.
+TEST_F(FileReplaceTest, ASaveIntoAFolderTheUserMayNotListSaysTheFolderCouldNotBeFlushed) {
+  const std::filesystem::path folder = dir() / "drop";
+  std::filesystem::create_directory(folder);
+  ASSERT_EQ(::chmod(folder.c_str(), 0333), 0);
+  {
+    const Unprivileged nobody;
+    if (!nobody.effective()) GTEST_SKIP() << "root may list any folder";
+    std::string reason;
+    EXPECT_FALSE(file_replace_whole(folder / "A1.mni", NEW_BYTES, &reason));
+    EXPECT_EQ(reason, std::strerror(EACCES));
+    std::string batch_reason;
+    EXPECT_FALSE(platform::files_replace_whole({{folder / "B1.mni", OLD_BYTES}}, &batch_reason));
+    EXPECT_EQ(batch_reason, std::strerror(EACCES));
+  }
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  EXPECT_EQ(entry_names(folder), (std::vector<std::string>{"A1.mni", "B1.mni"}));
+  EXPECT_EQ(read_file("drop/A1.mni"), NEW_BYTES);
+  EXPECT_EQ(read_file("drop/B1.mni"), OLD_BYTES);
+}
+
 // A batch (a library and its levels) that the disk cannot take whole names the file that did
 // not fit and replaces none of them.
 TEST_F(FileReplaceTest, ABatchTheDiskCannotTakeNamesTheFileAndReplacesNone) {
@@ -405,6 +441,33 @@ TEST_F(FileReplaceTest, TheProgramsSignalHandlingIsBackAfterASave) {
   struct sigaction hangup_after {};
   ::sigaction(SIGHUP, &previous_hangup, &hangup_after);
   EXPECT_EQ(hangup_after.sa_handler, SIG_IGN);
+}
+
+volatile sig_atomic_t terminations = 0;
+extern "C" void count_termination(int) { ++terminations; }
+
+// Holds inside holds (a batch saving inside a save's hold): a request to end noted in any of
+// them is handled once the outermost ends, by the program's own handling, which is back then.
+TEST_F(FileReplaceTest, ARequestToEndDuringNestedHoldsIsHandledOnceTheOutermostEnds) {
+  struct sigaction counting {};
+  counting.sa_handler = count_termination;
+  sigemptyset(&counting.sa_mask);
+  struct sigaction previous {};
+  ASSERT_EQ(::sigaction(SIGTERM, &counting, &previous), 0);
+  terminations = 0;
+  {
+    const platform::EndRequestHold outer;
+    ::raise(SIGTERM);
+    {
+      const platform::EndRequestHold inner;
+      EXPECT_TRUE(file_replace_whole(dir() / "A1.mni", NEW_BYTES));
+    }
+    EXPECT_EQ(terminations, 0) << "handled before the outermost hold ended";
+  }
+  EXPECT_EQ(terminations, 1);
+  struct sigaction after {};
+  ::sigaction(SIGTERM, &previous, &after);
+  EXPECT_EQ(after.sa_handler, count_termination);
 }
 
 } // namespace

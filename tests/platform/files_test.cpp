@@ -88,6 +88,17 @@ TEST_F(FilesTest, NoOpenFileReadsZerosAndRefusesWrites) {
   EXPECT_EQ(file_read_word(), 0);
   EXPECT_FALSE(file_write_byte(1));
   EXPECT_FALSE(file_flush());
+  EXPECT_EQ(file_length(), 0u);
+
+  write_file("c.mni", {1, 2, 3});
+  ASSERT_TRUE(file_open("c.mni"));
+  file_seek(2);
+  file_close();
+  EXPECT_EQ(file_length(), 0u);
+  EXPECT_EQ(file_position(), 0u);
+  EXPECT_EQ(file_read_byte(), 0);
+  EXPECT_FALSE(file_write_byte(9));
+  EXPECT_EQ(read_file("c.mni"), (std::vector<uint8_t>{1, 2, 3}));
 }
 
 TEST_F(FilesTest, DeleteAndRenameReplaceInOneStep) {

@@ -24,6 +24,7 @@ TEST_F(MouseTest, ResetReportsThePresentDriverAndItsStartState) {
   mouse_host_move(5, 5);
   call(1);
   call(7, 100, 200);
+  call(8, 50, 60);
   const MouseRegisters out = call(0);
   EXPECT_EQ(out.ax, 0xFFFF);
   EXPECT_EQ(out.bx, 3);
@@ -36,6 +37,15 @@ TEST_F(MouseTest, ResetReportsThePresentDriverAndItsStartState) {
   EXPECT_EQ(state.xmax, 639);
   EXPECT_EQ(state.ymin, 0);
   EXPECT_EQ(state.ymax, 479);
+}
+
+TEST_F(MouseTest, PowerOnHoldsNoButtonAndHidesThePointer) {
+  machine_reset();
+  const MouseRegisters out = call(3);
+  EXPECT_EQ(out.bx, 0);
+  EXPECT_EQ(out.cx, 320);
+  EXPECT_EQ(out.dx, 240);
+  EXPECT_FALSE(mouse_pointer_visible());
 }
 
 TEST_F(MouseTest, AnAbsentDriverAnswersResetWithZero) {
@@ -98,6 +108,27 @@ TEST_F(MouseTest, ConfinementHoldsForRangesPlacementAndHostMoves) {
     EXPECT_EQ(out.cx, c.want_x) << c.how << " " << c.x << "," << c.y;
     EXPECT_EQ(out.dx, c.want_y) << c.how << " " << c.x << "," << c.y;
   }
+}
+
+// Ranges reaching off the screen, negative ones among them (the registers are signed), are
+// cut to the screen.
+TEST_F(MouseTest, RangesOffTheScreenAreCutToIt) {
+  call(7, 0xFFF0, 5000);
+  call(8, 0x8000, 0x7FFF);
+  EXPECT_EQ(mouse_state().xmin, 0);
+  EXPECT_EQ(mouse_state().xmax, 639);
+  EXPECT_EQ(mouse_state().ymin, 0);
+  EXPECT_EQ(mouse_state().ymax, 479);
+  call(7, 700, 640);
+  call(8, 480, 0xFFFF);
+  EXPECT_EQ(mouse_state().xmin, 639);
+  EXPECT_EQ(mouse_state().xmax, 639);
+  EXPECT_EQ(mouse_state().ymin, 0);
+  EXPECT_EQ(mouse_state().ymax, 479);
+  EXPECT_EQ(call(3).cx, 639);
+  call(8, 0xFFF0, 0xFFF8);
+  EXPECT_EQ(mouse_state().ymin, 0);
+  EXPECT_EQ(mouse_state().ymax, 0);
 }
 
 TEST_F(MouseTest, ANewRangeMovesThePointerInsideAtOnce) {

@@ -34,8 +34,10 @@ TEST_F(ScreenConvertTest, IndexedAndRgbAgreeWithSinglePixelReads) {
   vga_plane_poke(0, VGA_VISIBLE_BYTES, 0xFF); // off-screen bytes are not shown
   // The conversion chooses its way by the processor: each way, the whole screen.
   tavix::test_support::on_every_processor_path([] {
-    std::vector<uint8_t> indexed(640 * 480, 0xEE);
-    std::vector<uint32_t> rgb(640 * 480, 0xEEEEEEEEu);
+    // Room past the screen's pixels, which the conversion must leave alone.
+    constexpr int PAST = 64;
+    std::vector<uint8_t> indexed(640 * 480 + PAST, 0xEE);
+    std::vector<uint32_t> rgb(640 * 480 + PAST, 0xEEEEEEEEu);
     screen_to_indexed(indexed.data());
     screen_to_rgb(rgb.data());
     for (int y = 0; y < 480; ++y) {
@@ -45,6 +47,10 @@ TEST_F(ScreenConvertTest, IndexedAndRgbAgreeWithSinglePixelReads) {
         ASSERT_EQ(rgb[y * 640 + x], DEFAULT_PALETTE[colour]) << x << "," << y;
       }
     }
+    EXPECT_EQ(std::vector<uint8_t>(indexed.end() - PAST, indexed.end()),
+              std::vector<uint8_t>(PAST, 0xEE));
+    EXPECT_EQ(std::vector<uint32_t>(rgb.end() - PAST, rgb.end()),
+              std::vector<uint32_t>(PAST, 0xEEEEEEEEu));
   });
 }
 

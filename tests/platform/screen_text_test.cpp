@@ -191,6 +191,22 @@ protected:
   tavix::test_support::CountingHost host;
 };
 
+// With no host to bring keys, a line that the waiting keys do not end can never end: the run
+// ends with its own status rather than hanging, after taking the keys there were.
+TEST_F(LineInputTest, WithNoHostAndNoEnterTheRunEndsInsteadOfHanging) {
+  set_host(nullptr);
+  type("12");
+  try {
+    text_input(false);
+    FAIL() << "returned without Enter";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, END_STATUS_NO_INPUT);
+  }
+  EXPECT_EQ(keyboard_pending(), 0u);
+  type("3\r");
+  EXPECT_EQ(text_input(false), "3"); // keys there are still taken without a host
+}
+
 TEST_F(LineInputTest, EchoesBackspaceEditsAndEnterEnds) {
   text_locate(1, 1);
   text_print("Level");

@@ -2,6 +2,8 @@
 // before: a write or read right after a change behaves as the new registers say.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/vga.h"
 #include "support/editor_fixture.h"
 #include "vga_registers.h"
@@ -101,6 +103,69 @@ TEST_F(VgaRegisterChangesTest, DataGoesToTheLastIndexWritten) {
   port_out(GRAPHICS_DATA_PORT, 0x03);
   EXPECT_EQ(vga_read_map_select(), 1);
   EXPECT_EQ(vga_read(500), 0x99);
+}
+
+// Every register as a list of its fields, for comparing whole register sets.
+std::vector<int> sequencer_fields() {
+  const SequencerRegisters& s = sequencer();
+  return {s.reset, s.clocking_mode, s.map_mask.planes, s.character_map, s.memory_mode};
+}
+
+std::vector<int> graphics_fields() {
+  const GraphicsControllerRegisters& g = graphics_controller();
+  return {g.set_reset.planes,
+          g.enable_set_reset.planes,
+          g.colour_compare.planes,
+          g.data_rotate.rotate_count,
+          g.data_rotate.function,
+          g.read_map_select.plane,
+          g.graphics_mode.write_mode,
+          g.graphics_mode.read_mode,
+          g.graphics_mode.odd_even,
+          g.graphics_mode.shift_register,
+          g.miscellaneous,
+          g.colour_dont_care.planes,
+          g.bit_mask};
+}
+
+// Mode 12h's values, then each data write reaching the register of its index alone, with the
+// bits that register decodes; an index is decoded in three (Sequencer) or four bits, and an
+// index with no register behind it takes nothing. Written from the last index down, so that a
+// write reaching the next register too would show.
+TEST_F(VgaRegisterChangesTest, EachDataWriteReachesItsIndexsRegisterAlone) {
+  set_map_mask(0x05);
+  set_graphics(GRAPHICS_MODE, 0x7B);
+  vga_set_mode_12h();
+  EXPECT_EQ(sequencer_fields(), (std::vector<int>{0x03, 0x01, 0x0F, 0x00, 0x06}));
+  EXPECT_EQ(graphics_fields(), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x05, 0x0F, 0xFF}));
+  // The mode leaves both index registers at 0: a data write then reaches register 0.
+  port_out(SEQUENCER_DATA_PORT, 0x01);
+  port_out(GRAPHICS_DATA_PORT, 0x0A);
+  EXPECT_EQ(sequencer_fields(), (std::vector<int>{0x01, 0x01, 0x0F, 0x00, 0x06}));
+  EXPECT_EQ(graphics_fields(),
+            (std::vector<int>{0x0A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x05, 0x0F, 0xFF}));
+
+  for (uint8_t index = 4; index != 0xFF; --index) {
+    port_out(SEQUENCER_INDEX_PORT, static_cast<uint8_t>(index | 0x08));
+    port_out(SEQUENCER_DATA_PORT, static_cast<uint8_t>(0xF0 + index));
+  }
+  for (uint8_t index = 5; index < 8; ++index) {
+    port_out(SEQUENCER_INDEX_PORT, index);
+    port_out(SEQUENCER_DATA_PORT, 0xEE);
+  }
+  EXPECT_EQ(sequencer_fields(), (std::vector<int>{0xF0, 0xF1, 0x02, 0xF3, 0xF4}));
+
+  const uint8_t values[] = {0xF1, 0xE2, 0xD3, 0xEF, 0xC6, 0xFF, 0xA7, 0x9B, 0x88};
+  for (uint8_t index = 8; index != 0xFF; --index) {
+    port_out(GRAPHICS_INDEX_PORT, static_cast<uint8_t>(index | 0x10));
+    port_out(GRAPHICS_DATA_PORT, values[index]);
+  }
+  for (uint8_t index = 9; index < 16; ++index) {
+    port_out(GRAPHICS_INDEX_PORT, index);
+    port_out(GRAPHICS_DATA_PORT, 0x11);
+  }
+  EXPECT_EQ(graphics_fields(), (std::vector<int>{0x01, 0x02, 0x03, 0x07, 0x01, 0x02, 0x03, 0x01,
+                                                 0x01, 0x03, 0xA7, 0x0B, 0x88}));
 }
 
 TEST_F(VgaRegisterChangesTest, ColourCompareReadsThenPlaneReadsAgain) {

@@ -292,9 +292,16 @@ CombinedOutcome combined_as_a_run(const CombinedCase& c) {
   const uint64_t before = vga_screen_generation();
   const CellRows rows = make_rows(c);
   switch (c.run) {
-    case Combined::BLOCK_COPIES:
-      vga_latched_block_copies(c.sources.data(), c.count, c.first, c.step, c.rows);
+    case Combined::BLOCK_COPIES: {
+      // The sources in the middle of a longer row of other tiles, as a view row passes part
+      // of its map's row: only the run's own are read.
+      std::vector<int32_t> row;
+      for (int32_t other = 0; other < 16; ++other) row.push_back(57000 + 8 * other);
+      row.insert(row.end(), c.sources.begin(), c.sources.end());
+      for (int32_t other = 0; other < 16; ++other) row.push_back(58000 + 8 * other);
+      vga_latched_block_copies(row.data() + 16, c.count, c.first, c.step, c.rows);
       break;
+    }
     case Combined::FOUR_PLANE_WRITES:
       vga_four_plane_writes(c.first, c.step, c.count, rows.first_row + 1, c.byte_step);
       break;
@@ -405,6 +412,22 @@ TEST_F(VgaRunsTest, BlockAndFourPlaneRunsMatchTheirAccessesAndRegisterWritesOneA
        4,
        5,
        {564, 572, 580, 588}},
+      {"tile copies, the last reading the first's last row",
+       Combined::BLOCK_COPIES,
+       latched_all_planes,
+       0,
+       80,
+       4,
+       5,
+       {41536, 41544, 41552, 560}},
+      {"eight tile copies, the last reading the fifth's last row",
+       Combined::BLOCK_COPIES,
+       latched_all_planes,
+       0,
+       80,
+       8,
+       5,
+       {41536, 41544, 41552, 41560, 41568, 41576, 41584, 564}},
       {"tile copies past the window", Combined::BLOCK_COPIES, latched_all_planes, 65000, 80, 8, 5,
        view_row_sources(8)},
       {"tile copies from past the window",
@@ -622,6 +645,9 @@ TEST_F(VgaRunsTest, MaskedBlocksMatchTheirColumnsDrawnOneAtATime) {
       {"a block whose last group would pass the window", plain_writes, 65536 - 80 * 7 - 3, 80, 8,
        2},
       {"a block past the window", plain_writes, 65000, 80, 16, 2},
+      {"a block whose last row runs past the window", plain_writes, 65536 - 80 * 7 - 2, 80, 8, 3},
+      {"a block of five columns whose last row runs past the window", plain_writes,
+       65536 - 80 * 7 - 4, 80, 8, 5},
       {"a block through a bit mask", plain_writes_through_bit_mask, 2000, 80, 8, 2},
       {"a block reading colour compare", plain_writes_reading_colour_compare, 2000, 80, 8, 2},
       {"rows of no columns", plain_writes, 2000, 80, 8, 0},

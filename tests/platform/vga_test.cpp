@@ -1,6 +1,8 @@
 // The emulated adapter: plane selection, latched copies, register state, change tracking.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/vga.h"
 #include "support/editor_fixture.h"
 #include "vga_registers.h"
@@ -104,6 +106,38 @@ TEST_F(VgaTest, Mode12hPutsRegistersBackAndClearsThePlanes) {
   }
   set_graphics(GRAPHICS_MODE, 0x08); // read mode 1 compares with the Colour Compare colour, now 0
   EXPECT_EQ(vga_read(102), 0xFF) << "eight black pixels";
+}
+
+// The reads and writes drawing code makes next go by the mode's registers, not by those before.
+TEST_F(VgaTest, AccessesAfterAModeSetFollowItsRegisters) {
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+  };
+  const Case cases[] = {
+      {"latched writes to all planes, reading plane 2",
+       [] {
+         set_map_mask(0x0F);
+         set_graphics(GRAPHICS_READ_MAP_SELECT, 2);
+         set_graphics(GRAPHICS_MODE, 1);
+       }},
+      {"one plane's writes, reading colour compare",
+       [] {
+         set_map_mask(0x04);
+         set_graphics(GRAPHICS_COLOUR_COMPARE, 0x05);
+         set_graphics(GRAPHICS_MODE, 0x08);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.before();
+    vga_read(0);
+    vga_set_mode_12h();
+    vga_planes_poke(300, 0x44332211u);
+    EXPECT_EQ(vga_read(300), 0x11) << "plane 0 read";
+    vga_write(301, 0x5A);
+    EXPECT_EQ(vga_planes_at(301), 0x5A5A5A5Au) << "the byte stored in every plane";
+  }
 }
 
 TEST_F(VgaTest, OffsetsOutsideTheWindowAreIgnored) {
