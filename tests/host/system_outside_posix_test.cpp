@@ -1,5 +1,6 @@
 // The editor's settings as the user's settings folder keeps them: one line each, written whole,
 // and read back as the user may have left them after editing one by hand.
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,6 +95,44 @@ TEST_F(SystemOutsideTest, AStartedProgramRunsDetachedAndOneThatCannotStartSaysWh
     const platform::ProgramStart start = outside_.start_program(c.words);
     EXPECT_EQ(start.outcome, c.outcome) << name;
     EXPECT_EQ(start.reason, c.reason) << name;
+  }
+}
+
+size_t thread_count() {
+  size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+    ++count;
+  return count;
+}
+
+// However the editor was started (by a launcher that ignores ended children too), a program it
+// started is reaped once it ends, and the wait for it ends with it: no zombie, no thread left.
+TEST_F(SystemOutsideTest, AProgramThatEndsLeavesNoZombieAndNoWaitingThread) {
+  for (const bool ignored : {false, true}) {
+    struct sigaction old_action {};
+    struct sigaction action {};
+    action.sa_handler = ignored ? SIG_IGN : SIG_DFL;
+    ::sigaction(SIGCHLD, &action, &old_action);
+    const size_t threads_before = thread_count();
+    const std::filesystem::path report = dir() / "pid.txt";
+    std::filesystem::remove(report);
+    const platform::ProgramStart started = outside_.start_program(
+        {"sh", "-c", "echo $$ > \"$0.tmp\" && mv \"$0.tmp\" \"$0\"", report.string()});
+    ASSERT_EQ(started.outcome, platform::ProgramStartOutcome::Started) << started.reason;
+    long pid = 0;
+    for (int tries = 0; tries < 1000 && pid == 0; ++tries) {
+      std::ifstream(report) >> pid;
+      if (pid == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_GT(pid, 0);
+    const std::filesystem::path process = "/proc/" + std::to_string(pid);
+    for (int tries = 0; tries < 1000 && std::filesystem::exists(process); ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(std::filesystem::exists(process)) << "ended but not reaped; ignored " << ignored;
+    for (int tries = 0; tries < 1000 && thread_count() > threads_before; ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_LE(thread_count(), threads_before) << "the wait goes on; ignored " << ignored;
+    ::sigaction(SIGCHLD, &old_action, nullptr);
   }
 }
 
