@@ -204,6 +204,47 @@ TEST_F(StartFolderTest, SampleLevelsAreCopiedForTheUserAndTheInstalledCopyStaysA
   EXPECT_TRUE(first_start.told.empty());
 }
 
+// The question says which files make a game's folder, where none were found, and why a folder
+// chosen before no longer does; without a chooser, also how to name the folder instead.
+TEST_F(StartFolderTest, TheQuestionNamesTheGamesFilesAndWhereNoneWereFound) {
+  const host::StartFolders places = folders();
+  const std::string start = places.start_dir.u8string();
+  const std::string gone = (dir() / "unplugged").u8string();
+  const std::string dir_hint =
+      " To edit the game's own levels, start it as: tavix-edit --dir FOLDER, where FOLDER holds "
+      "the game's files.";
+  const struct {
+    bool ask_again, chooser, remembered;
+    std::string message;
+  } cases[] = {
+      {false, true, false,
+       "Tavix Edit needs the game's files (tiles.mni and the others) and found none in " + start +
+           "."},
+      {false, true, true,
+       "Tavix Edit needs the game's files (tiles.mni and the others) and found none in " + start +
+           ". The folder chosen last time, " + gone + " does not exist."},
+      {false, false, false,
+       "Tavix Edit needs the game's files (tiles.mni and the others) and found none in " + start +
+           "." + dir_hint},
+      {true, true, true,
+       "Which levels should Tavix Edit open? The game's folder holds its files (tiles.mni and the "
+       "others)."},
+      {true, false, false,
+       "Which levels should Tavix Edit open? The game's folder holds its files (tiles.mni and the "
+       "others)." +
+           dir_hint},
+  };
+  for (const auto& c : cases) {
+    fs::remove(places.remembered_file);
+    if (c.remembered) put_file(places.remembered_file, gone + "\n");
+    ScriptedDialogs asking;
+    asking.chooser = c.chooser;
+    EXPECT_EQ(host::find_start_folder(places, asking, c.ask_again).folder, std::nullopt);
+    ASSERT_EQ(asking.asked.size(), 1u) << c.message;
+    EXPECT_EQ(asking.asked[0], c.message);
+  }
+}
+
 TEST_F(StartFolderTest, WithoutAChooserTheMessageSaysHowToNameTheFolder) {
   const host::StartFolders places = folders();
   dialogs.chooser = false;

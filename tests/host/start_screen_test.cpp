@@ -155,6 +155,17 @@ TEST_F(StartScreenTest, AFolderIsTypedAsAPath) {
   }
 }
 
+// Keys without text (arrows, Delete, a function key) between the characters of a path are
+// passed over: each character typed, beyond ASCII too, keeps its place in the path.
+TEST_F(StartScreenTest, KeysWithoutTextAmongAPathLeaveItAsTyped) {
+  std::optional<fs::path> folder;
+  EXPECT_TRUE(
+      run("wait 5\ntype /g\nkey left\ntype x\xc3\xa9\nkey del\nkey f1\ntype "
+          "\xc3\xb6y\nkey up\ntype \xe6\x97\xa5\nkey enter\n",
+          [&](host::ScreenStartDialogs& dialogs) { folder = dialogs.choose_folder(); }));
+  EXPECT_EQ(folder, fs::u8path("/gx\xc3\xa9\xc3\xb6y\xe6\x97\xa5"));
+}
+
 // Keys typed after Enter wait for the next question as the keyboard keeps them; a character
 // beyond ASCII typed then is dropped, never put in front of the next path.
 TEST_F(StartScreenTest, ACharacterTypedAfterEnterIsNotPutInFrontOfTheNextPath) {
