@@ -16,16 +16,7 @@ printf 'wait 8\nscreenshot no-mouse.png\n' >no-mouse.script
 [ -s no-mouse.png ] || { echo "headless screenshot missing" >&2; exit 1; }
 
 xvfb_start
-timeout 120 "${EDITOR[@]}" --scale 1 --no-mouse --dir "$DATA" >"$XVFB_TMP/window.log" 2>&1 &
-EDITOR_PID=$!
-trap 'kill "$EDITOR_PID" 2>/dev/null || true; xvfb_stop' EXIT
-
-WINDOW=$(xvfb_wait_window "Tavix Edit" || true)
-if [ -z "$WINDOW" ]; then
-  echo "no editor window" >&2
-  cat "$XVFB_TMP/window.log" >&2
-  exit 1
-fi
+xvfb_open_editor --scale 1 --no-mouse --dir "$DATA"
 xdotool mousemove --window "$WINDOW" 200 200
 xvfb_expect_picture "$WINDOW" "$XVFB_TMP/no-mouse.png" "no mouse" "$BUILD_DIR/window_no_mouse_failure"
 xdotool windowfocus --sync "$WINDOW"
