@@ -94,6 +94,13 @@ check mouse
 # there, on the machine's last column and row.
 xdotool mousemove --window "$window" 639 479
 check corner
+# Ctrl with a letter gives no text, only its control character: Ctrl+Z takes the stamp back to
+# the saved level, Ctrl+Y brings it again.
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+z
+title_is "Tavix Edit - A1.mni"
+xdotool key ctrl+y
+title_is "Tavix Edit - A1.mni *"
 
 if ! kill -0 "$edit_pid" 2>/dev/null; then
   echo "the editor ended early"
