@@ -390,6 +390,18 @@ TEST_F(StartFolderTest, TheDesktopChooserIsRunWithoutAShell) {
   EXPECT_EQ(host::run_folder_chooser({}), std::nullopt);
   EXPECT_EQ(host::run_folder_chooser({{(dir() / "no-such-chooser").string()}}), std::nullopt);
 }
+// The chooser holds the pipe its answer comes through as its output alone: a helper it leaves
+// running with its output elsewhere must not keep the editor waiting for the end of the answer.
+TEST_F(StartFolderTest, TheChooserHoldsTheAnswersPipeOnlyAsItsOutput) {
+  const fs::path count = dir() / "count";
+  put_file(dir() / "chooser",
+           "#!/bin/sh\nanswer=$(readlink /proc/$$/fd/1)\nn=0\nfor f in /proc/$$/fd/*; do\n"
+           "  [ \"$(readlink \"$f\")\" = \"$answer\" ] && n=$((n + 1))\ndone\necho $n > '" +
+               count.string() + "'\necho /chosen\n");
+  chmod((dir() / "chooser").c_str(), 0755);
+  EXPECT_EQ(host::run_folder_chooser({{(dir() / "chooser").string()}}), fs::path("/chosen"));
+  EXPECT_EQ(file_text(count), "1\n");
+}
 #endif
 
 } // namespace
