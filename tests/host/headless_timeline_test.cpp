@@ -63,6 +63,8 @@ TEST_F(HeadlessTimelineTest, EachStepTakesOnePollAndWaitCountsPolls) {
       {"key a\nwait 0\nwait 1\nkey b\n", {"a", "", "b"}},
       {"key a\nwait 0\nwait 0\nwait 2\nkey b\n", {"a", "", "", "b"}},
       {"key a\nwait 2\nwait 1\nkey b\n", {"a", "", "", "", "b"}},
+      // A wait at the end is waited in full before the run ends.
+      {"key a\nwait 2\n", {"a", "", ""}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> reads;
@@ -125,6 +127,19 @@ TEST_F(HeadlessTimelineTest, RunEndsAtTheFirstKeyboardPollWithNoStepsAndNoKeys) 
     EXPECT_EQ(status, 3);
     EXPECT_EQ(events, (std::vector<std::string>{"mouse answered", "x", "mouse answered"}));
   }
+}
+
+// The script's last step is seen by the program before the run ends, a pointer move too.
+TEST_F(HeadlessTimelineTest, TheLastStepIsSeenBeforeTheRunEnds) {
+  std::vector<std::pair<int, int>> positions;
+  const int status = run("mouse 10 20\n", [&] {
+    for (;;) {
+      read_key();
+      positions.push_back(query_mouse());
+    }
+  });
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(positions, (std::vector<std::pair<int, int>>{{10, 20}}));
 }
 
 TEST_F(HeadlessTimelineTest, AnEmptyScriptEndsAtTheFirstKeyboardRead) {
