@@ -24,6 +24,7 @@ packages=(
   tiled   # Tiled and tmxrasterizer check the level tool's maps
   console-setup-linux   # the 8 x 16 console font compiled into the program
   xvfb xdotool x11-apps imagemagick   # window-host tests under a virtual X display
+  x11-utils procps   # xwininfo finds the start box, which xdotool cannot name; pkill ends it
   dosbox   # the test command "T" starts, in its test
   dpkg-dev lintian desktop-file-utils man-db   # the Debian package and its checks
   shared-mime-info xdg-utils libglib2.0-bin   # the level files' type: the database, xdg-mime, gio

@@ -63,6 +63,8 @@ TEST_F(HeadlessTimelineTest, EachStepTakesOnePollAndWaitCountsPolls) {
       {"key a\nwait 0\nwait 1\nkey b\n", {"a", "", "b"}},
       {"key a\nwait 0\nwait 0\nwait 2\nkey b\n", {"a", "", "", "b"}},
       {"key a\nwait 2\nwait 1\nkey b\n", {"a", "", "", "", "b"}},
+      // A wait at the end is waited in full before the run ends.
+      {"key a\nwait 2\n", {"a", "", ""}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> reads;
@@ -125,6 +127,19 @@ TEST_F(HeadlessTimelineTest, RunEndsAtTheFirstKeyboardPollWithNoStepsAndNoKeys) 
     EXPECT_EQ(status, 3);
     EXPECT_EQ(events, (std::vector<std::string>{"mouse answered", "x", "mouse answered"}));
   }
+}
+
+// The script's last step is seen by the program before the run ends, a pointer move too.
+TEST_F(HeadlessTimelineTest, TheLastStepIsSeenBeforeTheRunEnds) {
+  std::vector<std::pair<int, int>> positions;
+  const int status = run("mouse 10 20\n", [&] {
+    for (;;) {
+      read_key();
+      positions.push_back(query_mouse());
+    }
+  });
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(positions, (std::vector<std::pair<int, int>>{{10, 20}}));
 }
 
 TEST_F(HeadlessTimelineTest, AnEmptyScriptEndsAtTheFirstKeyboardRead) {
@@ -273,6 +288,59 @@ TEST_F(HeadlessTimelineTest, ScreenshotOptionsAddThePointerCropAndScale) {
           with_pointer[static_cast<size_t>(196 + y / 3) * 640 + 296 + x / 3])
         ++differing;
   EXPECT_EQ(differing, 0);
+}
+
+// Cut-outs that touch the screen's edges, at every magnification: each output pixel is the
+// screen pixel it stands for, the first and last rows and columns included.
+TEST_F(HeadlessTimelineTest, ScreenshotCropsReachEveryEdgeOfTheScreen) {
+  const struct {
+    const char* options;
+    int x, y, width, height, scale;
+  } cases[] = {
+      {"", 0, 0, 640, 480, 1},
+      {"scale 2", 0, 0, 640, 480, 2},
+      {"crop 0 0 9 7", 0, 0, 9, 7, 1},
+      {"crop 631 0 9 7 scale 2", 631, 0, 9, 7, 2},
+      {"crop 0 473 9 7 scale 3", 0, 473, 9, 7, 3},
+      {"crop 631 473 9 7 scale 4", 631, 473, 9, 7, 4},
+      {"crop 1 1 638 478", 1, 1, 638, 478, 1},
+  };
+  std::string script;
+  for (size_t i = 0; i < std::size(cases); ++i)
+    script += "screenshot edge" + std::to_string(i) + ".png " + cases[i].options + "\n";
+  const int status = run(script, [] {
+    // A frame on the outermost pixels, another just inside it, a mark in each corner.
+    platform::draw_rectangle(0, 0, 639, 479, 14);
+    platform::draw_rectangle(1, 1, 638, 478, 9);
+    platform::draw_rectangle(2, 2, 4, 3, 12);
+    platform::draw_rectangle(635, 2, 637, 3, 10);
+    platform::draw_rectangle(2, 476, 4, 477, 11);
+    platform::draw_rectangle(635, 476, 637, 477, 13);
+    read_key();
+  });
+  EXPECT_EQ(status, 3);
+  std::vector<uint32_t> screen(640 * 480);
+  platform::screen_to_rgb(screen.data());
+  ASSERT_EQ(screen[0], platform::DEFAULT_PALETTE[14]);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    const auto png =
+        tavix::test_support::decode_png(read_file("edge" + std::to_string(i) + ".png"));
+    ASSERT_TRUE(png) << c.options;
+    ASSERT_EQ(png->width, c.width * c.scale) << c.options;
+    ASSERT_EQ(png->height, c.height * c.scale) << c.options;
+    int differing = 0, first_x = -1, first_y = -1;
+    for (int y = 0; y < png->height; ++y)
+      for (int x = 0; x < png->width; ++x)
+        if (png->pixels[static_cast<size_t>(y) * png->width + x] !=
+            screen[static_cast<size_t>(c.y + y / c.scale) * 640 + c.x + x / c.scale]) {
+          if (differing++ == 0) {
+            first_x = x;
+            first_y = y;
+          }
+        }
+    EXPECT_EQ(differing, 0) << c.options << ": first at (" << first_x << ", " << first_y << ")";
+  }
 }
 
 } // namespace

@@ -54,4 +54,22 @@ TEST(PcKeysTest, TheKeypadMovesTheCursorOnlyWithNumLockOff) {
   }
 }
 
+// Ctrl with a letter gives the PC's control character, in either case (the Windows host hands
+// over its key codes, which are the capitals); with anything else it gives no key.
+TEST(PcKeysTest, CtrlWithALetterGivesItsControlCharacter) {
+  const struct {
+    char letter;
+    uint8_t character;
+  } cases[] = {{'a', 1}, {'b', 2}, {'m', 13}, {'y', 25}, {'z', 26},
+               {'A', 1}, {'B', 2}, {'M', 13}, {'Y', 25}, {'Z', 26}};
+  for (const auto& c : cases) {
+    const std::optional<host::PcKey> key = host::control_key(c.letter);
+    ASSERT_TRUE(key) << c.letter;
+    EXPECT_EQ(key->character, c.character) << c.letter;
+    EXPECT_EQ(key->scan_code, 0) << c.letter;
+  }
+  for (const char other : {'@', '[', '`', '{', '0', '9', ' ', '\x1A', '\xE1'})
+    EXPECT_FALSE(host::control_key(other)) << static_cast<int>(other);
+}
+
 } // namespace

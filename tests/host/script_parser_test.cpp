@@ -123,6 +123,48 @@ TEST(ScriptParser, BlanksAroundAnArgumentAreDropped) {
   EXPECT_EQ(s[4].polls, 12);
 }
 
+// Each number holds its whole range, a sign (either) counting for no digit of the nine.
+TEST(ScriptParser, NumbersReachTheEndsOfTheirRange) {
+  const struct {
+    const char* line;
+    long first, second;
+  } cases[] = {
+      {"wait +999999999", 999999999, 0},
+      {"wait 000000001", 1, 0},
+      {"wait +0", 0, 0},
+      {"pause 3600000", 3600000, 0},
+      {"pause +3600000 until go", 3600000, 0},
+      {"mouse -100000 +100000", -100000, 100000},
+      {"mouse +100000 -100000", 100000, -100000},
+      {"mouse -99999 +99999 l", -99999, 99999},
+      {"screenshot a.png crop +0 +0 +640 +480", 640, 480},
+      {"screenshot a.png crop 639 479 1 1", 1, 1},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = host::parse_script(std::string(c.line) + "\n");
+    ASSERT_FALSE(parsed.error) << c.line << ": " << parsed.error->message();
+    const host::ScriptStep& step = parsed.steps.at(0);
+    switch (step.kind) {
+      case StepKind::MOUSE:
+        EXPECT_EQ(step.x, c.first) << c.line;
+        EXPECT_EQ(step.y, c.second) << c.line;
+        break;
+      case StepKind::SCREENSHOT:
+        EXPECT_EQ(step.screenshot.area.width, c.first) << c.line;
+        EXPECT_EQ(step.screenshot.area.height, c.second) << c.line;
+        break;
+      default:
+        EXPECT_EQ(step.polls, c.first) << c.line;
+    }
+  }
+  for (const char* bad : {"wait +1234567890", "wait -1234567890", "pause 3600001", "pause -1",
+                          "pause +3600001 until go", "mouse -100001 0", "mouse 0 +100001",
+                          "screenshot a.png crop 0 -1 10 10", "screenshot a.png crop 0 0 640 481",
+                          "screenshot a.png crop 0 0 10 -10", "screenshot a.png scale 0",
+                          "screenshot a.png scale -1"})
+    EXPECT_TRUE(host::parse_script(std::string(bad) + "\n").error) << bad;
+}
+
 TEST(ScriptParser, BadLinesAreNamedWithTheirNumber) {
   const char* bad_lines[] = {
       "press a",
@@ -183,6 +225,10 @@ TEST(ScriptParser, BadScreenshotAreasSayWhatIsWrong) {
     const char* reason;
   } cases[] = {
       {"screenshot a.png crop 0 0 10", "expected crop X Y WIDTH HEIGHT"},
+      // Too few numbers where the line ends: nothing past its last word is read.
+      {"screenshot a.png crop", "expected crop X Y WIDTH HEIGHT"},
+      {"screenshot a.png scale 2 pointer brush crop 0 0", "expected crop X Y WIDTH HEIGHT"},
+      {"screenshot a.png crop 0 0 10 10 scale", "expected scale N with N from 1 to 4"},
       {"screenshot a.png crop 0 0 x 10", "expected crop X Y WIDTH HEIGHT"},
       {"screenshot a.png crop 0 0 10 y", "expected crop X Y WIDTH HEIGHT"},
       {"screenshot a.png crop 600 0 41 10", "crop rectangle not on the 640 x 480 screen"},

@@ -5,6 +5,7 @@
 #include <deque>
 #include <fstream>
 #ifndef _WIN32
+#include <signal.h>
 #include <sys/stat.h>
 #endif
 
@@ -203,6 +204,47 @@ TEST_F(StartFolderTest, SampleLevelsAreCopiedForTheUserAndTheInstalledCopyStaysA
   EXPECT_TRUE(first_start.told.empty());
 }
 
+// The question says which files make a game's folder, where none were found, and why a folder
+// chosen before no longer does; without a chooser, also how to name the folder instead.
+TEST_F(StartFolderTest, TheQuestionNamesTheGamesFilesAndWhereNoneWereFound) {
+  const host::StartFolders places = folders();
+  const std::string start = places.start_dir.u8string();
+  const std::string gone = (dir() / "unplugged").u8string();
+  const std::string dir_hint =
+      " To edit the game's own levels, start it as: tavix-edit --dir FOLDER, where FOLDER holds "
+      "the game's files.";
+  const struct {
+    bool ask_again, chooser, remembered;
+    std::string message;
+  } cases[] = {
+      {false, true, false,
+       "Tavix Edit needs the game's files (tiles.mni and the others) and found none in " + start +
+           "."},
+      {false, true, true,
+       "Tavix Edit needs the game's files (tiles.mni and the others) and found none in " + start +
+           ". The folder chosen last time, " + gone + " does not exist."},
+      {false, false, false,
+       "Tavix Edit needs the game's files (tiles.mni and the others) and found none in " + start +
+           "." + dir_hint},
+      {true, true, true,
+       "Which levels should Tavix Edit open? The game's folder holds its files (tiles.mni and the "
+       "others)."},
+      {true, false, false,
+       "Which levels should Tavix Edit open? The game's folder holds its files (tiles.mni and the "
+       "others)." +
+           dir_hint},
+  };
+  for (const auto& c : cases) {
+    fs::remove(places.remembered_file);
+    if (c.remembered) put_file(places.remembered_file, gone + "\n");
+    ScriptedDialogs asking;
+    asking.chooser = c.chooser;
+    EXPECT_EQ(host::find_start_folder(places, asking, c.ask_again).folder, std::nullopt);
+    ASSERT_EQ(asking.asked.size(), 1u) << c.message;
+    EXPECT_EQ(asking.asked[0], c.message);
+  }
+}
+
 TEST_F(StartFolderTest, WithoutAChooserTheMessageSaysHowToNameTheFolder) {
   const host::StartFolders places = folders();
   dialogs.chooser = false;
@@ -278,40 +320,87 @@ TEST_F(StartFolderTest, AFailedSampleCopyIsToldAndLeavesNoTemporaryFile) {
 TEST_F(StartFolderTest, TheDesktopChooserIsRunWithoutAShell) {
   const fs::path bin = dir() / "bin";
   const fs::path log = dir() / "arguments";
+  // TAVIX_STATUS "kill": killed after printing; "late": its output closed well before it fails.
   put_file(bin / "zenity", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" + log.string() +
-                               "'\necho \"$TAVIX_REPLY\"\nexit \"$TAVIX_STATUS\"\n");
+                               "'\necho \"$TAVIX_REPLY\"\ncase \"$TAVIX_STATUS\" in\n"
+                               "kill) kill -9 $$ ;;\nlate) exec >&-; sleep 0.3; exit 1 ;;\nesac\n"
+                               "exit \"$TAVIX_STATUS\"\n");
   chmod((bin / "zenity").c_str(), 0755);
   const std::string old_path = getenv("PATH") ? getenv("PATH") : "";
-  // Found in a later folder of PATH, past one without it and an empty entry.
-  fs::create_directories(dir() / "other");
-  setenv("PATH", ((dir() / "other").string() + "::" + bin.string()).c_str(), 1);
-  const auto commands = host::folder_chooser_commands("Choose; $(touch x) 'the' folder");
+  // Found in a later folder of PATH, past an empty entry, one with a zenity that cannot run and
+  // one with the other chooser, which comes second.
+  put_file(dir() / "other" / "zenity", "not a program");
+  chmod((dir() / "other" / "zenity").c_str(), 0644);
+  put_file(dir() / "kde" / "kdialog", "#!/bin/sh\n");
+  chmod((dir() / "kde" / "kdialog").c_str(), 0755);
+  const std::string title = "Choose; $(touch x) 'the' folder";
+  setenv(
+      "PATH",
+      ((dir() / "other").string() + "::" + (dir() / "kde").string() + ":" + bin.string()).c_str(),
+      1);
+  const auto commands = host::folder_chooser_commands(title);
+  setenv("PATH", (dir() / "kde").string().c_str(), 1);
+  const auto only_kdialog = host::folder_chooser_commands(title);
   setenv("PATH", old_path.c_str(), 1);
-  ASSERT_EQ(commands.size(), 1u);
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0][0], "zenity");
+  const std::vector<std::string> kdialog = {"kdialog", "--title", title, "--getexistingdirectory",
+                                            "."};
+  EXPECT_EQ(commands[1], kdialog);
+  EXPECT_EQ(only_kdialog, std::vector<std::vector<std::string>>{kdialog});
 
+  const std::string long_folder = "/" + std::string(5000, 'g');
   const struct {
     const char* reply;
     const char* status;
     std::optional<fs::path> folder;
   } cases[] = {
       {"/home/me/My Game", "0", fs::path("/home/me/My Game")},
+      {long_folder.c_str(), "0", fs::path(long_folder)},
       {"/home/me/game", "1", std::nullopt}, // cancelled
+      {"/home/me/game", "kill", std::nullopt},
+      {"/home/me/game", "late", std::nullopt},
       {"relative/path", "0", std::nullopt},
       {"", "0", std::nullopt},
   };
-  for (const auto& c : cases) {
-    setenv("TAVIX_REPLY", c.reply, 1);
-    setenv("TAVIX_STATUS", c.status, 1);
-    EXPECT_EQ(host::run_folder_chooser(
-                  {{(bin / "zenity").string(), commands[0][1], commands[0][2], commands[0][3]}}),
-              c.folder)
-        << c.reply;
+  // Also where the editor was started by a program that ignores its children's ends: their
+  // statuses are then lost, and a chooser that printed a folder has chosen it.
+  for (const bool ignored : {false, true}) {
+    struct sigaction old_action {};
+    struct sigaction action {};
+    action.sa_handler = ignored ? SIG_IGN : SIG_DFL;
+    sigaction(SIGCHLD, &action, &old_action);
+    for (const auto& c : cases) {
+      if (ignored && std::string(c.status) != "0") continue;
+      setenv("TAVIX_REPLY", c.reply, 1);
+      setenv("TAVIX_STATUS", c.status, 1);
+      EXPECT_EQ(host::run_folder_chooser(
+                    {{(bin / "zenity").string(), commands[0][1], commands[0][2], commands[0][3]}}),
+                c.folder)
+          << std::string(c.reply).substr(0, 40) << ", status " << c.status << ", ignored "
+          << ignored;
+    }
+    sigaction(SIGCHLD, &old_action, nullptr);
   }
   unsetenv("TAVIX_REPLY");
   unsetenv("TAVIX_STATUS");
   EXPECT_EQ(file_text(log),
             "--file-selection\n--directory\n--title=Choose; $(touch x) 'the' folder\n");
   EXPECT_FALSE(fs::exists("x") || fs::exists(bin / "x"));
+  EXPECT_EQ(host::run_folder_chooser({}), std::nullopt);
+  EXPECT_EQ(host::run_folder_chooser({{(dir() / "no-such-chooser").string()}}), std::nullopt);
+}
+// The chooser holds the pipe its answer comes through as its output alone: a helper it leaves
+// running with its output elsewhere must not keep the editor waiting for the end of the answer.
+TEST_F(StartFolderTest, TheChooserHoldsTheAnswersPipeOnlyAsItsOutput) {
+  const fs::path count = dir() / "count";
+  put_file(dir() / "chooser",
+           "#!/bin/sh\nanswer=$(readlink /proc/$$/fd/1)\nn=0\nfor f in /proc/$$/fd/*; do\n"
+           "  [ \"$(readlink \"$f\")\" = \"$answer\" ] && n=$((n + 1))\ndone\necho $n > '" +
+               count.string() + "'\necho /chosen\n");
+  chmod((dir() / "chooser").c_str(), 0755);
+  EXPECT_EQ(host::run_folder_chooser({{(dir() / "chooser").string()}}), fs::path("/chosen"));
+  EXPECT_EQ(file_text(count), "1\n");
 }
 #endif
 

@@ -155,6 +155,44 @@ TEST_F(StartScreenTest, AFolderIsTypedAsAPath) {
   }
 }
 
+// Keys without text (arrows, Delete, a function key) between the characters of a path are
+// passed over: each character typed, beyond ASCII too, keeps its place in the path.
+TEST_F(StartScreenTest, KeysWithoutTextAmongAPathLeaveItAsTyped) {
+  std::optional<fs::path> folder;
+  EXPECT_TRUE(
+      run("wait 5\ntype /g\nkey left\ntype x\xc3\xa9\nkey del\nkey f1\ntype "
+          "\xc3\xb6y\nkey up\ntype \xe6\x97\xa5\nkey enter\n",
+          [&](host::ScreenStartDialogs& dialogs) { folder = dialogs.choose_folder(); }));
+  EXPECT_EQ(folder, fs::u8path("/gx\xc3\xa9\xc3\xb6y\xe6\x97\xa5"));
+}
+
+// Backspace with nothing typed takes back nothing, on the screen either; a path holds at most
+// 255 characters, as a DOS line input does, and what is typed beyond them is dropped.
+TEST_F(StartScreenTest, BackspaceStopsAtTheStartAndAPathStopsAt255Characters) {
+  const std::string long_path = "/" + std::string(299, 'p');
+  const struct {
+    std::string script;
+    std::string folder;
+  } cases[] = {
+      {"wait 5\nkey backspace\nkey backspace\ntype /ab\nkey enter\n", "/ab"},
+      {"wait 5\ntype /a\nkey backspace\nkey backspace\nkey backspace\ntype /cd\nkey enter\n",
+       "/cd"},
+      {"wait 5\ntype " + long_path + "\nkey enter\n", long_path.substr(0, 255)},
+      {"wait 5\ntype " + long_path + "\nkey backspace\ntype q\nkey enter\n",
+       long_path.substr(0, 254) + "q"},
+  };
+  for (const auto& c : cases) {
+    std::optional<fs::path> folder;
+    ASSERT_TRUE(run(c.script,
+                    [&](host::ScreenStartDialogs& dialogs) { folder = dialogs.choose_folder(); }));
+    EXPECT_EQ(folder, fs::path(c.folder)) << c.script.substr(0, 60);
+    if (c.folder.size() < 10) {
+      EXPECT_EQ(screen[5].substr(0, 2 + c.folder.size() + 1), "  " + c.folder + " ")
+          << "the path where it was typed, from column 3";
+    }
+  }
+}
+
 // Keys typed after Enter wait for the next question as the keyboard keeps them; a character
 // beyond ASCII typed then is dropped, never put in front of the next path.
 TEST_F(StartScreenTest, ACharacterTypedAfterEnterIsNotPutInFrontOfTheNextPath) {

@@ -78,4 +78,26 @@ TEST(TurnClockTest, ALoopThatSlowsDownIsLateOnceByAtMostEightPolls) {
       << "on time once the pace is known";
 }
 
+// Before the browser's first turn the clock is looked at the first busy poll, and the pace it
+// finds there sets how many polls go by before the next look.
+TEST(TurnClockTest, AFreshClockLooksAtTheFirstBusyPoll) {
+  const struct {
+    double poll_ms;
+    bool due;
+    int polls_between_reads;
+  } cases[] = {
+      {0.002, false, TurnClock::MOST_POLLS_UNTIMED},
+      {0.1, false, 2},
+      {1, false, 1},
+      {INTERVAL_MS, true, 1},
+  };
+  for (const auto& c : cases) {
+    BusyLoop run{c.poll_ms};
+    run.now_ms = c.poll_ms;
+    EXPECT_EQ(run.clock.due(INTERVAL_MS, [&run] { return run.read(); }), c.due) << c.poll_ms;
+    EXPECT_EQ(run.reads, 1) << c.poll_ms;
+    EXPECT_EQ(run.clock.polls_between_reads(), c.polls_between_reads) << c.poll_ms;
+  }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "editor/level/recovery_file.h"
+#include "host/unsaved_work.h"
 #include "platform/content_hash.h"
 #include "support/editor_process.h"
 #include "support/editor_run.h"
@@ -75,6 +77,23 @@ TEST_F(UnsavedWorkTest, AnEndSignalWritesTheCopyFirstAndAKillLeavesAnEarlierOne)
         EXPECT_EQ(kept, dump_field("ready.json", "levelhash")) << "nothing lost";
       EXPECT_EQ(read_file("A1.mni"), level) << "a signal never saves the level file itself";
     }
+}
+
+// The clock the window hosts give the recovery copy counts the system's steady milliseconds:
+// read between two readings of the steady clock, it lies between them (give or take its tick).
+TEST(UnsavedWorkClockTest, TheCoarseClockCountsSteadyMilliseconds) {
+  const auto steady_ms = [] {
+    return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now().time_since_epoch())
+                                      .count());
+  };
+  for (int reading = 0; reading < 20; ++reading) {
+    const long long before = steady_ms();
+    const long long coarse = static_cast<long long>(host::coarse_clock_ms());
+    const long long after = steady_ms();
+    EXPECT_GE(coarse, before - 100) << reading;
+    EXPECT_LE(coarse, after + 1) << reading;
+  }
 }
 
 } // namespace

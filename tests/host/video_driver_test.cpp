@@ -11,11 +11,20 @@ TEST(VideoDriverTest, OffscreenAndDummyDriversShowAWindowOnlyWhenAskedFor) {
     const char* requested;
     bool shows;
   } cases[] = {
-      {"x11", nullptr, true},           {"wayland", nullptr, true},
-      {"offscreen", nullptr, false},    {"dummy", nullptr, false},
-      {"offscreen", "", false},         {"offscreen", "x11", false},
-      {"offscreen", "offscreen", true}, {"dummy", "x11,dummy", true},
-      {"dummy", "DUMMY", true},         {"offscreen", "offscreen2", false},
+      {"x11", nullptr, true},
+      {"wayland", nullptr, true},
+      {"offscreen", nullptr, false},
+      {"dummy", nullptr, false},
+      {"offscreen", "", false},
+      {"offscreen", "x11", false},
+      {"offscreen", "offscreen", true},
+      {"dummy", "x11,dummy", true},
+      {"dummy", "DUMMY", true},
+      {"offscreen", "offscreen2", false},
+      {"dummy", "x11,dummy,wayland", true},
+      {"offscreen", "x11,wayland,offscreen", true},
+      {"dummy", "x11,dummyx,wayland", false},
+      {"dummy", ",dummy", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(host::driver_shows_window(c.driver, c.requested), c.shows)

@@ -40,5 +40,9 @@ ends_with_2 "lone holds no tiles.mni" "$work/lone/B3.mni"
 # A display named that cannot be reached: SDL would fall back to drawing into memory.
 DISPLAY=:239 ends_with_2 "the display could not be reached" --dir "$work/game"
 
+# A display named, but a video driver SDL does not have: SDL's own reason on stderr.
+DISPLAY=:239 SDL_VIDEODRIVER=no-such-driver ends_with_2 "cannot open a window: .*no-such-driver" \
+  --dir "$work/game"
+
 [ "$failures" -eq 0 ] && echo "no display, no window: status 2 at once"
 exit $((failures > 0))

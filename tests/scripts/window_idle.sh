@@ -14,16 +14,7 @@ xvfb_window_check "$BUILD_DIR" Xvfb xdotool
 LIMIT=1 # per cent of a core
 SECONDS_MEASURED=10
 xvfb_start
-timeout 120 "${EDITOR[@]}" --scale 1 --dir "$XVFB_TMP/data" >"$XVFB_TMP/window.log" 2>&1 &
-EDITOR_PID=$!
-trap 'kill "$EDITOR_PID" 2>/dev/null || true; xvfb_stop' EXIT
-
-WINDOW=$(xvfb_wait_window "Tavix Edit" || true)
-if [ -z "$WINDOW" ]; then
-  echo "no editor window" >&2
-  cat "$XVFB_TMP/window.log" >&2
-  exit 1
-fi
+xvfb_open_editor --scale 1 --dir "$XVFB_TMP/data"
 if ! title=$(xvfb_wait_for_title "$WINDOW" "Tavix Edit - A1.mni"); then
   echo "the window is titled \"$title\", not showing A1.mni" >&2
   exit 1

@@ -28,6 +28,7 @@ wait 4
 mouse 639 479
 wait 10
 screenshot mouse.png
+screenshot corner.png pointer brush
 SCRIPT
 status=0
 (cd "$work" && "${REFERENCE[@]}" --dir data --headless --script script.txt) || status=$?
@@ -89,6 +90,17 @@ title_is "Tavix Edit - A1.mni *" # the stamp is not saved yet
 # drawing it, so the capture shows the screen alone.
 xdotool mousemove 1279 1023
 check mouse
+# Back in the window on its bottom-right pixel: the pointer and the brush outline are drawn
+# there, on the machine's last column and row.
+xdotool mousemove --window "$window" 639 479
+check corner
+# Ctrl with a letter gives no text, only its control character: Ctrl+Z takes the stamp back to
+# the saved level, Ctrl+Y brings it again.
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+z
+title_is "Tavix Edit - A1.mni"
+xdotool key ctrl+y
+title_is "Tavix Edit - A1.mni *"
 
 if ! kill -0 "$edit_pid" 2>/dev/null; then
   echo "the editor ended early"

@@ -177,3 +177,18 @@ xvfb_expect_picture() {
     exit 1
   fi
 }
+
+# Starts the window program under test with the arguments given (its output in
+# $XVFB_TMP/window.log), stopped with the display at exit, and waits for its window: sets
+# EDITOR_PID and WINDOW, or fails the script when no window comes.
+xvfb_open_editor() {
+  timeout 120 "${EDITOR[@]}" "$@" >"$XVFB_TMP/window.log" 2>&1 &
+  EDITOR_PID=$!
+  trap 'kill "$EDITOR_PID" 2>/dev/null || true; xvfb_stop' EXIT
+  WINDOW=$(xvfb_wait_window "Tavix Edit" || true)
+  if [ -z "$WINDOW" ]; then
+    echo "no editor window" >&2
+    cat "$XVFB_TMP/window.log" >&2
+    exit 1
+  fi
+}
