@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "tmxformat/map_formats.h"
 #include "tmxformat/tmx_map.h"
@@ -171,13 +172,81 @@ TEST(MapReaders, WrittenMapsReadBackUnchanged) {
   }
 }
 
+// Positions and typed property values as each form writes them: whole numbers without a
+// fraction (as integers in JSON) while they are exact, others with every digit they need; a
+// number property whose text is no number stays text.
+TEST(MapWriters, NumbersAreWrittenInTheFormTiledReads) {
+  struct Position {
+    double x;
+    const char* tmx;
+    bool integer; // in the JSON form
+  };
+  const Position positions[] = {
+      {8, "8", true},
+      {-16, "-16", true},
+      {8.5, "8.5", false},
+      {0.1, "0.10000000000000001", false},
+      {999999999999999, "999999999999999", true},
+      {1e15, "1000000000000000", false},
+      {-1e15, "-1000000000000000", false},
+      {1e300, "1.0000000000000001e+300", false},
+  };
+  struct Value {
+    const char* type;
+    const char* text;
+    nlohmann::json json;
+  };
+  const Value values[] = {
+      {"int", "12", 12},           {"int", "-3", -3},
+      {"int", "twelve", "twelve"}, {"int", "", ""},
+      {"int", "12x", "12x"},       {"float", "2.0", 2},
+      {"float", "2.5", 2.5},       {"float", "inf", "inf"},
+      {"float", "1e999", "1e999"}, {"float", "", ""},
+      {"bool", "true", true},      {"bool", "yes", false},
+      {"string", "12", "12"},      {"color", "#ff0000", "#ff0000"},
+  };
+  tmx::Map map;
+  map.width = map.height = 1;
+  map.tilewidth = map.tileheight = 8;
+  tmx::ObjectGroup group;
+  group.name = "things";
+  for (const Position& p : positions) {
+    tmx::Object object;
+    object.id = int(group.objects.size()) + 1;
+    object.x = p.x;
+    group.objects.push_back(object);
+  }
+  for (const Value& v : values)
+    group.objects[0].properties.push_back({std::string("p") + v.type + v.text, v.type, v.text});
+  map.object_groups.push_back(group);
+
+  const std::string tmx_text = tmx::write_map_as(map, tmx::MapFormat::TMX);
+  const auto json_map = nlohmann::json::parse(tmx::write_map_as(map, tmx::MapFormat::JSON));
+  const auto& objects = json_map["layers"].at(0)["objects"];
+  ASSERT_EQ(objects.size(), std::size(positions));
+  for (size_t i = 0; i < std::size(positions); ++i) {
+    SCOPED_TRACE(positions[i].tmx);
+    EXPECT_NE(tmx_text.find(" x=\"" + std::string(positions[i].tmx) + "\""), std::string::npos)
+        << tmx_text;
+    EXPECT_EQ(objects[i]["x"].is_number_integer(), positions[i].integer) << objects[i]["x"];
+    EXPECT_EQ(objects[i]["x"].get<double>(), positions[i].x);
+  }
+  const auto& properties = objects[0]["properties"];
+  ASSERT_EQ(properties.size(), std::size(values));
+  for (size_t i = 0; i < std::size(values); ++i) {
+    EXPECT_EQ(properties[i]["value"], values[i].json) << properties[i];
+    EXPECT_EQ(properties[i]["value"].is_number_integer(), values[i].json.is_number_integer())
+        << properties[i];
+  }
+}
+
 // A map that gives only what it must: every part left out reads as Tiled means it.
 TEST(MapReaders, LeftOutAttributesTakeTheirDefaults) {
   const char* tmx_text = R"(<map width="2" height="1" tilewidth="8" tileheight="8">
  <properties><property name="plain"/><property name="empty" value=""/></properties>
  <tileset firstgid="3"><tile id="0"/></tileset>
  <layer width="2" height="1"><data encoding="csv">0,3</data></layer>
- <objectgroup><object/></objectgroup>
+ <objectgroup><object/><object/></objectgroup>
 </map>)";
   // A member given as null is as good as left out.
   const char* json_text =
@@ -186,7 +255,7 @@ TEST(MapReaders, LeftOutAttributesTakeTheirDefaults) {
  "properties": [{"name": "plain"}, {"name": "empty", "type": null, "value": null}],
  "tilesets": [{"firstgid": 3, "tiles": [{"id": 0}]}],
  "layers": [{"type": "tilelayer", "width": 2, "height": 1, "data": [0, 3]},
-            {"type": "objectgroup", "objects": [{}]}]})";
+            {"type": "objectgroup", "objects": [{}, {"gid": null, "name": null, "x": null}]}]})";
   const std::string expected =
       "map orthogonal right-down 2x1 tile 8x8 infinite=0 background= nextlayerid=1 "
       "nextobjectid=1\n"
@@ -196,6 +265,7 @@ TEST(MapReaders, LeftOutAttributesTakeTheirDefaults) {
       " tile 0 image= 0x0\n"
       "layer 0  2x1 gids 0 3\n"
       "objects 0  topdown\n"
+      " object 0 name= type= gid=0 at 0,0 size 0x0\n"
       " object 0 name= type= gid=0 at 0,0 size 0x0\n";
   EXPECT_EQ(describe(tmx::read_any_map(tmx_text, TILESETS)), expected);
   EXPECT_EQ(describe(tmx::read_any_map(json_text, TILESETS)), expected);
