@@ -380,5 +380,27 @@ TEST(ChangedCells, ChangesAtBlockEdgesAndTheLastStoredCellAreFound) {
   }
 }
 
+// The stored cells past a level's last row belong to no row: a change there is no change of
+// the level, and a rectangle of equal changes on the last row ends there.
+TEST(ChangedCells, ARectangleEndsAtTheLastRowThoughStoredCellsFollow) {
+  LevelFile before;
+  before.header.XLENGTH = 100;
+  before.header.YLENGTH = 64; // 6,400 cells of the 32,767 stored
+  LevelFile after = before;
+  for (const int y : {62, 63, 64, 65})
+    for (int x = 10; x <= 12; ++x) after.map[size_t(y) * 100 + x] = 8;
+  after.map[32766] = 8;
+  const std::vector<leveltools::CellChange> cells = leveltools::changed_cells(before, after);
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(cells[0].left, 10);
+  EXPECT_EQ(cells[0].top, 62);
+  EXPECT_EQ(cells[0].right, 12);
+  EXPECT_EQ(cells[0].bottom, 63);
+  const std::vector<leveltools::CellArea> areas = leveltools::changed_areas(before, after);
+  ASSERT_EQ(areas.size(), 1u);
+  EXPECT_EQ(areas[0].changed, 6);
+  EXPECT_EQ(std::make_pair(areas[0].top, areas[0].bottom), std::make_pair(62, 63));
+}
+
 } // namespace
 } // namespace tavix::test_support

@@ -240,6 +240,41 @@ TEST(MapWriters, NumbersAreWrittenInTheFormTiledReads) {
   }
 }
 
+// A number property is one of the int type whose whole text is a number in range; anything
+// else, or no property of the name, is none.
+TEST(MapProperties, AnIntPropertyIsAWholeNumberOfTheIntType) {
+  const tmx::Properties properties = {
+      {"count", "int", "12"},   {"below", "int", "-7"},
+      {"text", "string", "12"}, {"empty", "int", ""},
+      {"spaced", "int", "12 "}, {"hex", "int", "0x10"},
+      {"real", "int", "1.5"},   {"huge", "int", "99999999999999999999"},
+      {"float", "float", "3"},  {"count", "int", "13"}, // a second of the name: the first counts
+  };
+  const std::pair<const char*, std::optional<long long>> cases[] = {
+      {"count", 12}, {"below", -7}, {"text", {}}, {"empty", {}}, {"spaced", {}},
+      {"hex", {}},   {"real", {}},  {"huge", {}}, {"float", {}}, {"missing", {}},
+  };
+  for (const auto& [name, value] : cases)
+    EXPECT_EQ(tmx::int_property(properties, name), value) << name;
+  EXPECT_EQ(tmx::find_property(properties, "text")->value, "12");
+  EXPECT_EQ(tmx::find_property(properties, "missing"), nullptr);
+}
+
+// An infinite map is written as one, in both forms.
+TEST(MapWriters, AnInfiniteMapIsWrittenAsOne) {
+  tmx::Map map;
+  map.width = map.height = 1;
+  map.tilewidth = map.tileheight = 8;
+  for (const bool infinite : {false, true}) {
+    map.infinite = infinite;
+    const std::string tmx_text = tmx::write_map_as(map, tmx::MapFormat::TMX);
+    EXPECT_NE(tmx_text.find(infinite ? " infinite=\"1\"" : " infinite=\"0\""), std::string::npos)
+        << tmx_text;
+    EXPECT_EQ(nlohmann::json::parse(tmx::write_map_as(map, tmx::MapFormat::JSON))["infinite"],
+              infinite);
+  }
+}
+
 // A map that gives only what it must: every part left out reads as Tiled means it.
 TEST(MapReaders, LeftOutAttributesTakeTheirDefaults) {
   const char* tmx_text = R"(<map width="2" height="1" tilewidth="8" tileheight="8">
