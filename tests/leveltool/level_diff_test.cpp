@@ -1,5 +1,7 @@
 // tavix-level diff against levels the editor itself changed: what a session did is what the
 // diff lists, in words and in the picture.
+#include <algorithm>
+#include <array>
 #include <set>
 #include <utility>
 
@@ -265,6 +267,64 @@ TEST_F(LevelDiffTest, PictureOutlinesTheChangedCellsOnTheNewLevel) {
   }
 }
 
+// An actor that came, went or moved is framed in yellow around all its pictures, on the new
+// level as render draws it: the sample springboard (type 2) draws one 3 x 4 picture from a
+// cell left of and three above its own, type 124 a 2 x 2 one and a 3 x 3 one reaching
+// higher, type 136 a 3 x 4 one hanging below its cell, and a type beyond the table draws
+// nothing, so its own cell is framed.
+TEST_F(LevelDiffTest, PictureFramesEachChangedActorAroundAllItsPictures) {
+  LEVELHEADER header;
+  header.XLENGTH = 64;
+  const std::array<uint16_t, MAP_CELLS> empty{};
+  const auto level = [&](std::vector<ACTORRECORD> actors) {
+    const int count = int(actors.size());
+    actors.insert(actors.begin(), ACTORRECORD{});
+    return encode_level_file(header, actors, count, empty);
+  };
+  write_file("old.mni", level({{2, 20, 10}, {124, 30, 10}, {2, 50, 10}}));
+  write_file("new.mni",
+             level({{124, 40, 20}, {2, 50, 10}, {20000, 10, 30}, {2, 0, 5}, {136, 25, 40}}));
+  struct Box {
+    int left, top, right, bottom; // pixels
+  };
+  const auto cells = [](int left, int top, int right, int bottom) {
+    return Box{left * 8, top * 8, right * 8 + 7, bottom * 8 + 7};
+  };
+  const Box frames[] = {
+      cells(19, 7, 21, 10),  // the springboard taken away
+      cells(30, 8, 32, 10),  // type 124 where it was
+      cells(40, 18, 42, 20), // and where it went
+      cells(10, 30, 10, 30), // the type with no pictures
+      cells(-1, 2, 1, 5),    // a springboard whose frame begins left of the picture
+      cells(24, 40, 26, 43), // type 136
+  };
+  std::string out;
+  ASSERT_EQ(
+      run_level_tool({"diff", path("old.mni"), path("new.mni"), "--png", path("diff.png")}, &out),
+      1);
+  ASSERT_EQ(run_level_tool({"render", path("new.mni"), "-o", path("new.png")}), 0);
+  const auto diff = decode_png(read_file("diff.png"));
+  const auto plain = decode_png(read_file("new.png"));
+  ASSERT_TRUE(diff && plain);
+  ASSERT_EQ(diff->width, plain->width);
+  ASSERT_EQ(diff->height, plain->height);
+  constexpr uint8_t ACTOR_OUTLINE = 14;
+  int off_frame = 0;
+  for (int y = 0; y < diff->height; ++y)
+    for (int x = 0; x < diff->width; ++x) {
+      const bool on_frame = std::any_of(std::begin(frames), std::end(frames), [&](const Box& b) {
+        return x >= b.left && x <= b.right && y >= b.top && y <= b.bottom &&
+               (x == b.left || x == b.right || y == b.top || y == b.bottom);
+      });
+      const uint8_t shown = diff->indices[size_t(y) * diff->width + x];
+      if (on_frame)
+        EXPECT_EQ(shown, ACTOR_OUTLINE) << x << "," << y;
+      else
+        off_frame += shown != plain->indices[size_t(y) * diff->width + x];
+    }
+  EXPECT_EQ(off_frame, 0) << "pixels changed off the frames";
+}
+
 TEST_F(LevelDiffTest, BadUseGivesStatusTwo) {
   const struct {
     std::vector<std::string> args;
@@ -318,6 +378,28 @@ TEST(ChangedCells, ChangesAtBlockEdgesAndTheLastStoredCellAreFound) {
       EXPECT_EQ(std::make_pair(cells[1].left, cells[1].right), std::make_pair(0, x1)) << c.first;
     }
   }
+}
+
+// The stored cells past a level's last row belong to no row: a change there is no change of
+// the level, and a rectangle of equal changes on the last row ends there.
+TEST(ChangedCells, ARectangleEndsAtTheLastRowThoughStoredCellsFollow) {
+  LevelFile before;
+  before.header.XLENGTH = 100;
+  before.header.YLENGTH = 64; // 6,400 cells of the 32,767 stored
+  LevelFile after = before;
+  for (const int y : {62, 63, 64, 65})
+    for (int x = 10; x <= 12; ++x) after.map[size_t(y) * 100 + x] = 8;
+  after.map[32766] = 8;
+  const std::vector<leveltools::CellChange> cells = leveltools::changed_cells(before, after);
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(cells[0].left, 10);
+  EXPECT_EQ(cells[0].top, 62);
+  EXPECT_EQ(cells[0].right, 12);
+  EXPECT_EQ(cells[0].bottom, 63);
+  const std::vector<leveltools::CellArea> areas = leveltools::changed_areas(before, after);
+  ASSERT_EQ(areas.size(), 1u);
+  EXPECT_EQ(areas[0].changed, 6);
+  EXPECT_EQ(std::make_pair(areas[0].top, areas[0].bottom), std::make_pair(62, 63));
 }
 
 } // namespace

@@ -425,6 +425,45 @@ TEST_F(LevelToolTest, BadInputGivesOneClearLineAndAnErrorStatus) {
   EXPECT_FALSE(file_exists("tiles.png")) << "nothing written for a refused output";
 }
 
+#ifdef TAVIX_TILED_MAPS
+// The episode commands take one folder or world and an episode of the three there are: any
+// other number, or a part left out, is refused on the first line before anything is read or
+// written; usage follows when the command line itself has the wrong shape.
+TEST_F(LevelToolTest, EpisodeCommandsRefuseWhatIsNoEpisodeAndWhatIsMissing) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string expected;
+    bool usage;
+  };
+  const std::string out = path("tiled");
+  const std::string world = path("levels.world");
+  std::vector<Case> cases = {
+      {{"export-episode", "--episode", "1", "-o", out}, "no level directory given", true},
+      {{"export-episode", path("a"), path("b"), "--episode", "1", "-o", out},
+       "more than one directory given",
+       true},
+      {{"export-episode", dir().string(), "-o", out}, "export-episode needs --episode N", false},
+      {{"export-episode", dir().string(), "--episode", "1"}, "export-episode needs -o OUT/", false},
+      {{"import-episode", "-o", out}, "no world file given", true},
+      {{"import-episode", world, world, "-o", out}, "more than one world given", true},
+      {{"import-episode", world, "--episode", "2"}, "import-episode needs -o DIR", false},
+  };
+  for (const char* episode : {"0", "4", "9", "12", "21", "1x", "a", "-1", " 1", ""}) {
+    const std::string refusal = "--episode needs 1, 2 or 3, not '" + std::string(episode) + "'";
+    cases.push_back(
+        {{"export-episode", dir().string(), "--episode", episode, "-o", out}, refusal, false});
+    cases.push_back({{"import-episode", world, "--episode", episode, "-o", out}, refusal, false});
+  }
+  for (const Case& c : cases) {
+    std::string err;
+    EXPECT_EQ(run(c.args, nullptr, &err), 2) << c.expected;
+    EXPECT_EQ(err.substr(0, err.find('\n') + 1), "tavix-level: " + c.expected + "\n") << err;
+    EXPECT_EQ(err.find("usage:") != std::string::npos, c.usage) << err;
+    EXPECT_FALSE(file_exists("tiled")) << c.expected;
+  }
+}
+#endif
+
 // The program itself, as a user starts it from another folder: the options reach the picture.
 TEST_F(LevelToolTest, ProgramRendersWithItsOptionsFromAnyFolder) {
   write_file("T1.mni", fixture_level({{32, 10, 12}}));

@@ -71,6 +71,29 @@ TEST_F(LevelToolPathTest, AHugeFileIsReadOnlyAsFarAsALevelCanReachYetItsSizeIsRe
       << out;
 }
 
+// A map, or a tileset it names, longer than any map can be is refused, not parsed; one byte
+// more than the largest is enough. Sparse, so the disk holds none of it.
+TEST_F(LevelToolPathTest, AMapOrTilesetLongerThanAnyMapIsRefused) {
+  const std::filesystem::path huge = dir() / "huge.tmx";
+  { std::ofstream create(huge); }
+  std::filesystem::resize_file(huge, (uintmax_t{256} << 20) + 1);
+  const std::filesystem::path small = dir() / "small.tmx";
+  std::ofstream(small) << R"(<map width="2" height="1" tilewidth="8" tileheight="8">)"
+                       << R"(<tileset firstgid="1" source="huge.tmx"/></map>)";
+  const std::string level = (dir() / "out.mni").string();
+  std::string err;
+  EXPECT_EQ(run_level_tool({"import-tmx", huge.string(), "-o", level}, nullptr, &err), 2);
+  EXPECT_EQ(err, "tavix-level: " + huge.string() + ": cannot read " + huge.string() +
+                     ": larger than a map can be\n");
+  EXPECT_EQ(run_level_tool({"import-tmx", small.string(), "-o", level}, nullptr, &err), 2);
+  EXPECT_EQ(err, "tavix-level: " + small.string() + ": tileset 'huge.tmx': cannot be read\n");
+  // The largest a map can be is read, and refused only for what it holds.
+  std::filesystem::resize_file(huge, uintmax_t{256} << 20);
+  EXPECT_EQ(run_level_tool({"import-tmx", huge.string(), "-o", level}, nullptr, &err), 2);
+  EXPECT_NE(err.find(huge.string() + ": map: neither XML nor JSON"), std::string::npos) << err;
+  EXPECT_FALSE(file_exists("out.mni"));
+}
+
 // Names and contents of every entry under `folder`, links shown as links: what must not change.
 std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
   std::map<std::string, std::string> entries;

@@ -65,4 +65,37 @@ TEST_F(TilesetPicturesTest, AShortMaskedTilesFileLeavesWhatItLacksOpaque) {
   }
 }
 
+// An actor's picture for Tiled covers all the pictures the level view draws for it, and its
+// anchor says where its own cell lies in it; a type that draws nothing gets one see-through
+// cell on its own cell. The sample springboard (type 2) draws a 3 x 4 picture from a cell left
+// of and three above its own, type 136 a 3 x 4 one hanging below from a cell left of its own,
+// type 124 a 2 x 2 one and a 3 x 3 one reaching higher.
+TEST_F(TilesetPicturesTest, AnActorsPictureCoversAllItDrawsAndKnowsItsCell) {
+  install_sample_data();
+  leveltools::load_graphics(dir());
+  const struct {
+    int16_t type;
+    int width, height, anchor_x, anchor_y;
+    bool empty;
+  } cases[] = {
+      {2, 24, 32, 1, 1, false},  {136, 24, 32, 1, 4, false}, {124, 24, 24, 0, 1, false},
+      {20000, 8, 8, 0, 1, true}, {-1, 8, 8, 0, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    const leveltools::ActorPicture picture = leveltools::actor_picture(c.type);
+    EXPECT_EQ(picture.image.width, c.width);
+    EXPECT_EQ(picture.image.height, c.height);
+    EXPECT_EQ(picture.anchor_x, c.anchor_x);
+    EXPECT_EQ(picture.anchor_y, c.anchor_y);
+    ASSERT_EQ(picture.image.pixels.size(), size_t(c.width) * c.height);
+    int shown = 0;
+    for (const uint8_t pixel : picture.image.pixels) {
+      EXPECT_LE(pixel, leveltools::TRANSPARENT_INDEX);
+      shown += pixel != leveltools::TRANSPARENT_INDEX;
+    }
+    EXPECT_EQ(shown == 0, c.empty) << shown << " pixels shown";
+  }
+}
+
 } // namespace

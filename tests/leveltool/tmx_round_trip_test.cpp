@@ -174,6 +174,52 @@ TEST_F(TmxRoundTrip, TheJsonFormHoldsNumbersAndTheTilePicturesGrid) {
   }
 }
 
+// A background or music code and the text a map's drop-down shows for it go both ways, in
+// every episode; an episode outside 1 to 3 has no entries, and its codes show as numbers.
+TEST_F(TmxRoundTrip, CodesAndTheirTextsGoBothWays) {
+  initialise_globals();
+  struct Kind {
+    std::vector<leveltools::CodeEntry> (*entries)(int);
+    std::string (*text)(int, uint8_t);
+    std::optional<uint8_t> (*code_of)(const std::string&);
+  };
+  const Kind kinds[] = {
+      {leveltools::background_entries, leveltools::background_text, leveltools::background_code_of},
+      {leveltools::music_entries, leveltools::music_text, leveltools::music_code_of},
+  };
+  for (const Kind& kind : kinds) {
+    for (const int episode : {1, 2, 3}) {
+      SCOPED_TRACE("episode " + std::to_string(episode));
+      const auto entries = kind.entries(episode);
+      ASSERT_FALSE(entries.empty());
+      std::set<int> named;
+      for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) {
+          EXPECT_LT(entries[i - 1].code, entries[i].code) << "ascending";
+        }
+        EXPECT_EQ(kind.text(episode, entries[i].code), entries[i].text);
+        EXPECT_EQ(kind.code_of(entries[i].text), entries[i].code) << entries[i].text;
+        named.insert(entries[i].code);
+      }
+      for (int code = 0; code < 256; ++code)
+        if (!named.count(code)) {
+          EXPECT_EQ(kind.text(episode, uint8_t(code)), "code " + std::to_string(code));
+        }
+    }
+    for (const int episode : {0, -1, 4, 99}) {
+      EXPECT_TRUE(kind.entries(episode).empty()) << episode;
+      EXPECT_EQ(kind.text(episode, 7), "code 7") << episode;
+    }
+    const std::pair<const char*, std::optional<uint8_t>> texts[] = {
+        {"code 7", 7}, {"code 255", 255},   {"code 0", 0},  {"7", 7},     {"007", 7},
+        {"255", 255},  {"code 256", {}},    {"256", {}},    {"1000", {}}, {"0007", {}},
+        {"", {}},      {"code ", {}},       {"code x", {}}, {"-1", {}},   {"code -1", {}},
+        {"7 ", {}},    {"nothing.mni", {}}, {"Code 7", {}},
+    };
+    for (const auto& [text, code] : texts) EXPECT_EQ(kind.code_of(text), code) << text;
+  }
+}
+
 // One project per folder serves every episode: string enums, per episode for the codes, of
 // real entries only; each map's properties name its episode's enums.
 TEST_F(TmxRoundTrip, OneProjectServesEveryEpisodeWithRealEntriesOnly) {
@@ -629,6 +675,14 @@ TEST_F(TmxRoundTrip, LevelsAMapCannotGiveBackAreRefusedAtExport) {
     EXPECT_EQ(run({"export-tmx", path("B.mni"), "-o", path("out/B.tmx")}, &err), 2);
     EXPECT_NE(err.find(path("B.mni") + ": " + c.expected), std::string::npos) << err;
     EXPECT_FALSE(std::filesystem::exists(dir() / "out")) << "nothing is written";
+    // The same level among the good ones of an episode refuses the whole episode.
+    std::filesystem::create_directories(dir() / "episode");
+    write_file("episode/A1.mni", good);
+    write_file("episode/A2.mni", bytes);
+    EXPECT_EQ(run({"export-episode", path("episode"), "--episode", "1", "-o", path("out")}, &err),
+              2);
+    EXPECT_NE(err.find(path("episode/A2.mni") + ": " + c.expected), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(dir() / "out")) << "nothing is written";
   }
 }
 
@@ -1009,6 +1063,31 @@ TEST_F(TmxRoundTrip, JsonDefaultsAreReadAndAnActorPictureWithoutAnAnchorIsRefuse
         << err;
     EXPECT_FALSE(file_exists("out.mni"));
   }
+}
+
+// An actor picture's anchor may lie up to 64 cells from its corner either way: the actor stands
+// that far from where the picture's corner is.
+TEST_F(TmxRoundTrip, AnActorPicturesAnchorReachesSixtyFourCellsEachWay) {
+  write_file("A1.mni", level_bytes(128, {{0, 4, 12}, {32, 10, 12}}, varied_cells(false)));
+  ASSERT_EQ(run({"export-tmx", path("A1.mni"), "-o", path("maps/A1.tmj")}), 0);
+  auto actors = nlohmann::json::parse(read_text("maps/actors.tsj"));
+  auto& properties = actors["tiles"][0]["properties"];
+  int moved_x = 0, moved_y = 0;
+  for (auto& property : properties) {
+    if (property["name"] == "anchor_x") {
+      moved_x = 64 - property["value"].get<int>();
+      property["value"] = 64;
+    } else if (property["name"] == "anchor_y") {
+      moved_y = property["value"].get<int>() + 64; // counted upwards from the corner
+      property["value"] = -64;
+    }
+  }
+  write_text("maps/actors.tsj", actors.dump());
+  std::string err;
+  ASSERT_EQ(run({"import-tmx", path("maps/A1.tmj"), "-o", path("out.mni")}, &err), 0) << err;
+  EXPECT_EQ(read_file("out.mni"),
+            level_bytes(128, {{0, int16_t(4 + moved_x), int16_t(12 + moved_y)}, {32, 10, 12}},
+                        varied_cells(false)));
 }
 
 // The output's ending names the form unless --format does; an ending that names neither

@@ -1,6 +1,10 @@
 // Tile layer data in every encoding Tiled writes, and data that is damaged.
 #include <string_view>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include "support/layer_encoding.h"
@@ -81,6 +85,30 @@ TEST(TmxData, DamagedDataIsRefusedWithItsPlace) {
       EXPECT_NE(error.message.find(c.expected), std::string::npos) << error.message;
     }
   }
+}
+
+// An episode's maps are read one after another in one run: each compressed layer, whole or
+// damaged, gives back the memory its decompression took.
+TEST(TmxData, CompressedLayersHoldNoMemoryOnceRead) {
+#if defined(__GLIBC__)
+  const auto raw = little_endian(GIDS);
+  const std::string zlib = base64_encode(deflate_bytes(raw, 15));
+  const std::string gzip = base64_encode(deflate_bytes(raw, 31));
+  const std::string damaged = base64_encode({0x78, 0x9C, 1, 2, 3});
+  const auto read_all = [&] {
+    tmx::decode_tile_data("layer", "base64", "zlib", zlib, GIDS.size());
+    tmx::decode_tile_data("layer", "base64", "gzip", gzip, GIDS.size());
+    EXPECT_THROW(tmx::decode_tile_data("layer", "base64", "zlib", damaged, GIDS.size()),
+                 tmx::FormatError);
+  };
+  read_all(); // whatever the first use sets up once
+  const size_t before = mallinfo2().uordblks;
+  for (int i = 0; i < 200; ++i) read_all();
+  // Each decompression's state is several KiB; 600 of them kept would be megabytes.
+  EXPECT_LT(mallinfo2().uordblks, before + 256 * 1024);
+#else
+  GTEST_SKIP() << "heap figures are read from the C library's allocator";
+#endif
 }
 
 TEST(TmxData, Base64PaddingAndSpacing) {
