@@ -39,11 +39,17 @@ class InvisibleListTest(unittest.TestCase):
                          [("src/x.cpp", "'<' -> '<='", 0), ("src/y.cpp", "'0' -> '1'", 12)])
         self.assertEqual(entries[0].why, "a and b are never equal here: b is always a + 2")
 
+    def test_an_entry_starts_at_its_file_also_without_a_blank_line(self):
+        entries, problems = read(ENTRY + ENTRY.replace("src/x.cpp", "src/y.cpp"))
+        self.assertEqual(problems, [])
+        self.assertEqual([e.path for e in entries], ["src/x.cpp", "src/y.cpp"])
+
     def test_faulty_entries_are_named_by_their_line(self):
         cases = [
             ("file: src/x.cpp\ncode: x;\nfault: deleted: x;\n", "list.txt:1: the entry has no why"),
             ("file: src/x.cpp\nwhere: here\n", "list.txt:2: expected 'file:', 'code:', 'fault:', 'why:', 'line:' or 'nth:'"),
             ("file: a\ncode: b\nfault: c\nwhy: d\nnth: 0\n", "list.txt:1: 'nth:' is not a count from 1: 0"),
+            ("file: a\ncode: b\nfault: c\ncode: e\nwhy: d\n", "list.txt:4: a second 'code:' in the entry"),
             ("\n\nfile: a\ncode: b\nfault: c\nwhy: d\nline: ten\n", "list.txt:3: 'line:' is not a line number: ten"),
         ]
         for text, expected in cases:
