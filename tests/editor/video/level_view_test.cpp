@@ -64,6 +64,26 @@ TEST_F(LevelViewTest, ShortLevelLeavesTheRowsBelowItUntouched) {
   }
 }
 
+// However many rows the level has below the view, the redraw ends with the screen's last row:
+// the video memory between the screen and the tile store keeps what it held.
+TEST_F(LevelViewTest, TheRedrawStopsAtTheScreensLastRow) {
+  constexpr uint32_t SCREEN_END = platform::SCREEN_HEIGHT * LINE_BYTES;
+  for (const int width : {512, 64}) {
+    SCOPED_TRACE(testing::Message() << "width " << width);
+    set_level(width);
+    LEVELDATA.fill(8 * 5);
+    LEVELPOSITION = XY{0, width == 512 ? 0 : 100};
+    std::vector<std::vector<uint8_t>> below;
+    for (int p = 0; p < 4; ++p)
+      below.push_back(platform::vga_plane_bytes(p, SCREEN_END, SOLID_STORE - SCREEN_END));
+    DRAWLEVEL();
+    for (int c : {0, 79}) EXPECT_EQ(view_cell_mismatches(c, 57, 5), 0);
+    for (int p = 0; p < 4; ++p)
+      EXPECT_EQ(platform::vga_plane_bytes(p, SCREEN_END, SOLID_STORE - SCREEN_END), below[p])
+          << "plane " << p;
+  }
+}
+
 TEST_F(LevelViewTest, ScrollingStepsAndStopsAtTheEdges) {
   struct Case {
     int width;
