@@ -176,7 +176,8 @@ TEST_F(LevelViewTest, RedrawEqualsTheViewsCellsCopiedOneAtATime) {
   // and, at the bottom right, a cell without storage. Then, alone among whole solid tiles (a
   // rounded value elsewhere in the row is no help), masked values that are multiples of 8 but
   // lie between masked tiles; whole masked steps past the last masked tile; values between
-  // solid tiles among tiles of even number only (whose values are multiples of 16).
+  // solid tiles among tiles of even number only (whose values are multiples of 16); values one
+  // past a solid tile.
   const struct {
     std::vector<uint16_t> values;
     uint16_t tiles_step; // between the solid tiles around them
@@ -185,6 +186,7 @@ TEST_F(LevelViewTest, RedrawEqualsTheViewsCellsCopiedOneAtATime) {
       {{16008, 16024, 16040, 55976, 65528}, 8},
       {{56000, 56040}, 8},
       {{2, 4, 6}, 16},
+      {{1, 9, 15985}, 8},
   };
   // A screen of every word different below the store, so a cell left alone is seen to be.
   for (uint32_t offset = 0; offset < SOLID_STORE; ++offset)
