@@ -28,12 +28,15 @@ TEST_F(AmbiguousFileTest, SeveralCandidatesEndAsNotFoundAndAreNamedOnce) {
   write_file("Tiles.mni", {2});
   testing::internal::CaptureStderr();
   EXPECT_THROW(OPENFILE("tiles.mni"), platform::ProgramEnd);
-  EXPECT_FALSE(open_existing_file("tiles.mni"));
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(text_row(1).substr(0, 24), "tiles.mni      not found");
   EXPECT_NE(said.find("tiles.mni: several files in"), std::string::npos) << said;
   EXPECT_NE(said.find("(TILES.MNI, Tiles.mni)"), std::string::npos) << said;
-  EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line, once: " << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+  // The first time only: the same name looked up again in the same folder says nothing more.
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(open_existing_file("tiles.mni"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(read_file("TILES.MNI"), std::vector<uint8_t>{1});
   EXPECT_EQ(read_file("Tiles.mni"), std::vector<uint8_t>{2});
 }

@@ -2,6 +2,7 @@
 
 #include "editor/video/level_view.h"
 #include "graphics/tile_store.h"
+#include "platform/files.h"
 #include "platform/vga.h"
 #include "support/video_fixture.h"
 
@@ -50,6 +51,12 @@ protected:
     return wrong;
   }
 };
+
+// Loading the store leaves no tile file open behind it.
+TEST_F(TileStoreTest, LoadingLeavesNoFileOpen) {
+  LOADGRAPHICSTOVRAM();
+  EXPECT_FALSE(platform::file_is_open());
+}
 
 TEST_F(TileStoreTest, BothEndsOfBothStoresDrawTheirOwnPixels) {
   ACTORSON = FALSE;

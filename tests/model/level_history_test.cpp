@@ -225,6 +225,22 @@ TEST(LevelHistory, KeepsNearlyAsManyWholeMapStepsAndUndoesEach) {
   }
 }
 
+// A step is kept at the size of its changes, not of the room gathered while it was open (a
+// growing list has room for twice the cells once it passes a power of two): steps of just over
+// half the map each take half a whole-map step, so all 256 the guide promises stay.
+TEST(LevelHistory, StepsOfHalfTheMapAreAllKept) {
+  LevelHistory history;
+  Level level;
+  std::vector<std::pair<uint16_t, uint16_t>> cells((1 << 14) + 1);
+  for (size_t i = 0; i < LevelHistory::MAX_STEPS + 4; ++i) {
+    for (size_t cell = 0; cell < cells.size(); ++cell)
+      cells[cell] = {static_cast<uint16_t>(cell), static_cast<uint16_t>(8 * (1 + i % 2))};
+    level.paint(history, cells);
+    history.end_step(level.parts());
+  }
+  EXPECT_EQ(history.undo_steps(), LevelHistory::MAX_STEPS);
+}
+
 // Steps that each retype every actor a level file holds cost more than a whole map's cells:
 // they are kept to the same byte budget, so fewer of them are, and undo takes each back.
 TEST(LevelHistory, StepsOfEveryActorAreKeptToTheByteBudgetToo) {

@@ -64,6 +64,26 @@ TEST_F(LevelViewTest, ShortLevelLeavesTheRowsBelowItUntouched) {
   }
 }
 
+// However many rows the level has below the view, the redraw ends with the screen's last row:
+// the video memory between the screen and the tile store keeps what it held.
+TEST_F(LevelViewTest, TheRedrawStopsAtTheScreensLastRow) {
+  constexpr uint32_t SCREEN_END = platform::SCREEN_HEIGHT * LINE_BYTES;
+  for (const int width : {512, 64}) {
+    SCOPED_TRACE(testing::Message() << "width " << width);
+    set_level(width);
+    LEVELDATA.fill(8 * 5);
+    LEVELPOSITION = XY{0, width == 512 ? 0 : 100};
+    std::vector<std::vector<uint8_t>> below;
+    for (int p = 0; p < 4; ++p)
+      below.push_back(platform::vga_plane_bytes(p, SCREEN_END, SOLID_STORE - SCREEN_END));
+    DRAWLEVEL();
+    for (int c : {0, 79}) EXPECT_EQ(view_cell_mismatches(c, 57, 5), 0);
+    for (int p = 0; p < 4; ++p)
+      EXPECT_EQ(platform::vga_plane_bytes(p, SCREEN_END, SOLID_STORE - SCREEN_END), below[p])
+          << "plane " << p;
+  }
+}
+
 TEST_F(LevelViewTest, ScrollingStepsAndStopsAtTheEdges) {
   struct Case {
     int width;
@@ -156,7 +176,8 @@ TEST_F(LevelViewTest, RedrawEqualsTheViewsCellsCopiedOneAtATime) {
   // and, at the bottom right, a cell without storage. Then, alone among whole solid tiles (a
   // rounded value elsewhere in the row is no help), masked values that are multiples of 8 but
   // lie between masked tiles; whole masked steps past the last masked tile; values between
-  // solid tiles among tiles of even number only (whose values are multiples of 16).
+  // solid tiles among tiles of even number only (whose values are multiples of 16); values one
+  // past a solid tile.
   const struct {
     std::vector<uint16_t> values;
     uint16_t tiles_step; // between the solid tiles around them
@@ -165,6 +186,7 @@ TEST_F(LevelViewTest, RedrawEqualsTheViewsCellsCopiedOneAtATime) {
       {{16008, 16024, 16040, 55976, 65528}, 8},
       {{56000, 56040}, 8},
       {{2, 4, 6}, 16},
+      {{1, 9, 15985}, 8},
   };
   // A screen of every word different below the store, so a cell left alone is seen to be.
   for (uint32_t offset = 0; offset < SOLID_STORE; ++offset)
