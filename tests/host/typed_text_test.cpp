@@ -50,4 +50,18 @@ TEST_F(TypedTextTest, EachCharacterOfATextComesInOrder) {
   host::typed_text_want(false);
 }
 
+// A character a path line did not take is dropped once it stops asking, not handed to the next
+// one; asking again while it asks keeps what waits.
+TEST_F(TypedTextTest, CharactersNotTakenGoWhenThePathLineStopsAsking) {
+  host::typed_text_want(true);
+  ASSERT_TRUE(host::push_typed_text("\xc3\xa9"));
+  host::typed_text_want(true);
+  EXPECT_EQ(host::take_typed_character(), "\xc3\xa9");
+  ASSERT_TRUE(host::push_typed_text("\xc3\xb6"));
+  host::typed_text_want(false);
+  host::typed_text_want(true);
+  EXPECT_EQ(host::take_typed_character(), "");
+  host::typed_text_want(false);
+}
+
 } // namespace
