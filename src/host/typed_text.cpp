@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "platform/code_page_437.h"
 #include "platform/keyboard.h"
 
 namespace host {
@@ -27,6 +28,16 @@ bool push_typed_character(const std::string& character) {
   waiting.push_back(character);
   platform::keyboard_push(0, TYPED_TEXT_SCAN);
   return true;
+}
+
+bool push_typed_text(const std::string& text) {
+  bool any = false;
+  for (size_t at = 0; at < text.size();) {
+    const size_t start = at;
+    platform::next_code_point(text, at);
+    any = push_typed_character(text.substr(start, at - start)) || any;
+  }
+  return any;
 }
 
 std::string take_typed_character() {

@@ -18,6 +18,10 @@ void typed_text_want(bool wanted);
 // other into the typed text (when wanted). False when nothing was taken.
 bool push_typed_character(const std::string& character);
 
+// Each character of a UTF-8 text as push_typed_character() takes it, in order (an input
+// method may hand over several at once). False when none was taken.
+bool push_typed_text(const std::string& text);
+
 // The character of the next TYPED_TEXT_SCAN key, "" when none is waiting.
 std::string take_typed_character();
 

@@ -24,7 +24,6 @@
 #include "host/window_scale.h"
 #include "host/window_title.h"
 #include "host/window_wait.h"
-#include "platform/code_page_437.h"
 #include "output/icon_art.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -200,18 +199,10 @@ private:
           return true;
         }
         return false;
-      case SDL_TEXTINPUT: {
+      case SDL_TEXTINPUT:
         // Every character: the machine's keyboard takes the ASCII ones, a path typed on the
         // start screen any.
-        bool any = false;
-        const std::string text = event.text.text;
-        for (size_t at = 0; at < text.size();) {
-          const size_t start = at;
-          platform::next_code_point(text, at);
-          any = push_typed_character(text.substr(start, at - start)) || any;
-        }
-        return any;
-      }
+        return push_typed_text(event.text.text);
       case SDL_DROPFILE:
         if (event.drop.file) {
           hand_dropped_file(std::filesystem::u8path(event.drop.file));

@@ -81,6 +81,9 @@ TEST_F(DroppedFileTest, AnythingElseIsOneLineAndChangesNothing) {
                   "\n" DROP_HANDLED),
               RAN_OUT);
     EXPECT_NE(text_row(1).find(c.said), std::string::npos) << c.dropped << ": " << text_row(1);
+    // The file's name, not its whole path, which the text line has no room for.
+    const std::string name = fs::path(c.dropped).filename().string();
+    EXPECT_EQ(text_row(1).rfind(name + ": ", 0), 0u) << text_row(1);
     EXPECT_EQ(TAVIX.EPISODE, 1);
     EXPECT_EQ(EDITMODE, ACTORS);
     EXPECT_TRUE(fs::equivalent(platform::files_directory(), dir()));
