@@ -111,6 +111,22 @@ TEST(TmxData, CompressedLayersHoldNoMemoryOnceRead) {
 #endif
 }
 
+// The largest layer read, 4,194,304 cells, is read whole.
+TEST(TmxData, TheLargestLayerIsRead) {
+  std::vector<uint32_t> gids(size_t{4096} * 1024, 0);
+  gids.back() = 7;
+  const std::string data = base64_encode(deflate_bytes(little_endian(gids), 15));
+  const std::string text =
+      "<map width=\"4096\" height=\"1024\" tilewidth=\"8\" "
+      "tileheight=\"8\"><layer id=\"1\" name=\"big\" width=\"4096\" "
+      "height=\"1024\"><data encoding=\"base64\" compression=\"zlib\">" +
+      data + "</data></layer></map>";
+  const tmx::Map map = tmx::read_map(text, [](const std::string&) { return std::nullopt; });
+  ASSERT_EQ(map.tile_layers.size(), 1u);
+  EXPECT_EQ(map.tile_layers[0].gids.size(), gids.size());
+  EXPECT_EQ(map.tile_layers[0].gids.back(), 7u);
+}
+
 TEST(TmxData, Base64PaddingAndSpacing) {
   struct Case {
     const char* text;
@@ -215,6 +231,13 @@ TEST(MapReaders, BothFormsRefuseTheSameFaultsAlike) {
        {"{\"type\": \"tilelayer\", \"id\": 1, \"name\": \"ground\", \"width\": -2, \"height\": 1, "
         "\"data\": []}"},
        "layer 'ground': -2 x 1 cells is not a size this tool reads"},
+      // One row past the largest layer read, 4,194,304 cells, refused before its data is read.
+      {"layer past the largest",
+       {"<layer id=\"1\" name=\"ground\" width=\"4096\" height=\"1025\"><data "
+        "encoding=\"csv\"/></layer>"},
+       {"{\"type\": \"tilelayer\", \"id\": 1, \"name\": \"ground\", \"width\": 4096, "
+        "\"height\": 1025, \"data\": []}"},
+       "layer 'ground': 4096 x 1025 cells is not a size this tool reads"},
       {"object from a template",
        {tmx_layer + "<data encoding=\"csv\">1,1</data></layer>",
         "<object id=\"4\" template=\"t.tx\"/>"},
