@@ -8,6 +8,7 @@
 
 #include "tmxformat/map_formats.h"
 #include "tmxformat/tmx_map.h"
+#include "refusal_text.h"
 
 namespace {
 
@@ -377,13 +378,7 @@ TEST(MapReaders, ARequiredNumberLeftOutIsNamed) {
   };
   for (const Case& c : cases) {
     for (const std::string& text : {c.tmx, c.json}) {
-      std::string refusal;
-      try {
-        tmx::read_any_map(text, TILESETS);
-      } catch (const tmx::FormatError& error) {
-        refusal = error.message;
-      }
-      EXPECT_EQ(refusal, c.expected) << text;
+      EXPECT_EQ(tavix::test_support::map_refusal(text, TILESETS), c.expected) << text;
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "tmxformat/tile_data.h"
 #include "tmxformat/tmx_map.h"
 #include "tmxformat/tmx_reader.h"
+#include "refusal_text.h"
 
 namespace {
 
@@ -260,13 +261,7 @@ TEST(MapReaders, BothFormsRefuseTheSameFaultsAlike) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const std::string& text : {tmx_text(c.tmx), json_text(c.json)}) {
-      std::string refusal;
-      try {
-        tmx::read_any_map(text, no_tilesets);
-      } catch (const tmx::FormatError& error) {
-        refusal = error.message;
-      }
-      EXPECT_EQ(refusal, c.expected) << text;
+      EXPECT_EQ(map_refusal(text, no_tilesets), c.expected) << text;
     }
   }
 }
