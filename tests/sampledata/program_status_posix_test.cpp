@@ -37,6 +37,7 @@ TEST_F(SampleDataTest, ProgramExitStatusTellsUsageAndWriteFailures) {
   const Invocation cases[] = {
       {"", 2, "", usage},
       {"one two", 2, "", usage},
+      {"''", 2, "", usage}, // an empty name is no folder's
       // An option it does not know, however short, is no folder's name.
       {"-x", 2, "", "tavix-sampledata: unknown option -x\n" + usage},
       {"--fast", 2, "", "tavix-sampledata: unknown option --fast\n" + usage},

@@ -128,6 +128,19 @@ TEST(TmxData, TheLargestLayerIsRead) {
   EXPECT_EQ(map.tile_layers[0].gids.back(), 7u);
 }
 
+// A layer of no cells at all is a size too: read, with no gids.
+TEST(TmxData, ALayerOfNoCellsIsRead) {
+  for (const char* size : {"width=\"0\" height=\"1\"", "width=\"1\" height=\"0\""}) {
+    const std::string text = std::string(
+                                 "<map width=\"1\" height=\"1\" tilewidth=\"8\" "
+                                 "tileheight=\"8\"><layer id=\"1\" name=\"none\" ") +
+                             size + "><data encoding=\"csv\"></data></layer></map>";
+    const tmx::Map map = tmx::read_map(text, [](const std::string&) { return std::nullopt; });
+    ASSERT_EQ(map.tile_layers.size(), 1u) << size;
+    EXPECT_TRUE(map.tile_layers[0].gids.empty()) << size;
+  }
+}
+
 TEST(TmxData, Base64PaddingAndSpacing) {
   struct Case {
     const char* text;
