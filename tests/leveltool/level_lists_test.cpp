@@ -164,6 +164,22 @@ TEST_F(LevelListsTest, TheListWriterGivesThePiecesInOrderAcrossItsBuffer) {
     }
   }
   EXPECT_EQ(written, expected);
+  // A piece of every short length ending at, just before and just after the end of the
+  // writer's 1,024-byte buffer: nothing past the piece is copied, into the buffer or from
+  // the text the piece is taken from.
+  const std::string source = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/" +
+                             std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  for (size_t length = 1; length <= 72; ++length)
+    for (size_t fill = 1024 - length - 2; fill <= 1024 - length + 2; ++fill) {
+      std::string out;
+      {
+        leveltools::ListWriter list(out);
+        for (size_t i = 0; i < fill; ++i) list.character('.');
+        list.text(std::string_view(source.data(), length)).character('!');
+      }
+      EXPECT_EQ(out, std::string(fill, '.') + source.substr(0, length) + "!")
+          << length << " bytes after " << fill;
+    }
   EXPECT_EQ(leveltools::actor_type_label(32), "32 star");
   EXPECT_EQ(leveltools::cell_position(10, 8), "(10,8)");
 }

@@ -123,6 +123,18 @@ TEST_F(LevelReplaceTest, ACellPastTheEndOfAShortFileGrowsItWithEmptyCells) {
   EXPECT_EQ(read_file("new.mni"), expected);
 }
 
+// A number may carry leading zeros up to nine characters: it means what it says.
+TEST_F(LevelReplaceTest, NumbersWithLeadingZerosMeanTheirValue) {
+  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--tile", "1=2", "--area", "0,0,5,5", "-o",
+                            path("plain.mni")}),
+            0);
+  ASSERT_EQ(run_level_tool({"replace", path("A1.mni"), "--tile", "000000001=000000002", "--area",
+                            "000000000,0,000000005,5", "-o", path("zeros.mni")}),
+            0);
+  EXPECT_EQ(read_file("zeros.mni"), read_file("plain.mni"));
+  EXPECT_NE(read_file("plain.mni"), read_file("A1.mni"));
+}
+
 TEST_F(LevelReplaceTest, BadRequestsAreRefusedAndWriteNothing) {
   const struct {
     std::vector<std::string> args;
@@ -138,6 +150,11 @@ TEST_F(LevelReplaceTest, BadRequestsAreRefusedAndWriteNothing) {
       {{"--tile", "1=2", "--area", "1,2,0,4"}, "--area needs X,Y,W,H"},
       {{"--tile", "1=2", "--area", "1,2,3"}, "--area needs X,Y,W,H"},
       {{}, "replace needs --tile, --masked or --actor A=B"},
+      // Numbers are read up to nine characters, leading zeros and sign included.
+      {{"--tile", "0000000001=2"}, "tile '0000000001' is not a number from 0 to 1999"},
+      {{"--tile", "1=2", "--area", "0,0,5,0000000005"}, "--area needs X,Y,W,H"},
+      {{"--tile", "-1=2"}, "tile '-1' is not a number from 0 to 1999"},
+      {{"--tile", "-=2"}, "tile '-' is not a number from 0 to 1999"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"replace", path("A1.mni")};

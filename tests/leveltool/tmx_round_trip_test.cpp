@@ -850,6 +850,15 @@ TEST_F(TmxRoundTrip, AnEditOfTheTypeTheNameOrTheDropDownTakesEffect) {
        "object 2: its type property 'health', object type 'springboard' and name 'star' name "
        "different actor types; "
        "make them agree"},
+      // A named type's Type cleared and its Name changed: two that disagree, neither the odd one.
+      {"object type cleared, name changed",
+       [](tmx::Object& o) {
+         o.type.clear();
+         o.name = "health";
+       },
+       -1,
+       "object 2: its type property 'star' and name 'health' name different actor types; make "
+       "them agree"},
       {"a name that is no type", [](tmx::Object& o) { o.name = "my star"; }, -1,
        "object 2: no actor type is named 'my star' (`tavix-level types` lists the names)"},
   };

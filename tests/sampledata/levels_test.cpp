@@ -13,7 +13,9 @@
 #include "model/level_format.h"
 #include "model/level_names.h"
 #include "model/startup.h"
+#include "sampledata/frame_sizes.h"
 #include "sampledata/sample_data_fixture.h"
+#include "sampledata/sample_levels.h"
 #include "sampledata/terrain_tiles.h"
 
 namespace tavix::test_support {
@@ -45,6 +47,28 @@ protected:
     return false;
   }
 };
+
+// What sample_levels() says of each level is what its file holds and where it was written.
+TEST_F(SampleLevelsTest, EachLevelsDescriptionIsWhatItsFileHolds) {
+  const auto levels = sampledata::sample_levels(
+      sampledata::editor_file_tables(), sampledata::actor_footprints(sampledata::frame_sizes()));
+  ASSERT_EQ(levels.size(), std::size(LEVELS));
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const sampledata::SampleLevel& described = levels[i];
+    SCOPED_TRACE(described.file_name);
+    EXPECT_EQ(described.episode, LEVELS[i].episode);
+    EXPECT_EQ(described.level, LEVELS[i].level);
+    EXPECT_EQ(described.file_name, level_file_name(LEVELS[i].episode, LEVELS[i].level));
+    EXPECT_EQ(described.bytes, read_file(described.file_name));
+    const LevelFile file = level(LEVELS[i]);
+    EXPECT_EQ(described.width, file.header.XLENGTH);
+    EXPECT_EQ(described.background_code, file.header.BACKGROUND);
+    EXPECT_EQ(described.music_code, file.header.MUSIC);
+    std::vector<int16_t> types;
+    for (size_t a = 1; a < file.actors.size(); ++a) types.push_back(file.actors[a].ID);
+    EXPECT_EQ(described.actor_types, types);
+  }
+}
 
 TEST_F(SampleLevelsTest, EachLevelHasItsOwnWidthAndItsEpisodesCodes) {
   std::set<uint16_t> widths;

@@ -37,6 +37,7 @@ TEST_F(SampleDataTest, ProgramExitStatusTellsUsageAndWriteFailures) {
   const Invocation cases[] = {
       {"", 2, "", usage},
       {"one two", 2, "", usage},
+      {"''", 2, "", usage}, // an empty name is no folder's
       // An option it does not know, however short, is no folder's name.
       {"-x", 2, "", "tavix-sampledata: unknown option -x\n" + usage},
       {"--fast", 2, "", "tavix-sampledata: unknown option --fast\n" + usage},
@@ -71,6 +72,13 @@ TEST_F(SampleDataTest, ProgramExitStatusTellsUsageAndWriteFailures) {
                 .rfind("tavix-sampledata: cannot create " + blocker + "/inside: ", 0),
             0u)
       << std::string(bytes.begin(), bytes.end());
+  // A file of the set that cannot be written (a folder stands in its place) fails the run
+  // and is named.
+  const std::filesystem::path blocked = dir() / "blocked";
+  std::filesystem::create_directories(blocked / "players.mni");
+  ASSERT_EQ(WEXITSTATUS(std::system((program + " " + blocked.string() + " 2>" + said).c_str())), 1);
+  EXPECT_EQ(text_of(said),
+            "tavix-sampledata: cannot write " + (blocked / "players.mni").string() + "\n");
   EXPECT_FALSE(std::filesystem::exists(dir() / "-x"));
   EXPECT_FALSE(std::filesystem::exists(dir() / "--fast"));
 }

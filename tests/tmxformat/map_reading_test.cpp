@@ -8,6 +8,7 @@
 
 #include "tmxformat/map_formats.h"
 #include "tmxformat/tmx_map.h"
+#include "refusal_text.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ const tmx::TilesetLoader TILESETS = [](const std::string& source) -> std::option
   if (source == "solid.tsx")
     return R"(<tileset name="solid" tilewidth="8" tileheight="8" tilecount="4" columns="2">
  <image source="solid.png" width="16" height="16"/></tileset>)";
+  if (source == "map.tsx") return R"(<map width="1" height="1" tilewidth="8" tileheight="8"/>)";
+  if (source == "map.tsj") return R"({"type": "map", "name": "m", "tilewidth": 8})";
   if (source == "solid.tsj")
     return R"({"type": "tileset", "name": "solid", "tilewidth": 8, "tileheight": 8,
  "tilecount": 4, "columns": 2, "image": "solid.png", "imagewidth": 16, "imageheight": 16})";
@@ -231,6 +234,10 @@ TEST(MapWriters, NumbersAreWrittenInTheFormTiledReads) {
     EXPECT_EQ(objects[i]["x"].is_number_integer(), positions[i].integer) << objects[i]["x"];
     EXPECT_EQ(objects[i]["x"].get<double>(), positions[i].x);
   }
+  // Only what has properties gets a list of them.
+  EXPECT_FALSE(json_map.contains("properties"));
+  EXPECT_FALSE(objects[1].contains("properties")) << objects[1];
+  EXPECT_EQ(tmx_text.find("<properties"), tmx_text.rfind("<properties")) << tmx_text;
   const auto& properties = objects[0]["properties"];
   ASSERT_EQ(properties.size(), std::size(values));
   for (size_t i = 0; i < std::size(values); ++i) {
@@ -359,16 +366,19 @@ TEST(MapReaders, ARequiredNumberLeftOutIsNamed) {
        "{\"type\": \"map\", " + json_size +
            R"(, "tilesets": [{"firstgid": 1, "name": "t", "tiles": [{}]}]})",
        "tileset 't' tile: no id"},
+      // What a map names as a tileset must be one.
+      {"<map " + size + R"(><tileset firstgid="1" source="map.tsx"/></map>)",
+       "{\"type\": \"map\", " + json_size +
+           R"(, "tilesets": [{"firstgid": 1, "source": "map.tsx"}]})",
+       "tileset 'map.tsx': not a tileset"},
+      {"<map " + size + R"(><tileset firstgid="1" source="map.tsj"/></map>)",
+       "{\"type\": \"map\", " + json_size +
+           R"(, "tilesets": [{"firstgid": 1, "source": "map.tsj"}]})",
+       "tileset 'map.tsj': not a tileset"},
   };
   for (const Case& c : cases) {
     for (const std::string& text : {c.tmx, c.json}) {
-      std::string refusal;
-      try {
-        tmx::read_any_map(text, TILESETS);
-      } catch (const tmx::FormatError& error) {
-        refusal = error.message;
-      }
-      EXPECT_EQ(refusal, c.expected) << text;
+      EXPECT_EQ(tavix::test_support::map_refusal(text, TILESETS), c.expected) << text;
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "tmxformat/tile_data.h"
 #include "tmxformat/tmx_map.h"
 #include "tmxformat/tmx_reader.h"
+#include "refusal_text.h"
 
 namespace {
 
@@ -109,6 +110,35 @@ TEST(TmxData, CompressedLayersHoldNoMemoryOnceRead) {
 #else
   GTEST_SKIP() << "heap figures are read from the C library's allocator";
 #endif
+}
+
+// The largest layer read, 4,194,304 cells, is read whole.
+TEST(TmxData, TheLargestLayerIsRead) {
+  std::vector<uint32_t> gids(size_t{4096} * 1024, 0);
+  gids.back() = 7;
+  const std::string data = base64_encode(deflate_bytes(little_endian(gids), 15));
+  const std::string text =
+      "<map width=\"4096\" height=\"1024\" tilewidth=\"8\" "
+      "tileheight=\"8\"><layer id=\"1\" name=\"big\" width=\"4096\" "
+      "height=\"1024\"><data encoding=\"base64\" compression=\"zlib\">" +
+      data + "</data></layer></map>";
+  const tmx::Map map = tmx::read_map(text, [](const std::string&) { return std::nullopt; });
+  ASSERT_EQ(map.tile_layers.size(), 1u);
+  EXPECT_EQ(map.tile_layers[0].gids.size(), gids.size());
+  EXPECT_EQ(map.tile_layers[0].gids.back(), 7u);
+}
+
+// A layer of no cells at all is a size too: read, with no gids.
+TEST(TmxData, ALayerOfNoCellsIsRead) {
+  for (const char* size : {"width=\"0\" height=\"1\"", "width=\"1\" height=\"0\""}) {
+    const std::string text = std::string(
+                                 "<map width=\"1\" height=\"1\" tilewidth=\"8\" "
+                                 "tileheight=\"8\"><layer id=\"1\" name=\"none\" ") +
+                             size + "><data encoding=\"csv\"></data></layer></map>";
+    const tmx::Map map = tmx::read_map(text, [](const std::string&) { return std::nullopt; });
+    ASSERT_EQ(map.tile_layers.size(), 1u) << size;
+    EXPECT_TRUE(map.tile_layers[0].gids.empty()) << size;
+  }
 }
 
 TEST(TmxData, Base64PaddingAndSpacing) {
@@ -215,6 +245,13 @@ TEST(MapReaders, BothFormsRefuseTheSameFaultsAlike) {
        {"{\"type\": \"tilelayer\", \"id\": 1, \"name\": \"ground\", \"width\": -2, \"height\": 1, "
         "\"data\": []}"},
        "layer 'ground': -2 x 1 cells is not a size this tool reads"},
+      // One row past the largest layer read, 4,194,304 cells, refused before its data is read.
+      {"layer past the largest",
+       {"<layer id=\"1\" name=\"ground\" width=\"4096\" height=\"1025\"><data "
+        "encoding=\"csv\"/></layer>"},
+       {"{\"type\": \"tilelayer\", \"id\": 1, \"name\": \"ground\", \"width\": 4096, "
+        "\"height\": 1025, \"data\": []}"},
+       "layer 'ground': 4096 x 1025 cells is not a size this tool reads"},
       {"object from a template",
        {tmx_layer + "<data encoding=\"csv\">1,1</data></layer>",
         "<object id=\"4\" template=\"t.tx\"/>"},
@@ -237,13 +274,7 @@ TEST(MapReaders, BothFormsRefuseTheSameFaultsAlike) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const std::string& text : {tmx_text(c.tmx), json_text(c.json)}) {
-      std::string refusal;
-      try {
-        tmx::read_any_map(text, no_tilesets);
-      } catch (const tmx::FormatError& error) {
-        refusal = error.message;
-      }
-      EXPECT_EQ(refusal, c.expected) << text;
+      EXPECT_EQ(map_refusal(text, no_tilesets), c.expected) << text;
     }
   }
 }

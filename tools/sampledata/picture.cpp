@@ -97,14 +97,6 @@ void Picture::add_outline(int8_t colour) {
     }
 }
 
-void Picture::paste(const Picture& source, int x, int y) {
-  for (int row = 0; row < source.height(); ++row)
-    for (int column = 0; column < source.width(); ++column) {
-      const int8_t colour = source.at(column, row);
-      if (colour != TRANSPARENT) set(x + column, y + row, colour);
-    }
-}
-
 void append_solid_cell(const Picture& picture, int x, int y, Bytes& out) {
   for (int row = 0; row < CELL; ++row)
     for (int plane = 0; plane < PLANES; ++plane)

@@ -30,8 +30,6 @@ public:
   // Turns every transparent pixel next to a drawn one (left, right, above, below) into
   // colour, so a figure stands out on any ground.
   void add_outline(int8_t colour);
-  // Copies every non-transparent pixel of source with its top-left corner at (x, y).
-  void paste(const Picture& source, int x, int y);
 
 private:
   int width_;
