@@ -743,7 +743,7 @@ TAVIX_VGA_INLINE void masked_block_rows(uint32_t* row, const VgaMaskedBlock& blo
   for (; k < block.rows; ++k) update();
 }
 
-#ifdef TAVIX_WITH_AVX2
+#if defined(TAVIX_WITH_AVX2) && defined(TAVIX_VGA_WITH_SSE2)
 // masked_blocks_apart with AVX2: a row of up to eight words is one load, AND, OR and store.
 // Only where the processor has AVX2.
 MaskedBlocksDone masked_blocks_apart_avx2(const VgaMaskedBlock* blocks, int from, int count,
@@ -753,7 +753,7 @@ MaskedBlocksDone masked_blocks_apart_avx2(const VgaMaskedBlock* blocks, int from
 // The same on the widest path the processor allows.
 inline MaskedBlocksDone masked_blocks_apart_widest(const VgaMaskedBlock* blocks, int from,
                                                    int count, uint32_t step, ProcessorPaths paths) {
-#ifdef TAVIX_WITH_AVX2
+#if defined(TAVIX_WITH_AVX2) && defined(TAVIX_VGA_WITH_SSE2)
   if (paths == ProcessorPaths::AVX2) return masked_blocks_apart_avx2(blocks, from, count, step);
 #endif
 #ifdef TAVIX_VGA_WITH_SSE2

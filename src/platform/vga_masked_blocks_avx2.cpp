@@ -3,7 +3,7 @@
 // which the groups reach, are stored back as they were.
 #include "platform/vga.h"
 
-#if defined(TAVIX_WITH_AVX2)
+#if defined(TAVIX_WITH_AVX2) && defined(TAVIX_VGA_WITH_SSE2)
 #include <immintrin.h>
 
 namespace platform::vga_internal {
@@ -17,15 +17,6 @@ __attribute__((target("avx2"))) __m128i past_four(int columns) {
 
 __attribute__((target("avx2"))) __m256i past_eight(int columns) {
   return _mm256_cmpgt_epi32(_mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8), _mm256_set1_epi32(columns));
-}
-
-__attribute__((target("avx2"))) inline void update_four(uint32_t* row, const uint32_t* and_words,
-                                                        const uint32_t* or_words, __m128i past) {
-  __m128i* const at = reinterpret_cast<__m128i*>(row);
-  const __m128i and_group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(and_words));
-  const __m128i or_group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(or_words));
-  const __m128i kept = _mm_and_si128(_mm_loadu_si128(at), _mm_or_si128(past, and_group));
-  _mm_storeu_si128(at, _mm_or_si128(kept, _mm_andnot_si128(past, or_group)));
 }
 
 __attribute__((target("avx2"))) inline void update_eight(uint32_t* row, const uint32_t* and_words,
@@ -128,7 +119,7 @@ __attribute__((target("avx2"))) void draw_rows(uint32_t* row, const VgaMaskedBlo
     all_rows(
         row, block, step,
         [past](uint32_t * at, const uint32_t* and_row, const uint32_t* or_row)
-            __attribute__((target("avx2"))) { update_four(at, and_row, or_row, past); });
+            __attribute__((target("avx2"))) { masked_block_group(at, and_row, or_row, past); });
   } else if (columns <= 8) {
     const __m256i past = past_eight(columns);
     all_rows(
@@ -150,7 +141,7 @@ __attribute__((target("avx2"))) void draw_rows(uint32_t* row, const VgaMaskedBlo
               if (left > 4)
                 update_eight(at + b, and_row + b, or_row + b, past8);
               else if (left > 0)
-                update_four(at + b, and_row + b, or_row + b, past4);
+                masked_block_group(at + b, and_row + b, or_row + b, past4);
             });
   }
 }
@@ -159,16 +150,11 @@ __attribute__((target("avx2"))) void draw_rows(uint32_t* row, const VgaMaskedBlo
 
 __attribute__((target("avx2"))) MaskedBlocksDone masked_blocks_apart_avx2(
     const VgaMaskedBlock* blocks, int from, int count, uint32_t step) {
-  uint32_t* const words = memory.data();
-  MaskedBlocksDone done;
-  done.end = from;
-  for (; done.end < count && masked_block_apart(blocks[done.end], step); ++done.end) {
-    const VgaMaskedBlock& block = blocks[done.end];
-    done.last_before = words[masked_block_last(block, step)];
-    draw_rows(words + block.first, block, step);
-    done.visible |= block.first < VGA_VISIBLE_BYTES;
-  }
-  return done;
+  return masked_blocks_apart(
+      blocks, from, count,
+      step, [step](uint32_t * row, const VgaMaskedBlock& block) __attribute__((target("avx2"))) {
+        draw_rows(row, block, step);
+      });
 }
 
 } // namespace platform::vga_internal
