@@ -51,6 +51,9 @@ TEST_F(RectangleTest, PartsOffTheScreenAreNotDrawn) {
       {630, 470, 700, 500, 10 + 10 - 1},   // only the left and top edges show
       {-5, 100, 700, 100, 640},            // a line wider than the screen
       {-50, -50, -1, -1, 0},               // wholly off the screen
+      {10, 480, 20, 490, 0},               // just below the screen
+      {640, 10, 650, 20, 0},               // just right of the screen
+      {-9, -9, -1, -1, 0},                 // just above and left of the screen
       {0, 0, 639, 479, 2 * 640 + 2 * 478}, // the screen border
   };
   // The video memory past the screen holds the tiles: nothing drawn may reach it.
