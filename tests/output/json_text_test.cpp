@@ -11,6 +11,8 @@ TEST(JsonTextTest, QuotesBackslashesAndBytesBeyondPrintableAsciiAreEscaped) {
   const struct {
     std::string text, json;
   } cases[] = {
+      {"", "\"\""},
+      {"A", "\"A\""},
       {"A1.mni", "\"A1.mni\""},
       {"say \"hi\"", "\"say \\\"hi\\\"\""},
       {"C:\\GAME", "\"C:\\\\GAME\""},

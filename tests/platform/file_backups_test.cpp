@@ -108,6 +108,17 @@ TEST_F(FileBackupsTest, WhatCannotBeAGameFileIsNotKeptAndTheReasonIsGiven) {
   }
 }
 
+// The largest file kept: 16 MiB exactly.
+TEST_F(FileBackupsTest, AFileOfTheLargestSizeKeptIsKeptWhole) {
+  write_file("A1.MNI", {'x'});
+  std::filesystem::resize_file(level(), std::uintmax_t{16} << 20);
+  std::string reason;
+  ASSERT_TRUE(keep_backup(level(), &reason)) << reason;
+  const std::vector<Backup> backups = list_backups(level());
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(backups[0].size, std::uintmax_t{16} << 20);
+}
+
 TEST_F(FileBackupsTest, NothingIsKeptOfAFileThatIsMissingOrEmpty) {
   EXPECT_TRUE(keep_backup(level()));
   write_file("A1.MNI", {});

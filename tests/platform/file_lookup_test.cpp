@@ -44,6 +44,7 @@ TEST_F(FileLookupTest, EveryNameIsFoundInAnyCaseAndKeepsItsOwnName) {
       EXPECT_EQ(found.name, folder.on_disk[i]);
       EXPECT_EQ(found.match,
                 folder.on_disk[i] == ASKED[i] ? NameMatch::EXACT : NameMatch::OTHER_CASE);
+      EXPECT_TRUE(found.candidates.empty()) << "candidates are for an ambiguous name alone";
       // The file services find the same file: its byte, not a new empty one.
       EXPECT_TRUE(platform::file_exists(ASKED[i]));
       ASSERT_TRUE(file_open(ASKED[i]));

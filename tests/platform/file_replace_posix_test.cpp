@@ -177,6 +177,9 @@ TEST_F(FileReplaceTest, TemporaryNamesHaveTheProgramsOwnShape) {
   EXPECT_EQ(short_form.size(), 29u);
   EXPECT_EQ(short_form.substr(9), ".3f09c2ab.tavix-long");
   EXPECT_EQ(platform::save_temp_name("A1.mni", 7, 20).substr(9), ".00000007.tavix-long");
+  // The full form as long as it fits, to the last character the folder takes.
+  EXPECT_EQ(platform::save_temp_name("A1.mni", 7, 27), ".A1.mni.00000007.tavix-save");
+  EXPECT_EQ(platform::save_temp_name("A1.mni", 7, 26).substr(9), ".00000007.tavix-long");
   EXPECT_TRUE(platform::is_save_temp_name(short_form, long_name));
   EXPECT_FALSE(platform::is_save_temp_name(short_form, long_name + "y"));
   EXPECT_FALSE(platform::is_save_temp_name(short_form.substr(1), long_name));

@@ -26,6 +26,10 @@ TEST_F(FilesTest, ReadsAreLittleEndianAndGiveZerosPastTheEnd) {
   write_file("a.mni", {0x34, 0x12, 0x56});
   ASSERT_TRUE(file_open("a.mni"));
   EXPECT_EQ(file_length(), 3u);
+  EXPECT_EQ(file_read_byte(), 0x34);
+  EXPECT_EQ(file_position(), 1u);
+  EXPECT_EQ(file_read_byte(), 0x12);
+  file_seek(0);
   EXPECT_EQ(file_read_word(), 0x1234);
   EXPECT_EQ(file_read_word(), 0x0056); // half past the end
   EXPECT_EQ(file_position(), 4u);

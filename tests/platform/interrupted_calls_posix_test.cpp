@@ -14,6 +14,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -61,6 +62,9 @@ template <typename Function> Function real(const char* name) {
 // Called with each path opened, before it is: to change what is under it meanwhile.
 std::function<void(const char*)> before_open;
 
+// Called before each read: to change the file meanwhile.
+std::function<void()> before_read;
+
 // Set to look, at each write, whether another open of the file written could lock it.
 bool look_at_locks = false;
 std::vector<bool> lockable_while_written;
@@ -93,6 +97,7 @@ int open(const char* path, int flags, ...) {
 }
 
 ssize_t pread(int fd, void* data, size_t count, off_t offset) {
+  if (before_read) before_read();
   bool one_byte;
   if (planned(PREAD, one_byte)) return -1;
   static const auto next = real<ssize_t (*)(int, void*, size_t, off_t)>("pread");
@@ -139,6 +144,7 @@ protected:
     for (Plan& plan : plans) plan = Plan{};
     look_at_locks = false;
     before_open = nullptr;
+    before_read = nullptr;
     EditorTest::TearDown();
   }
 
@@ -233,6 +239,36 @@ TEST_F(InterruptedCallsTest, AFileTurnedIntoAFifoJustBeforeItsOpeningIsRefusedAt
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
     open_after.insert(entry.path().filename().string());
   EXPECT_EQ(open_after, open_before);
+}
+
+// A file that grows while it is read (a log another program writes): read on to its new end,
+// never past the limit asked for.
+TEST_F(InterruptedCallsTest, AFileGrowingWhileItIsReadIsReadToItsNewEndUpToTheLimit) {
+  const struct {
+    size_t size, grown_by;
+    uint64_t limit;
+    size_t read;
+  } cases[] = {{10, 20, 100, 30}, {10, 20, 10, 10}, {10, 20, 25, 25}, {0, 5, 100, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size) + " bytes growing by " + std::to_string(c.grown_by) +
+                 ", at most " + std::to_string(c.limit));
+    std::vector<uint8_t> whole(c.size + c.grown_by);
+    for (size_t i = 0; i < whole.size(); ++i) whole[i] = static_cast<uint8_t>(i + 1);
+    write_file("A1.mni", std::vector<uint8_t>(whole.begin(), whole.begin() + c.size));
+    bool grown = false;
+    before_read = [&] {
+      if (grown) return;
+      grown = true;
+      std::ofstream(dir() / "A1.mni", std::ios::binary | std::ios::app)
+          .write(reinterpret_cast<const char*>(whole.data() + c.size),
+                 static_cast<std::streamsize>(c.grown_by));
+    };
+    const FileRead read = file_read_regular(dir() / "A1.mni", c.limit);
+    before_read = nullptr;
+    EXPECT_EQ(read.failure, "");
+    EXPECT_EQ(read.size, c.size) << "the size when it was looked at";
+    EXPECT_EQ(read.bytes, std::vector<uint8_t>(whole.begin(), whole.begin() + c.read));
+  }
 }
 
 // A save's temporary file is locked while it is written, so that another save's clean-up of

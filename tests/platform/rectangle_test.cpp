@@ -1,7 +1,10 @@
 // Rectangle outlines: the pixels they touch, corner order, clipping.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/screen.h"
+#include "platform/vga.h"
 #include "support/editor_fixture.h"
 
 namespace {
@@ -48,12 +51,24 @@ TEST_F(RectangleTest, PartsOffTheScreenAreNotDrawn) {
       {630, 470, 700, 500, 10 + 10 - 1},   // only the left and top edges show
       {-5, 100, 700, 100, 640},            // a line wider than the screen
       {-50, -50, -1, -1, 0},               // wholly off the screen
+      {10, 480, 20, 490, 0},               // just below the screen
+      {640, 10, 650, 20, 0},               // just right of the screen
+      {-9, -9, -1, -1, 0},                 // just above and left of the screen
       {0, 0, 639, 479, 2 * 640 + 2 * 478}, // the screen border
+  };
+  // The video memory past the screen holds the tiles: nothing drawn may reach it.
+  const auto past_the_screen = [] {
+    std::vector<uint32_t> planes;
+    for (uint32_t offset = VGA_VISIBLE_BYTES; offset < VGA_WINDOW_BYTES; ++offset)
+      planes.push_back(vga_planes_at(offset));
+    return planes;
   };
   for (const Case& c : cases) {
     screen_clear();
+    const std::vector<uint32_t> before = past_the_screen();
     draw_rectangle(c.x1, c.y1, c.x2, c.y2, 5);
     EXPECT_EQ(count(5), c.pixels) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    EXPECT_TRUE(past_the_screen() == before) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
   }
 }
 

@@ -2,6 +2,7 @@
 // line input, and the adapter state they leave.
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -105,9 +106,16 @@ TEST_F(ScreenTextTest, PastTheLastRowTheScreenScrollsUpOneTextRow) {
   text_print("top");
   text_locate(2, 1);
   text_print("second");
+  // The memory past the screen holds the tiles: a scroll leaves it as it was.
+  for (uint32_t offset = VGA_VISIBLE_BYTES; offset < VGA_WINDOW_BYTES; ++offset)
+    vga_planes_poke(offset, offset * 2654435761u);
+  const std::vector<uint8_t> past_before =
+      vga_plane_bytes(2, VGA_VISIBLE_BYTES, VGA_WINDOW_BYTES - VGA_VISIBLE_BYTES);
   text_locate(30, 1);
   text_print("bottom");
   text_newline();
+  EXPECT_TRUE(vga_plane_bytes(2, VGA_VISIBLE_BYTES, VGA_WINDOW_BYTES - VGA_VISIBLE_BYTES) ==
+              past_before);
   EXPECT_EQ(platform::text_row(), 30);
   EXPECT_EQ(text_column(), 1);
   EXPECT_EQ(text_row(1).substr(0, 7), "second ");
