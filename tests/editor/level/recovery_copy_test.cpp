@@ -312,6 +312,10 @@ TEST_F(RecoveryCopyTest, OpeningTheLevelAgainAsksAndYRecoversItAsUnsavedWork) {
     const std::string asked = dump_text("asked.json", 1);
     EXPECT_EQ(*c.question ? asked : asked.substr(0, 7), *c.question ? c.question : "       ");
     EXPECT_EQ(dump_field("end.json", "levelhash") == painted, c.shows_painted);
+    if (*c.question) {
+      EXPECT_EQ(dump_text("end.json", 1).substr(0, 36), "Tavix Edit 1.0      Edit Mode: Tiles")
+          << "the question gone from the text line";
+    }
     EXPECT_EQ(dump_field("end.json", "levelsaved"), c.recovered ? "false" : "true");
     // Y keeps the copy (the work is still unsaved); N and a copy with nothing new remove it.
     EXPECT_EQ(copy_kept(), c.recovered);
@@ -331,6 +335,40 @@ TEST_F(RecoveryCopyTest, ACopyOfALevelWhoseFileIsGoneIsStillOffered) {
   EXPECT_EQ(dump_field("end.json", "levelhash"), painted);
   EXPECT_EQ(dump_field("end.json", "levelsaved"), "false");
   EXPECT_FALSE(file_exists("A1.mni")) << "recovering writes no level file";
+}
+
+// Both the opened level and the game folder's new level have copies: the opened level's is
+// asked for first; recovered, it is the work now open, and the new level's copy waits for a
+// later start, unasked and kept.
+TEST_F(RecoveryCopyTest, TheOpenedLevelsCopyComesBeforeTheNewLevels) {
+  fs::remove_all(user_dir());
+  const std::string painted = end_state(PAINT_CELL);
+  const std::vector<uint8_t> level_copy = copy_bytes();
+  fs::remove(copy_path());
+  ASSERT_EQ(run(NEW_LEVEL_PAINTED), RAN_OUT);
+  write_copy(copy_path(), level_copy);
+  ASSERT_TRUE(new_level_copy_kept());
+  ASSERT_EQ(run(EDITOR_STARTED "dump asked.json\nline y\nwait 8\ndump end.json\n"), RAN_OUT);
+  EXPECT_EQ(dump_text("asked.json", 1), "Recover Unsaved Changes Y/N");
+  EXPECT_EQ(dump_text("end.json", 1).find("Recover"), std::string::npos) << "asked once";
+  EXPECT_EQ(dump_field("end.json", "levelhash"), painted);
+  EXPECT_EQ(dump_field("end.json", "level"), "1");
+  EXPECT_TRUE(new_level_copy_kept());
+}
+
+// A copy that cannot be kept (something else stands where the copies' folder would be) is
+// told on stderr, once for each try; editing goes on.
+TEST_F(RecoveryCopyTest, ACopyThatCannotBeKeptIsTold) {
+  fs::remove_all(user_dir());
+  fs::create_directories(recovery_folder().parent_path());
+  std::ofstream(recovery_folder()) << "in the way";
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(run(PAINT_CELL), RAN_OUT);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("cannot keep a recovery copy in " + copy_path().u8string() + ": "),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(LEVELSAVED, FALSE);
 }
 
 TEST_F(RecoveryCopyTest, AtTheStartANewLevelsCopyIsAskedForAndYRestoresIt) {
