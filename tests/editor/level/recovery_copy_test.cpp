@@ -365,9 +365,11 @@ TEST_F(RecoveryCopyTest, ACopyThatCannotBeKeptIsTold) {
   testing::internal::CaptureStderr();
   ASSERT_EQ(run(PAINT_CELL), RAN_OUT);
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("cannot keep a recovery copy in " + copy_path().u8string() + ": "),
-            std::string::npos)
-      << err;
+  const std::string told = "cannot keep a recovery copy in " + copy_path().u8string() + ": ";
+  size_t times = 0;
+  for (size_t at = err.find(told); at != std::string::npos; at = err.find(told, at + 1)) ++times;
+  // At the first look after the change, and again as the run ends: no copy was kept.
+  EXPECT_GE(times, 2u) << err;
   EXPECT_EQ(LEVELSAVED, FALSE);
 }
 
