@@ -174,24 +174,31 @@ TEST_F(RecoveryCopyTest, TheKeptCopyFollowsTheLevelAtMostOnceASecond) {
   EXPECT_EQ(kept_level(), first) << "within the second";
   keep_recovery_copy(51'010);
   EXPECT_EQ(kept_level(), open_level_bytes()) << "a second after the last look";
+  // Nothing changed since: not written again (the stand-in stays).
+  const std::vector<uint8_t> kept = copy_bytes();
+  write_copy(copy_path(), {9, 9, 9});
+  keep_recovery_copy(52'010);
+  write_recovery_copy_now();
+  EXPECT_EQ(copy_bytes(), (std::vector<uint8_t>{9, 9, 9}));
+  write_copy(copy_path(), kept);
 
   change(5, 0);
   change(6, 0);
   ASSERT_EQ(LEVELSAVED, TRUE);
-  keep_recovery_copy(52'010);
+  keep_recovery_copy(53'010);
   EXPECT_FALSE(copy_kept()) << "back at the saved state";
   change(5, 8);
   change(6, 16);
-  keep_recovery_copy(53'010);
+  keep_recovery_copy(54'010);
   EXPECT_EQ(kept_level(), open_level_bytes()) << "the same changes made again";
 
   // Back at the saved state again, a copy another session keeps under the same name stays.
   change(5, 0);
   change(6, 0);
-  keep_recovery_copy(54'010);
+  keep_recovery_copy(55'010);
   ASSERT_FALSE(copy_kept());
   write_copy(copy_path(), {1, 2, 3});
-  keep_recovery_copy(55'010);
+  keep_recovery_copy(56'010);
   write_recovery_copy_now();
   EXPECT_TRUE(copy_kept()) << "nothing of this session to remove";
 
@@ -371,6 +378,19 @@ TEST_F(RecoveryCopyTest, ACopyThatCannotBeKeptIsTold) {
   // At the first look after the change, and again as the run ends: no copy was kept.
   EXPECT_GE(times, 2u) << err;
   EXPECT_EQ(LEVELSAVED, FALSE);
+}
+
+// Changes let go at the quit leave no copy, also those of a level loaded and changed within
+// the second after the last look at the one before (no look has kept them yet).
+TEST_F(RecoveryCopyTest, ChangesLetGoRightAfterALoadLeaveNoCopy) {
+  fs::remove_all(user_dir());
+  const fs::path second_copy = recovery_copy_path(folder(), "B1.mni");
+  ASSERT_EQ(run(std::string(PAINT_CELL) + "key l\nline n\nline 2\nline 1\nwait 8\n" + PAINT_CELL +
+                quit_answering("n")),
+            RAN_OUT);
+  EXPECT_EQ(TAVIX.EPISODE, 2) << "fixture: the second level open at the quit";
+  EXPECT_FALSE(fs::exists(second_copy));
+  EXPECT_FALSE(copy_kept());
 }
 
 TEST_F(RecoveryCopyTest, AtTheStartANewLevelsCopyIsAskedForAndYRestoresIt) {
