@@ -391,6 +391,12 @@ TEST_F(RecoveryCopyTest, ChangesLetGoRightAfterALoadLeaveNoCopy) {
   EXPECT_EQ(TAVIX.EPISODE, 2) << "fixture: the second level open at the quit";
   EXPECT_FALSE(fs::exists(second_copy));
   EXPECT_FALSE(copy_kept());
+  // A stroke after the copy was last written, within the same second, let go as well.
+  ASSERT_EQ(
+      run(std::string(PAINT_CELL) +
+          "mouse 200 176 l\n" EVENT_HANDLED "mouse 200 176\n" EVENT_HANDLED + quit_answering("n")),
+      RAN_OUT);
+  EXPECT_FALSE(copy_kept());
 }
 
 TEST_F(RecoveryCopyTest, AtTheStartANewLevelsCopyIsAskedForAndYRestoresIt) {
