@@ -330,18 +330,26 @@ TEST_F(RecoveryCopyTest, OpeningTheLevelAgainAsksAndYRecoversItAsUnsavedWork) {
   }
 }
 
-// The level's file gone since the copy was kept: after "File Not Found" the copy is offered
-// as plain unsaved changes (no file is newer than it), and "Y" opens it.
+// The level's file gone since the copy was kept, or no file any more (a folder under its
+// name): after "File Not Found" the copy is offered as plain unsaved changes (no file is newer
+// than it), and "Y" opens it.
 TEST_F(RecoveryCopyTest, ACopyOfALevelWhoseFileIsGoneIsStillOffered) {
-  const std::string painted = end_state(PAINT_CELL);
-  ASSERT_TRUE(copy_kept());
-  fs::remove(dir() / "A1.mni");
-  ASSERT_EQ(run(EDITOR_STARTED "key x\nwait 8\ndump asked.json\nline y\nwait 8\ndump end.json\n"),
-            RAN_OUT);
-  EXPECT_EQ(dump_text("asked.json", 1), "Recover Unsaved Changes Y/N");
-  EXPECT_EQ(dump_field("end.json", "levelhash"), painted);
-  EXPECT_EQ(dump_field("end.json", "levelsaved"), "false");
-  EXPECT_FALSE(file_exists("A1.mni")) << "recovering writes no level file";
+  for (const bool folder_instead : {false, true}) {
+    SCOPED_TRACE(folder_instead ? "a folder instead" : "gone");
+    install_sample_data();
+    fs::remove_all(user_dir());
+    const std::string painted = end_state(PAINT_CELL);
+    ASSERT_TRUE(copy_kept());
+    fs::remove(dir() / "A1.mni");
+    if (folder_instead) fs::create_directory(dir() / "A1.mni");
+    ASSERT_EQ(run(EDITOR_STARTED "key x\nwait 8\ndump asked.json\nline y\nwait 8\ndump end.json\n"),
+              RAN_OUT);
+    EXPECT_EQ(dump_text("asked.json", 1), "Recover Unsaved Changes Y/N");
+    EXPECT_EQ(dump_field("end.json", "levelhash"), painted);
+    EXPECT_EQ(dump_field("end.json", "levelsaved"), "false");
+    EXPECT_EQ(fs::is_directory(dir() / "A1.mni"), folder_instead) << "recovering writes no file";
+    fs::remove(dir() / "A1.mni");
+  }
 }
 
 // Both the opened level and the game folder's new level have copies: the opened level's is
