@@ -74,6 +74,10 @@ protected:
   }
   static constexpr const char* PUT_BACK =
       "mouse 100 100 l\n" EVENT_HANDLED "mouse 100 100\n" EVENT_HANDLED;
+  // At the start, "Y" to the recovery question, then the painted cell put back with `take`.
+  static std::string recovered_then_put_back(const std::string& take) {
+    return EDITOR_STARTED "line y\nwait 8\n" + take + PUT_BACK + "dump end.json\n";
+  }
   // The state a run leaves, as its dump at the end tells it.
   std::string end_state(const std::string& script) {
     EXPECT_EQ(run(script + "dump end.json\n"), RAN_OUT);
@@ -226,7 +230,7 @@ TEST_F(RecoveryCopyTest, RecoveredWorkPutBackAsTheFileHoldsItLeavesNoCopy) {
   fs::remove_all(user_dir());
   ASSERT_EQ(run(PAINT_CELL), RAN_OUT);
   ASSERT_TRUE(copy_kept());
-  ASSERT_EQ(run(EDITOR_STARTED "line y\nwait 8\n" + take + PUT_BACK + "dump end.json\n"), RAN_OUT);
+  ASSERT_EQ(run(recovered_then_put_back(take)), RAN_OUT);
   EXPECT_EQ(LEVELDATA, original.map) << "fixture: the cell put back";
   EXPECT_EQ(dump_field("end.json", "levelsaved"), "true");
   EXPECT_FALSE(copy_kept());
@@ -461,7 +465,7 @@ TEST_F(RecoveryCopyTest, ARecoveredNewLevelStaysUnsavedWhateverItHolds) {
   fs::remove_all(user_dir());
   ASSERT_EQ(run(NEW_LEVEL_PAINTED), RAN_OUT);
   ASSERT_TRUE(new_level_copy_kept());
-  ASSERT_EQ(run(EDITOR_STARTED "line y\nwait 8\n" + take + PUT_BACK + "dump end.json\n"), RAN_OUT);
+  ASSERT_EQ(run(recovered_then_put_back(take)), RAN_OUT);
   EXPECT_EQ(LEVELDATA, blank.map) << "fixture: the cell put back";
   EXPECT_EQ(dump_field("end.json", "level"), "0");
   EXPECT_EQ(dump_field("end.json", "levelsaved"), "false");
