@@ -428,6 +428,7 @@ TEST_F(RecoveryCopyTest, AtTheStartANewLevelsCopyIsAskedForAndYRestoresIt) {
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->name, "");
     EXPECT_EQ(copy->base_size, NO_BASE_FILE);
+    EXPECT_EQ(copy->base_hash, 0u) << "no file, no hash";
     ASSERT_EQ(run(EDITOR_STARTED "dump asked.json\nline " + std::string(c.reply) +
                   "\nwait 8\ndump end.json\n"),
               RAN_OUT);
