@@ -1,9 +1,12 @@
 // "D" through the running editor: the actor under the pointer goes to the next left click's
 // cell as the same list entry, in the saved file too, and one undo takes the move back.
+#include <array>
 #include <string>
+#include <vector>
 
 #include "model/globals.h"
 #include "model/level_edits.h"
+#include "model/level_format.h"
 #include "support/editor_run.h"
 
 namespace tavix::test_support {
@@ -117,6 +120,36 @@ TEST_F(ActorMoveRunTest, DOnAnEmptyCellOrInTilesModeDoesNothing) {
         same({ACTOR.begin(), ACTOR.begin() + static_cast<std::ptrdiff_t>(original_.actors.size())},
              original_.actors))
         << "nothing moved";
+  }
+}
+
+// A click beside the map (past a narrow level's last column, below a wide one's last row) puts
+// nothing down: the move waits on for a click on the map, and Esc then leaves the actor.
+TEST_F(ActorMoveRunTest, AClickBesideTheMapPutsNothingDown) {
+  struct Case {
+    uint16_t width;
+    const char* beside; // a click on the first cell past the map
+  };
+  const Case cases[] = {
+      {64, "mouse 516 100 l\n" EVENT_HANDLED "mouse 516 100\n" EVENT_HANDLED}, // column 64
+      {2048, "mouse 84 148 l\n" EVENT_HANDLED "mouse 84 148\n" EVENT_HANDLED}, // row 16 of 16
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    LEVELHEADER header = original_.header;
+    header.XLENGTH = c.width;
+    const std::vector<ACTORRECORD> actors = {ACTORRECORD{}, ACTORRECORD{5, 10, 10}};
+    std::array<uint16_t, MAP_CELLS> map{};
+    write_file("A1.mni", encode_level_file(header, actors, 1, map));
+    // ACTORS mode, the pointer on (10, 10), "D".
+    const std::string picked = EDITOR_STARTED "key e\n" EVENT_HANDLED "mouse 84 100\n" EVENT_HANDLED
+                                              "key d\n" EVENT_HANDLED;
+    ASSERT_EQ(run(picked + c.beside), RAN_OUT);
+    EXPECT_EQ(text_from(1, 1).substr(0, 4), "Move") << "still waiting for the click";
+    ASSERT_EQ(run(picked + c.beside + "key esc\n" EVENT_HANDLED), RAN_OUT);
+    ASSERT_EQ(ACTOR.size(), 2u);
+    EXPECT_EQ(ACTOR[1].XPOSITION, 10);
+    EXPECT_EQ(ACTOR[1].YPOSITION, 10);
   }
 }
 

@@ -1,7 +1,9 @@
 // "7" through the running editor: a block copy that takes its actors along, stamped with
 // them in the same level and in another one, saved, undone whole, and kept out of the library.
 #include <string>
+#include <vector>
 
+#include "editor/editing/brush.h"
 #include "model/actor_table.h"
 #include "model/globals.h"
 #include "model/level_format.h"
@@ -100,6 +102,57 @@ TEST_F(CarriedActorsRunTest, TheHeroStaysBehind) {
              encode_level_file(level.header, level.actors, level.header.NUMBERACTORS, level.map));
   ASSERT_EQ(run(CARRY_AND_COPY + STAMP), RAN_OUT);
   EXPECT_EQ(added(ACTOR, before), fountains_at(40, 30));
+}
+
+// The block's own cells, its first and last column and row too, and no cell beside it: type 2
+// stands at (11, 14), nothing else near it.
+TEST_F(CarriedActorsRunTest, TheBlockTakesTheActorsOnItsEdgesAndNoneBesideIt) {
+  struct Case {
+    const char* what;
+    int press_x, press_y, release_x, release_y; // inside the first and the last cell
+    std::vector<BrushActor> taken;
+  };
+  const auto inside = [](int cell) { return 8 * cell + 4; };
+  const auto inside_row = [](int row) { return 16 + 8 * row + 4; };
+  const Case cases[] = {
+      {"on the top-left cell", inside(11), inside_row(14), inside(13), inside_row(16), {{0, 0, 2}}},
+      {"on the bottom-right cell",
+       inside(9),
+       inside_row(12),
+       inside(11),
+       inside_row(14),
+       {{2, 2, 2}}},
+      {"just right of it", inside(8), inside_row(13), inside(10), inside_row(15), {}},
+      {"just below it", inside(10), inside_row(12), inside(12), inside_row(13), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string press =
+        "mouse " + std::to_string(c.press_x) + " " + std::to_string(c.press_y);
+    const std::string release =
+        "mouse " + std::to_string(c.release_x) + " " + std::to_string(c.release_y);
+    ASSERT_EQ(run(EDITOR_STARTED "key 7\n" EVENT_HANDLED + press + " r\n" EVENT_HANDLED + release +
+                  " r\n" EVENT_HANDLED + release + "\n" EVENT_HANDLED),
+              RAN_OUT);
+    ASSERT_EQ(brush_actors.size(), c.taken.size());
+    for (size_t i = 0; i < c.taken.size(); ++i) {
+      EXPECT_EQ(brush_actors[i].dx, c.taken[i].dx);
+      EXPECT_EQ(brush_actors[i].dy, c.taken[i].dy);
+      EXPECT_EQ(brush_actors[i].ID, c.taken[i].ID);
+    }
+  }
+}
+
+// A brush filled anew (a tile taken in the picker) holds no actors of the block before it.
+TEST_F(CarriedActorsRunTest, ATileTakenAfterwardsLeavesTheBlocksActorsBehind) {
+  const size_t before = level_file("A1.mni").actors.size();
+  ASSERT_EQ(
+      run(CARRY_AND_COPY +
+          "key 1\n" EVENT_HANDLED "mouse 171 53 r\n" EVENT_HANDLED "mouse 173 54\n" EVENT_HANDLED +
+          STAMP),
+      RAN_OUT);
+  EXPECT_TRUE(brush_actors.empty());
+  EXPECT_EQ(ACTOR.size(), before);
 }
 
 TEST_F(CarriedActorsRunTest, CopyWithoutSevenTakesNoActors) {

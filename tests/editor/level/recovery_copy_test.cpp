@@ -74,6 +74,10 @@ protected:
   }
   static constexpr const char* PUT_BACK =
       "mouse 100 100 l\n" EVENT_HANDLED "mouse 100 100\n" EVENT_HANDLED;
+  // At the start, "Y" to the recovery question, then the painted cell put back with `take`.
+  static std::string recovered_then_put_back(const std::string& take) {
+    return EDITOR_STARTED "line y\nwait 8\n" + take + PUT_BACK + "dump end.json\n";
+  }
   // The state a run leaves, as its dump at the end tells it.
   std::string end_state(const std::string& script) {
     EXPECT_EQ(run(script + "dump end.json\n"), RAN_OUT);
@@ -174,24 +178,31 @@ TEST_F(RecoveryCopyTest, TheKeptCopyFollowsTheLevelAtMostOnceASecond) {
   EXPECT_EQ(kept_level(), first) << "within the second";
   keep_recovery_copy(51'010);
   EXPECT_EQ(kept_level(), open_level_bytes()) << "a second after the last look";
+  // Nothing changed since: not written again (the stand-in stays).
+  const std::vector<uint8_t> kept = copy_bytes();
+  write_copy(copy_path(), {9, 9, 9});
+  keep_recovery_copy(52'010);
+  write_recovery_copy_now();
+  EXPECT_EQ(copy_bytes(), (std::vector<uint8_t>{9, 9, 9}));
+  write_copy(copy_path(), kept);
 
   change(5, 0);
   change(6, 0);
   ASSERT_EQ(LEVELSAVED, TRUE);
-  keep_recovery_copy(52'010);
+  keep_recovery_copy(53'010);
   EXPECT_FALSE(copy_kept()) << "back at the saved state";
   change(5, 8);
   change(6, 16);
-  keep_recovery_copy(53'010);
+  keep_recovery_copy(54'010);
   EXPECT_EQ(kept_level(), open_level_bytes()) << "the same changes made again";
 
   // Back at the saved state again, a copy another session keeps under the same name stays.
   change(5, 0);
   change(6, 0);
-  keep_recovery_copy(54'010);
+  keep_recovery_copy(55'010);
   ASSERT_FALSE(copy_kept());
   write_copy(copy_path(), {1, 2, 3});
-  keep_recovery_copy(55'010);
+  keep_recovery_copy(56'010);
   write_recovery_copy_now();
   EXPECT_TRUE(copy_kept()) << "nothing of this session to remove";
 
@@ -219,7 +230,7 @@ TEST_F(RecoveryCopyTest, RecoveredWorkPutBackAsTheFileHoldsItLeavesNoCopy) {
   fs::remove_all(user_dir());
   ASSERT_EQ(run(PAINT_CELL), RAN_OUT);
   ASSERT_TRUE(copy_kept());
-  ASSERT_EQ(run(EDITOR_STARTED "line y\nwait 8\n" + take + PUT_BACK + "dump end.json\n"), RAN_OUT);
+  ASSERT_EQ(run(recovered_then_put_back(take)), RAN_OUT);
   EXPECT_EQ(LEVELDATA, original.map) << "fixture: the cell put back";
   EXPECT_EQ(dump_field("end.json", "levelsaved"), "true");
   EXPECT_FALSE(copy_kept());
@@ -312,6 +323,10 @@ TEST_F(RecoveryCopyTest, OpeningTheLevelAgainAsksAndYRecoversItAsUnsavedWork) {
     const std::string asked = dump_text("asked.json", 1);
     EXPECT_EQ(*c.question ? asked : asked.substr(0, 7), *c.question ? c.question : "       ");
     EXPECT_EQ(dump_field("end.json", "levelhash") == painted, c.shows_painted);
+    if (*c.question) {
+      EXPECT_EQ(dump_text("end.json", 1).substr(0, 36), "Tavix Edit 1.0      Edit Mode: Tiles")
+          << "the question gone from the text line";
+    }
     EXPECT_EQ(dump_field("end.json", "levelsaved"), c.recovered ? "false" : "true");
     // Y keeps the copy (the work is still unsaved); N and a copy with nothing new remove it.
     EXPECT_EQ(copy_kept(), c.recovered);
@@ -319,18 +334,81 @@ TEST_F(RecoveryCopyTest, OpeningTheLevelAgainAsksAndYRecoversItAsUnsavedWork) {
   }
 }
 
-// The level's file gone since the copy was kept: after "File Not Found" the copy is offered
-// as plain unsaved changes (no file is newer than it), and "Y" opens it.
+// The level's file gone since the copy was kept, or no file any more (a folder under its
+// name): after "File Not Found" the copy is offered as plain unsaved changes (no file is newer
+// than it), and "Y" opens it.
 TEST_F(RecoveryCopyTest, ACopyOfALevelWhoseFileIsGoneIsStillOffered) {
+  for (const bool folder_instead : {false, true}) {
+    SCOPED_TRACE(folder_instead ? "a folder instead" : "gone");
+    install_sample_data();
+    fs::remove_all(user_dir());
+    const std::string painted = end_state(PAINT_CELL);
+    ASSERT_TRUE(copy_kept());
+    fs::remove(dir() / "A1.mni");
+    if (folder_instead) fs::create_directory(dir() / "A1.mni");
+    ASSERT_EQ(run(EDITOR_STARTED "key x\nwait 8\ndump asked.json\nline y\nwait 8\ndump end.json\n"),
+              RAN_OUT);
+    EXPECT_EQ(dump_text("asked.json", 1), "Recover Unsaved Changes Y/N");
+    EXPECT_EQ(dump_field("end.json", "levelhash"), painted);
+    EXPECT_EQ(dump_field("end.json", "levelsaved"), "false");
+    EXPECT_EQ(fs::is_directory(dir() / "A1.mni"), folder_instead) << "recovering writes no file";
+    fs::remove(dir() / "A1.mni");
+  }
+}
+
+// Both the opened level and the game folder's new level have copies: the opened level's is
+// asked for first; recovered, it is the work now open, and the new level's copy waits for a
+// later start, unasked and kept.
+TEST_F(RecoveryCopyTest, TheOpenedLevelsCopyComesBeforeTheNewLevels) {
+  fs::remove_all(user_dir());
   const std::string painted = end_state(PAINT_CELL);
-  ASSERT_TRUE(copy_kept());
-  fs::remove(dir() / "A1.mni");
-  ASSERT_EQ(run(EDITOR_STARTED "key x\nwait 8\ndump asked.json\nline y\nwait 8\ndump end.json\n"),
-            RAN_OUT);
+  const std::vector<uint8_t> level_copy = copy_bytes();
+  fs::remove(copy_path());
+  ASSERT_EQ(run(NEW_LEVEL_PAINTED), RAN_OUT);
+  write_copy(copy_path(), level_copy);
+  ASSERT_TRUE(new_level_copy_kept());
+  ASSERT_EQ(run(EDITOR_STARTED "dump asked.json\nline y\nwait 8\ndump end.json\n"), RAN_OUT);
   EXPECT_EQ(dump_text("asked.json", 1), "Recover Unsaved Changes Y/N");
+  EXPECT_EQ(dump_text("end.json", 1).find("Recover"), std::string::npos) << "asked once";
   EXPECT_EQ(dump_field("end.json", "levelhash"), painted);
-  EXPECT_EQ(dump_field("end.json", "levelsaved"), "false");
-  EXPECT_FALSE(file_exists("A1.mni")) << "recovering writes no level file";
+  EXPECT_EQ(dump_field("end.json", "level"), "1");
+  EXPECT_TRUE(new_level_copy_kept());
+}
+
+// A copy that cannot be kept (something else stands where the copies' folder would be) is
+// told on stderr, once for each try; editing goes on.
+TEST_F(RecoveryCopyTest, ACopyThatCannotBeKeptIsTold) {
+  fs::remove_all(user_dir());
+  fs::create_directories(recovery_folder().parent_path());
+  std::ofstream(recovery_folder()) << "in the way";
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(run(PAINT_CELL), RAN_OUT);
+  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string told = "cannot keep a recovery copy in " + copy_path().u8string() + ": ";
+  size_t times = 0;
+  for (size_t at = err.find(told); at != std::string::npos; at = err.find(told, at + 1)) ++times;
+  // At the first look after the change, and again as the run ends: no copy was kept.
+  EXPECT_GE(times, 2u) << err;
+  EXPECT_EQ(LEVELSAVED, FALSE);
+}
+
+// Changes let go at the quit leave no copy, also those of a level loaded and changed within
+// the second after the last look at the one before (no look has kept them yet).
+TEST_F(RecoveryCopyTest, ChangesLetGoRightAfterALoadLeaveNoCopy) {
+  fs::remove_all(user_dir());
+  const fs::path second_copy = recovery_copy_path(folder(), "B1.mni");
+  ASSERT_EQ(run(std::string(PAINT_CELL) + "key l\nline n\nline 2\nline 1\nwait 8\n" + PAINT_CELL +
+                quit_answering("n")),
+            RAN_OUT);
+  EXPECT_EQ(TAVIX.EPISODE, 2) << "fixture: the second level open at the quit";
+  EXPECT_FALSE(fs::exists(second_copy));
+  EXPECT_FALSE(copy_kept());
+  // A stroke after the copy was last written, within the same second, let go as well.
+  ASSERT_EQ(
+      run(std::string(PAINT_CELL) +
+          "mouse 200 176 l\n" EVENT_HANDLED "mouse 200 176\n" EVENT_HANDLED + quit_answering("n")),
+      RAN_OUT);
+  EXPECT_FALSE(copy_kept());
 }
 
 TEST_F(RecoveryCopyTest, AtTheStartANewLevelsCopyIsAskedForAndYRestoresIt) {
@@ -350,6 +428,7 @@ TEST_F(RecoveryCopyTest, AtTheStartANewLevelsCopyIsAskedForAndYRestoresIt) {
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->name, "");
     EXPECT_EQ(copy->base_size, NO_BASE_FILE);
+    EXPECT_EQ(copy->base_hash, 0u) << "no file, no hash";
     ASSERT_EQ(run(EDITOR_STARTED "dump asked.json\nline " + std::string(c.reply) +
                   "\nwait 8\ndump end.json\n"),
               RAN_OUT);
@@ -387,7 +466,7 @@ TEST_F(RecoveryCopyTest, ARecoveredNewLevelStaysUnsavedWhateverItHolds) {
   fs::remove_all(user_dir());
   ASSERT_EQ(run(NEW_LEVEL_PAINTED), RAN_OUT);
   ASSERT_TRUE(new_level_copy_kept());
-  ASSERT_EQ(run(EDITOR_STARTED "line y\nwait 8\n" + take + PUT_BACK + "dump end.json\n"), RAN_OUT);
+  ASSERT_EQ(run(recovered_then_put_back(take)), RAN_OUT);
   EXPECT_EQ(LEVELDATA, blank.map) << "fixture: the cell put back";
   EXPECT_EQ(dump_field("end.json", "level"), "0");
   EXPECT_EQ(dump_field("end.json", "levelsaved"), "false");

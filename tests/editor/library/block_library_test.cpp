@@ -263,6 +263,10 @@ TEST_F(LibraryTest, LeftButtonWritesTheBrushThenRightTakesABlockAndLeaves) {
 
 TEST_F(LibraryTest, ALibraryThatCannotBeOpenedIsReportedAndEditingGoesOn) {
   std::filesystem::create_directory(dir() / LIBRARY); // no file can be made under that name
+  // A file left open before (the library's own, opened when the screen came up): the failed
+  // open leaves no file open, so nothing is read from the old one.
+  write_file("OTHER.BIN", {1, 2, 3});
+  ASSERT_TRUE(platform::file_open_existing("OTHER.BIN"));
   brush(1, 1);
   const auto brush = BUFFER;
   ScriptHost host;

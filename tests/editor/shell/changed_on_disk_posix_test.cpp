@@ -46,7 +46,9 @@ TEST_F(ChangedOnDiskTest, AWriteOverAFileChangedByAnotherProcessAsksFirst) {
     const char* reply;
     const char* asked; // the text line once the write was asked for
     bool written;
-    const char* after = "Tavix Edit 1.0"; // how the text line starts after the reply
+    // How the text line starts after the reply (the exit screen's first line starts with the
+    // title too, not with the mode).
+    const char* after = "Tavix Edit 1.0      Edit Mode: Tiles";
   };
   const Case cases[] = {
       {"level changed, N", "A1.mni", &level_session, &level_tool, "n",

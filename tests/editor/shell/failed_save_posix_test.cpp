@@ -97,11 +97,14 @@ TEST_F(LevelFileCommandsTest, FailedSaveBeforeATestRunStartsNothing) {
   platform::set_outside(&outside);
   {
     FileSizeLimit limit(SMALLER_THAN_A_LEVEL);
-    EXPECT_EQ(run(std::string(PAINT_CELL) + "key t\nline y\n" + SETTLE), RAN_OUT);
+    EXPECT_EQ(run(std::string(PAINT_CELL) + "key t\nline y\n" + SETTLE +
+                  "dump failed.json\nkey x\n" + SETTLE),
+              RAN_OUT);
   }
   platform::set_outside(nullptr); // before any assertion can leave the test
-  EXPECT_EQ(text_from(1, 1), "Save Failed - Press Any Key");
-  EXPECT_EQ(outside.started, 0);
+  EXPECT_EQ(dump_text("failed.json", 1), "Save Failed - Press Any Key");
+  EXPECT_EQ(outside.started, 0) << "nor after the key";
+  EXPECT_EQ(text_row(1).substr(0, 14), "Tavix Edit 1.0");
   EXPECT_EQ(LEVELSAVED, FALSE);
 }
 
