@@ -163,7 +163,7 @@ TEST_F(StartScreenTest, KeysWithoutTextAmongAPathLeaveItAsTyped) {
       run("wait 5\ntype /g\nkey left\ntype x\xc3\xa9\nkey del\nkey f1\ntype "
           "\xc3\xb6y\nkey up\ntype \xe6\x97\xa5\nkey enter\n",
           [&](host::ScreenStartDialogs& dialogs) { folder = dialogs.choose_folder(); }));
-  EXPECT_EQ(folder, fs::u8path("/gx\xc3\xa9\xc3\xb6y\xe6\x97\xa5"));
+  EXPECT_EQ(folder, fs::absolute(fs::u8path("/gx\xc3\xa9\xc3\xb6y\xe6\x97\xa5")));
 }
 
 // Backspace with nothing typed takes back nothing, on the screen either; a path holds at most
@@ -185,7 +185,8 @@ TEST_F(StartScreenTest, BackspaceStopsAtTheStartAndAPathStopsAt255Characters) {
     std::optional<fs::path> folder;
     ASSERT_TRUE(run(c.script,
                     [&](host::ScreenStartDialogs& dialogs) { folder = dialogs.choose_folder(); }));
-    EXPECT_EQ(folder, fs::path(c.folder)) << c.script.substr(0, 60);
+    EXPECT_EQ(folder, fs::absolute(c.folder))
+        << c.script.substr(0, 60); // on Windows, on the current drive
     if (c.folder.size() < 10) {
       EXPECT_EQ(screen[5].substr(0, 2 + c.folder.size() + 1), "  " + c.folder + " ")
           << "the path where it was typed, from column 3";
