@@ -4,6 +4,7 @@
 #include <cctype>
 #include <deque>
 #include <fstream>
+#include <optional>
 #ifndef _WIN32
 #include <signal.h>
 #include <sys/stat.h>
@@ -205,7 +206,8 @@ TEST_F(StartFolderTest, SampleLevelsAreCopiedForTheUserAndTheInstalledCopyStaysA
 }
 
 // The question says which files make a game's folder, where none were found, and why a folder
-// chosen before no longer does; without a chooser, also how to name the folder instead.
+// chosen before no longer does; without a chooser, also how to name the folder instead. A
+// remembered line left blank counts as none.
 TEST_F(StartFolderTest, TheQuestionNamesTheGamesFilesAndWhereNoneWereFound) {
   const host::StartFolders places = folders();
   const std::string start = places.start_dir.u8string();
@@ -214,29 +216,33 @@ TEST_F(StartFolderTest, TheQuestionNamesTheGamesFilesAndWhereNoneWereFound) {
       " To edit the game's own levels, start it as: tavix-edit --dir FOLDER, where FOLDER holds "
       "the game's files.";
   const struct {
-    bool ask_again, chooser, remembered;
+    bool ask_again, chooser;
+    std::optional<std::string> remembered; // the setting file's text, if there is one
     std::string message;
   } cases[] = {
-      {false, true, false,
+      {false, true, std::nullopt,
        "Tavix Edit needs the game's files (tiles.mni and the others) and found none in " + start +
            "."},
-      {false, true, true,
+      {false, true, gone + "\n",
        "Tavix Edit needs the game's files (tiles.mni and the others) and found none in " + start +
            ". The folder chosen last time, " + gone + " does not exist."},
-      {false, false, false,
+      {false, false, std::nullopt,
        "Tavix Edit needs the game's files (tiles.mni and the others) and found none in " + start +
            "." + dir_hint},
-      {true, true, true,
+      {true, true, gone + "\n",
        "Which levels should Tavix Edit open? The game's folder holds its files (tiles.mni and the "
        "others)."},
-      {true, false, false,
+      {true, false, std::nullopt,
        "Which levels should Tavix Edit open? The game's folder holds its files (tiles.mni and the "
        "others)." +
            dir_hint},
+      {false, true, "\n",
+       "Tavix Edit needs the game's files (tiles.mni and the others) and found none in " + start +
+           "."},
   };
   for (const auto& c : cases) {
     fs::remove(places.remembered_file);
-    if (c.remembered) put_file(places.remembered_file, gone + "\n");
+    if (c.remembered) put_file(places.remembered_file, *c.remembered);
     ScriptedDialogs asking;
     asking.chooser = c.chooser;
     EXPECT_EQ(host::find_start_folder(places, asking, c.ask_again).folder, std::nullopt);
