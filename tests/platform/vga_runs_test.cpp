@@ -647,6 +647,7 @@ TEST_F(VgaRunsTest, MaskedBlocksMatchTheirColumnsDrawnOneAtATime) {
       {"a block of whole groups of four", plain_writes, 2000, 80, 16, 8},
       {"a block of a group of four and one more", plain_writes, 2001, 80, 8, 5, 12},
       {"a block of a group of four and three more", plain_writes, 2001, 80, 8, 7, 12},
+      {"a block of twelve columns in rows of twelve words", plain_writes, 2000, 80, 8, 12, 12},
       {"one column", plain_writes, 2000, 80, 8, 1, 4},
       {"rows whose last groups reach into the next row", plain_writes, 2000, 2, 8, 2},
       {"rows meeting", plain_writes, 2000, 2, 8, 3},
