@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/video/level_view.h"
 #include "graphics/openfile.h"
+#include "model/globals.h"
+#include "model/startup.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "support/data_files.h"
@@ -39,6 +42,20 @@ TEST_F(AmbiguousFileTest, SeveralCandidatesEndAsNotFoundAndAreNamedOnce) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(read_file("TILES.MNI"), std::vector<uint8_t>{1});
   EXPECT_EQ(read_file("Tiles.mni"), std::vector<uint8_t>{2});
+}
+
+// The backdrop preview looks before it opens, so a missing backdrop file is no open's failure:
+// it names the candidates all the same.
+TEST_F(AmbiguousFileTest, BackdropPreviewNamesTheCandidates) {
+  initialise_globals(); // the backdrop table; episode 1
+  LEVEL.BACKGROUND = 0x4B;
+  write_file("BDNEWSKY.MNI", {1});
+  write_file("BdNewSky.mni", {2});
+  testing::internal::CaptureStderr();
+  DRAWBACKGROUND(0, 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("bdnewsky.mni: several files in"), std::string::npos) << said;
+  EXPECT_NE(said.find("(BDNEWSKY.MNI, BdNewSky.mni)"), std::string::npos) << said;
 }
 
 } // namespace

@@ -302,8 +302,8 @@ TEST(LevelHistory, TheLargestStepStaysWithinItsShareOfTheBound) {
 }
 
 // The places of the step last moved, for bringing it into view: its cells as (column, row)
-// and its actors' cells on both sides; nothing for a background alone. Narrow levels too: on
-// one of a single column every cell is in column 0.
+// and its actors' cells on both sides; nothing for a background alone, nor once an edit follows.
+// Narrow levels too: on one of a single column every cell is in column 0.
 TEST(LevelHistory, GivesThePlacesOfTheStepLastMoved) {
   for (const uint16_t width : {uint16_t{128}, uint16_t{2}, uint16_t{1}}) {
     SCOPED_TRACE(testing::Message() << "width " << width);
@@ -331,6 +331,9 @@ TEST(LevelHistory, GivesThePlacesOfTheStepLastMoved) {
         << "the added actor is on the redo side only";
     ASSERT_TRUE(history.redo(level.parts()));
     EXPECT_EQ(places(), (Places{{column, 3}, {40, 7}}));
+    level.paint(history, {{static_cast<uint16_t>(column), 9}});
+    history.end_step(level.parts());
+    EXPECT_TRUE(places().empty()) << "an edit after the redo is no move through the history";
   }
 }
 
