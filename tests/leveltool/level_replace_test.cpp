@@ -143,6 +143,8 @@ TEST_F(LevelReplaceTest, BadRequestsAreRefusedAndWriteNothing) {
       {{"--actor", "dragon=32"}, "no actor type is called 'dragon'"},
       {{"--actor", "star #999=32"}, "no actor type is called 'star #999'"},
       {{"--actor", "32=9"}, "actor type 9 has no row in the actor table"},
+      {{"--actor", "-1=32"}, "actor type -1 is not from 0 to 32767"},
+      {{"--actor", "32=32768"}, "actor type 32768 is not from 0 to 32767"},
       {{"--tile", "1=2000"}, "tile '2000' is not a number from 0 to 1999"},
       {{"--masked", "x=1"}, "masked tile 'x' is not a number from 0 to 999"},
       {{"--tile", "1"}, "--tile needs A=B"},

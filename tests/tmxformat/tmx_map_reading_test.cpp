@@ -282,6 +282,16 @@ TEST(MapWriters, AnInfiniteMapIsWrittenAsOne) {
   }
 }
 
+// Tiled reads -1 as "the default compression level"; any other number would change how it
+// compresses the map when the user saves it there.
+TEST(MapWriters, AJsonMapAsksForTheDefaultCompressionLevel) {
+  tmx::Map map;
+  map.width = map.height = 1;
+  map.tilewidth = map.tileheight = 8;
+  EXPECT_EQ(nlohmann::json::parse(tmx::write_map_as(map, tmx::MapFormat::JSON))["compressionlevel"],
+            -1);
+}
+
 // A map that gives only what it must: every part left out reads as Tiled means it.
 TEST(MapReaders, LeftOutAttributesTakeTheirDefaults) {
   const char* tmx_text = R"(<map width="2" height="1" tilewidth="8" tileheight="8">
