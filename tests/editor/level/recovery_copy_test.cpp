@@ -78,6 +78,18 @@ protected:
   static std::string recovered_then_put_back(const std::string& take) {
     return EDITOR_STARTED "line y\nwait 8\n" + take + PUT_BACK + "dump end.json\n";
   }
+  // From a fresh user folder: `paint` leaves the copy at `copy`, then the next start recovers it
+  // ("Y") and puts the painted cell of `level` back, so the map is the level's again.
+  void paint_then_recover_and_put_back(const LevelFile& level, const std::string& paint,
+                                       const fs::path& copy) {
+    const std::string take = take_tile_under_paint(level);
+    ASSERT_FALSE(take.empty()) << "fixture";
+    fs::remove_all(user_dir());
+    ASSERT_EQ(run(paint), RAN_OUT);
+    ASSERT_TRUE(fs::exists(copy));
+    ASSERT_EQ(run(recovered_then_put_back(take)), RAN_OUT);
+    EXPECT_EQ(LEVELDATA, level.map) << "fixture: the cell put back";
+  }
   // The state a run leaves, as its dump at the end tells it.
   std::string end_state(const std::string& script) {
     EXPECT_EQ(run(script + "dump end.json\n"), RAN_OUT);
@@ -224,14 +236,8 @@ TEST_F(RecoveryCopyTest, TheKeptCopyFollowsTheLevelAtMostOnceASecond) {
 // Recovered work brought back by hand to what the file holds has nothing left to recover:
 // its copy goes, as after an undo.
 TEST_F(RecoveryCopyTest, RecoveredWorkPutBackAsTheFileHoldsItLeavesNoCopy) {
-  const LevelFile original = level_file("A1.mni");
-  const std::string take = take_tile_under_paint(original);
-  ASSERT_FALSE(take.empty()) << "fixture";
-  fs::remove_all(user_dir());
-  ASSERT_EQ(run(PAINT_CELL), RAN_OUT);
-  ASSERT_TRUE(copy_kept());
-  ASSERT_EQ(run(recovered_then_put_back(take)), RAN_OUT);
-  EXPECT_EQ(LEVELDATA, original.map) << "fixture: the cell put back";
+  ASSERT_NO_FATAL_FAILURE(
+      paint_then_recover_and_put_back(level_file("A1.mni"), PAINT_CELL, copy_path()));
   EXPECT_EQ(dump_field("end.json", "levelsaved"), "true");
   EXPECT_FALSE(copy_kept());
 
@@ -461,13 +467,8 @@ TEST_F(RecoveryCopyTest, ARecoveredNewLevelStaysUnsavedWhateverItHolds) {
             RAN_OUT);
   const LevelFile blank = level_file("A1.mni");
   ASSERT_EQ(blank.header.XLENGTH, 512) << "fixture";
-  const std::string take = take_tile_under_paint(blank);
-  ASSERT_FALSE(take.empty()) << "fixture";
-  fs::remove_all(user_dir());
-  ASSERT_EQ(run(NEW_LEVEL_PAINTED), RAN_OUT);
-  ASSERT_TRUE(new_level_copy_kept());
-  ASSERT_EQ(run(recovered_then_put_back(take)), RAN_OUT);
-  EXPECT_EQ(LEVELDATA, blank.map) << "fixture: the cell put back";
+  ASSERT_NO_FATAL_FAILURE(
+      paint_then_recover_and_put_back(blank, NEW_LEVEL_PAINTED, new_level_copy_path()));
   EXPECT_EQ(dump_field("end.json", "level"), "0");
   EXPECT_EQ(dump_field("end.json", "levelsaved"), "false");
   EXPECT_TRUE(new_level_copy_kept());
