@@ -625,6 +625,12 @@ TAVIX_VGA_INLINE void masked_block_row(uint32_t* row, int columns, const uint32_
 }
 
 #ifdef TAVIX_VGA_WITH_SSE2
+// All ones in the lanes of a group of four at or past `columns`: the words a group reaches
+// beyond a block's last column, which it stores back as they were.
+TAVIX_VGA_INLINE __m128i lanes_past(int columns) {
+  return _mm_cmpgt_epi32(_mm_setr_epi32(1, 2, 3, 4), _mm_set1_epi32(columns));
+}
+
 // Four words of a row, those where past is all ones left as they are.
 TAVIX_VGA_INLINE void masked_block_group(uint32_t* row, const uint32_t* and_words,
                                          const uint32_t* or_words, __m128i past) {
@@ -762,16 +768,14 @@ inline MaskedBlocksDone masked_blocks_apart_widest(const VgaMaskedBlock* blocks,
         blocks, from, count, step, [step](uint32_t* row, const VgaMaskedBlock& block) {
           if (block.columns <= 4) {
             // A frame of up to four cells across, the common one: each row one group of four.
-            const __m128i past =
-                _mm_cmpgt_epi32(_mm_setr_epi32(1, 2, 3, 4), _mm_set1_epi32(block.columns));
+            const __m128i past = lanes_past(block.columns);
             masked_block_rows(
                 row, block, step,
                 [past](uint32_t* at, const uint32_t* and_row, const uint32_t* or_row) {
                   masked_block_group(at, and_row, or_row, past);
                 });
           } else {
-            const __m128i past =
-                _mm_cmpgt_epi32(_mm_setr_epi32(1, 2, 3, 4), _mm_set1_epi32(block.columns % 4));
+            const __m128i past = lanes_past(block.columns % 4);
             const int columns = block.columns;
             masked_block_rows(
                 row, block, step,

@@ -10,11 +10,6 @@ namespace platform::vga_internal {
 
 namespace {
 
-// All ones in the lanes at or past `columns`.
-__attribute__((target("avx2"))) __m128i past_four(int columns) {
-  return _mm_cmpgt_epi32(_mm_setr_epi32(1, 2, 3, 4), _mm_set1_epi32(columns));
-}
-
 __attribute__((target("avx2"))) __m256i past_eight(int columns) {
   return _mm256_cmpgt_epi32(_mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8), _mm256_set1_epi32(columns));
 }
@@ -115,7 +110,7 @@ __attribute__((target("avx2"))) void draw_rows(uint32_t* row, const VgaMaskedBlo
     }
   }
   if (columns <= 4) {
-    const __m128i past = past_four(columns);
+    const __m128i past = lanes_past(columns);
     all_rows(
         row, block, step,
         [past](uint32_t * at, const uint32_t* and_row, const uint32_t* or_row)
@@ -129,7 +124,7 @@ __attribute__((target("avx2"))) void draw_rows(uint32_t* row, const VgaMaskedBlo
   } else {
     // Whole eights, then what is left, up to the next group of four.
     const int whole = columns / 8 * 8, left = columns - whole;
-    const __m128i past4 = past_four(left);
+    const __m128i past4 = lanes_past(left);
     const __m256i past8 = past_eight(left);
     const __m256i none = _mm256_setzero_si256();
     all_rows(
