@@ -90,6 +90,16 @@ protected:
     ASSERT_EQ(run(recovered_then_put_back(take)), RAN_OUT);
     EXPECT_EQ(LEVELDATA, level.map) << "fixture: the cell put back";
   }
+  // For the tests that call the copy's procedures themselves rather than run the editor: no
+  // copy kept yet, and the editor's state that of a 512-wide level 1 of episode 1 in dir().
+  void start_in_process() {
+    fs::remove_all(user_dir());
+    reset_globals();
+    platform::files_set_directory(dir());
+    TAVIX.EPISODE = 1;
+    TAVIX.LEVEL = 1;
+    LEVEL.XLENGTH = 512;
+  }
   // The state a run leaves, as its dump at the end tells it.
   std::string end_state(const std::string& script) {
     EXPECT_EQ(run(script + "dump end.json\n"), RAN_OUT);
@@ -143,12 +153,7 @@ TEST_F(RecoveryCopyTest, WhatLeavesACopyAndWhatRemovesIt) {
 // A level with more actors than its file can hold has no file form, as a save would find:
 // no copy is written, since it would hold no level.
 TEST_F(RecoveryCopyTest, ALevelWithMoreActorsThanAFileHoldsLeavesNoCopy) {
-  fs::remove_all(user_dir());
-  reset_globals();
-  platform::files_set_directory(dir());
-  TAVIX.EPISODE = 1;
-  TAVIX.LEVEL = 1;
-  LEVEL.XLENGTH = 512;
+  start_in_process();
   LEVEL.NUMBERACTORS = MAX_SAVED_ACTORS + 1;
   ACTOR.assign(size_t(MAX_SAVED_ACTORS) + 2, ACTORRECORD{1, 4, 4});
   LEVELSAVED = FALSE;
@@ -162,12 +167,7 @@ TEST_F(RecoveryCopyTest, ALevelWithMoreActorsThanAFileHoldsLeavesNoCopy) {
 // look that finds the level back at its saved state. Work changed again after that has a copy
 // again, also when it is what the removed copy held.
 TEST_F(RecoveryCopyTest, TheKeptCopyFollowsTheLevelAtMostOnceASecond) {
-  fs::remove_all(user_dir());
-  reset_globals();
-  platform::files_set_directory(dir());
-  TAVIX.EPISODE = 1;
-  TAVIX.LEVEL = 1;
-  LEVEL.XLENGTH = 512;
+  start_in_process();
   ACTOR.assign(1, ACTORRECORD{});
   mark_level_saved();
   const auto change = [](size_t cell, uint16_t value) {
