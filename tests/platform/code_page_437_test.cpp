@@ -62,7 +62,9 @@ TEST(CodePage437Test, ACodePointTakesItsOwnBytesAndABrokenOneItsFirstByteAlone) 
       {"\xf8\x88\x80\x80\x80", 0xFFFD, 1},
       {"\xff", 0xFFFD, 1},
       {"\xe2\x82", 0xFFFD, 1}, // cut short
-      {"\xe2\x82A", 0xFFFD, 1},
+      {"\xe2\x82"
+       "A",
+       0xFFFD, 1}, // cut short by a character of its own
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.utf8);
