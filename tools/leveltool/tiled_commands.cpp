@@ -15,6 +15,7 @@ namespace leveltools {
 
 namespace {
 
+#ifdef TAVIX_TILED_MAPS
 int episode_number(const std::string& text) {
   if (text.size() == 1 && text[0] >= '1' && text[0] <= '0' + tavix::EPISODES) return text[0] - '0';
   throw ToolError{"--episode needs 1, 2 or 3, not '" + text + "'"};
@@ -27,6 +28,7 @@ const std::string& single_input(const CommandLine& line, const char* missing, co
     throw ToolError{"more than one " + std::string(what) + " given", true};
   return line.inputs.front();
 }
+#endif
 
 } // namespace
 
